@@ -131,16 +131,26 @@ constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 10000
 constexpr double kFixedBound[] = {4.6e18 / 1e0, 4.6e18 / 1e1, 4.6e18 / 1e2, 4.6e18 / 1e3, 4.6e18 / 1e4,
                                   4.6e18 / 1e5, 4.6e18 / 1e6, 4.6e18 / 1e7, 4.6e18 / 1e8, 4.6e18 / 1e9};
 
-// The digits printf gives for a finite value with `precision` decimals (up to 9), when the value
-// times 10^precision stays below 2^62: the value is m·2^e exactly, so m·10^precision·2^e is an
-// integer shifted by e bits, rounded to nearest with ties to even on the exact remainder, as glibc
-// rounds. False, nothing written, for any other value. The sign is the sign bit, as printf's
-// "-0.00" for -0.0 and for small negative values has it. `field` is scratch of at least 64 bytes:
-// bytes past `end` may be written.
-bool FixedDigits(double value, int precision, char* field, char** end) {
-    if (precision < 0 || precision > 9 || !std::isfinite(value)) return false;
+// The value rounded to `precision` decimals (up to 9) times 10^precision, the integer whose digits
+// printf gives for a finite value, when it stays below 2^62: the value is m·2^e exactly, so
+// m·10^precision·2^e is an integer shifted by e bits, rounded to nearest with ties to even on the
+// exact remainder, as glibc rounds. False, nothing written, for any other value. The sign is not in
+// it: it is the sign bit, as printf's "-0.00" for -0.0 and for small negative values has it.
+bool FixedRounded(double value, int precision, std::uint64_t* result) {
+    if (precision < 0 || precision > 9) return false;
     const std::uint64_t scale = kPowersOfTen[precision];
-    if (!(std::fabs(value) < kFixedBound[precision])) return false;
+    // Nearly every field: the product in doubles, rounded once, lies within 2^-23 of the exact one
+    // below 2^31, so a fraction clear of one half by more than that rounds both the same way. A
+    // fraction nearer one half, a larger product, a NaN or an infinity goes the exact way below.
+    if (const double product = std::fabs(value) * static_cast<double>(scale); product < 0x1p31) {
+        const auto whole = static_cast<std::uint64_t>(product);
+        const double fraction = product - static_cast<double>(whole);
+        if (std::fabs(fraction - 0.5) > 0x1p-20) {
+            *result = whole + (fraction > 0.5 ? 1 : 0);
+            return true;
+        }
+    }
+    if (!std::isfinite(value) || !(std::fabs(value) < kFixedBound[precision])) return false;
     // magnitude = mantissa · 2^-shift, from the bits (a subnormal has no hidden bit).
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const int biased = static_cast<int>((bits >> 52) & 0x7ff);
@@ -156,8 +166,19 @@ bool FixedDigits(double value, int precision, char* field, char** end) {
         const unsigned __int128 rest = scaled - (whole << shift);
         const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
         rounded = static_cast<std::uint64_t>(whole);
-        if (rest > half || (rest == half && (rounded & 1) != 0)) ++rounded;
+        // Without a branch: whether a field rounds up is as good as random, and a mispredicted
+        // branch would cost more than the field.
+        rounded += static_cast<std::uint64_t>((rest > half) | ((rest == half) & ((rounded & 1) != 0)));
     }  // else below 2^-30 of a unit in the last place: 0
+    *result = rounded;
+    return true;
+}
+
+// The digits of FixedRounded's integer with the point before the last `precision` of them, as
+// printf writes them. `field` is scratch of at least 64 bytes; bytes past `end` may be written.
+bool FixedDigits(double value, int precision, char* field, char** end) {
+    std::uint64_t rounded = 0;
+    if (!FixedRounded(value, precision, &rounded)) return false;
     char* p = field;
     if (std::signbit(value)) *p++ = '-';
     // The digits of the scaled integer, at least one before the point, and the point put in
@@ -319,6 +340,132 @@ void AppendFixed(std::string& out, double value, int width, int precision) {
     }
     CLineBuffer line(out);
     PutFixed(line, value, width, precision, field);
+}
+
+namespace {
+// The decimal digits of `n` (1 for 0).
+int DecimalDigits(std::uint64_t n) {
+    static constexpr std::uint64_t kPowers[20] = {1,
+                                                  10,
+                                                  100,
+                                                  1000,
+                                                  10000,
+                                                  100000,
+                                                  1000000,
+                                                  10000000,
+                                                  100000000,
+                                                  1000000000,
+                                                  10000000000,
+                                                  100000000000,
+                                                  1000000000000,
+                                                  10000000000000,
+                                                  100000000000000,
+                                                  1000000000000000,
+                                                  10000000000000000,
+                                                  100000000000000000,
+                                                  1000000000000000000,
+                                                  10000000000000000000u};
+    // 1233 / 4096 is just above log10(2): the digits of the highest power of two below n, or one
+    // less, which the table tells.
+    const int guess = (std::bit_width(n | 1) * 1233) >> 12;
+    return guess + ((n | 1) >= kPowers[guess] ? 1 : 0);
+}
+
+// Writes the `count` last decimal digits of `n` (zeros where it has fewer) right to left, ending at
+// `end`, two at a time; returns what is left of `n`.
+std::uint64_t PutDigitsBackwards(char* end, std::uint64_t n, int count) {
+    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
+    for (; count >= 2; count -= 2) {
+        const auto pair = static_cast<size_t>(n % 100) * 2;
+        n /= 100;
+        *--end = kPairs[pair + 1];
+        *--end = kPairs[pair];
+    }
+    if (count == 1) {
+        *--end = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    return n;
+}
+
+// The eight decimal digits of n < 10^8, leading zeros included, as the bytes of a little-endian
+// word, the most significant first: each step splits every lane of the word in two at once
+// (x / 10000 and x % 10000, then by 100, then by 10, each division a multiplication and a shift
+// that is exact below these bounds).
+std::uint64_t EightDigits(std::uint32_t n) {
+    std::uint64_t y = (n / 10000) | (static_cast<std::uint64_t>(n % 10000) << 32);
+    std::uint64_t z = ((y * 10486) >> 20) & 0x0000007F0000007Fu;
+    y = z | ((y - z * 100) << 16);
+    z = ((y * 103) >> 10) & 0x000F000F000F000Fu;
+    y = z | ((y - z * 10) << 8);
+    return y + 0x3030303030303030u;
+}
+
+// Blanks before a field of `length` in `width`; a short run is filled at a fixed length, past it
+// into the room, so that it needs no call.
+int PutBlanks(char* at, int width, int length) {
+    constexpr int kShort = 32;
+    const int blanks = std::max(0, width - length);
+    if (blanks <= kShort)
+        std::memset(at, ' ', kShort);
+    else
+        std::memset(at, ' ', static_cast<size_t>(blanks));
+    return blanks;
+}
+}  // namespace
+
+// The digits are written in place, right to left, where they end up: a field put together in
+// scratch first and then copied would be read back just after its bytes were written one by one,
+// which stalls the processor for every field.
+char* PutInt(char* at, int value, int width) {
+    const bool negative = value < 0;
+    const std::uint64_t magnitude =
+        negative ? std::uint64_t{0} - static_cast<std::uint64_t>(static_cast<std::int64_t>(value))
+                 : static_cast<std::uint64_t>(value);
+    const int digits = DecimalDigits(magnitude);
+    const int length = digits + (negative ? 1 : 0);
+    char* p = at + PutBlanks(at, width, length);
+    if (negative) *p = '-';
+    PutDigitsBackwards(p + length, magnitude, digits);
+    return p + length;
+}
+
+char* PutFixed(char* at, double value, int width, int precision) {
+    std::uint64_t rounded = 0;
+    if (FixedRounded(value, precision, &rounded)) {
+        // At least one digit before the point.
+        const int whole = std::max(DecimalDigits(rounded) - precision, 1);
+        const bool negative = std::signbit(value);
+        const int length = (negative ? 1 : 0) + whole + (precision > 0 ? precision + 1 : 0);
+        char* p = at + PutBlanks(at, width, length);
+        char* const end = p + length;
+        *p = '-';  // the digits cover it when the value has no sign
+        if (precision >= 1 && precision <= 7 && rounded < 100000000) {
+            // The usual field: its digits, the point and the decimals put together in a register
+            // and stored at once, with no loop whose length changes from field to field.
+            const std::uint64_t digits = EightDigits(static_cast<std::uint32_t>(rounded));
+            const std::uint64_t head =
+                (digits >> (8 * (8 - precision - whole))) & ((std::uint64_t{1} << (8 * whole)) - 1);
+            const auto tail = static_cast<unsigned __int128>(digits >> (8 * (8 - precision)));
+            const unsigned __int128 text =
+                head | (static_cast<unsigned __int128>('.') << (8 * whole)) | (tail << (8 * (whole + 1)));
+            std::memcpy(end - whole - 1 - precision, &text, sizeof text);
+            return end;
+        }
+        std::uint64_t rest = rounded;
+        if (precision > 0) {
+            rest = PutDigitsBackwards(end, rest, precision);
+            end[-precision - 1] = '.';
+        }
+        PutDigitsBackwards(end - (precision > 0 ? precision + 1 : 0), rest, whole);
+        return end;
+    }
+    std::string text;
+    AppendFixed(text, value, width, precision);
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
 }
 
 void AppendFormat(std::string& out, const char* fmt, ...) {

@@ -383,6 +383,64 @@ namespace {
 
 using namespace vx::resorder;
 
+// The records of one load case (result code and number) of a content kept in blocks, read where
+// they lie: the case's number node is found once, and each node or element from the slot after the
+// last one found (a table asks for them in ascending order), instead of a walk through the store per
+// record. Reads what the store's GetDisplace and GetForce read, record for record.
+class CaseRecords {
+public:
+    CaseRecords(const CMemResBase* store, int kind, int code, int number) {
+        const CMemResNode* codeNode = store ? store->GetCodeResNode(kind, code) : nullptr;
+        m_Number = codeNode ? codeNode->GetChildByID(number) : nullptr;
+        if (m_Number && !m_Number->GetOwnBlock()) m_Number = nullptr;  // a case without records
+    }
+    // The node displacement of `node`; false when none is stored.
+    bool Displace(int node, CDisplace* d) {
+        const int slot = Slot(node);
+        return slot >= 0 && m_Number->ReadLeaf(slot, d) == 1;
+    }
+    // The six forces PL..MN of element `element` at the section x/L `x` (within the store's
+    // tolerance); false when none are stored.
+    bool Force(int element, double x, double forces[6]) {
+        const int slot = Slot(element);
+        if (slot < 0) return false;
+        CMemResForce record{};
+        if (m_Number->IsGrouped()) {
+            // The element is a group of the case's block: its section records lie back to back.
+            const CMemResBlock* block = m_Number->GetOwnBlock();
+            const int offset = block->FindInGroup(slot, x);
+            if (offset < 0) return false;
+            block->Load(offset, 0, element, record.data());
+        } else {
+            const CMemResNode* el = m_Number->GetChild(slot);
+            if (!el || el->ReadLeaf(el->FindBlockLeafByData(x), &record) != 1) return false;
+        }
+        std::copy_n(record.begin(), 6, forces);
+        return true;
+    }
+
+private:
+    // The slot of the node or element `id` of the case, or -1.
+    int Slot(int id) {
+        if (!m_Number) return -1;
+        for (int guess : {m_Last + 1, m_Last})
+            if (guess >= 0 && guess < m_Number->GetSize() && m_Number->GetSlotID(guess) == id) return m_Last = guess;
+        const int slot = m_Number->FindSlotByID(id);
+        if (slot >= 0) m_Last = slot;
+        return slot;
+    }
+
+    const CMemResNode* m_Number = nullptr;  // the case's number node, owning its block; not owned
+    int m_Last = -1;                        // the slot found last
+};
+
+// One CaseRecords per lookup, in the lookups' order.
+std::vector<CaseRecords> RecordsOf(const CMemResBase* store, int kind, const std::vector<Lookup>& loads) {
+    std::vector<CaseRecords> cases;
+    cases.reserve(loads.size());
+    for (const Lookup& l : loads) cases.emplace_back(store, kind, l.code, l.number);
+    return cases;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Displacements
@@ -424,12 +482,10 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
     }
     const std::vector<Lookup> loads = LoadLookups(order, s);
     std::deque<CDisplace> owner;
-    // One place in the store per lookup: each lookup's nodes come in ascending order.
-    std::vector<CMemResBase::Cursor> cursors(loads.size());
+    std::vector<CaseRecords> cases = RecordsOf(store, RES_ITEM_DISPLACEMENTS, loads);
     const auto find = [&](const Place& p, const Lookup& l, std::deque<CDisplace>& records) -> CDisplace* {
         CDisplace d;
-        CMemResBase::Cursor& at = cursors[static_cast<size_t>(&l - loads.data())];
-        if (!store || !store->GetDisplace(at, l.code, l.number, p.no, &d)) return nullptr;
+        if (!cases[static_cast<size_t>(&l - loads.data())].Displace(p.no, &d)) return nullptr;
         CDisplace* r = &records.emplace_back(d);
         r->SetLoadComb(l.number);
         r->SetNodeNo(p.no);
@@ -439,7 +495,7 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
     const int comp = order.GetSortComp();
     Blocks blocks;
     long long previous = LLONG_MIN;
-    std::string row;  // one plain row, its room kept from row to row
+    vx::CFieldLine row;  // one plain row, its room kept from row to row
     const auto write = [&](const Entry<CDisplace>& e) {
         CDisplace d(*e.record);
         if (local) d.Transform(m);
@@ -449,20 +505,20 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
         if (plain) {
             const int first = leading == 0 ? node : no, second = leading == 0 ? no : node;
             // "%5d %4d %9.3f %9.3f %9.3f %14.8f %14.8f %14.8f", field by field.
-            row.clear();
-            vx::AppendInt(row, first, 5);
-            row += ' ';
-            vx::AppendInt(row, second, 4);
+            row.Clear();
+            row.Int(first, 5);
+            row.Text(" ");
+            row.Int(second, 4);
             for (double value : {ux, uy, uz}) {
-                row += ' ';
-                vx::AppendFixed(row, value, 9, 3);
+                row.Text(" ");
+                row.Fixed(value, 9, 3);
             }
             for (double value : {d.GetRotx(), d.GetRoty(), d.GetRotz()}) {
-                row += ' ';
-                vx::AppendFixed(row, value, 14, 8);
+                row.Text(" ");
+                row.Fixed(value, 14, 8);
             }
-            row += kCrLf;
-            out.Add(row);
+            row.Text(kCrLf);
+            out.Add(row.View());
         } else if (load == CFrameResOrder::LOAD_TRAFFIC || load == CFrameResOrder::LOAD_SORT_LINES) {
             const bool traffic = load == CFrameResOrder::LOAD_TRAFFIC;
             blocks.Enter(BlockKey(e.block, e.place));
@@ -566,22 +622,59 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
     }
     const std::vector<Lookup> loads = LoadLookups(order, s);
     std::deque<CForce> owner;
-    // One place in the store per lookup: each lookup's elements come in ascending order.
-    std::vector<CMemResBase::Cursor> cursors(loads.size());
+    std::vector<CaseRecords> cases = RecordsOf(store, RES_ITEM_SECT_FORCE, loads);
     const auto find = [&](const Place& p, const Lookup& l, std::deque<CForce>& records) -> CForce* {
-        double f[8] = {};
-        int limitState = 0, longTerm = 0;
-        CMemResBase::Cursor& at = cursors[static_cast<size_t>(&l - loads.data())];
-        if (!store || !store->GetForce(at, l.code, l.number, p.no, p.x, limitState, longTerm, f)) return nullptr;
+        double f[6] = {};
+        if (!cases[static_cast<size_t>(&l - loads.data())].Force(p.no, p.x, f)) return nullptr;
         CForce* r = &records.emplace_back(l.number, p.no, p.x);
         r->SetForces(f);
         r->SetCode(l.code);
         return r;
     };
     const int comp = order.GetSortComp();
-    Blocks blocks;
     long long previous = LLONG_MIN;
-    std::string row;  // one plain row, its room kept from row to row
+    if (plain) {
+        // A plain row needs no more of a record than its place, its number and its forces: a small
+        // record of its own, not a CForce per row.
+        struct PlainForce {
+            int element;
+            int number;
+            double x;
+            double forces[6];  // PL, PM, PN, ML, MM, MN
+        };
+        std::deque<PlainForce> records;
+        vx::CFieldLine row;  // one row, its room kept from row to row
+        const auto findRow = [&](const Place& p, const Lookup& l, std::deque<PlainForce>& kept) -> PlainForce* {
+            PlainForce r{p.no, l.number, p.x, {}};
+            if (!cases[static_cast<size_t>(&l - loads.data())].Force(p.no, p.x, r.forces)) return nullptr;
+            return &kept.emplace_back(r);
+        };
+        // As CForce::GetForce reads a component: 0..4 as they are, any other the sixth.
+        const auto key = [comp](const PlainForce& r) { return r.forces[comp >= 0 && comp < 5 ? comp : 5]; };
+        const auto writeRow = [&](const Entry<PlainForce>& e) {
+            const PlainForce& r = *e.record;
+            GroupBreak(order, s, out, groupHeading, r.element, r.number, &previous);
+            // "%5d%7.2f%5d" (element leading) or "%5d%5d%7.2f", then "%12.2f" per force in print
+            // order (PrintOrder), field by field.
+            row.Clear();
+            if (leading == 0) {
+                row.Int(r.element, 5);
+                row.Fixed(r.x, 7, 2);
+                row.Int(r.number, 5);
+            } else {
+                row.Int(r.number, 5);
+                row.Int(r.element, 5);
+                row.Fixed(r.x, 7, 2);
+            }
+            for (int k : {1, 0, 2, 3, 5, 4}) row.Fixed(r.forces[k], 12, 2);
+            row.Text(kCrLf);
+            out.Add(row.View());
+            out.Check();
+        };
+        Collect<PlainForce>(order, places, loads, findRow, key, records, writeRow);
+        return;
+    }
+    Blocks blocks;
     // Block keys need the place: element and section index by x/L in arrival order.
     const auto write = [&](const Entry<CForce>& e) {
         const CForce& f = *e.record;
@@ -590,22 +683,7 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
         GroupBreak(order, s, out, groupHeading, el, no, &previous);
         double v[6];
         PrintOrder(f, v);
-        if (plain) {
-            // "%5d%7.2f%5d" (element leading) or "%5d%5d%7.2f", then "%12.2f" per force, field by field.
-            row.clear();
-            if (leading == 0) {
-                vx::AppendInt(row, el, 5);
-                vx::AppendFixed(row, x, 7, 2);
-                vx::AppendInt(row, no, 5);
-            } else {
-                vx::AppendInt(row, no, 5);
-                vx::AppendInt(row, el, 5);
-                vx::AppendFixed(row, x, 7, 2);
-            }
-            for (double value : v) vx::AppendFixed(row, value, 12, 2);
-            row += kCrLf;
-            out.Add(row);
-        } else if (load == CFrameResOrder::LOAD_TRAFFIC) {
+        if (load == CFrameResOrder::LOAD_TRAFFIC) {
             blocks.Enter(BlockKey(e.block, e.place));
             if (s.GetTrafLoadPtr(no)) {
                 blocks.Clear();

@@ -87,7 +87,8 @@ std::string Printf(const char* fmt, Args... args) {
 }  // namespace
 
 // The fast path of AppendFormat and Format against printf itself: every value of the table, and
-// many drawn at random, in each of the result tables' fields, give the same text.
+// many drawn at random, in each of the result tables' fields, give the same text; so do the
+// field writers of a listing row (CFieldLine).
 TEST(Format, AppendFormatEqualsPrintf) {
     // With the result file's fields, "l" included as printf takes it.
     const char* formats[] = {"%9.3f", "%14.8f", "%12.2f",   "%7.2f",   "%5.2f",  "%11.2f",
@@ -108,6 +109,7 @@ TEST(Format, AppendFormatEqualsPrintf) {
         all.push_back(std::ldexp(mantissa, std::uniform_int_distribution<int>(-40, 40)(random)));
         all.push_back(std::ldexp(mantissa, std::uniform_int_distribution<int>(-130, 66)(random)));
     }
+    CFieldLine row;
     for (const char* f : formats)
         for (double v : all) {
             std::string fast;
@@ -124,6 +126,11 @@ TEST(Format, AppendFormatEqualsPrintf) {
             std::string field;
             AppendFixed(field, v, width, precision);
             ASSERT_EQ(field, printed) << f << " of " << v;
+            // Placed in a row after other fields: the digits written in place.
+            row.Clear();
+            row.Text("|");
+            row.Fixed(v, width, precision);
+            ASSERT_EQ(row.View(), "|" + printed) << f << " of " << v;
         }
     // Fields wider than the blanks the writers keep ahead of the digits.
     for (double v : {0.0, -1.5, 123.456, 1e20, -1e300})
@@ -131,13 +138,28 @@ TEST(Format, AppendFormatEqualsPrintf) {
             std::string field = "x";
             AppendFixed(field, v, width, 3);
             EXPECT_EQ(field, "x" + Printf("%*.3f", width, v)) << v << " in " << width;
+            row.Clear();
+            row.Fixed(v, width, 3);
+            EXPECT_EQ(row.View(), Printf("%*.3f", width, v)) << v << " in " << width;
         }
     for (int v : {0, 7, -7, 42, -123456, 1234567, INT_MAX, INT_MIN})
         for (int width : {0, 2, 6, 12, 32, 33, 40}) {
             std::string field = "x";
             AppendInt(field, v, width);
             EXPECT_EQ(field, "x" + Printf("%*i", width, v)) << v << " in " << width;
+            row.Clear();
+            row.Int(v, width);
+            EXPECT_EQ(row.View(), Printf("%*i", width, v)) << v << " in " << width;
         }
+    // A row of many fields grows its room as it goes and keeps every field before.
+    row.Clear();
+    std::string expected;
+    for (int k = 0; k < 200; ++k) {
+        row.Int(k, 5);
+        row.Fixed(-1e300 / (k + 1), 12, 2);
+        expected += Printf("%5i%12.2f", k, -1e300 / (k + 1));
+    }
+    EXPECT_EQ(row.View(), expected);
     // Whole lines with whole numbers and literal text, and formats printf keeps.
     std::string line = "head:";
     AppendFormat(line, "%5d %4d %9.3f %14.8f\r\n", -12, 123456, -0.0004, 1.0 / 3.0);
