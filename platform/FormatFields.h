@@ -1,9 +1,16 @@
 #pragma once
 // One numeric field at a time, without reading a format: the bytes vx::AppendFormat appends for
 // the formats "%<width>i" and "%<width>.<precision>f" (precision up to 30), for writers of
-// millions of lines that know their fields' formats.
+// millions of lines that know their fields' formats; and FieldBuffer, the reused memory such a
+// writer makes each line in.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdarg>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 namespace vx {
 
@@ -12,5 +19,59 @@ void AppendFixed(std::string& out, double value, int width, int precision);
 // AppendFormat with the arguments of a variadic caller; `args` is read once and left to the caller
 // to end.
 void AppendFormatV(std::string& out, const char* fmt, va_list args);
+
+// A whole number below 2^53 in magnitude as "%.<precision>f" gives it, without a width: its digits,
+// then the point and `precision` zeros ("-0.000" for minus zero), written from `first` (room for
+// 26 + precision bytes); returns the end. Null, nothing written, for any other value, which the
+// caller formats the general way.
+inline char* WholeFixedChars(char* first, double value, int precision) {
+    if (!(value == std::trunc(value) && std::fabs(value) < 9007199254740992.0) || precision < 0 || precision > 30)
+        return nullptr;
+    char* p = first;
+    if (value == 0.0 && std::signbit(value)) *p++ = '-';
+    p = std::to_chars(p, p + 24, static_cast<std::int64_t>(value)).ptr;
+    if (precision > 0) {
+        *p++ = '.';
+        for (int i = 0; i < precision; ++i) *p++ = '0';
+    }
+    return p;
+}
+
+// WholeFixedChars appended to `out`; false, `out` untouched, where it gives nothing.
+inline bool AppendWholeFixed(std::string& out, double value, int precision) {
+    char field[64];
+    const char* end = WholeFixedChars(field, value, precision);
+    if (!end) return false;
+    out.append(field, static_cast<size_t>(end - field));
+    return true;
+}
+
+// One line's text made field by field in memory that the next line reuses: a field is written in
+// place, with no call into std::string per field, and the line is handed on whole (View).
+class FieldBuffer {
+public:
+    // Where `n` more bytes may be written; Advance(end) then takes those written up to `end`.
+    char* Room(size_t n) {
+        if (m_size + n > m_text.size()) m_text.resize(std::max(2 * m_text.size(), m_size + n + 256));
+        return m_text.data() + m_size;
+    }
+    void Advance(const char* end) { m_size = static_cast<size_t>(end - m_text.data()); }
+    void Put(const char* text, size_t n) {
+        std::memcpy(Room(n), text, n);
+        m_size += n;
+    }
+    void Put(std::string_view text) { Put(text.data(), text.size()); }
+    void Put(char c) {
+        *Room(1) = c;
+        ++m_size;
+    }
+    std::string_view View() const { return {m_text.data(), m_size}; }
+    size_t Size() const { return m_size; }
+    void Clear() { m_size = 0; }
+
+private:
+    std::string m_text;  // its size is the room; the line is its first m_size bytes
+    size_t m_size = 0;
+};
 
 }  // namespace vx
