@@ -145,7 +145,11 @@ public:
         char* p = Comma(m_line.Room(48));
         // Num's answer for a whole number below 2^53 that reads back: the fixed format's digits.
         const double written = back == Back::Times1000 ? v / 1000.0 : back == Back::Per1000 ? v * 1000.0 : v;
-        if (vx::ReadBack(written, back) == v)
+        // vx::ReadBack(written, back) == v
+        const bool readsBack = back == Back::Same       ? true
+                               : back == Back::Per1000 ? written / 1000.0 == v
+                                                       : written * 1000.0 == v;
+        if (readsBack)
             if (char* end = vx::WholeFixedChars(p, written, precision)) {
                 m_line.Advance(end);
                 return *this;

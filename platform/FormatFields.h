@@ -25,11 +25,14 @@ void AppendFormatV(std::string& out, const char* fmt, va_list args);
 // 26 + precision bytes); returns the end. Null, nothing written, for any other value, which the
 // caller formats the general way.
 inline char* WholeFixedChars(char* first, double value, int precision) {
-    if (!(value == std::trunc(value) && std::fabs(value) < 9007199254740992.0) || precision < 0 || precision > 30)
-        return nullptr;
+    // Below 2^53 the cast is exact, and gives the value back exactly when it is whole (no call to
+    // trunc on every field).
+    if (!(std::fabs(value) < 9007199254740992.0) || precision < 0 || precision > 30) return nullptr;
+    const auto whole = static_cast<std::int64_t>(value);
+    if (static_cast<double>(whole) != value) return nullptr;
     char* p = first;
-    if (value == 0.0 && std::signbit(value)) *p++ = '-';
-    p = std::to_chars(p, p + 24, static_cast<std::int64_t>(value)).ptr;
+    if (whole == 0 && std::signbit(value)) *p++ = '-';
+    p = std::to_chars(p, p + 24, whole).ptr;
     if (precision > 0) {
         *p++ = '.';
         for (int i = 0; i < precision; ++i) *p++ = '0';
