@@ -93,7 +93,8 @@ void BM_OpenDesignDocument(benchmark::State& state) {
 
 // The floor of the two above (raw_document.h): the saved files' bytes written with the same syncs
 // and renames ("write_ms"), the model and result files read into fresh memory ("read_ms"), and the
-// project built from its command lines, as the benchmark builds it ("build_ms").
+// project built from its command lines, as the benchmark builds it, its key sections not computed
+// ("build_ms").
 void BM_RawDesignDocumentBytes(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const std::string path = DocumentPath();
@@ -102,7 +103,10 @@ void BM_RawDesignDocumentBytes(benchmark::State& state) {
     double buildMs = 0;
     for (auto _ : state) {
         times = TimeRawDocument(path);
-        // The project built from its command lines, its key sections computed once (and freed).
+        // The project built as Sections builds it, and freed: its XSECT lines add the key sections
+        // and the groups are added to them. Nothing computes a key section here (no DIM line, and
+        // a text run through CommandConvert is not followed by the recomputation a command file
+        // gets), while an open computes each section once (ReCalcAllKeySections).
         const auto t0 = std::chrono::steady_clock::now();
         {
             auto built = Sections(count);

@@ -46,6 +46,25 @@ std::string Quote(const std::string& name) {
     return out;
 }
 
+void FieldLine::PutQuoted(const std::string& name) {
+    m_line.Put('"');
+    size_t from = 0;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (c != '"' && c != '\r' && c != '\n') continue;
+        m_line.Put(name.data() + from, i - from);
+        m_line.Put(c == '"' ? std::string_view("\"\"") : std::string_view(" "));
+        from = i + 1;
+    }
+    m_line.Put(name.data() + from, name.size() - from);
+    m_line.Put('"');
+}
+
+std::string FieldLine::NumText(double v, int precision, Back back) {
+    static const char* const kFormats[] = {"%.0lf", "%.1lf", "%.2lf", "%.3lf", "%.4lf", "%.5lf", "%.6lf"};
+    return Num(kFormats[precision], v, back);
+}
+
 const char* ConcrCodeWord(int code) {
     switch (code) {
     case 101: return "NS3473_5";

@@ -7,11 +7,14 @@
 // The whole text is made by one core (AsciiWriter.cpp) for two ends: kept whole in a string
 // (CStructure::GenerateAsciiText) or handed to a sink in pieces as it is made (StreamAsciiText),
 // so that a large project's backup is never held in memory. Both give the same bytes.
+#include <charconv>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "command/StructureCmd.h"
@@ -115,9 +118,78 @@ struct Writer {
     const std::string& PlaceOf(const CKeySection& ks);
     const CKeySection* placed = nullptr;
     std::string place = {};
+    // The line a FieldLine makes, its memory kept from line to line.
+    vx::CFieldLine fields = {};
     void Drained() {
         if (drain && out.size() >= drain->chunk) drain->Take(out);
     }
+};
+
+// One command line made field by field and appended to a writer's text whole, for the sections of
+// thousands of lines: each field goes after ", " as the printf conversion or value text it stands
+// for would give it ("%d", "%s", Num, Quote), written in place in the writer's line memory
+// (Writer::fields), and End appends the line. No string per field or line.
+class FieldLine {
+public:
+    FieldLine(Writer& w, const char* keyword) : m_w(w), m_line(w.fields) {
+        m_line.Clear();
+        m_line.Put(keyword, std::strlen(keyword));
+    }
+    FieldLine& Int(int v) {
+        char* p = Comma(m_line.Room(16));
+        m_line.Advance(std::to_chars(p, p + 12, v).ptr);
+        return *this;
+    }
+    // Num("%.<precision>lf", v, back), precision 0 to 6.
+    FieldLine& Real(double v, int precision, Back back = Back::Same) {
+        char* p = Comma(m_line.Room(48));
+        // Num's answer for a whole number below 2^53 that reads back: the fixed format's digits.
+        const double written = back == Back::Times1000 ? v / 1000.0 : back == Back::Per1000 ? v * 1000.0 : v;
+        // vx::ReadBack(written, back) == v
+        const bool readsBack = back == Back::Same       ? true
+                               : back == Back::Per1000 ? written / 1000.0 == v
+                                                       : written * 1000.0 == v;
+        if (readsBack)
+            if (char* end = vx::WholeFixedChars(p, written, precision)) {
+                m_line.Advance(end);
+                return *this;
+            }
+        m_line.Advance(p);
+        m_line.Put(NumText(v, precision, back));
+        return *this;
+    }
+    FieldLine& Text(std::string_view text) {
+        m_line.Advance(Comma(m_line.Room(2)));
+        m_line.Put(text);
+        return *this;
+    }
+    FieldLine& Name(const std::string& name) {
+        m_line.Advance(Comma(m_line.Room(2)));
+        PutQuoted(name);
+        return *this;
+    }
+    // A field left empty: the next field's ", " follows the comma at once.
+    FieldLine& Empty() {
+        m_line.Put(',');
+        return *this;
+    }
+    void End() {
+        m_line.Put("\r\n", 2);
+        m_w.out += m_line.View();
+        m_w.wrote = true;
+        m_w.Drained();
+    }
+
+private:
+    static char* Comma(char* at) {
+        at[0] = ',';
+        at[1] = ' ';
+        return at + 2;
+    }
+    static std::string NumText(double v, int precision, Back back);
+    void PutQuoted(const std::string& name);
+    Writer& m_w;
+    vx::CFieldLine& m_line;
 };
 
 // Key-section helpers that the frame's and the design setups' sections share.

@@ -1,13 +1,16 @@
 // The command-text writer's key sections: cross-section types and dimensions, points, panels,
 // connections and faces, and the reinforcement, tendon, shear and torsion areas of key sections,
 // with the reinforcement and shear-reinforcement types.
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "command/AsciiSections.h"
@@ -56,8 +59,13 @@ void EachKeySection(Writer& w, F f) {
             if (!IsFrameSection(*ks)) f(*ks);
 }
 
+// "%d, %s" of the line number and Num("%.3lf", station).
 std::string Place(const CKeySection& ks) {
-    return vx::Format("%d, %s", ks.GetRefLineNo(), Num("%.3lf", ks.GetStationNo()).c_str());
+    char field[16];
+    std::string text(field, std::to_chars(field, field + sizeof field, ks.GetRefLineNo()).ptr);
+    text += ", ";
+    if (!vx::AppendWholeFixed(text, ks.GetStationNo(), 3)) text += Num("%.3lf", ks.GetStationNo());
+    return text;
 }
 
 const std::string& Writer::PlaceOf(const CKeySection& ks) {
@@ -103,6 +111,14 @@ bool LawLines(std::string& text, const std::string& head, const CSectPoint& p, i
     }
 }
 
+// Whether LawLines writes no line for direction `xy` of `p` and gives it back: the law every new
+// point starts with.
+bool StartingLaw(const CSectPoint& p, int xy, bool derived) {
+    const int i = xy - 1;
+    return p.GetParaType(i) == 1 && p.GetAfactor(i) == 0.0 && p.GetBfactor(i) == 0.0 &&
+           (derived || p.GetCfactor(i) == 0.0);
+}
+
 // The SECTPT line of a point of a polyline, or "" where no line gives the point back.
 std::string SectptLine(const std::string& head, int polyLineNo, const CSectPoint& p) {
     const std::string at = "SECTPT, " + head + vx::Format(", %d, ", polyLineNo) + Num("%.0lf", p.GetNo());
@@ -125,12 +141,15 @@ std::string SectptLine(const std::string& head, int polyLineNo, const CSectPoint
 // to them cannot come back, and are named.
 void PointLines(Writer& w, const CKeySection& ks, const std::string& head, bool flatWritten, bool next) {
     const bool regenerated = ks.RegeneratesSectPoints() != 0;
+    // The flat list's points by polyline and number; a type that makes its points needs none.
     std::set<std::pair<int, double>> flat, flatRadius;
-    for (const auto& q : *ks.GetSectPointList()) (q->IsRadius() ? flatRadius : flat).emplace(q->GetPLine(), q->GetNo());
+    if (!regenerated)
+        for (const auto& q : *ks.GetSectPointList())
+            (q->IsRadius() ? flatRadius : flat).emplace(q->GetPLine(), q->GetNo());
     std::string sectpt, ptfunc;
     for (const auto& pl : *ks.GetPolyLineList()) {
         for (const auto& p : *pl->GetSectPointList()) {
-            const bool own = (p->IsRadius() ? flatRadius : flat).count({p->GetPLine(), p->GetNo()}) != 0;
+            const bool own = !regenerated && (p->IsRadius() ? flatRadius : flat).count({p->GetPLine(), p->GetNo()}) != 0;
             if (!regenerated && !own) {
                 const std::string line = SectptLine(head, pl->GetNo(), *p);
                 if (line.empty()) w.NotYet("SECTPT");
@@ -138,11 +157,13 @@ void PointLines(Writer& w, const CKeySection& ks, const std::string& head, bool 
             }
             const int x = p->GetParaType(0);
             const bool derivedX = next && x == 1, derivedY = next && (x == 1 || x == -1) && p->GetParaType(1) == 1;
+            // Most points keep the law they started with: no line, and no text made for one.
+            if (StartingLaw(*p, 1, derivedX) && StartingLaw(*p, 2, derivedY)) continue;
             std::string lines;
             const std::string at = "PTFUNC, " + head + vx::Format(", %d, ", pl->GetNo()) + Num("%.0lf", p->GetNo());
             const bool exact = LawLines(lines, at, *p, 1, derivedX) && LawLines(lines, at, *p, 2, derivedY);
-            if (exact && lines.empty()) continue;
-            // A line finds the first point of its number in the polyline.
+            // A line finds the first point of its number in the polyline. A type that makes its
+            // points makes them anew, laws and all.
             if (!exact || regenerated || (own && !flatWritten) || pl->GetSectPointNo(p->GetNo()) != p.get())
                 w.NotYet("PTFUNC");
             else
@@ -275,8 +296,8 @@ void Xsect(Writer& w) {
                     Num("%.3lf", ks.GetDeltaX()).c_str(), Num("%.3lf", ks.GetDeltaY()).c_str(),
                     Quote(ks.GetName()).c_str());
         else if (t >= 11 && t <= 13)
-            w.Linef("XSECT, %s, %d, CONCR, %d, %d, %d, %s\r\n", w.PlaceOf(ks).c_str(), t, ks.GetMatParNo(),
-                    ks.GetDesParNo(), ks.GetSectDesParNo(), Quote(ks.GetName()).c_str());
+            FieldLine(w, "XSECT").Text(w.PlaceOf(ks)).Int(t).Text("CONCR").Int(ks.GetMatParNo()).Int(ks.GetDesParNo())
+                .Int(ks.GetSectDesParNo()).Name(ks.GetName()).End();
         else if (t >= 1 && t <= 10)
             w.Linef("XSECT, %s, %d, %s, %s, %s\r\n", w.PlaceOf(ks).c_str(), t,
                     Num("%.3lf", ks.GetYoungsModulus()).c_str(), Num("%.3lf", ks.GetPoisson()).c_str(),
@@ -342,39 +363,57 @@ void AelemLines(Writer& w, const CKeySection& ks, const std::string& head) {
 // type does not make its points itself (polygon sections and the types 6 to 10).
 bool HasPtLines(const CKeySection& ks) { return HasXsectLine(ks.GetType()) && !ks.RegeneratesSectPoints(); }
 
+// What a section type makes of its parameters by itself: the points and polylines CalcSectPoints
+// gives a plain section of the same type and parameters (nothing else of the section goes into
+// them), against which the writer tells the user's points and polylines from the type's. Each
+// distinct shape is made once per text and kept: the sections of one girder mostly share theirs.
+class PlainShapes {
+public:
+    const CKeySection& Of(const CKeySection& ks) {
+        const int type = ks.GetType();
+        double p[CKeySection::kParamCount];
+        ks.GetParamArray(p);
+        // The parameters' bytes: a minus zero makes other points than a zero.
+        std::string key(sizeof type + sizeof p, '\0');
+        std::memcpy(key.data(), &type, sizeof type);
+        std::memcpy(key.data() + sizeof type, p, sizeof p);
+        std::unique_ptr<CKeySection>& made = m_made[key];
+        if (!made) {
+            made = std::make_unique<CKeySection>(ks.GetStationNo(), type, ks.GetName());
+            made->SetParam(p);
+            made->CalcSectPoints();
+        }
+        return *made;
+    }
+
+private:
+    std::unordered_map<std::string, std::unique_ptr<CKeySection>> m_made;
+};
+
 // The POLY lines of a key section's polylines that neither its type nor its PT lines make, written
 // before the SECTPT lines that put points into them (a POLY line replaces its polyline, points
 // and all). PT lines make polyline 1 as an open polyline of type 4; another polyline 1 under PT
 // points cannot be given back and is named.
-void KeySectionPolyLines(Writer& w, const CKeySection& ks) {
-    CKeySection plain(ks.GetStationNo(), ks.GetType(), ks.GetName());
-    if (ks.RegeneratesSectPoints()) {
-        double p[CKeySection::kParamCount];
-        ks.GetParamArray(p);
-        plain.SetParam(p);
-        plain.CalcSectPoints();
-    }
+void KeySectionPolyLines(Writer& w, const CKeySection& ks, PlainShapes& shapes) {
+    if (ks.GetPolyLineList()->empty()) return;
+    // A type that does not make its points makes no polyline either.
+    const CKeySection* plain = ks.RegeneratesSectPoints() ? &shapes.Of(ks) : nullptr;
     const bool ptLines = HasPtLines(ks) && !ks.GetSectPointList()->empty();
     for (const auto& pl : *ks.GetPolyLineList()) {
-        if (plain.GetPolyLinePtr(pl->GetNo())) continue;
+        if (plain && plain->GetPolyLinePtr(pl->GetNo())) continue;
         if (ptLines && pl->GetNo() == 1) {
             if (pl->GetType() != 4 || pl->GetClosed() != 0) w.NotYet("POLY");
             continue;
         }
-        w.Linef("POLY, %s, %d, %d, %d\r\n", w.PlaceOf(ks).c_str(), pl->GetNo(), pl->GetClosed(), pl->GetType());
+        FieldLine(w, "POLY").Text(w.PlaceOf(ks)).Int(pl->GetNo()).Int(pl->GetClosed()).Int(pl->GetType()).End();
     }
 }
 
 // A section type that makes its own points makes them anew when its DIM line is read: points that
 // differ from those (as PT may have put there) cannot come back, and are named.
-void RegeneratedPointsCheck(Writer& w, const CKeySection& ks) {
-    CKeySection plain(ks.GetStationNo(), ks.GetType(), ks.GetName());
-    double p[CKeySection::kParamCount];
-    ks.GetParamArray(p);
-    plain.SetParam(p);
-    plain.CalcSectPoints();
+void RegeneratedPointsCheck(Writer& w, const CKeySection& ks, PlainShapes& shapes) {
     const auto& mine = *ks.GetSectPointList();
-    const auto& made = *plain.GetSectPointList();
+    const auto& made = *shapes.Of(ks).GetSectPointList();
     bool same = mine.size() == made.size();
     // An arc's entry (number 0) is no point of its own: the type makes it anew from the DIM line,
     // its radius with it (a circle's arcs hold theirs only once the section is updated).
@@ -385,27 +424,28 @@ void RegeneratedPointsCheck(Writer& w, const CKeySection& ks) {
 }
 
 void Pt(Writer& w) {
+    PlainShapes shapes;
     EachKeySection(w, [&](const CKeySection& ks) {
         if (!HasPtLines(ks)) {
-            if (HasXsectLine(ks.GetType()) && !ks.GetSectPointList()->empty()) RegeneratedPointsCheck(w, ks);
+            if (HasXsectLine(ks.GetType()) && !ks.GetSectPointList()->empty()) RegeneratedPointsCheck(w, ks, shapes);
             return;
         }
         for (const auto& pt : *ks.GetSectPointList()) {
+            FieldLine line(w, "PT");
+            line.Text(w.PlaceOf(ks)).Real(pt->GetNo(), 0);
             if (pt->IsRadius())
-                w.Linef("PT, %s, %s, RAD, %s\r\n", w.PlaceOf(ks).c_str(), Num("%.0lf", pt->GetNo()).c_str(),
-                        Num("%.0lf", pt->GetR(), Back::Per1000).c_str());
+                line.Text("RAD").Real(pt->GetR(), 0, Back::Per1000);
             else
-                w.Linef("PT, %s, %s, %d, %s, %s\r\n", w.PlaceOf(ks).c_str(), Num("%.0lf", pt->GetNo()).c_str(),
-                        pt->GetType(), Num("%.0lf", pt->GetX(), Back::Per1000).c_str(),
-                        Num("%.0lf", pt->GetY(), Back::Per1000).c_str());
+                line.Int(pt->GetType()).Real(pt->GetX(), 0, Back::Per1000).Real(pt->GetY(), 0, Back::Per1000);
+            line.End();
         }
     });
     // After every point: the SECTPT points and the laws of points (PTFUNC) of each key section
     // that has an XSECT line.
     EachKeySection(w, [&](const CKeySection& ks) {
         if (!HasXsectLine(ks.GetType())) return;
-        KeySectionPolyLines(w, ks);
-        PointLines(w, ks, Place(ks), HasPtLines(ks), HasNextKeySection(w, ks));
+        KeySectionPolyLines(w, ks, shapes);
+        PointLines(w, ks, w.PlaceOf(ks), HasPtLines(ks), HasNextKeySection(w, ks));
     });
 }
 
@@ -544,26 +584,22 @@ void Re(Writer& w) {
                 w.NotYet("RE");
                 continue;
             }
-            auto n = [](double v) { return Num("%.0lf", v); };
             // Each line in one piece: the fields of its form, then the fields every form ends with
             // (effective thickness, lateral location, rotation, crack flag, name).
-            const std::string eff = n(g->GetEffThick()), rot = n(g->GetRotation()), name = Quote(g->GetName());
-            const int lat = g->GetLatLocCode(), crack = g->GetCrackFlag();
+            if (t < 11 || t > 13) continue;
+            FieldLine line(w, "RE");
+            line.Text(w.PlaceOf(ks)).Int(g->GetNo());
             if (t == 11)
-                w.Linef("RE, %s, %d, %d, %d, %s, %s, %s, %s, %s, %d, %s, %d, %s\r\n", w.PlaceOf(ks).c_str(), g->GetNo(),
-                        g->GetFaceCode1(), g->GetFaceCode2(), n(g->GetCover1()).c_str(), n(g->GetCover2()).c_str(),
-                        n(g->GetLatCover1()).c_str(), n(g->GetLatCover2()).c_str(), eff.c_str(), lat, rot.c_str(),
-                        crack, name.c_str());
+                line.Int(g->GetFaceCode1()).Int(g->GetFaceCode2()).Real(g->GetCover1(), 0).Real(g->GetCover2(), 0)
+                    .Real(g->GetLatCover1(), 0).Real(g->GetLatCover2(), 0);
             else if (t == 12)
-                w.Linef("RE, %s, %d, %s, %s, %d, %d, %s,, %s, %d, %s, %d, %s\r\n", w.PlaceOf(ks).c_str(), g->GetNo(),
-                        n(g->GetStartSect()).c_str(), n(g->GetEndSect()).c_str(), g->GetFaceConnection(),
-                        g->GetSectEdgeCode(), n(g->GetCover1()).c_str(), eff.c_str(), lat, rot.c_str(), crack,
-                        name.c_str());
-            else if (t == 13)
-                w.Linef("RE, %s, %d, %s, %s, %s, %s, %s, %s, %s, %d, %s, %d, %s\r\n", w.PlaceOf(ks).c_str(), g->GetNo(),
-                        n(g->GetPointNo1()).c_str(), n(g->GetPointNo2()).c_str(), n(g->GetCover1()).c_str(),
-                        n(g->GetCover2()).c_str(), n(g->GetLatCover1()).c_str(), n(g->GetLatCover2()).c_str(),
-                        eff.c_str(), lat, rot.c_str(), crack, name.c_str());
+                line.Real(g->GetStartSect(), 0).Real(g->GetEndSect(), 0).Int(g->GetFaceConnection())
+                    .Int(g->GetSectEdgeCode()).Real(g->GetCover1(), 0).Empty();
+            else
+                line.Real(g->GetPointNo1(), 0).Real(g->GetPointNo2(), 0).Real(g->GetCover1(), 0).Real(g->GetCover2(), 0)
+                    .Real(g->GetLatCover1(), 0).Real(g->GetLatCover2(), 0);
+            line.Real(g->GetEffThick(), 0).Int(g->GetLatLocCode()).Real(g->GetRotation(), 0).Int(g->GetCrackFlag());
+            line.Name(g->GetName()).End();
         }
     });
 }
@@ -578,11 +614,11 @@ void Reas(Writer& w) {
             if (g->GetReinfMatParNo() == 0 && g->GetReinfDesParNo() == 0 && g->GetReinfTypeNo() == 0 &&
                 g->GetReinfTypeLock() == 0 && g->GetReinfTypeArray().empty())
                 continue;
-            std::string text =
-                vx::Format("REAS, %s, %d, %d, %d,, %d, %d", w.PlaceOf(ks).c_str(), g->GetNo(), g->GetReinfMatParNo(),
-                           g->GetReinfDesParNo(), g->GetReinfTypeNo(), g->GetReinfTypeLock());
-            for (int no : g->GetReinfTypeArray()) text += vx::Format(", %d", no);
-            w.Line(text + "\r\n");
+            FieldLine line(w, "REAS");
+            line.Text(w.PlaceOf(ks)).Int(g->GetNo()).Int(g->GetReinfMatParNo()).Int(g->GetReinfDesParNo()).Empty();
+            line.Int(g->GetReinfTypeNo()).Int(g->GetReinfTypeLock());
+            for (int no : g->GetReinfTypeArray()) line.Int(no);
+            line.End();
         }
     });
 }

@@ -127,22 +127,21 @@ std::string PathValue(double value, double scale) {
 
 // ---- writers ------------------------------------------------------------------------------------
 
-void WriteReinfGroup(const CReinfGroup& g, CDocTextWriter& w) {
+// The writers below build each line in `l`, one line's memory for every line of a key section.
+void WriteReinfGroup(const CReinfGroup& g, CDocTextWriter& w, LineOut& l) {
     w.Tag(2054);
-    LineOut l;
-    l.I(g.GetNo()).I(g.GetReinfMatParNo()).I(g.GetReinfDesParNo()).I(g.GetReinfTypeNo()).I(g.GetType());
+    l.Clear().I(g.GetNo()).I(g.GetReinfMatParNo()).I(g.GetReinfDesParNo()).I(g.GetReinfTypeNo()).I(g.GetType());
     l.D3(g.GetPointNo1()).D3(g.GetPointNo2()).D3(g.GetPointNo3()).I(g.GetDirection()).D3(g.GetEffThick());
     l.D3(g.GetRotation()).D3(g.GetCover1()).D3(g.GetCover2()).D3(g.GetLatCover1()).D3(g.GetLatCover2());
     l.D3(g.GetStartSect()).D3(g.GetEndSect()).I(g.GetLatLocCode()).I(g.GetFaceConnection()).I(g.GetSectEdgeCode());
     l.D3(g.GetX1()).D3(g.GetY1()).D3(g.GetX2()).D3(g.GetY2()).I(g.GetCrackFlag()).I(g.GetReinfTypeLock());
     w.Line(l.Name(g.GetName()).Text());
     w.Tag(2055);
-    for (int no : g.GetReinfTypeArray()) w.Line(vx::Format("%i", no));
+    for (int no : g.GetReinfTypeArray()) w.Line(l.Clear().I(no).Text());
 }
 
-void WritePrestGroup(const CPrestGroup& g, CDocTextWriter& w) {
-    LineOut l;
-    l.I(g.GetNo()).I(g.GetTenType()).I(g.GetDescription()).I(g.GetNumOfCables()).D3(g.GetDuctDiam());
+void WritePrestGroup(const CPrestGroup& g, CDocTextWriter& w, LineOut& l) {
+    l.Clear().I(g.GetNo()).I(g.GetTenType()).I(g.GetDescription()).I(g.GetNumOfCables()).D3(g.GetDuctDiam());
     l.I(g.GetPrestMatParNo()).I(g.GetPrestDesParNo()).I(g.GetType()).D3(g.GetPrestArea()).D3(g.GetCrackSpacing());
     l.D3(g.GetPointNo1()).D3(g.GetPointNo2()).D3(g.GetPointNo3()).D3(g.GetEffThick()).D3(g.GetCover1());
     l.D3(g.GetCover2()).D3(g.GetLatCover1()).D3(g.GetLatCover2()).D3(g.GetStartSect()).D3(g.GetEndSect());
@@ -151,31 +150,29 @@ void WritePrestGroup(const CPrestGroup& g, CDocTextWriter& w) {
     w.Line(l.Name(g.GetName()).Text());
 }
 
-void WriteShearReinf(const CShearReinf& r, CDocTextWriter& w) {
+void WriteShearReinf(const CShearReinf& r, CDocTextWriter& w, LineOut& l) {
     w.Tag(2057);
-    LineOut l;
-    l.I(r.GetNo()).I(r.GetReinfMatParNo()).I(r.GetReinfDesParNo()).I(r.GetShearReinfTypeNo());
+    l.Clear().I(r.GetNo()).I(r.GetReinfMatParNo()).I(r.GetReinfDesParNo()).I(r.GetShearReinfTypeNo());
     l.I(r.GetShearReinfTypeLock()).I(r.GetBendDiam()).I(r.GetEnd2EqEnd1()).I(r.GetEndBendDiam());
     l.I(r.GetEnd1Type()).I(r.GetEnd1Angle()).I(r.GetEnd1Dir()).I(r.GetEnd2Type()).I(r.GetEnd2Angle());
     l.I(r.GetEnd2Dir());
     w.Line(l.Name(r.GetName()).Text());
     w.Tag(2058);
-    for (int no : r.GetShearReinfTypeArray()) w.Line(vx::Format("%i", no));
+    for (int no : r.GetShearReinfTypeArray()) w.Line(l.Clear().I(no).Text());
     w.Tag(2059);
     for (const CShearReinf::Definition& p : r.GetReinfPointArray())
         w.Line(PathValue(p[0], 1.0) + " " + PathValue(p[1], 1.0) + " " + PathValue(p[2], kMmPerM) + " " +
                PathValue(p[3], kMmPerM) + " " + PathValue(p[4], 1.0));
 }
 
-void WriteSubArea(const CSubArea& a, CDocTextWriter& w) {
+void WriteSubArea(const CSubArea& a, CDocTextWriter& w, LineOut& l) {
     w.Tag(2060);
-    LineOut l;
-    l.I(a.GetNo()).I(a.GetType()).D3(a.GetStrutAngle());
+    l.Clear().I(a.GetNo()).I(a.GetType()).D3(a.GetStrutAngle());
     for (int face = 1; face <= 4; ++face) l.I(a.GetDefReinfGroupFace(face));
     for (int face = 1; face <= 4; ++face) l.I(a.GetDefShearReinfFace(face));
     w.Line(l.Text());
     w.Tag(2061);
-    for (const auto& p : a.GetSectPointArray()) w.Line(LineOut().D3(p[0]).D3(p[1]).D3(p[2]).Text());
+    for (const auto& p : a.GetSectPointArray()) w.Line(l.Clear().D3(p[0]).D3(p[1]).D3(p[2]).Text());
 }
 
 }  // namespace
@@ -183,25 +180,24 @@ void WriteSubArea(const CSubArea& a, CDocTextWriter& w) {
 void WriteKeySectionDesign(const CKeySection& section, CDocTextWriter& w) {
     // The section's lists have no read-only accessors; nothing below changes them.
     CKeySection& ks = const_cast<CKeySection&>(section);
-    for (const auto& g : *ks.GetReinfGroupList()) WriteReinfGroup(*g, w);
+    LineOut l;
+    for (const auto& g : *ks.GetReinfGroupList()) WriteReinfGroup(*g, w, l);
     w.Tag(2056);
-    for (const auto& g : *ks.GetPrestGroupList()) WritePrestGroup(*g, w);
-    for (const auto& r : *ks.GetShearReinfList()) WriteShearReinf(*r, w);
-    for (const auto& a : *ks.GetSubAreaList()) WriteSubArea(*a, w);
+    for (const auto& g : *ks.GetPrestGroupList()) WritePrestGroup(*g, w, l);
+    for (const auto& r : *ks.GetShearReinfList()) WriteShearReinf(*r, w, l);
+    for (const auto& a : *ks.GetSubAreaList()) WriteSubArea(*a, w, l);
     w.Tag(2062);
-    for (const auto& a : *ks.GetShearAreaList()) w.Line(LineOut().I(a->GetNo()).I(a->GetDir()).I(a->GetSubAreaNo()).Text());
+    for (const auto& a : *ks.GetShearAreaList()) w.Line(l.Clear().I(a->GetNo()).I(a->GetDir()).I(a->GetSubAreaNo()).Text());
     w.Tag(2063);
     for (const auto& a : *ks.GetTorsionAreaList()) {
-        LineOut l;
-        l.I(a->GetNo()).I(a->GetAreaType()).I(a->GetSubArea1No()).I(a->GetSubArea2No()).I(a->GetSubArea3No());
+        l.Clear().I(a->GetNo()).I(a->GetAreaType()).I(a->GetSubArea1No()).I(a->GetSubArea2No()).I(a->GetSubArea3No());
         w.Line(l.I(a->GetSubArea4No()).Text());
     }
 
     if (!ks.GetReinfGroupList()->empty()) {
         w.Tag(2570);
         for (const auto& g : *ks.GetReinfGroupList()) {
-            LineOut l;
-            l.I(g->GetNo()).I(g->GetPolyLineNo1()).I(g->GetPolyLineNo2()).I(g->GetPolyLineNo3()).D6(g->GetEpssi());
+            l.Clear().I(g->GetNo()).I(g->GetPolyLineNo1()).I(g->GetPolyLineNo2()).I(g->GetPolyLineNo3()).D6(g->GetEpssi());
             w.Line(l.Text());
         }
     }
@@ -210,20 +206,19 @@ void WriteKeySectionDesign(const CKeySection& section, CDocTextWriter& w) {
         for (const auto& g : *ks.GetPrestGroupList()) {
             double slope[2];
             g->GetInclination(slope);
-            LineOut l;
-            l.I(g->GetNo()).I(g->GetPolyLineNo1()).I(g->GetPolyLineNo2()).I(g->GetPolyLineNo3()).I(g->GetExternal());
+            l.Clear().I(g->GetNo()).I(g->GetPolyLineNo1()).I(g->GetPolyLineNo2()).I(g->GetPolyLineNo3()).I(g->GetExternal());
             l.D6(slope[0]).D6(slope[1]).D6(g->GetAddEpssi());
             w.Line(l.Text());
         }
     }
     if (!ks.GetShearReinfList()->empty()) {
         w.Tag(2572);
-        for (const auto& r : *ks.GetShearReinfList()) w.Line(LineOut().I(r->GetNo()).I(r->GetColor()).Text());
+        for (const auto& r : *ks.GetShearReinfList()) w.Line(l.Clear().I(r->GetNo()).I(r->GetColor()).Text());
     }
     if (!ks.GetSubAreaList()->empty()) {
         w.Tag(2573);
         for (const auto& a : *ks.GetSubAreaList())
-            w.Line(LineOut().I(a->GetNo()).I(a->GetCornerFlag()).Name(a->GetLabel()).Text());
+            w.Line(l.Clear().I(a->GetNo()).I(a->GetCornerFlag()).Name(a->GetLabel()).Text());
     }
 }
 

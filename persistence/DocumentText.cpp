@@ -165,7 +165,7 @@ void CDocTextWriter::Tag(int tag) {
     m_current = static_cast<size_t>(m_indexOf[tag]);
 }
 
-void CDocTextWriter::Line(const std::string& line) {
+void CDocTextWriter::Line(std::string_view line) {
     Append(line.data(), line.size());
     if (m_current < m_counts.size()) ++m_counts[m_current].second;
 }

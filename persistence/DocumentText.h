@@ -76,7 +76,7 @@ public:
     CDocTextWriter(std::string stamp, const CDocTextWriter& counted, CDocSink& sink);
     void Tag(int tag);
     // One object line; `line` has no line end.
-    void Line(const std::string& line);
+    void Line(std::string_view line);
     bool Counting() const { return m_counting; }
     // Puts the version line and the stamp block in front, appends "#9999" and the count of lines
     // before it, and hands the text over.

@@ -410,21 +410,22 @@ template <class E> bool ReadElemPoints(Fields& f, E& e) {
 
 void WriteKeySection(const CKeySection& ks, int lineNo, CDocTextWriter& w) {
     w.Tag(2051);
-    LineOut head;
-    head.I(lineNo).D3(ks.GetStationNo()).I(ks.GetType()).I(ks.GetMatType()).I(ks.GetMatParNo()).I(ks.GetDesParNo());
-    head.I(ks.GetSectDesParNo()).D3(ks.GetYoungsModulus()).D3(ks.GetPoisson()).D3(ks.GetDeltaX()).D3(ks.GetDeltaY());
-    head.I(ks.GetConnectType()).I(ks.GetConnectSectPointNo()).D3(ks.GetEffectivThicness()).I(ks.GetLastKeySection());
-    w.Line(head.Name(ks.GetName()).Text());
+    // One line's memory for every line of the section.
+    LineOut l;
+    l.I(lineNo).D3(ks.GetStationNo()).I(ks.GetType()).I(ks.GetMatType()).I(ks.GetMatParNo()).I(ks.GetDesParNo());
+    l.I(ks.GetSectDesParNo()).D3(ks.GetYoungsModulus()).D3(ks.GetPoisson()).D3(ks.GetDeltaX()).D3(ks.GetDeltaY());
+    l.I(ks.GetConnectType()).I(ks.GetConnectSectPointNo()).D3(ks.GetEffectivThicness()).I(ks.GetLastKeySection());
+    w.Line(l.Name(ks.GetName()).Text());
     const double* params = ks.GetParams();
-    LineOut first;
-    for (int i = 0; i < 20; ++i) first.D3(params[i]);
+    l.Clear();
+    for (int i = 0; i < 20; ++i) l.D3(params[i]);
     w.Tag(2052);
-    w.Line(first.Text());
+    w.Line(l.Text());
     w.Tag(2053);
     for (const auto& p : *ks.GetSectPointList()) {
         if (p->GetTemporaryFlag() != 0) continue;
-        LineOut l;
-        l.D3(p->GetNo())
+        l.Clear()
+            .D3(p->GetNo())
             .I(p->GetPLine())
             .I(p->GetPointId())
             .D3(p->GetX())
@@ -438,7 +439,7 @@ void WriteKeySection(const CKeySection& ks, int lineNo, CDocTextWriter& w) {
     bool more = false;
     for (int i = 20; i < CKeySection::kParamCount; ++i) more = more || params[i] != 0.0;
     if (more) {
-        LineOut l;
+        l.Clear();
         for (int i = 20; i < CKeySection::kParamCount; ++i) l.D3(params[i]);
         w.Tag(2511);
         w.Line(l.Text());
@@ -446,13 +447,12 @@ void WriteKeySection(const CKeySection& ks, int lineNo, CDocTextWriter& w) {
     if (!ks.GetPolyLineList()->empty()) {
         w.Tag(2512);
         for (const auto& pl : *ks.GetPolyLineList())
-            w.Line(LineOut().I(pl->GetNo()).I(pl->GetType()).I(pl->GetClosed()).Name(pl->GetName()).Text());
+            w.Line(l.Clear().I(pl->GetNo()).I(pl->GetType()).I(pl->GetClosed()).Name(pl->GetName()).Text());
         w.Tag(2513);
         for (const auto& pl : *ks.GetPolyLineList())
             for (const auto& p : *pl->GetSectPointList()) {
                 if (p->GetTemporaryFlag() != 0) continue;
-                LineOut l;
-                l.I(pl->GetNo()).D3(p->GetNo()).I(p->GetPointId()).D3(p->GetX()).D3(p->GetY()).D3(p->GetBulge());
+                l.Clear().I(pl->GetNo()).D3(p->GetNo()).I(p->GetPointId()).D3(p->GetX()).D3(p->GetY()).D3(p->GetBulge());
                 l.D3(p->GetR()).I(p->GetInside()).I(p->GetFaceConnection());
                 PutPointRest(l, *p);
                 w.Line(l.Name(p->GetPointName()).Text());
@@ -464,16 +464,14 @@ void WriteKeySection(const CKeySection& ks, int lineNo, CDocTextWriter& w) {
         w.Tag(2514);
         for (const auto& p : *ks.GetSectPointList()) {
             if (p->GetTemporaryFlag() != 0) continue;
-            LineOut l;
-            PutPointRest(l, *p);
+            PutPointRest(l.Clear(), *p);
             w.Line(l.Text());
         }
     }
     if (!ks.GetAreaElemList()->empty()) {
         w.Tag(2515);
         for (const auto& e : *ks.GetAreaElemList()) {
-            LineOut l;
-            l.I(e->GetNo()).I(e->GetPhase()).I(e->GetShape()).I(e->GetType()).I(e->GetMatType()).I(e->GetMatNo());
+            l.Clear().I(e->GetNo()).I(e->GetPhase()).I(e->GetShape()).I(e->GetType()).I(e->GetMatType()).I(e->GetMatNo());
             l.I(e->GetDesNo())
                 .I(e->GetEffAge())
                 .I(e->GetTemporary())
@@ -487,8 +485,7 @@ void WriteKeySection(const CKeySection& ks, int lineNo, CDocTextWriter& w) {
     if (!ks.GetLineElemList()->empty()) {
         w.Tag(2516);
         for (const auto& e : *ks.GetLineElemList()) {
-            LineOut l;
-            l.I(e->GetNo()).I(e->GetPhase()).I(e->GetShape()).I(e->GetType()).I(e->GetMatType()).I(e->GetMatNo());
+            l.Clear().I(e->GetNo()).I(e->GetPhase()).I(e->GetShape()).I(e->GetType()).I(e->GetMatType()).I(e->GetMatNo());
             l.I(e->GetDesNo()).I(e->GetEffAge()).D3(e->GetSlope()).D3(e->GetThick1()).D3(e->GetThick2());
             l.D3(e->GetThick3()).I(e->GetIsClosed()).I(e->GetColor()).I(e->GetLayer());
             PutElemPoints(l, *e);

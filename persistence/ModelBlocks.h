@@ -18,6 +18,7 @@
 #include "persistence/DocumentText.h"
 #include "persistence/LoadBlocks.h"
 #include "platform/Format.h"
+#include "platform/FormatFields.h"
 
 class CStructure;
 class CRefLine;
@@ -27,37 +28,57 @@ class CMember;
 
 namespace vx::doc {
 
-// One object line, fields joined by one blank; reals by the round-trip rule (vx::doc::Real).
+// One object line, fields joined by one blank; reals by the round-trip rule (vx::doc::Real). The
+// fields are written in place (vx::CFieldLine); a writer of many lines reuses one LineOut
+// (Clear) and hands each line on as it stands (Text).
 class LineOut {
 public:
-    LineOut() { m_text.reserve(160); }  // most lines fit: one allocation per line
     LineOut& I(int v) {
-        Blank();
-        char field[16];
-        m_text.append(field, std::to_chars(field, field + sizeof field, v).ptr);  // "%i"'s digits
+        char* p = Blank(m_text.Room(16));
+        m_text.Advance(std::to_chars(p, p + 12, v).ptr);  // "%i"'s digits
         return *this;
     }
     LineOut& D(const char* fmt, double v) {
-        Blank();
-        vx::doc::AppendReal(m_text, fmt, v);
+        m_scratch.clear();
+        vx::doc::AppendReal(m_scratch, fmt, v);
+        m_text.Advance(Blank(m_text.Room(1)));
+        m_text.Put(m_scratch);
         return *this;
     }
-    LineOut& D3(double v) { return D("%.3lf", v); }
-    LineOut& D6(double v) { return D("%.6lf", v); }
+    // D("%.3lf", v) and D("%.6lf", v): a whole number's digits, as AppendReal gives them, are
+    // written without reading the format.
+    LineOut& D3(double v) { return Fixed(v, 3, "%.3lf"); }
+    LineOut& D6(double v) { return Fixed(v, 6, "%.6lf"); }
     LineOut& Name(const std::string& name) {
-        Blank();
-        m_text += '"';
-        m_text += name;
-        m_text += '"';
+        m_text.Advance(Blank(m_text.Room(1)));
+        m_text.Put('"');
+        m_text.Put(name);
+        m_text.Put('"');
         return *this;
     }
-    const std::string& Text() const { return m_text; }
+    std::string_view Text() const { return m_text.View(); }
+    // Empties the line for the next one, keeping its memory.
+    LineOut& Clear() {
+        m_text.Clear();
+        return *this;
+    }
 
 private:
-    void Blank() {
-        if (!m_text.empty()) m_text += ' ';
+    // Where the next field starts: after a blank, unless it is the first.
+    char* Blank(char* at) {
+        if (m_text.Size() != 0) *at++ = ' ';
+        return at;
     }
-    std::string m_text;
+    LineOut& Fixed(double v, int precision, const char* fmt) {
+        char* p = Blank(m_text.Room(40));
+        if (char* end = vx::WholeFixedChars(p, v, precision)) {
+            m_text.Advance(end);
+            return *this;
+        }
+        return D(fmt, v);
+    }
+    vx::CFieldLine m_text;
+    std::string m_scratch;  // a real that is no whole number, before it joins the line
 };
 
 // The current objects of one read (all none when it starts).

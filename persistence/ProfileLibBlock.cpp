@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "command/AsciiWriter.h"
 #include "command/StructureCmd.h"
 #include "model/LibProfile.h"
 #include "model/ProfileLib.h"
@@ -28,16 +29,33 @@
 
 namespace vx::doc::blocks {
 
+namespace {
+
+// The rows of the built-in table the library starts with, as ProfileLibBuiltInRows gives them,
+// found against the library of a new project (the table's rows, in its order): the writer's new
+// project of the same codes is made once per process, where the table would be read anew on
+// every save.
+int BuiltInRows(CStructure& project) {
+    auto& fresh = ascii::Defaults(project, 2)->GetProfileLib();
+    const auto& lib = project.GetProfileLib();
+    if (lib.size() < fresh.size()) return -1;
+    for (size_t i = 0; i < fresh.size(); ++i)
+        if (!lib[i] || !fresh[i] || !SameLibProfile(*lib[i], *fresh[i])) return -1;
+    return static_cast<int>(fresh.size());
+}
+
+}  // namespace
+
 void WriteProfileLib(const CStructure& s, CDocTextWriter& w) {
     // The library's accessors are not const; nothing here changes it.
     CStructure& project = const_cast<CStructure&>(s);
     const auto& lib = project.GetProfileLib();
-    const int builtIn = ProfileLibBuiltInRows(project);
-    if (builtIn < 0) w.Line(LineOut().I(1).Name(s.GetProfileLibFile()).Text());
+    const int builtIn = BuiltInRows(project);
+    LineOut l;
+    if (builtIn < 0) w.Line(l.I(1).Name(s.GetProfileLibFile()).Text());
     CLibProfile empty(nullptr, "");
     for (size_t i = builtIn < 0 ? 0 : static_cast<size_t>(builtIn); i < lib.size(); ++i) {
-        LineOut l;
-        l.I(static_cast<int>(i));
+        l.Clear().I(static_cast<int>(i));
         CLibProfile& p = lib[i] ? *lib[i] : empty;
         for (int k = 0; k < CLibProfile::kValueCount; ++k) l.D3(p.GetValues()[k]);
         w.Line(l.Name(p.GetName()).Text());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -972,4 +973,26 @@ TEST_F(AsciiWriterTest, StreamedTextIsTheKeptText) {
         EXPECT_EQ(refusing.m_pieces.size(), 2u);
         EXPECT_EQ(refusing.m_after, 0);
     }
+}
+
+// A line made field by field holds the texts of the conversions it stands for: the numbers as Num
+// gives them in each fixed format and reading, whole or not, and the name as Quote gives it.
+TEST(AsciiWriter, FieldLineGivesTheTextsOfNumAndQuote) {
+    const char* formats[] = {"%.0lf", "%.1lf", "%.2lf", "%.3lf", "%.4lf", "%.5lf", "%.6lf"};
+    const double values[] = {0.0,    -0.0,   1.0,   -7.0,  50.0,      12345678.0, 9007199254740991.0, 9007199254740992.0,
+                             1e17,   0.5,    0.125, 0.001, 2.0 / 3.0, 1e-9,       123.4565,           -0.0005,
+                             1e300,  HUGE_VAL, std::nan(""), 0.1, 1234.5678, -0.3};
+    CStructure s(0);
+    std::string out;
+    ascii::Writer w{s, out, false, {}};
+    for (int precision = 0; precision <= 6; ++precision)
+        for (vx::Back back : {vx::Back::Same, vx::Back::Times1000, vx::Back::Per1000})
+            for (double v : values) {
+                out.clear();
+                ascii::FieldLine(w, "KEY").Real(v, precision, back).Int(-17).Empty().Text("T").Name("a\"b\r\nc").End();
+                EXPECT_EQ(out, "KEY, " + vx::Num(formats[precision], v, back) + ", -17,, T, " + ascii::Quote("a\"b\r\nc") +
+                                   "\r\n")
+                    << precision << " of " << v;
+            }
+    EXPECT_TRUE(w.wrote);
 }

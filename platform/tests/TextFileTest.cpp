@@ -131,6 +131,20 @@ TEST(Format, AppendFormatEqualsPrintf) {
             row.Text("|");
             row.Fixed(v, width, precision);
             ASSERT_EQ(row.View(), "|" + printed) << f << " of " << v;
+            // A whole number below 2^53 without reading a format; any other value is left alone.
+            char whole[64];
+            const char* end = WholeFixedChars(whole, v, precision);
+            ASSERT_EQ(end != nullptr, v == std::trunc(v) && std::fabs(v) < 9007199254740992.0) << v;
+            if (end) {
+                ASSERT_EQ(std::string(static_cast<const char*>(whole), end), Printf("%.*f", precision, v))
+                    << precision << " of " << v;
+            }
+        }
+    for (double v : {1.0, -1.0, 10.0, -100.0, 2147483648.0, -9007199254740991.0, 9007199254740991.0, 4.5e15})
+        for (int precision : {0, 1, 3, 6, 17, 30}) {
+            std::string field = "x";
+            ASSERT_TRUE(AppendWholeFixed(field, v, precision)) << v;
+            EXPECT_EQ(field, "x" + Printf("%.*f", precision, v)) << precision << " of " << v;
         }
     // Fields wider than the blanks the writers keep ahead of the digits.
     for (double v : {0.0, -1.5, 123.456, 1e20, -1e300})
