@@ -297,7 +297,7 @@ void CKeySection::AddSectPoint(std::unique_ptr<CSectPoint> p, int copy)
     CPolyLine* pl = GetPolyLinePtr(p->GetPLine());
     if (!pl)
         pl = AddPolyLine(std::make_unique<CPolyLine>(p->GetPLine(), 1, 1));
-    std::unique_ptr<CSectPoint> flat = copy ? std::make_unique<CSectPoint>(*p) : nullptr;
+    std::unique_ptr<CSectPoint> flat = copy ? NewPoint(*p) : nullptr;
     pl->AddSectPoint(std::move(p));
     // A point that replaced one of the same number in its polyline replaces that
     // point's flat copy too, so the flat list never holds two copies of one point.

@@ -441,6 +441,11 @@ private:
     static constexpr int kSavedFaces = 40;  // points 0 to 39 keep their faces over a regeneration
     void SavePointFaces(int faces[kSavedFaces]) const;
     void RestorePointFaces(const int faces[kSavedFaces]);
+    // Moves the points of the outline (flat list, polylines and their converted lists) to the
+    // spare points; the lists keep their places, now empty.
+    void SparePointsOfOutline();
+    // A new point equal to `value`, in the memory of a spare point when there is one.
+    std::unique_ptr<CSectPoint> NewPoint(const CSectPoint& value);
     // Building blocks of the steel generators (geometry/KeySectionSteel.cpp).
     int StartSteelSection();
     void AddSteelPoint(int polyLine, double no, double x, double y);
@@ -503,6 +508,9 @@ private:
     ShearAreaList m_ShearAreaList;
     TorsionAreaList m_TorsionAreaList;
     SectPointList m_ConvSectPointList;
+    // Points of the outline being regenerated, kept while the new outline is built so that its
+    // points reuse their memory (CalcSectPoints, NewPoint); empty outside a regeneration.
+    SectPointList m_SparePoints;
     AreaElemList m_AreaElemList;
     LineElemList m_LineElemList;
     CRoadProfile* m_RoadProfile = nullptr;

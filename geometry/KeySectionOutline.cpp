@@ -115,9 +115,9 @@ int CKeySection::RefreshStdProfile()
         break;
     }
     for (const OutlinePoint& p : pts) {
-        auto sp = p.radius ? std::make_unique<CSectPoint>(-1, p.polyLine, 0.0, p.x, 0.0)
-                           : std::make_unique<CSectPoint>(0, p.polyLine, p.no, p.x, p.y);
-        AddSectPoint(std::move(sp), 1);
+        AddSectPoint(NewPoint(p.radius ? CSectPoint(-1, p.polyLine, 0.0, p.x, 0.0)
+                                       : CSectPoint(0, p.polyLine, p.no, p.x, p.y)),
+                     1);
     }
     if (m_Type == 1) {
         if (CPolyLine* pl = GetPolyLinePtr(3))

@@ -16,6 +16,7 @@
 // Units: properties in m, m2, m4; parameters of types 1 to 5 in m, of types 11 to 14
 // in mm. pi is the system's own constant 3.14159265359.
 #include <cmath>
+#include <typeinfo>
 
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
@@ -218,6 +219,9 @@ int CKeySection::CalcSectPoints()
     // The face connections given to the generated points survive regeneration.
     int faces[kSavedFaces];
     SavePointFaces(faces);
+    // An opened or updated section regenerates as many points as it had: the new outline takes
+    // the old points' memory instead of a fresh allocation per point.
+    SparePointsOfOutline();
     m_FlatIndex.Reset();
     m_SectPointList.clear();
     m_PolyLineList.clear();
@@ -225,8 +229,40 @@ int CKeySection::CalcSectPoints()
         RefreshLibProfile();
     else
         RefreshStdProfile();
+    m_SparePoints.clear();
     RestorePointFaces(faces);
     return 1;
+}
+
+void CKeySection::SparePointsOfOutline()
+{
+    size_t n = m_SectPointList.size();
+    for (const auto& pl : m_PolyLineList)
+        n += pl->GetSectPointList()->size() + pl->GetConvSectPointList()->size();
+    m_SparePoints.reserve(m_SparePoints.size() + n);
+    // Only plain points are reused: a point of a derived kind must not become a plain one.
+    auto spare = [this](SectPointList& list) {
+        for (auto& p : list)
+            if (p && typeid(*p) == typeid(CSectPoint))
+                m_SparePoints.push_back(std::move(p));
+        list.clear();
+    };
+    m_FlatIndex.Reset();
+    spare(m_SectPointList);
+    for (auto& pl : m_PolyLineList) {
+        spare(*pl->GetSectPointList());
+        spare(*pl->GetConvSectPointList());
+    }
+}
+
+std::unique_ptr<CSectPoint> CKeySection::NewPoint(const CSectPoint& value)
+{
+    if (m_SparePoints.empty())
+        return std::make_unique<CSectPoint>(value);
+    std::unique_ptr<CSectPoint> p = std::move(m_SparePoints.back());
+    m_SparePoints.pop_back();
+    *p = value;
+    return p;
 }
 
 namespace {

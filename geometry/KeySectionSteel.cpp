@@ -106,12 +106,12 @@ int CKeySection::StartSteelSection()
 
 void CKeySection::AddSteelPoint(int polyLine, double no, double x, double y)
 {
-    AddSectPoint(std::make_unique<CSectPoint>(no, polyLine, x, y), 1);
+    AddSectPoint(NewPoint(CSectPoint(no, polyLine, x, y)), 1);
 }
 
 void CKeySection::AddSteelRadius(int polyLine, double r)
 {
-    AddSectPoint(std::make_unique<CSectPoint>(-1, polyLine, 0.0, r, 0.0), 1);
+    AddSectPoint(NewPoint(CSectPoint(-1, polyLine, 0.0, r, 0.0)), 1);
 }
 
 CLineElem* CKeySection::AddPanel(int no, int type, int polyLine, double first, double second, double t)

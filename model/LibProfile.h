@@ -15,6 +15,7 @@ public:
     virtual ~CLibProfile() = default;
 
     double* GetValues() { return m_Values; }
+    const double* GetValues() const { return m_Values; }
     const std::string& GetName() const { return m_Name; }
 
 private:

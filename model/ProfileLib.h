@@ -12,9 +12,9 @@ class CStructure;
 int AppendLibProfile(CStructure& s, std::unique_ptr<CLibProfile> profile);
 // The number of rows of the built-in table when the library starts with all of them as the table
 // gives them (rows LIBPROF appended may follow), else -1 (a library file replaced it).
-int ProfileLibBuiltInRows(CStructure& s);
+int ProfileLibBuiltInRows(const CStructure& s);
 // Takes `from`'s library and library file name into `to`, with `to`'s profile aliases rebuilt
 // from them (an opened document's library); `from` keeps an empty library.
 void TakeProfileLib(CStructure& to, CStructure& from);
 // Whether two profiles have the same name and values.
-bool SameLibProfile(CLibProfile& a, CLibProfile& b);
+bool SameLibProfile(const CLibProfile& a, const CLibProfile& b);

@@ -211,7 +211,11 @@ public:
     void SetConvOptions(const double opt[6]);
     std::string GetProfileLibFile() const { return m_ProfileLibFile; }
     void SetProfileLibFile(const std::string& path) { m_ProfileLibFile = path; }
-    std::vector<std::unique_ptr<CLibProfile>>& GetProfileLib() { return m_ProfileLib; }
+    // The library's rows, in index order (profile i is type 10000 + i). Read-only: every change goes
+    // through the operations of the steel-profile library below.
+    const std::vector<std::unique_ptr<CLibProfile>>& GetProfileLib() const {
+        return m_BuiltInProfileLib ? *m_BuiltInProfileLib : m_ProfileLib;
+    }
     // Warning level of command input, kept by the interpreter (2 without one); a negative level
     // only sets the interpreter's no-store flag.
     int GetWarnLevel() const;
@@ -607,7 +611,7 @@ public:
     void EmptyProfileLib();
     int AddLibProfile(std::unique_ptr<CLibProfile> profile);  // its index
     int GetLibProfileCategory(int i) const;                   // family of profile i; -1 outside
-    double* GetLibProfileData(int i);                         // its 30 values; null outside
+    const double* GetLibProfileData(int i) const;             // its 30 values; null outside
 
     // ---- design calculation of a design setup (model/StructureDesign.cpp) ----
     // Designs every cross-section and element design section the setup selects, takes the chosen
@@ -689,6 +693,13 @@ private:
     std::string m_ErrFilePath;
     MessageListener m_MessageListener;
     std::string m_ProfileLibFile;
+    // The library is either the built-in table, shared read-only by every project of the process
+    // (m_BuiltInProfileLib set, m_ProfileLib empty), or the project's own rows (m_BuiltInProfileLib
+    // null): the first change copies the table into m_ProfileLib (OwnProfileLib).
+    std::shared_ptr<const std::vector<std::unique_ptr<CLibProfile>>> m_BuiltInProfileLib;
     std::vector<std::unique_ptr<CLibProfile>> m_ProfileLib;
+    std::vector<std::unique_ptr<CLibProfile>>& OwnProfileLib();
+    friend void TakeProfileLib(CStructure& to, CStructure& from);
+    friend int ProfileLibBuiltInRows(const CStructure& s);
     std::string m_SaveStamp;
 };

@@ -7,9 +7,14 @@
 // 2. A reload that cannot read its source changes neither (LoadProfileLibDataFromFile).
 // 3. Every row starts from 30 zero values, so a short row never inherits the numbers of the row
 //    before it (LoadProfileLibData).
+// 4. The built-in table is read once per process (BuiltInTable) and never changed after: a project
+//    whose library is the whole table shares it. The first change a project makes (a profile
+//    appended, the library emptied or reloaded) gives it its own rows, a copy of the table where
+//    it keeps them (OwnProfileLib), so no project ever sees another's changes.
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 
 #include "command/CommandFile.h"
@@ -58,30 +63,72 @@ template <class F> void EachTableRow(int family, F row) {
     }
 }
 
+using ProfileRows = std::vector<std::unique_ptr<CLibProfile>>;
+
+// The whole built-in table (every family), read on first use and shared by every project of the
+// process; it is immutable once built (invariant 4), so sharing it needs no lock after the
+// thread-safe initialisation of the local static.
+const std::shared_ptr<const ProfileRows>& BuiltInTable() {
+    static const std::shared_ptr<const ProfileRows> table = [] {
+        auto rows = std::make_shared<ProfileRows>();
+        rows->reserve(CSteelProfiles::kRowCount);
+        EachTableRow(-1, [&rows](const double* values, const std::string& name) {
+            rows->push_back(std::make_unique<CLibProfile>(values, name));
+        });
+        return std::shared_ptr<const ProfileRows>(std::move(rows));
+    }();
+    return table;
+}
+
+const CLibProfile* RowOf(const ProfileRows& lib, int i) {
+    return i < 0 || i >= static_cast<int>(lib.size()) ? nullptr : lib[static_cast<size_t>(i)].get();
+}
+
 }  // namespace
 
+ProfileRows& CStructure::OwnProfileLib() {
+    if (m_BuiltInProfileLib) {
+        m_ProfileLib.clear();
+        m_ProfileLib.reserve(m_BuiltInProfileLib->size() + 1);
+        for (const auto& row : *m_BuiltInProfileLib)
+            m_ProfileLib.push_back(row ? std::make_unique<CLibProfile>(*row) : nullptr);
+        m_BuiltInProfileLib.reset();
+    }
+    return m_ProfileLib;
+}
+
 void CStructure::EmptyProfileLib() {
+    m_BuiltInProfileLib.reset();
     m_ProfileLib.clear();
 }
 
 int CStructure::AddLibProfile(std::unique_ptr<CLibProfile> profile) {
-    m_ProfileLib.push_back(std::move(profile));
-    return static_cast<int>(m_ProfileLib.size()) - 1;
+    ProfileRows& lib = OwnProfileLib();
+    lib.push_back(std::move(profile));
+    return static_cast<int>(lib.size()) - 1;
 }
 
 int CStructure::GetLibProfileCategory(int i) const {
-    if (i < 0 || i >= static_cast<int>(m_ProfileLib.size()) || !m_ProfileLib[i]) return -1;
-    return static_cast<int>(m_ProfileLib[i]->GetValues()[0]);
+    const CLibProfile* p = RowOf(GetProfileLib(), i);
+    return p ? static_cast<int>(p->GetValues()[0]) : -1;
 }
 
-double* CStructure::GetLibProfileData(int i) {
-    if (i < 0 || i >= static_cast<int>(m_ProfileLib.size()) || !m_ProfileLib[i]) return nullptr;
-    return m_ProfileLib[i]->GetValues();
+const double* CStructure::GetLibProfileData(int i) const {
+    const CLibProfile* p = RowOf(GetProfileLib(), i);
+    return p ? p->GetValues() : nullptr;
 }
 
 int CStructure::LoadProfileLibData(int family) {
     EmptyProfileLib();
     if (m_Cmd) m_Cmd->EmptyProfAlias();
+    if (family == -1) {
+        m_BuiltInProfileLib = BuiltInTable();
+        const ProfileRows& lib = *m_BuiltInProfileLib;
+        if (m_Cmd)
+            for (size_t i = 0; i < lib.size(); ++i)
+                m_Cmd->AddProfAlias(lib[i]->GetName(), 10000.0 + static_cast<double>(i));
+        return static_cast<int>(lib.size());
+    }
     EachTableRow(family, [this](const double* values, const std::string& name) {
         AppendLibProfile(*this, std::make_unique<CLibProfile>(values, name));
     });
@@ -121,32 +168,32 @@ int AppendLibProfile(CStructure& s, std::unique_ptr<CLibProfile> profile) {
     return index;
 }
 
-bool SameLibProfile(CLibProfile& a, CLibProfile& b) {
+bool SameLibProfile(const CLibProfile& a, const CLibProfile& b) {
     return a.GetName() == b.GetName() &&
            std::equal(a.GetValues(), a.GetValues() + CLibProfile::kValueCount, b.GetValues());
 }
 
-int ProfileLibBuiltInRows(CStructure& s) {
-    const auto& lib = s.GetProfileLib();
-    int rows = 0;
-    bool same = true;
-    EachTableRow(-1, [&](const double* values, const std::string& name) {
-        CLibProfile* p = rows < static_cast<int>(lib.size()) ? lib[static_cast<size_t>(rows)].get() : nullptr;
-        same =
-            same && p && p->GetName() == name && std::equal(values, values + CLibProfile::kValueCount, p->GetValues());
-        ++rows;
-    });
-    return same ? rows : -1;
+int ProfileLibBuiltInRows(const CStructure& s) {
+    const ProfileRows& table = *BuiltInTable();
+    if (s.m_BuiltInProfileLib) return static_cast<int>(s.m_BuiltInProfileLib->size());
+    const ProfileRows& lib = s.m_ProfileLib;
+    if (lib.size() < table.size()) return -1;
+    for (size_t i = 0; i < table.size(); ++i)
+        if (!lib[i] || !SameLibProfile(*lib[i], *table[i])) return -1;
+    return static_cast<int>(table.size());
 }
 
 void TakeProfileLib(CStructure& to, CStructure& from) {
-    auto& lib = to.GetProfileLib();
-    lib = std::move(from.GetProfileLib());
-    from.GetProfileLib().clear();
+    // Two projects that both share the built-in table already have the same aliases for it.
+    const bool sameAliases = to.m_BuiltInProfileLib && to.m_BuiltInProfileLib == from.m_BuiltInProfileLib;
+    to.m_BuiltInProfileLib = std::move(from.m_BuiltInProfileLib);
+    to.m_ProfileLib = std::move(from.m_ProfileLib);
+    from.EmptyProfileLib();
     to.SetProfileLibFile(from.GetProfileLibFile());
     CStructureCmd* cmd = to.GetStructureCmd();
-    if (!cmd) return;
+    if (!cmd || sameAliases) return;
     cmd->EmptyProfAlias();
+    const ProfileRows& lib = to.GetProfileLib();
     for (size_t i = 0; i < lib.size(); ++i)
         if (lib[i]) cmd->AddProfAlias(lib[i]->GetName(), 10000.0 + static_cast<double>(i));
 }

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
 #include "model/LibProfile.h"
+#include "model/ProfileLib.h"
 #include "model/Structure.h"
 #include "tests/support/CommandFixture.h"
 
@@ -146,4 +148,45 @@ TEST_F(ProfileCommandsTest, LibfileRebuildsTheLibraryFromItsFile)
     ASSERT_EQ(Run("XSECT, 1, 100, A2, STEEL, 1, 1, 1\r\n"), 0) << m_messages;
     ExpectRun("LIBFILE, \"" + three + "\"\r\n", -2, "uses library profile A2");
     EXPECT_EQ(LibSize(), 1u);
+}
+
+// Every project starts from the one built-in table; what LIBPROF and LIBFILE change in one project
+// is that project's alone, in projects made before and after the change alike.
+TEST_F(ProfileCommandsTest, LibraryChangesStayInTheirProject)
+{
+    CStructure before(0);
+    const size_t table = before.GetProfileLib().size();
+    ASSERT_EQ(LibSize(), table);
+    ASSERT_EQ(ProfileLibBuiltInRows(before), static_cast<int>(table));
+    const std::string first = before.GetProfileLib()[0]->GetName();
+    const std::vector<double> firstRow(before.GetLibProfileData(0), before.GetLibProfileData(0) + CLibProfile::kValueCount);
+
+    ASSERT_EQ(Run("LIBPROF, TUBE, 150, 10, 4398, 10830.7, 49.62, 144.4, 196.3, 21661.4, 288.8, \"Tube150\"\r\n"), 0)
+        << m_messages;
+    // The changed project keeps the table's rows ahead of its own profile.
+    EXPECT_EQ(LibSize(), table + 1);
+    EXPECT_EQ(ProfileLibBuiltInRows(*m_model), static_cast<int>(table));
+    EXPECT_EQ(m_model->GetProfileLib()[0]->GetName(), first);
+    CStructure after(0);
+    for (CStructure* other : {&before, &after}) {
+        EXPECT_EQ(other->GetProfileLib().size(), table);
+        EXPECT_EQ(ProfileLibBuiltInRows(*other), static_cast<int>(table));
+        double v = 0;
+        EXPECT_FALSE(other->GetStructureCmd()->GetAlias("TUBE150", v));
+        EXPECT_TRUE(other->GetStructureCmd()->GetAlias(first, v));
+        EXPECT_EQ(v, 10000.0);
+    }
+
+    const std::string one = File("one.lib", "LIBPROF, HEA, 96, 100, 5, 8, 12, \"A1\"\r\n");
+    ASSERT_EQ(Run("LIBFILE, \"" + one + "\"\r\n"), 0) << m_messages;
+    EXPECT_EQ(LibSize(), 1u);
+    EXPECT_EQ(ProfileLibBuiltInRows(*m_model), -1);
+    for (CStructure* other : {&before, &after}) {
+        ASSERT_EQ(other->GetProfileLib().size(), table);
+        EXPECT_EQ(other->GetProfileLib()[0]->GetName(), first);
+        EXPECT_EQ(std::vector<double>(other->GetLibProfileData(0), other->GetLibProfileData(0) + CLibProfile::kValueCount),
+                  firstRow);
+        double v = 0;
+        EXPECT_FALSE(other->GetStructureCmd()->GetAlias("A1", v));
+    }
 }
