@@ -484,6 +484,10 @@ int CRefLine::CalcDirByStation(double s, double d[3])
         }
         d[0] = xy[0];
         d[1] = xy[1];
+    } else if (ver) {
+        // Vertical segments alone have no plan direction: the tangent is the grade's own, never
+        // one made up from whatever the caller's array held.
+        d[0] = d[1] = 0.0;
     }
     if (hor || ver) {
         if (ver) {
