@@ -44,7 +44,9 @@ bool PlaceOnLine(CStructure* structure, CRefLine* line, int no, double s) {
 }  // namespace
 
 std::unique_ptr<CNode> NodeOnLine(CRefLine& line, int no, double s, LinePlaceFault* fault) {
-    double p[3], d[3];
+    // A line of vertical segments alone gives only Z and leaves X and Y as they are: the node then
+    // stands at X = Y = 0, where recalculating the model's line nodes puts it too.
+    double p[3] = {0.0, 0.0, 0.0}, d[3] = {0.0, 0.0, 0.0};
     LinePlaceFault why = LinePlaceFault::kNone;
     if (!line.CalcCoordByStation(s, p))
         why = LinePlaceFault::kPoint;

@@ -810,6 +810,10 @@ int CKeySection::GetStationFrame(double origin[3], double dir1[3], double dir2[3
 {
     if (placed)
         *placed = 0;
+    // A line of vertical segments alone gives Z only and leaves X and Y as they are: they start
+    // at zero, so that the section's place never depends on what the caller's arrays held.
+    for (int i = 0; i < 3; ++i)
+        origin[i] = dir1[i] = dir2[i] = 0.0;
     if (!m_Structure)
         return 1;
     CRefLine* line = m_Structure->GetRefLinePtr(m_RefLineNo);

@@ -484,6 +484,10 @@ int CRefLine::CalcDirByStation(double s, double d[3])
         }
         d[0] = xy[0];
         d[1] = xy[1];
+    } else if (ver) {
+        // Vertical segments alone have no plan direction: the tangent is the grade's own, never
+        // one made up from whatever the caller's array held.
+        d[0] = d[1] = 0.0;
     }
     if (hor || ver) {
         if (ver) {
@@ -742,7 +746,9 @@ int CRefLine::CalcRefLineToCoGByStation(double s, double v[3])
     k->CalcDistRefLineToCoG(ef);
     k.reset();
     if (m_type == ST_HORIZONTAL) {
-        double t[3];
+        // Vertical segments alone give no plan direction (X and Y stay as given): the offset then
+        // has no direction to turn by and is refused below rather than read from unset memory.
+        double t[3] = {0.0, 0.0, 0.0};
         if (!FindRefLineDirVector(s, t)) {
             v[0] = v[1] = v[2] = 0.0;
             return -1;

@@ -1,6 +1,10 @@
 // Node commands: rows of nodes at spaced coordinates, supports and master nodes, and the value
 // checks of both (range completion and refusals by warning level).
+#include <memory>
+
+#include "command/NodeOnLine.h"
 #include "command/tests/FrameFixture.h"
+#include "geometry/RefLine.h"
 #include "model/Node.h"
 
 namespace {
@@ -102,6 +106,46 @@ TEST_F(NodeCommandsTest, BoundinsChecks) {
     };
     RunCases(cases, sizeof(cases) / sizeof(cases[0]));
     EXPECT_EQ(N(2)->GetFix(0), 1);  // the refused master lines changed nothing
+}
+
+// Fills the stack below the caller with 0.5, so that a coordinate read without being set shows as
+// 0.5 rather than as a lucky zero.
+[[gnu::noinline]] void SpoilStack() {
+    volatile double junk[8192];
+    for (auto& j : junk) j = 0.5;
+}
+
+// A line of vertical segments alone gives Z only. Its nodes stand at X = Y = 0 (where recalculating
+// the line nodes puts them too), the same on every run; with a key section on the line the offset
+// to the centre of gravity has no plan direction to turn by, and the row is refused.
+TEST_F(NodeCommandsTest, LineOfVerticalSegmentsAloneGivesDefinedNodesOrRefuses) {
+    ASSERT_EQ(Run("REFLINE, 1, 1"), 0) << m_messages;
+    ASSERT_EQ(Run("RFLVERT, 1, 1, 1, 0, 10, 40, 12, 0"), 0) << m_messages;
+    SpoilStack();
+    ASSERT_EQ(Run("RFLNODE, 1, 3, 1, 1, 0, 40"), 0) << m_messages;
+    SpoilStack();
+    std::unique_ptr<CNode> direct = NodeOnLine(*m_model->GetRefLinePtr(1), 4, 40.0);
+    ASSERT_NE(direct, nullptr);
+    EXPECT_EQ(direct->GetX(), 0.0);
+    EXPECT_EQ(direct->GetY(), 0.0);
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(N(i), nullptr);
+        EXPECT_EQ(N(i)->GetX(), 0.0);
+        EXPECT_EQ(N(i)->GetY(), 0.0);
+        EXPECT_NEAR(N(i)->GetZ(), 10.0 + 0.05 * 20.0 * (i - 1), 1e-9);
+    }
+
+    ASSERT_EQ(Run("XSECT, 1, 0, 3, 30000, 0.2"), 0) << m_messages;
+    ASSERT_EQ(Run("DIM, 1, 0, 4000, 2000"), 0) << m_messages;
+    SpoilStack();
+    EXPECT_EQ(Run("RFLNODE, 11, 13, 1, 1, 0, 40"), -2);
+    EXPECT_TRUE(Says("One or more of the values in command line are not valid!")) << m_messages;
+    EXPECT_EQ(N(11), nullptr);
+    SpoilStack();
+    LinePlaceFault fault = LinePlaceFault::kNone;
+    EXPECT_EQ(NodeOnLine(*m_model->GetRefLinePtr(1), 12, 20.0, &fault), nullptr);
+    EXPECT_EQ(fault, LinePlaceFault::kOffset);
 }
 
 // A straight line along +X from station 0 at X = 0, 100 m long, rising 2 % from Z = 10; axes 1 to 3

@@ -246,6 +246,27 @@ TEST(RefLineGeometry, SegmentsByStation)
     EXPECT_NEAR(keep[2], 11, 1e-12);
 }
 
+// Vertical segments alone give no plan direction: the tangent is the grade's own whatever the
+// caller's array held, and a level grade gives none.
+TEST(RefLineGeometry, VerticalSegmentsAloneGiveNoPlanDirection)
+{
+    struct Row {
+        double z1;
+        int ok;
+        double dz;
+    } rows[] = {{13, 1, 1.0}, {7, 1, -1.0}, {10, 0, 0.0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.z1);
+        CRefLine ver(2, "", 1);
+        ver.AddVerSegment(Ver(ver, 1, 1, 0, 10, 150, r.z1));
+        double d[3] = {0.5, 0.5, 0.5};
+        EXPECT_EQ(ver.CalcDirByStation(50, d), r.ok);
+        EXPECT_EQ(d[0], 0.0);
+        EXPECT_EQ(d[1], 0.0);
+        EXPECT_NEAR(d[2], r.dz, 1e-12);
+    }
+}
+
 TEST(RefLineGeometry, DirectionNormalAndReversal)
 {
     CRefLine line(1, "", 1);
