@@ -113,7 +113,7 @@ int CTenElemGeom::CalcTendonCoord(const CTendon* tendon, CStructure* structure, 
     double lo = l, no = n;
     double p[3] = {p0[0] + l * eL[0] + n * eN[0], p0[1] + l * eL[1] + n * eN[1], p0[2] + l * eL[2] + n * eN[2]};
     if (line && relType == 4) {
-        double c[3], d[3];
+        double c[3] = {0.0, 0.0, 0.0}, d[3] = {0.0, 0.0, 0.0};  // a line of vertical segments alone fills Z only
         if (line->CalcCoordByStation(st, c) && line->CalcDirByStation(st, d)) {
             const double dx = d[0], dy = d[1];
             const double DX = l * dy + (c[0] - p0[0]);

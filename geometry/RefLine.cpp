@@ -604,7 +604,7 @@ int CRefLine::FindRefLineDirVector(double s, double d[3])
 
 double CRefLine::FindRefLineDirection(double s)
 {
-    double p[3], q[3];
+    double p[3] = {0.0, 0.0, 0.0}, q[3] = {0.0, 0.0, 0.0};  // a line of vertical segments alone fills Z only
     if (!CalcCoordByStation(s, p))
         return 0.0;
     if (!CalcCoordByStation(s + kDirectionStep, q)) {

@@ -301,7 +301,7 @@ int CElement::MakeTransMatrix(CStructure* structure) {
             CRefLine* base = structure->GetRefLinePtr(column->GetRefLineFromColumn());
             if (!base) return 0;
             const double st = column->GetColumnAtStationNo();
-            double p1[3], p2[3];
+            double p1[3] = {0.0, 0.0, 0.0}, p2[3] = {0.0, 0.0, 0.0};  // a line of vertical segments alone fills Z only
             if (base->CalcCoordByStation(st, p1) && base->CalcCoordByStation(st + 0.1, p2)) {
                 const double dd[3] = {p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]};
                 const double len2 = dd[0] * dd[0] + dd[1] * dd[1] + dd[2] * dd[2];

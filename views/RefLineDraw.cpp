@@ -43,7 +43,7 @@ int CRefLine::GetViewByStation(double v[2], CFrame* frame, double s)
     if (!v || !frame || !frame->GetFrameDrawAtt())
         return 0;
     double k = frame->GetFrameDrawAtt()->GetMapModeScaling(0);
-    double c[3];
+    double c[3] = {0.0, 0.0, 0.0};  // a line of vertical segments alone fills Z only
     if (!CalcCoordByStation(s, c))
         return 0;
     frame->CalcRotCoord(c);  // (depth, screen x, screen y)
@@ -56,7 +56,7 @@ double CRefLine::FindRefLineDirection(double s, CFrame* frame)
 {
     if (!frame)
         return FindRefLineDirection(s);
-    double c[3];
+    double c[3] = {0.0, 0.0, 0.0};  // a line of vertical segments alone fills Z only
     if (!CalcCoordByStation(s, c))
         return 0.0;
     double p[2], q[2];
