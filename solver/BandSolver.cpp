@@ -243,6 +243,33 @@ typedef double V4 __attribute__((vector_size(32)));
 [[gnu::always_inline]] inline void Load(V4& v, const double* p) { std::memcpy(&v, p, sizeof v); }
 [[gnu::always_inline]] inline void Store(double* p, const V4& v) { std::memcpy(p, &v, sizeof v); }
 
+// Rows of the band and of the block fetched ahead of the passes that read them.
+constexpr int kAhead = 6;
+
+// Asks for the cache lines of `count` values from p on (a hint: no result depends on it).
+[[gnu::always_inline]] inline void PrefetchRow(const double* p, int count) {
+    for (int c = 0; c < count; c += 8) __builtin_prefetch(p + c);
+    __builtin_prefetch(p + count - 1);
+}
+
+// The `columns` columns (a multiple of four) that whole groups of NV vectors leave, in one pass of
+// as many vectors as they make (fewer than NV): `pass` is called as pass.template operator()<K>().
+template <int NV, class Pass>
+[[gnu::always_inline]] inline void Rest(int columns, Pass&& pass) {
+    const int vectors = columns / 4;
+    if constexpr (NV > 1) {
+        if (vectors == NV - 1) {
+            pass.template operator()<NV - 1>();
+            return;
+        }
+        if constexpr (NV > 2) {
+            Rest<NV - 1>(columns, pass);
+            return;
+        }
+    }
+    if (vectors == 1) pass.template operator()<1>();
+}
+
 // The block solve's passes; `band` is the factor (invariant 1), `y` the work space of n rows of nb
 // values rounded up to whole vectors. Inlined into one copy per instruction set (SolveBlockBase,
 // SolveBlockAvx2), so every copy applies the same operations in the same order. Groups of NV
@@ -312,9 +339,16 @@ template <int NV>
     int j = 1;
     if (w >= 2) {
         for (; j + 1 < n; j += 2) {
+            // Row i of the band (column i of L) is read one value per row j from j = i + 1 on, a
+            // stream the processor cannot follow among W others: it is fetched whole, a few rows
+            // ahead, as are the rows of y the pair after next starts from.
+            if (j + kAhead + 1 < n) {
+                PrefetchRow(band + static_cast<std::size_t>(j + kAhead) * w, 2 * w);
+                PrefetchRow(Y(j + kAhead), 2 * np);
+            }
             int r0 = 0;
             for (; r0 + R <= np; r0 += R) forwardPair.template operator()<NV>(j, r0);
-            for (; r0 < np; r0 += 4) forwardPair.template operator()<1>(j, r0);
+            Rest<NV>(np - r0, [&]<int K>() { forwardPair.template operator()<K>(j, r0); });
         }
         for (; j < n; ++j) forwardRow(j, 0, np);
     }
@@ -375,9 +409,14 @@ template <int NV>
     };
     int i = n - 1;
     for (; i >= 1; i -= 2) {
+        // The rows of the band and of y the pair after next reads, fetched ahead (backward order).
+        if (i - kAhead - 1 >= 0) {
+            PrefetchRow(band + static_cast<std::size_t>(i - kAhead - 1) * w, 2 * w);
+            PrefetchRow(Y(i - kAhead - 1), 2 * np);
+        }
         int r0 = 0;
         for (; r0 + R <= np; r0 += R) backwardPair.template operator()<NV>(i, r0);
-        for (; r0 < np; r0 += 4) backwardPair.template operator()<1>(i, r0);
+        Rest<NV>(np - r0, [&]<int K>() { backwardPair.template operator()<K>(i, r0); });
     }
     if (i == 0) backwardRow(0, 0, np);
 
