@@ -469,45 +469,90 @@ void BandMultiply(const double* band, int n, int w, const double* x, double* y) 
 
 namespace {
 
-// BandMultiplyRows for four vectors: the sums and the row's x values in locals, so that they stay
-// in registers across the stores into y; each vector gets the same operations in the same order.
-void BandMultiplyFourRows(const double* band, int n, int w, const double* x, double* y) {
-    std::fill(y, y + static_cast<std::size_t>(n) * 4, 0.0);
+// BandMultiplyRows for 4·K vectors: the row's sums and x values in vectors of four, kept in
+// registers across the stores into y; each vector gets the same operations in the same order as
+// alone (lane by lane, multiplications and additions separate). Inlined into one copy per
+// instruction set.
+template <int K>
+[[gnu::always_inline]] inline void MultiplyRowPasses(const double* band, int n, int w, const double* x, double* y) {
+    constexpr int kCount = 4 * K;
+    std::fill(y, y + static_cast<std::size_t>(n) * kCount, 0.0);
     for (int i = 0; i < n; ++i) {
         const double* row = band + static_cast<std::size_t>(i) * w;
         const int m = std::min(w - 1, n - 1 - i);
-        const double* xi = x + static_cast<std::size_t>(i) * 4;
-        const double x0 = xi[0], x1 = xi[1], x2 = xi[2], x3 = xi[3];
+        const double* xi = x + static_cast<std::size_t>(i) * kCount;
+        V4 xv[K], s[K];
+        for (int v = 0; v < K; ++v) Load(xv[v], xi + 4 * v);
         const double r0 = row[0];
-        double s0 = r0 * x0, s1 = r0 * x1, s2 = r0 * x2, s3 = r0 * x3;
+        for (int v = 0; v < K; ++v) s[v] = r0 * xv[v];
         for (int c = 1; c <= m; ++c) {
             const double r = row[c];
-            const double* xc = x + static_cast<std::size_t>(i + c) * 4;
-            double* yc = y + static_cast<std::size_t>(i + c) * 4;
-            s0 += r * xc[0];
-            s1 += r * xc[1];
-            s2 += r * xc[2];
-            s3 += r * xc[3];
-            yc[0] += r * x0;
-            yc[1] += r * x1;
-            yc[2] += r * x2;
-            yc[3] += r * x3;
+            const double* xc = x + static_cast<std::size_t>(i + c) * kCount;
+            double* yc = y + static_cast<std::size_t>(i + c) * kCount;
+            for (int v = 0; v < K; ++v) {
+                V4 t, u;
+                Load(t, xc + 4 * v);
+                s[v] += r * t;
+                Load(u, yc + 4 * v);
+                u += r * xv[v];
+                Store(yc + 4 * v, u);
+            }
         }
-        double* yi = y + static_cast<std::size_t>(i) * 4;
-        yi[0] += s0;
-        yi[1] += s1;
-        yi[2] += s2;
-        yi[3] += s3;
+        double* yi = y + static_cast<std::size_t>(i) * kCount;
+        for (int v = 0; v < K; ++v) {
+            V4 u;
+            Load(u, yi + 4 * v);
+            u += s[v];
+            Store(yi + 4 * v, u);
+        }
     }
 }
+
+// The copies for 4, 8, 12 and 16 vectors; false for other counts.
+[[gnu::always_inline]] inline bool MultiplyRowsVectors(const double* band, int n, int w, const double* x, int count,
+                                                       double* y) {
+    switch (count) {
+        case 4:
+            MultiplyRowPasses<1>(band, n, w, x, y);
+            return true;
+        case 8:
+            MultiplyRowPasses<2>(band, n, w, x, y);
+            return true;
+        case 12:
+            MultiplyRowPasses<3>(band, n, w, x, y);
+            return true;
+        case 16:
+            MultiplyRowPasses<4>(band, n, w, x, y);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool MultiplyRowsBase(const double* band, int n, int w, const double* x, int count, double* y) {
+    return MultiplyRowsVectors(band, n, w, x, count, y);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// 256-bit vectors where the processor has them; no fused multiply-add, so the same bits.
+[[gnu::target("avx2")]] bool MultiplyRowsAvx2(const double* band, int n, int w, const double* x, int count,
+                                              double* y) {
+    return MultiplyRowsVectors(band, n, w, x, count, y);
+}
+#endif
 
 }  // namespace
 
 void BandMultiplyRows(const double* band, int n, int w, const double* x, int count, double* y) {
-    if (count == 4) {
-        BandMultiplyFourRows(band, n, w, x, y);
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (__builtin_cpu_supports("avx2")) {
+        if (MultiplyRowsAvx2(band, n, w, x, count, y)) return;
+    } else if (MultiplyRowsBase(band, n, w, x, count, y)) {
         return;
     }
+#else
+    if (MultiplyRowsBase(band, n, w, x, count, y)) return;
+#endif
     const std::size_t k = static_cast<std::size_t>(count);
     std::fill(y, y + static_cast<std::size_t>(n) * k, 0.0);
     std::vector<double> s(k);
