@@ -239,12 +239,19 @@ namespace {
 // not).
 typedef double V4 __attribute__((vector_size(32)));
 
+// The same vector at any address of a double (the rows of a block are not aligned to 32 bytes).
+typedef double V4Unaligned __attribute__((vector_size(32), aligned(8), may_alias));
+
 // By reference, so that no vector crosses a call in the registers of one instruction set or another.
-[[gnu::always_inline]] inline void Load(V4& v, const double* p) { std::memcpy(&v, p, sizeof v); }
-[[gnu::always_inline]] inline void Store(double* p, const V4& v) { std::memcpy(p, &v, sizeof v); }
+// One vector load or store each: a copy through memcpy may go in two halves, which the vector load
+// that follows cannot take from the store buffer, and every such load then waits.
+[[gnu::always_inline]] inline void Load(V4& v, const double* p) { v = *reinterpret_cast<const V4Unaligned*>(p); }
+[[gnu::always_inline]] inline void Store(double* p, const V4& v) { *reinterpret_cast<V4Unaligned*>(p) = v; }
 
 // Rows of the band and of the block fetched ahead of the passes that read them.
 constexpr int kAhead = 6;
+// Rows of a tile of the copies between the columns and the rows of a block.
+constexpr int kCopyRows = 32;
 
 // Asks for the cache lines of `count` values from p on (a hint: no result depends on it).
 [[gnu::always_inline]] inline void PrefetchRow(const double* p, int count) {
@@ -285,12 +292,17 @@ template <int NV>
     auto L = [band, w](int j, int i) { return band[static_cast<std::size_t>(i) * w + (j - i)]; };
     auto Y = [y, np](int i) { return y + static_cast<std::size_t>(i) * np; };
 
-    // The block's columns side by side: row i of y holds equation i of every column.
-    for (int i = 0; i < n; ++i)
-        for (int r = nb; r < np; ++r) Y(i)[r] = 0.0;
-    for (int r = 0; r < nb; ++r) {
-        const double* col = b + static_cast<std::size_t>(r) * ld;
-        for (int i = 0; i < n; ++i) Y(i)[r] = col[i];
+    // The block's columns side by side: row i of y holds equation i of every column. Copied a
+    // tile of kCopyRows rows at a time, whose rows of y stay in the cache while every column
+    // passes (a whole column at a time would write each row of y once per column).
+    for (int i0 = 0; i0 < n; i0 += kCopyRows) {
+        const int i1 = std::min(n, i0 + kCopyRows);
+        for (int r = 0; r < nb; ++r) {
+            const double* col = b + static_cast<std::size_t>(r) * ld;
+            for (int i = i0; i < i1; ++i) Y(i)[r] = col[i];
+        }
+        for (int i = i0; i < i1; ++i)
+            for (int r = nb; r < np; ++r) Y(i)[r] = 0.0;
     }
 
     // Forward, by rows: z(j) −= L(j, i)·z(i) for i = first(j) … j − 1 ascending, first(j) =
@@ -420,9 +432,12 @@ template <int NV>
     }
     if (i == 0) backwardRow(0, 0, np);
 
-    for (int r = 0; r < nb; ++r) {
-        double* col = b + static_cast<std::size_t>(r) * ld;
-        for (int q = 0; q < n; ++q) col[q] = Y(q)[r];
+    for (int i0 = 0; i0 < n; i0 += kCopyRows) {
+        const int i1 = std::min(n, i0 + kCopyRows);
+        for (int r = 0; r < nb; ++r) {
+            double* col = b + static_cast<std::size_t>(r) * ld;
+            for (int q = i0; q < i1; ++q) col[q] = Y(q)[r];
+        }
     }
 }
 
