@@ -195,16 +195,21 @@ bool CBandSolver::SolveLoads() {
     return Solve(m_Loads.data(), m_LoadColumns, static_cast<std::size_t>(m_N));
 }
 
-bool CBandSolver::Solve(double* b, int columns, std::size_t ld) const {
+bool CBandSolver::Solve(double* b, int columns, std::size_t ld) const { return Solve(b, b, columns, ld); }
+
+bool CBandSolver::Solve(const double* b, double* x, int columns, std::size_t ld) const {
     if (!m_Factored || columns < 0 || ld < static_cast<std::size_t>(m_N)) return false;
     if (columns == 0) return true;
-    if (!b) return false;
+    if (!b || !x) return false;
     for (int r0 = 0; r0 < columns; r0 += kSolveBlock) {
         const int nb = std::min(kSolveBlock, columns - r0);
-        if (nb == 1)
-            SolveOne(b + static_cast<std::size_t>(r0) * ld);
-        else
-            SolveBlock(b + static_cast<std::size_t>(r0) * ld, nb, ld);
+        const std::size_t at = static_cast<std::size_t>(r0) * ld;
+        if (nb == 1) {
+            if (x != b) std::copy(b + at, b + at + static_cast<std::size_t>(m_N), x + at);
+            SolveOne(x + at);
+        } else {
+            SolveBlock(b + at, x + at, nb, ld);
+        }
     }
     return true;
 }
@@ -284,8 +289,8 @@ template <int NV, class Pass>
 // the rest: the padding columns (zeros, never copied back) make every block width a whole number
 // of vectors, so blocks of 2 to 15 columns go the vector way too.
 template <int NV>
-[[gnu::always_inline]] inline void BlockPasses(const double* band, int n, int w, double* b, int nb, std::size_t ld,
-                                               double* y) {
+[[gnu::always_inline]] inline void BlockPasses(const double* band, int n, int w, const double* b, double* x, int nb,
+                                               std::size_t ld, double* y) {
     constexpr int R = 4 * NV;
     const int np = (nb + 3) / 4 * 4;  // the row length of y
     // L(j, i) for i < j ≤ i + W − 1, and D(i) = L(i, i).
@@ -435,36 +440,37 @@ template <int NV>
     for (int i0 = 0; i0 < n; i0 += kCopyRows) {
         const int i1 = std::min(n, i0 + kCopyRows);
         for (int r = 0; r < nb; ++r) {
-            double* col = b + static_cast<std::size_t>(r) * ld;
+            double* col = x + static_cast<std::size_t>(r) * ld;
             for (int q = i0; q < i1; ++q) col[q] = Y(q)[r];
         }
     }
 }
 
-void SolveBlockBase(const double* band, int n, int w, double* b, int nb, std::size_t ld, double* y) {
-    BlockPasses<kRegVectors>(band, n, w, b, nb, ld, y);
+void SolveBlockBase(const double* band, int n, int w, const double* b, double* x, int nb, std::size_t ld,
+                    double* y) {
+    BlockPasses<kRegVectors>(band, n, w, b, x, nb, ld, y);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // The same passes with 256-bit vectors where the processor has them. Multiplications and
 // subtractions stay separate (no fused multiply-add), so the results are the same bits as the
 // baseline copy's and SolveOne's.
-[[gnu::target("avx2")]] void SolveBlockAvx2(const double* band, int n, int w, double* b, int nb, std::size_t ld,
-                                            double* y) {
-    BlockPasses<2 * kRegVectors>(band, n, w, b, nb, ld, y);
+[[gnu::target("avx2")]] void SolveBlockAvx2(const double* band, int n, int w, const double* b, double* x, int nb,
+                                            std::size_t ld, double* y) {
+    BlockPasses<2 * kRegVectors>(band, n, w, b, x, nb, ld, y);
 }
 #endif
 
 }  // namespace
 
-void CBandSolver::SolveBlock(double* b, int nb, std::size_t ld) const {
+void CBandSolver::SolveBlock(const double* b, double* x, int nb, std::size_t ld) const {
 #if defined(__x86_64__) && defined(__GNUC__)
     if (__builtin_cpu_supports("avx2")) {
-        SolveBlockAvx2(m_Band.data(), m_N, m_W, b, nb, ld, m_Work.data());
+        SolveBlockAvx2(m_Band.data(), m_N, m_W, b, x, nb, ld, m_Work.data());
         return;
     }
 #endif
-    SolveBlockBase(m_Band.data(), m_N, m_W, b, nb, ld, m_Work.data());
+    SolveBlockBase(m_Band.data(), m_N, m_W, b, x, nb, ld, m_Work.data());
 }
 
 void BandMultiply(const double* band, int n, int w, const double* x, double* y) {

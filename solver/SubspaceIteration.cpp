@@ -569,8 +569,7 @@ SubspaceResult Solve(CBandSolver* k, const vx::CLargeArray& band, const std::vec
     std::vector<double> ks(qq), ms(qq), qm(qq), lam(q), prev(q, 0.0), rtolv(q, 1.0);
     for (int it = 1; it <= limits.maxIterations; ++it) {
         res.iterations = it;
-        std::copy(y.begin(), y.end(), xb.begin());
-        k->Solve(xb.data(), q, static_cast<size_t>(n));
+        k->Solve(y.data(), xb.data(), q, static_cast<size_t>(n));
         ProjectBlock(xb.data(), y.data(), n, q, ks.data());
         for (int j = 0; j < q; ++j)
             for (int i = 0; i < n; ++i)

@@ -241,7 +241,16 @@ TEST(BandSolver, EveryBlockWidthGivesTheBitsOfSingleSolves) {
             SCOPED_TRACE(testing::Message() << "n " << c.n << " w " << c.w << " width " << width);
             std::vector<double> block = Loads(static_cast<int>(ld), width, rng);
             const std::vector<double> loads = block;
+            // Solved into a second array: the loads stay, the solutions and the gaps are the bits
+            // of the solve in place.
+            std::vector<double> apart(block.size(), -7.0);
+            for (std::size_t g = 0; g < apart.size(); ++g)
+                if (g % ld >= static_cast<std::size_t>(c.n)) apart[g] = block[g];
             ASSERT_TRUE(s.Solve(block.data(), width, ld));
+            const std::vector<double> kept = loads;
+            ASSERT_TRUE(s.Solve(kept.data(), apart.data(), width, ld));
+            EXPECT_EQ(kept, loads);
+            EXPECT_EQ(std::memcmp(apart.data(), block.data(), block.size() * sizeof(double)), 0);
             for (int r = 0; r < width; ++r) {
                 const double* in = loads.data() + static_cast<std::size_t>(r) * ld;
                 const double* out = block.data() + static_cast<std::size_t>(r) * ld;
