@@ -125,13 +125,21 @@ void ShapeResiduals(const double* band, int w, const std::vector<double>& mass, 
     constexpr int kGroup = 4, kBatch = 16;
     vx::CLargeArray& phi = blocks->phi;
     vx::CLargeArray& kphi = blocks->kphi;
-    phi.Resize(static_cast<size_t>(n) * kBatch);
-    blocks->phiRows.Resize(static_cast<size_t>(n) * kBatch);
-    kphi.Resize(static_cast<size_t>(n) * kBatch);
+    // Room for a batch, or for one group where memory is short: only the speed differs.
+    int batch = kBatch;
+    for (;;) {
+        try {
+            for (vx::CLargeArray* b : {&phi, &blocks->phiRows, &kphi}) b->Resize(static_cast<size_t>(n) * batch);
+            break;
+        } catch (const std::bad_alloc&) {
+            if (batch == kGroup) throw;
+            batch = kGroup;
+        }
+    }
     out->assign(static_cast<size_t>(modes), std::numeric_limits<double>::infinity());
     for (int hi = modes; hi > 0;) {
         // The batch's modes [lo, hi): whole groups counted from the highest mode down.
-        const int groups = hi == modes && !complete ? 1 : kBatch / kGroup;
+        const int groups = hi == modes && !complete ? 1 : batch / kGroup;
         const int lo = std::max(0, hi - groups * kGroup), g = hi - lo;
         // Only the batch's Ritz vectors: a check that stops early makes no others. Column j of
         // qm + lo is column lo + j of Q (rows of q values).
