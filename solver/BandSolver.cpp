@@ -266,8 +266,7 @@ constexpr int kCopyRows = 32;
 
 // The `columns` columns (a multiple of four) that whole groups of NV vectors leave, in one pass of
 // as many vectors as they make (fewer than NV): `pass` is called as pass.template operator()<K>().
-template <int NV, class Pass>
-[[gnu::always_inline]] inline void Rest(int columns, Pass&& pass) {
+template <int NV, class Pass> [[gnu::always_inline]] inline void Rest(int columns, Pass&& pass) {
     const int vectors = columns / 4;
     if constexpr (NV > 1) {
         if (vectors == NV - 1) {
@@ -446,8 +445,7 @@ template <int NV>
     }
 }
 
-void SolveBlockBase(const double* band, int n, int w, const double* b, double* x, int nb, std::size_t ld,
-                    double* y) {
+void SolveBlockBase(const double* band, int n, int w, const double* b, double* x, int nb, std::size_t ld, double* y) {
     BlockPasses<kRegVectors>(band, n, w, b, x, nb, ld, y);
 }
 
@@ -533,20 +531,11 @@ template <int K>
 [[gnu::always_inline]] inline bool MultiplyRowsVectors(const double* band, int n, int w, const double* x, int count,
                                                        double* y) {
     switch (count) {
-        case 4:
-            MultiplyRowPasses<1>(band, n, w, x, y);
-            return true;
-        case 8:
-            MultiplyRowPasses<2>(band, n, w, x, y);
-            return true;
-        case 12:
-            MultiplyRowPasses<3>(band, n, w, x, y);
-            return true;
-        case 16:
-            MultiplyRowPasses<4>(band, n, w, x, y);
-            return true;
-        default:
-            return false;
+    case 4: MultiplyRowPasses<1>(band, n, w, x, y); return true;
+    case 8: MultiplyRowPasses<2>(band, n, w, x, y); return true;
+    case 12: MultiplyRowPasses<3>(band, n, w, x, y); return true;
+    case 16: MultiplyRowPasses<4>(band, n, w, x, y); return true;
+    default: return false;
     }
 }
 
@@ -556,8 +545,7 @@ bool MultiplyRowsBase(const double* band, int n, int w, const double* x, int cou
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // 256-bit vectors where the processor has them; no fused multiply-add, so the same bits.
-[[gnu::target("avx2")]] bool MultiplyRowsAvx2(const double* band, int n, int w, const double* x, int count,
-                                              double* y) {
+[[gnu::target("avx2")]] bool MultiplyRowsAvx2(const double* band, int n, int w, const double* x, int count, double* y) {
     return MultiplyRowsVectors(band, n, w, x, count, y);
 }
 #endif

@@ -125,8 +125,8 @@ typedef double R4Unaligned __attribute__((vector_size(32), aligned(8), may_alias
 // value came out not finite; the caller then makes the recombination again with skipZeros, whose
 // tiles skip zero coefficients as the plain loop does. The rows and columns no tile covers always
 // skip them.
-[[gnu::always_inline]] inline bool RecombinePasses(const double* a, int n, int q, const double* s, int cols,
-                                                   double* c, bool skipZeros) {
+[[gnu::always_inline]] inline bool RecombinePasses(const double* a, int n, int q, const double* s, int cols, double* c,
+                                                   bool skipZeros) {
     constexpr int kTileCols = 4, kTileVectors = 2, kTileRows = 4 * kTileVectors;
     // Rows are taken in chunks that stay in the first-level cache while every column of c passes
     // over them (64 rows of 32 vectors: 16 KiB).
