@@ -271,8 +271,8 @@ TEST(BandSolver, MultiplyingVectorsSideBySideGivesTheBitsOfOneAtATime) {
     std::mt19937 rng(42);
     // (n, w, vectors): 4, 8, 12 and 16 vectors take the four-wide copies, other counts the plain loop.
     const std::vector<std::tuple<int, int, int>> cases = {
-        {1, 1, 1},   {7, 1, 3},    {12, 4, 4},   {30, 9, 5},   {25, 40, 2},  {60, 13, 20}, {9, 1, 4},
-        {20, 30, 4}, {200, 17, 4}, {40, 11, 8},  {33, 9, 12},  {70, 21, 16}, {5, 9, 16}};
+        {1, 1, 1},   {7, 1, 3},    {12, 4, 4},  {30, 9, 5},  {25, 40, 2},  {60, 13, 20}, {9, 1, 4},
+        {20, 30, 4}, {200, 17, 4}, {40, 11, 8}, {33, 9, 12}, {70, 21, 16}, {5, 9, 16}};
     for (const auto& [n, w, count] : cases) {
         SCOPED_TRACE(testing::Message() << "n " << n << " w " << w << " vectors " << count);
         const Dense a = BandMatrix(n, w, 0.0, rng);
