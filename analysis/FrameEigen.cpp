@@ -132,16 +132,27 @@ SolverFacts EigenFacts(const SubspaceResult& res, const StaticSystem& sys) {
     return facts;
 }
 
-// The shape of one eigenvector v (rule 6 above, slaves aside), into shape (one value per equation).
-void NormalizedShape(const StaticSystem& sys, const double* v, std::vector<double>* shape) {
-    double largest = 0.0;
+// Which equations of the equation nodes are held (fix code 1 or above): the same for every mode.
+std::vector<bool> HeldEquations(const StaticSystem& sys) {
+    std::vector<bool> held(6 * sys.equationNodes.size());
     for (size_t i = 0; i < sys.equationNodes.size(); ++i) {
         const CNode* node = sys.nodeOfNumber.at(sys.equationNodes[i]);
+        for (int d = 0; d < 6; ++d) held[6 * i + d] = node->GetFix(d) >= 1;
+    }
+    return held;
+}
+
+// The shape of one eigenvector v (rule 6 above, slaves aside), into shape (one value per equation);
+// held as HeldEquations gives it.
+void NormalizedShape(const StaticSystem& sys, const std::vector<bool>& held, const double* v,
+                     std::vector<double>* shape) {
+    double largest = 0.0;
+    for (size_t i = 0; i < sys.equationNodes.size(); ++i) {
         for (int d = 0; d < 6; ++d) {
             const size_t e = 6 * i + d;
             double c = std::fabs(v[e]) < kZeroComponent ? 0.0 : v[e];
             // The penalty leaves a held component of about 1e-16, which is no displacement.
-            if (node->GetFix(d) >= 1) c = 0.0;
+            if (held[e]) c = 0.0;
             (*shape)[e] = c;
             if (std::fabs(c) > std::fabs(largest)) largest = c;
         }
@@ -265,8 +276,9 @@ int CFrame::SolveDynamicAnalysis(int modeCount, int equationCount, int, int, int
     // Every mode stores the same nodes: each mode's block sized once, the pool mapped once.
     store->ExpectRecords(CMemResBase::kEigenModes, RES_CODE_LOADCASE, sources.size(),
                          static_cast<size_t>(std::max(res.wanted, 0)));
+    const std::vector<bool> held = HeldEquations(*sys);
     for (int j = 0; j < res.wanted; ++j) {
-        NormalizedShape(*sys, res.vectors.data() + static_cast<size_t>(j) * n, &shape);
+        NormalizedShape(*sys, held, res.vectors.data() + static_cast<size_t>(j) * n, &shape);
         stored = StoreEigenShape(store, sources, m_StructureNo, m_ModelNo, j + 1, shape, &kept) && stored;
         modal.push_back(ShapeModalMass(ends, at, kept));
     }
@@ -288,6 +300,12 @@ int CFrame::SolveDynamicAnalysis(int modeCount, int equationCount, int, int, int
 
 std::vector<CFrame::EndMass> CFrame::LumpedEndMasses() const {
     std::vector<EndMass> ends;
+    // The nodes by number, as GetNodePtr finds them (the first of a number), without a search of
+    // the whole list per element end.
+    std::unordered_map<int, const CNode*> nodeOfNumber;
+    nodeOfNumber.reserve(m_Nodes.size());
+    for (const auto& node : m_Nodes)
+        if (node) nodeOfNumber.emplace(node->GetNo(), node.get());
     for (const auto& e : m_Elements) {
         if (!e || e->GetNo() < 1 || e->GetType() < 1) continue;
         double lumped[12] = {};
@@ -298,8 +316,9 @@ std::vector<CFrame::EndMass> CFrame::LumpedEndMasses() const {
         }
         const int numbers[2] = {e->GetNodeNo1(), e->GetNodeNo2()};
         for (int end = 0; end < 2; ++end) {
-            const CNode* node = GetNodePtr(numbers[end]);
-            if (!node) continue;
+            const auto found = nodeOfNumber.find(numbers[end]);
+            if (found == nodeOfNumber.end()) continue;
+            const CNode* node = found->second;
             EndMass x{numbers[end], {}};
             bool any = false;
             for (int k = 0; k < 6; ++k) {

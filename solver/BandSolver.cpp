@@ -195,16 +195,21 @@ bool CBandSolver::SolveLoads() {
     return Solve(m_Loads.data(), m_LoadColumns, static_cast<std::size_t>(m_N));
 }
 
-bool CBandSolver::Solve(double* b, int columns, std::size_t ld) const {
+bool CBandSolver::Solve(double* b, int columns, std::size_t ld) const { return Solve(b, b, columns, ld); }
+
+bool CBandSolver::Solve(const double* b, double* x, int columns, std::size_t ld) const {
     if (!m_Factored || columns < 0 || ld < static_cast<std::size_t>(m_N)) return false;
     if (columns == 0) return true;
-    if (!b) return false;
+    if (!b || !x) return false;
     for (int r0 = 0; r0 < columns; r0 += kSolveBlock) {
         const int nb = std::min(kSolveBlock, columns - r0);
-        if (nb == 1)
-            SolveOne(b + static_cast<std::size_t>(r0) * ld);
-        else
-            SolveBlock(b + static_cast<std::size_t>(r0) * ld, nb, ld);
+        const std::size_t at = static_cast<std::size_t>(r0) * ld;
+        if (nb == 1) {
+            if (x != b) std::copy(b + at, b + at + static_cast<std::size_t>(m_N), x + at);
+            SolveOne(x + at);
+        } else {
+            SolveBlock(b + at, x + at, nb, ld);
+        }
     }
     return true;
 }
@@ -239,9 +244,42 @@ namespace {
 // not).
 typedef double V4 __attribute__((vector_size(32)));
 
+// The same vector at any address of a double (the rows of a block are not aligned to 32 bytes).
+typedef double V4Unaligned __attribute__((vector_size(32), aligned(8), may_alias));
+
 // By reference, so that no vector crosses a call in the registers of one instruction set or another.
-[[gnu::always_inline]] inline void Load(V4& v, const double* p) { std::memcpy(&v, p, sizeof v); }
-[[gnu::always_inline]] inline void Store(double* p, const V4& v) { std::memcpy(p, &v, sizeof v); }
+// One vector load or store each: a copy through memcpy may go in two halves, which the vector load
+// that follows cannot take from the store buffer, and every such load then waits.
+[[gnu::always_inline]] inline void Load(V4& v, const double* p) { v = *reinterpret_cast<const V4Unaligned*>(p); }
+[[gnu::always_inline]] inline void Store(double* p, const V4& v) { *reinterpret_cast<V4Unaligned*>(p) = v; }
+
+// Rows of the band and of the block fetched ahead of the passes that read them.
+constexpr int kAhead = 6;
+// Rows of a tile of the copies between the columns and the rows of a block.
+constexpr int kCopyRows = 32;
+
+// Asks for the cache lines of `count` values from p on (a hint: no result depends on it).
+[[gnu::always_inline]] inline void PrefetchRow(const double* p, int count) {
+    for (int c = 0; c < count; c += 8) __builtin_prefetch(p + c);
+    __builtin_prefetch(p + count - 1);
+}
+
+// The `columns` columns (a multiple of four) that whole groups of NV vectors leave, in one pass of
+// as many vectors as they make (fewer than NV): `pass` is called as pass.template operator()<K>().
+template <int NV, class Pass> [[gnu::always_inline]] inline void Rest(int columns, Pass&& pass) {
+    const int vectors = columns / 4;
+    if constexpr (NV > 1) {
+        if (vectors == NV - 1) {
+            pass.template operator()<NV - 1>();
+            return;
+        }
+        if constexpr (NV > 2) {
+            Rest<NV - 1>(columns, pass);
+            return;
+        }
+    }
+    if (vectors == 1) pass.template operator()<1>();
+}
 
 // The block solve's passes; `band` is the factor (invariant 1), `y` the work space of n rows of nb
 // values rounded up to whole vectors. Inlined into one copy per instruction set (SolveBlockBase,
@@ -250,20 +288,25 @@ typedef double V4 __attribute__((vector_size(32)));
 // the rest: the padding columns (zeros, never copied back) make every block width a whole number
 // of vectors, so blocks of 2 to 15 columns go the vector way too.
 template <int NV>
-[[gnu::always_inline]] inline void BlockPasses(const double* band, int n, int w, double* b, int nb, std::size_t ld,
-                                               double* y) {
+[[gnu::always_inline]] inline void BlockPasses(const double* band, int n, int w, const double* b, double* x, int nb,
+                                               std::size_t ld, double* y) {
     constexpr int R = 4 * NV;
     const int np = (nb + 3) / 4 * 4;  // the row length of y
     // L(j, i) for i < j ≤ i + W − 1, and D(i) = L(i, i).
     auto L = [band, w](int j, int i) { return band[static_cast<std::size_t>(i) * w + (j - i)]; };
     auto Y = [y, np](int i) { return y + static_cast<std::size_t>(i) * np; };
 
-    // The block's columns side by side: row i of y holds equation i of every column.
-    for (int i = 0; i < n; ++i)
-        for (int r = nb; r < np; ++r) Y(i)[r] = 0.0;
-    for (int r = 0; r < nb; ++r) {
-        const double* col = b + static_cast<std::size_t>(r) * ld;
-        for (int i = 0; i < n; ++i) Y(i)[r] = col[i];
+    // The block's columns side by side: row i of y holds equation i of every column. Copied a
+    // tile of kCopyRows rows at a time, whose rows of y stay in the cache while every column
+    // passes (a whole column at a time would write each row of y once per column).
+    for (int i0 = 0; i0 < n; i0 += kCopyRows) {
+        const int i1 = std::min(n, i0 + kCopyRows);
+        for (int r = 0; r < nb; ++r) {
+            const double* col = b + static_cast<std::size_t>(r) * ld;
+            for (int i = i0; i < i1; ++i) Y(i)[r] = col[i];
+        }
+        for (int i = i0; i < i1; ++i)
+            for (int r = nb; r < np; ++r) Y(i)[r] = 0.0;
     }
 
     // Forward, by rows: z(j) −= L(j, i)·z(i) for i = first(j) … j − 1 ascending, first(j) =
@@ -312,9 +355,16 @@ template <int NV>
     int j = 1;
     if (w >= 2) {
         for (; j + 1 < n; j += 2) {
+            // Row i of the band (column i of L) is read one value per row j from j = i + 1 on, a
+            // stream the processor cannot follow among W others: it is fetched whole, a few rows
+            // ahead, as are the rows of y the pair after next starts from.
+            if (j + kAhead + 1 < n) {
+                PrefetchRow(band + static_cast<std::size_t>(j + kAhead) * w, 2 * w);
+                PrefetchRow(Y(j + kAhead), 2 * np);
+            }
             int r0 = 0;
             for (; r0 + R <= np; r0 += R) forwardPair.template operator()<NV>(j, r0);
-            for (; r0 < np; r0 += 4) forwardPair.template operator()<1>(j, r0);
+            Rest<NV>(np - r0, [&]<int K>() { forwardPair.template operator()<K>(j, r0); });
         }
         for (; j < n; ++j) forwardRow(j, 0, np);
     }
@@ -375,42 +425,50 @@ template <int NV>
     };
     int i = n - 1;
     for (; i >= 1; i -= 2) {
+        // The rows of the band and of y the pair after next reads, fetched ahead (backward order).
+        if (i - kAhead - 1 >= 0) {
+            PrefetchRow(band + static_cast<std::size_t>(i - kAhead - 1) * w, 2 * w);
+            PrefetchRow(Y(i - kAhead - 1), 2 * np);
+        }
         int r0 = 0;
         for (; r0 + R <= np; r0 += R) backwardPair.template operator()<NV>(i, r0);
-        for (; r0 < np; r0 += 4) backwardPair.template operator()<1>(i, r0);
+        Rest<NV>(np - r0, [&]<int K>() { backwardPair.template operator()<K>(i, r0); });
     }
     if (i == 0) backwardRow(0, 0, np);
 
-    for (int r = 0; r < nb; ++r) {
-        double* col = b + static_cast<std::size_t>(r) * ld;
-        for (int q = 0; q < n; ++q) col[q] = Y(q)[r];
+    for (int i0 = 0; i0 < n; i0 += kCopyRows) {
+        const int i1 = std::min(n, i0 + kCopyRows);
+        for (int r = 0; r < nb; ++r) {
+            double* col = x + static_cast<std::size_t>(r) * ld;
+            for (int q = i0; q < i1; ++q) col[q] = Y(q)[r];
+        }
     }
 }
 
-void SolveBlockBase(const double* band, int n, int w, double* b, int nb, std::size_t ld, double* y) {
-    BlockPasses<kRegVectors>(band, n, w, b, nb, ld, y);
+void SolveBlockBase(const double* band, int n, int w, const double* b, double* x, int nb, std::size_t ld, double* y) {
+    BlockPasses<kRegVectors>(band, n, w, b, x, nb, ld, y);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // The same passes with 256-bit vectors where the processor has them. Multiplications and
 // subtractions stay separate (no fused multiply-add), so the results are the same bits as the
 // baseline copy's and SolveOne's.
-[[gnu::target("avx2")]] void SolveBlockAvx2(const double* band, int n, int w, double* b, int nb, std::size_t ld,
-                                            double* y) {
-    BlockPasses<2 * kRegVectors>(band, n, w, b, nb, ld, y);
+[[gnu::target("avx2")]] void SolveBlockAvx2(const double* band, int n, int w, const double* b, double* x, int nb,
+                                            std::size_t ld, double* y) {
+    BlockPasses<2 * kRegVectors>(band, n, w, b, x, nb, ld, y);
 }
 #endif
 
 }  // namespace
 
-void CBandSolver::SolveBlock(double* b, int nb, std::size_t ld) const {
+void CBandSolver::SolveBlock(const double* b, double* x, int nb, std::size_t ld) const {
 #if defined(__x86_64__) && defined(__GNUC__)
     if (__builtin_cpu_supports("avx2")) {
-        SolveBlockAvx2(m_Band.data(), m_N, m_W, b, nb, ld, m_Work.data());
+        SolveBlockAvx2(m_Band.data(), m_N, m_W, b, x, nb, ld, m_Work.data());
         return;
     }
 #endif
-    SolveBlockBase(m_Band.data(), m_N, m_W, b, nb, ld, m_Work.data());
+    SolveBlockBase(m_Band.data(), m_N, m_W, b, x, nb, ld, m_Work.data());
 }
 
 void BandMultiply(const double* band, int n, int w, const double* x, double* y) {
@@ -430,45 +488,80 @@ void BandMultiply(const double* band, int n, int w, const double* x, double* y) 
 
 namespace {
 
-// BandMultiplyRows for four vectors: the sums and the row's x values in locals, so that they stay
-// in registers across the stores into y; each vector gets the same operations in the same order.
-void BandMultiplyFourRows(const double* band, int n, int w, const double* x, double* y) {
-    std::fill(y, y + static_cast<std::size_t>(n) * 4, 0.0);
+// BandMultiplyRows for 4·K vectors: the row's sums and x values in vectors of four, kept in
+// registers across the stores into y; each vector gets the same operations in the same order as
+// alone (lane by lane, multiplications and additions separate). Inlined into one copy per
+// instruction set.
+template <int K>
+[[gnu::always_inline]] inline void MultiplyRowPasses(const double* band, int n, int w, const double* x, double* y) {
+    constexpr int kCount = 4 * K;
+    std::fill(y, y + static_cast<std::size_t>(n) * kCount, 0.0);
     for (int i = 0; i < n; ++i) {
         const double* row = band + static_cast<std::size_t>(i) * w;
         const int m = std::min(w - 1, n - 1 - i);
-        const double* xi = x + static_cast<std::size_t>(i) * 4;
-        const double x0 = xi[0], x1 = xi[1], x2 = xi[2], x3 = xi[3];
+        const double* xi = x + static_cast<std::size_t>(i) * kCount;
+        V4 xv[K], s[K];
+        for (int v = 0; v < K; ++v) Load(xv[v], xi + 4 * v);
         const double r0 = row[0];
-        double s0 = r0 * x0, s1 = r0 * x1, s2 = r0 * x2, s3 = r0 * x3;
+        for (int v = 0; v < K; ++v) s[v] = r0 * xv[v];
         for (int c = 1; c <= m; ++c) {
             const double r = row[c];
-            const double* xc = x + static_cast<std::size_t>(i + c) * 4;
-            double* yc = y + static_cast<std::size_t>(i + c) * 4;
-            s0 += r * xc[0];
-            s1 += r * xc[1];
-            s2 += r * xc[2];
-            s3 += r * xc[3];
-            yc[0] += r * x0;
-            yc[1] += r * x1;
-            yc[2] += r * x2;
-            yc[3] += r * x3;
+            const double* xc = x + static_cast<std::size_t>(i + c) * kCount;
+            double* yc = y + static_cast<std::size_t>(i + c) * kCount;
+            for (int v = 0; v < K; ++v) {
+                V4 t, u;
+                Load(t, xc + 4 * v);
+                s[v] += r * t;
+                Load(u, yc + 4 * v);
+                u += r * xv[v];
+                Store(yc + 4 * v, u);
+            }
         }
-        double* yi = y + static_cast<std::size_t>(i) * 4;
-        yi[0] += s0;
-        yi[1] += s1;
-        yi[2] += s2;
-        yi[3] += s3;
+        double* yi = y + static_cast<std::size_t>(i) * kCount;
+        for (int v = 0; v < K; ++v) {
+            V4 u;
+            Load(u, yi + 4 * v);
+            u += s[v];
+            Store(yi + 4 * v, u);
+        }
     }
 }
+
+// The copies for 4, 8, 12 and 16 vectors; false for other counts.
+[[gnu::always_inline]] inline bool MultiplyRowsVectors(const double* band, int n, int w, const double* x, int count,
+                                                       double* y) {
+    switch (count) {
+    case 4: MultiplyRowPasses<1>(band, n, w, x, y); return true;
+    case 8: MultiplyRowPasses<2>(band, n, w, x, y); return true;
+    case 12: MultiplyRowPasses<3>(band, n, w, x, y); return true;
+    case 16: MultiplyRowPasses<4>(band, n, w, x, y); return true;
+    default: return false;
+    }
+}
+
+bool MultiplyRowsBase(const double* band, int n, int w, const double* x, int count, double* y) {
+    return MultiplyRowsVectors(band, n, w, x, count, y);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// 256-bit vectors where the processor has them; no fused multiply-add, so the same bits.
+[[gnu::target("avx2")]] bool MultiplyRowsAvx2(const double* band, int n, int w, const double* x, int count, double* y) {
+    return MultiplyRowsVectors(band, n, w, x, count, y);
+}
+#endif
 
 }  // namespace
 
 void BandMultiplyRows(const double* band, int n, int w, const double* x, int count, double* y) {
-    if (count == 4) {
-        BandMultiplyFourRows(band, n, w, x, y);
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (__builtin_cpu_supports("avx2")) {
+        if (MultiplyRowsAvx2(band, n, w, x, count, y)) return;
+    } else if (MultiplyRowsBase(band, n, w, x, count, y)) {
         return;
     }
+#else
+    if (MultiplyRowsBase(band, n, w, x, count, y)) return;
+#endif
     const std::size_t k = static_cast<std::size_t>(count);
     std::fill(y, y + static_cast<std::size_t>(n) * k, 0.0);
     std::vector<double> s(k);

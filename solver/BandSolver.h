@@ -110,10 +110,14 @@ public:
     // Solves K·x = b in place for `columns` columns of n values, column r at b + r·ld (ld ≥ n).
     // False, and nothing changed, when not factored or the arguments do not fit.
     bool Solve(double* b, int columns, std::size_t ld) const;
+    // The same with the right-hand sides b left as they are and the solutions in x (the same
+    // layout; x and b either the same array or not overlapping): the bits Solve gives in place,
+    // without a copy of b first.
+    bool Solve(const double* b, double* x, int columns, std::size_t ld) const;
 
 private:
     void SolveOne(double* x) const;
-    void SolveBlock(double* b, int columns, std::size_t ld) const;
+    void SolveBlock(const double* b, double* x, int columns, std::size_t ld) const;
 
     int m_N = 0;
     int m_W = 0;

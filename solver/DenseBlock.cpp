@@ -7,7 +7,7 @@
 //     (ProjectBlockAvx2) gives every entry the same bits as the baseline copy.
 //  2. Every value of a recombination is one sum over the vectors k = 0 … q − 1 in ascending order,
 //     started from 0 (RecombineBlock); a zero coefficient is skipped, which adds nothing to a sum
-//     of finite terms.
+//     of finite terms (RecombinePasses adds it where a is finite: the same bits).
 #include "solver/DenseBlock.h"
 
 #include <algorithm>
@@ -109,20 +109,31 @@ namespace {
 typedef double R4 __attribute__((vector_size(32)));
 
 // By reference, so that no vector crosses a call in the registers of one instruction set or another.
-[[gnu::always_inline]] inline void LoadR4(R4& v, const double* p) { std::memcpy(&v, p, sizeof v); }
+// One vector load or store each, never two halves through a stack slot.
+typedef double R4Unaligned __attribute__((vector_size(32), aligned(8), may_alias));
+[[gnu::always_inline]] inline void LoadR4(R4& v, const double* p) { v = *reinterpret_cast<const R4Unaligned*>(p); }
+[[gnu::always_inline]] inline void StoreR4(double* p, const R4& v) { *reinterpret_cast<R4Unaligned*>(p) = v; }
 
 // The recombination's loops, inlined into one copy per instruction set; each value of c gets the
 // same operations in the same order in every copy (the vectors run across the rows). A tile of
 // kTileRows rows by kTileCols columns of c is summed in registers over k, so that a term costs
-// one load of a shared by the tile's columns instead of a load and a store of c. A zero
-// coefficient is skipped as in the plain loop: the tile takes the plain update only when all of
-// its coefficients of a vector are nonzero.
-[[gnu::always_inline]] inline void RecombinePasses(const double* a, int n, int q, const double* s, int cols,
-                                                   double* c) {
+// one load of a shared by the tile's columns instead of a load and a store of c.
+// A zero coefficient adds f·a = ±0 to a sum that is never −0 (it starts at +0, and a sum of two
+// numbers is −0 only when both are): the same bits as skipping the term, as long as a is finite.
+// So the tiles add every term (no test per term, which the solved vectors' matrices, with zeros
+// scattered among their coefficients, make costly) unless `skipZeros`, and return false when a
+// value came out not finite; the caller then makes the recombination again with skipZeros, whose
+// tiles skip zero coefficients as the plain loop does. The rows and columns no tile covers always
+// skip them.
+[[gnu::always_inline]] inline bool RecombinePasses(const double* a, int n, int q, const double* s, int cols, double* c,
+                                                   bool skipZeros) {
     constexpr int kTileCols = 4, kTileVectors = 2, kTileRows = 4 * kTileVectors;
-    // Rows are taken in chunks that stay in the cache while every column of c passes over them.
-    constexpr int kChunk = 256;
+    // Rows are taken in chunks that stay in the first-level cache while every column of c passes
+    // over them (64 rows of 32 vectors: 16 KiB).
+    constexpr int kChunk = 64;
     auto coefficient = [s, q](int k, int j) { return s[static_cast<std::size_t>(k) * q + j]; };
+    // x − x is 0 for a finite x and NaN otherwise; NaN stays NaN in the sum.
+    R4 check = {0.0, 0.0, 0.0, 0.0};
     for (int r0 = 0; r0 < n; r0 += kChunk) {
         const int r1 = std::min(n, r0 + kChunk);
         const int tiled = r0 + (r1 - r0) / kTileRows * kTileRows;
@@ -136,24 +147,17 @@ typedef double R4 __attribute__((vector_size(32)));
                     const double* ak = a + static_cast<std::size_t>(k) * n + i0;
                     R4 av[kTileVectors];
                     for (int v = 0; v < kTileVectors; ++v) LoadR4(av[v], ak + 4 * v);
-                    double f[kTileCols];
-                    bool all = true;
                     for (int t = 0; t < kTileCols; ++t) {
-                        f[t] = coefficient(k, j0 + t);
-                        all = all && f[t] != 0.0;
-                    }
-                    if (all) {
-                        for (int t = 0; t < kTileCols; ++t)
-                            for (int v = 0; v < kTileVectors; ++v) acc[t][v] += f[t] * av[v];
-                    } else {
-                        for (int t = 0; t < kTileCols; ++t)
-                            if (f[t] != 0.0)
-                                for (int v = 0; v < kTileVectors; ++v) acc[t][v] += f[t] * av[v];
+                        const double f = coefficient(k, j0 + t);
+                        if (skipZeros && f == 0.0) continue;
+                        for (int v = 0; v < kTileVectors; ++v) acc[t][v] += f * av[v];
                     }
                 }
                 for (int t = 0; t < kTileCols; ++t)
-                    for (int v = 0; v < kTileVectors; ++v)
-                        std::memcpy(c + static_cast<std::size_t>(j0 + t) * n + i0 + 4 * v, &acc[t][v], sizeof(R4));
+                    for (int v = 0; v < kTileVectors; ++v) {
+                        StoreR4(c + static_cast<std::size_t>(j0 + t) * n + i0 + 4 * v, acc[t][v]);
+                        if (!skipZeros) check += acc[t][v] - acc[t][v];
+                    }
             }
         }
         // The rows and columns no whole tile covers, one value at a time in the same order.
@@ -170,17 +174,18 @@ typedef double R4 __attribute__((vector_size(32)));
         for (int j = 0; j < j0; ++j) plain(j, tiled, r1);
         for (int j = j0; j < cols; ++j) plain(j, r0, r1);
     }
+    return check[0] == 0.0 && check[1] == 0.0 && check[2] == 0.0 && check[3] == 0.0;
 }
 
 void RecombineBlockBase(const double* a, int n, int q, const double* s, int cols, double* c) {
-    RecombinePasses(a, n, q, s, cols, c);
+    if (!RecombinePasses(a, n, q, s, cols, c, false)) RecombinePasses(a, n, q, s, cols, c, true);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // 256-bit vectors where the processor has them; multiplications and additions stay separate.
 [[gnu::target("avx2")]] void RecombineBlockAvx2(const double* a, int n, int q, const double* s, int cols,
                                                 double* c) {
-    RecombinePasses(a, n, q, s, cols, c);
+    if (!RecombinePasses(a, n, q, s, cols, c, false)) RecombinePasses(a, n, q, s, cols, c, true);
 }
 #endif
 

@@ -116,40 +116,58 @@ struct Blocks {
 // unfactored band of width w. The highest modes settle last: they are checked first, a few at a
 // time, and unless `complete` the check stops at the first group with a mode above `tolerance`,
 // the modes below it left at infinity (not converged), since one such mode decides already.
+// The products go in batches of up to kBatch vectors, one pass over the band each: the first
+// batch is the first group alone unless `complete`, every later one several groups; a batch's
+// groups are still judged one by one, so a result does not depend on how they were batched.
 void ShapeResiduals(const double* band, int w, const std::vector<double>& mass, int n, int q, const double* xb,
                     const double* qm, const double* lam, int modes, double tolerance, bool complete, Blocks* blocks,
                     std::vector<double>* out) {
-    constexpr int kGroup = 4;
+    constexpr int kGroup = 4, kBatch = 16;
     vx::CLargeArray& phi = blocks->phi;
     vx::CLargeArray& kphi = blocks->kphi;
-    phi.Resize(static_cast<size_t>(n) * kGroup);
-    blocks->phiRows.Resize(static_cast<size_t>(n) * kGroup);
-    kphi.Resize(static_cast<size_t>(n) * kGroup);
+    // Room for a batch, or for one group where memory is short: only the speed differs.
+    int batch = kBatch;
+    for (;;) {
+        try {
+            for (vx::CLargeArray* b : {&phi, &blocks->phiRows, &kphi}) b->Resize(static_cast<size_t>(n) * batch);
+            break;
+        } catch (const std::bad_alloc&) {
+            if (batch == kGroup) throw;
+            batch = kGroup;
+        }
+    }
     out->assign(static_cast<size_t>(modes), std::numeric_limits<double>::infinity());
-    for (int last = modes; last > 0; last -= kGroup) {
-        const int first = std::max(0, last - kGroup), g = last - first;
-        // Only the group's Ritz vectors: a check that stops early makes no others. Column j of
-        // qm + first is column first + j of Q (rows of q values).
-        RecombineBlock(xb, n, q, qm + first, g, phi.data());
-        // K·φ of the group in one pass over the band, its modes side by side (row by row).
-        for (int j = 0; j < g; ++j)
-            for (int i = 0; i < n; ++i)
+    for (int hi = modes; hi > 0;) {
+        // The batch's modes [lo, hi): whole groups counted from the highest mode down.
+        const int groups = hi == modes && !complete ? 1 : batch / kGroup;
+        const int lo = std::max(0, hi - groups * kGroup), g = hi - lo;
+        // Only the batch's Ritz vectors: a check that stops early makes no others. Column j of
+        // qm + lo is column lo + j of Q (rows of q values).
+        RecombineBlock(xb, n, q, qm + lo, g, phi.data());
+        // K·φ of the batch in one pass over the band, its modes side by side (row by row).
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < g; ++j)
                 blocks->phiRows[static_cast<size_t>(i) * g + j] = phi[static_cast<size_t>(j) * n + i];
         BandMultiplyRows(band, n, w, blocks->phiRows.data(), g, kphi.data());
-        bool above = false;
-        for (int j = 0; j < g; ++j) {
-            const double* x = phi.data() + static_cast<size_t>(j) * static_cast<size_t>(n);
-            double top = 0.0, bottom = 0.0;
-            for (int i = 0; i < n; ++i) {
-                const double kx = kphi[static_cast<size_t>(i) * g + j];
-                top = std::max(top, std::fabs(kx - lam[first + j] * mass[static_cast<size_t>(i)] * x[i]));
-                bottom = std::max(bottom, std::fabs(kx));
+        for (int last = hi; last > lo; last -= kGroup) {
+            const int first = std::max(lo, last - kGroup);
+            bool above = false;
+            for (int m = first; m < last; ++m) {
+                const int j = m - lo;
+                const double* x = phi.data() + static_cast<size_t>(j) * static_cast<size_t>(n);
+                double top = 0.0, bottom = 0.0;
+                for (int i = 0; i < n; ++i) {
+                    const double kx = kphi[static_cast<size_t>(i) * g + j];
+                    top = std::max(top, std::fabs(kx - lam[m] * mass[static_cast<size_t>(i)] * x[i]));
+                    bottom = std::max(bottom, std::fabs(kx));
+                }
+                const double r = bottom > 0.0 ? top / bottom : 0.0;
+                (*out)[static_cast<size_t>(m)] = r;
+                above = above || !(r <= tolerance);
             }
-            const double r = bottom > 0.0 ? top / bottom : 0.0;
-            (*out)[static_cast<size_t>(first + j)] = r;
-            above = above || !(r <= tolerance);
+            if (above && !complete) return;
         }
-        if (above && !complete) return;
+        hi = lo;
     }
 }
 
@@ -559,8 +577,7 @@ SubspaceResult Solve(CBandSolver* k, const vx::CLargeArray& band, const std::vec
     std::vector<double> ks(qq), ms(qq), qm(qq), lam(q), prev(q, 0.0), rtolv(q, 1.0);
     for (int it = 1; it <= limits.maxIterations; ++it) {
         res.iterations = it;
-        std::copy(y.begin(), y.end(), xb.begin());
-        k->Solve(xb.data(), q, static_cast<size_t>(n));
+        k->Solve(y.data(), xb.data(), q, static_cast<size_t>(n));
         ProjectBlock(xb.data(), y.data(), n, q, ks.data());
         for (int j = 0; j < q; ++j)
             for (int i = 0; i < n; ++i)

@@ -241,7 +241,16 @@ TEST(BandSolver, EveryBlockWidthGivesTheBitsOfSingleSolves) {
             SCOPED_TRACE(testing::Message() << "n " << c.n << " w " << c.w << " width " << width);
             std::vector<double> block = Loads(static_cast<int>(ld), width, rng);
             const std::vector<double> loads = block;
+            // Solved into a second array: the loads stay, the solutions and the gaps are the bits
+            // of the solve in place.
+            std::vector<double> apart(block.size(), -7.0);
+            for (std::size_t g = 0; g < apart.size(); ++g)
+                if (g % ld >= static_cast<std::size_t>(c.n)) apart[g] = block[g];
             ASSERT_TRUE(s.Solve(block.data(), width, ld));
+            const std::vector<double> kept = loads;
+            ASSERT_TRUE(s.Solve(kept.data(), apart.data(), width, ld));
+            EXPECT_EQ(kept, loads);
+            EXPECT_EQ(std::memcmp(apart.data(), block.data(), block.size() * sizeof(double)), 0);
             for (int r = 0; r < width; ++r) {
                 const double* in = loads.data() + static_cast<std::size_t>(r) * ld;
                 const double* out = block.data() + static_cast<std::size_t>(r) * ld;
@@ -260,9 +269,11 @@ TEST(BandSolver, EveryBlockWidthGivesTheBitsOfSingleSolves) {
 // to wider than the matrix.
 TEST(BandSolver, MultiplyingVectorsSideBySideGivesTheBitsOfOneAtATime) {
     std::mt19937 rng(42);
-    for (const auto& [n, w, count] : std::vector<std::tuple<int, int, int>>{
-             {1, 1, 1}, {7, 1, 3}, {12, 4, 4}, {30, 9, 5}, {25, 40, 2}, {60, 13, 20}, {9, 1, 4}, {20, 30, 4},
-             {200, 17, 4}}) {
+    // (n, w, vectors): 4, 8, 12 and 16 vectors take the four-wide copies, other counts the plain loop.
+    const std::vector<std::tuple<int, int, int>> cases = {
+        {1, 1, 1},   {7, 1, 3},    {12, 4, 4},  {30, 9, 5},  {25, 40, 2},  {60, 13, 20}, {9, 1, 4},
+        {20, 30, 4}, {200, 17, 4}, {40, 11, 8}, {33, 9, 12}, {70, 21, 16}, {5, 9, 16}};
+    for (const auto& [n, w, count] : cases) {
         SCOPED_TRACE(testing::Message() << "n " << n << " w " << w << " vectors " << count);
         const Dense a = BandMatrix(n, w, 0.0, rng);
         CBandSolver s;

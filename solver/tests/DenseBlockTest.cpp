@@ -3,7 +3,9 @@
 // processor runs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "solver/DenseBlock.h"
@@ -84,6 +86,35 @@ TEST(DenseBlock, RecombinationGivesTheBitsOfOneAscendingSumPerValue) {
                 }
                 ASSERT_EQ(out[static_cast<std::size_t>(j) * c.n + i], v) << "column " << j << ", row " << i;
             }
+    }
+}
+
+// A vector holding an infinity or a NaN adds nothing where its coefficient is zero: the values whose
+// coefficient of it is zero stay finite (the term is skipped, not 0·∞), the others take it.
+TEST(DenseBlock, RecombinationSkipsAVectorThatIsNotFiniteWhereItsCoefficientIsZero) {
+    const int n = 40, q = 6, cols = 5;
+    for (const double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(testing::Message() << "value " << bad);
+        std::vector<double> a = Block(n, q, 11u);
+        a[static_cast<std::size_t>(2) * n + 17] = bad;  // vector 2, row 17
+        std::vector<double> s = Block(q, q, 13u);
+        for (const int j : {0, 3, 4}) s[static_cast<std::size_t>(2) * q + j] = 0.0;
+        std::vector<double> out(static_cast<std::size_t>(n) * cols, -1.0);
+        RecombineBlock(a.data(), n, q, s.data(), cols, out.data());
+        for (int j = 0; j < cols; ++j)
+            for (int i = 0; i < n; ++i) {
+                double v = 0.0;
+                for (int k = 0; k < q; ++k) {
+                    const double f = s[static_cast<std::size_t>(k) * q + j];
+                    if (f != 0.0) v = v + f * a[static_cast<std::size_t>(k) * n + i];
+                }
+                const double got = out[static_cast<std::size_t>(j) * n + i];
+                if (std::isnan(v))
+                    EXPECT_TRUE(std::isnan(got)) << "column " << j << ", row " << i;
+                else
+                    EXPECT_EQ(got, v) << "column " << j << ", row " << i;
+            }
+        EXPECT_TRUE(std::isfinite(out[17])) << "a zero coefficient kept the value finite";
     }
 }
 
