@@ -30,6 +30,7 @@
 // chose (ShowPlotDialogs).
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -170,13 +171,85 @@ struct Gallery {
     std::vector<std::string> faults, written;
 };
 
-// Lets the window system map and draw what the binding made.
-void Settle() {
-    for (int i = 0; i < 30; ++i) {
-        wxYield();
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(10);
+// Counts what the window system does: every event but the timers (the binding's message pump
+// ticks all the time) and the idle-time ones that come with every pass of the loop.
+class WindowActivity : public wxEventFilter {
+public:
+    WindowActivity() { wxEvtHandler::AddFilter(this); }
+    ~WindowActivity() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override {
+        const wxEventType type = event.GetEventType();
+        if (type != wxEVT_TIMER && type != wxEVT_IDLE && type != wxEVT_UPDATE_UI) ++m_events;
+        return Event_Skip;
     }
+    long Events() const { return m_events; }
+
+private:
+    long m_events = 0;
+};
+
+// Lets the window system map, lay out and draw what the binding made: rounds of its events and
+// idle time, each ended by a round trip to the display server (whatever it answers is then
+// waiting), until for 40 ms no round has run an event or found one waiting. GTK lays out and
+// paints from its frame clock's timer, at most once a frame (16 ms), so that a shorter calm
+// proves nothing. A window that never comes to rest is given a second.
+void Settle() {
+    using Clock = std::chrono::steady_clock;
+    using DisplayFn = void* (*)();
+    using SyncFn = void (*)(void* display);
+    static const auto display = reinterpret_cast<DisplayFn>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
+    static const auto sync = reinterpret_cast<SyncFn>(dlsym(RTLD_DEFAULT, "gdk_display_sync"));
+    static WindowActivity activity;
+    constexpr auto kCalm = std::chrono::milliseconds(40), kLongest = std::chrono::milliseconds(1000);
+    const Clock::time_point start = Clock::now();
+    Clock::time_point calmSince = start;
+    long events = activity.Events();
+    for (int round = 0;; ++round) {
+        wxYield();
+        const bool more = wxTheApp->ProcessIdle();
+        if (void* d = display && sync ? display() : nullptr) sync(d);
+        const Clock::time_point now = Clock::now();
+        const bool ran = activity.Events() != events;
+        events = activity.Events();
+        if (ran || more || wxTheApp->Pending() || wxTheApp->HasPendingEvents() || PendingMessageCount() > 0)
+            calmSince = now;
+        else if (round > 0 && now - calmSince >= kCalm)
+            return;
+        if (now - start >= kLongest) return;
+        wxMilliSleep(5);
+    }
+}
+
+// The pictures show widgets at rest, whenever they are taken: GTK's transitions (a focus ring
+// fading in, a box being ticked, a field greyed) end at once, and the focused field's caret shows
+// steadily instead of blinking.
+void StillWidgets() {
+    using SettingsFn = void* (*)();
+    using SetFn = void (*)(void* object, const char* first, ...);
+    const auto settings = reinterpret_cast<SettingsFn>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
+    const auto set = reinterpret_cast<SetFn>(dlsym(RTLD_DEFAULT, "g_object_set"));
+    if (void* s = settings && set ? settings() : nullptr)
+        set(s, "gtk-enable-animations", 0, "gtk-cursor-blink", 0, static_cast<const char*>(nullptr));
+}
+
+// A program's posted messages and idle time, the window system settling after each round, until
+// two rounds in a row find no message to run (twenty at most).
+void SettleProgram(CWinApp& app) {
+    int calm = 0;
+    for (int i = 0; i < 20 && calm < 2; ++i) {
+        const bool ran = PumpMessages();
+        app.OnIdle(0);
+        Settle();
+        calm = ran || PendingMessageCount() > 0 ? 0 : calm + 1;
+    }
+}
+
+// A view just scrolled, at rest: GTK shows its overlay scroll indicator until the view has been
+// still for two seconds (it looks every half second).
+void SettleScrolled(CWinApp& app) {
+    SettleProgram(app);
+    const auto still = std::chrono::steady_clock::now() + std::chrono::milliseconds(2600);
+    while (std::chrono::steady_clock::now() < still) Settle();
 }
 
 // A file name from a template number and a caption: "210-fields.png".
@@ -281,16 +354,9 @@ template <class App, class Prepare> void ShowProgram(Gallery& g, const char* nam
         g.faults.push_back(Format("the %s cannot start", name));
         return;
     }
-    auto settle = [&] {
-        for (int i = 0; i < 20; ++i) {
-            PumpMessages();
-            app.OnIdle(0);
-            Settle();
-        }
-    };
-    settle();
+    SettleProgram(app);
     if (!prepare(app)) g.faults.push_back(Format("the %s is not as it should be for its photograph", name));
-    settle();
+    SettleProgram(app);
     Photograph(g, *app.GetMainFrame(), file);
     app.GetMainFrame()->ChooseMenuItem(ID_APP_EXIT);
     app.Run();
@@ -372,11 +438,7 @@ void ShowSectionWindow(Gallery& g) {
         auto* wnd = view ? dynamic_cast<CSectionDesignDlg*>(view->GetSectionWindowObject()) : nullptr;
         if (!wnd || !wnd->IsWindow()) return false;
         auto settle = [&] {
-            for (int i = 0; i < 20; ++i) {
-                PumpMessages();
-                app.OnIdle(0);
-                Settle();
-            }
+            SettleProgram(app);
             g.host.SyncAll();
             Settle();
         };
@@ -442,11 +504,7 @@ void ShowAreaSheet(Gallery& g) {
         auto* wnd = view ? dynamic_cast<CSectionDesignDlg*>(view->GetSectionWindowObject()) : nullptr;
         if (!wnd || !wnd->IsWindow()) return false;
         auto settle = [&] {
-            for (int i = 0; i < 20; ++i) {
-                PumpMessages();
-                app.OnIdle(0);
-                Settle();
-            }
+            SettleProgram(app);
             g.host.SyncAll();
             Settle();
         };
@@ -524,11 +582,7 @@ void ShowReinfSheet(Gallery& g) {
         auto* wnd = view ? dynamic_cast<CSectionDesignDlg*>(view->GetSectionWindowObject()) : nullptr;
         if (!wnd || !wnd->IsWindow()) return false;
         auto settle = [&] {
-            for (int i = 0; i < 20; ++i) {
-                PumpMessages();
-                app.OnIdle(0);
-                Settle();
-            }
+            SettleProgram(app);
             g.host.SyncAll();
             Settle();
         };
@@ -622,11 +676,7 @@ void ShowShearPage(Gallery& g) {
         auto* wnd = view ? dynamic_cast<CSectionDesignDlg*>(view->GetSectionWindowObject()) : nullptr;
         if (!wnd || !wnd->IsWindow()) return false;
         auto settle = [&] {
-            for (int i = 0; i < 20; ++i) {
-                PumpMessages();
-                app.OnIdle(0);
-                Settle();
-            }
+            SettleProgram(app);
             g.host.SyncAll();
             Settle();
         };
@@ -729,11 +779,7 @@ void ShowPrestPages(Gallery& g) {
         auto* wnd = view ? dynamic_cast<CSectionDesignDlg*>(view->GetSectionWindowObject()) : nullptr;
         if (!wnd || !wnd->IsWindow()) return false;
         auto settle = [&] {
-            for (int i = 0; i < 20; ++i) {
-                PumpMessages();
-                app.OnIdle(0);
-                Settle();
-            }
+            SettleProgram(app);
             g.host.SyncAll();
             Settle();
         };
@@ -908,14 +954,11 @@ void ShowPrograms(Gallery& g) {
     ShowProgram<CVexaFrameApp>(g, "frame report", "frame-report-2.png", [&](CWinApp& app) {
         CDocument* opened = solved.empty() ? nullptr : app.OpenDocumentFile(solved);
         if (!opened || !app.GetMainFrame()->ChooseMenuItem(ID_AUTO_UPDATE)) return false;
-        for (int i = 0; i < 20; ++i) {
-            PumpMessages();
-            app.OnIdle(0);
-            Settle();
-        }
+        SettleProgram(app);
         Photograph(g, *app.GetMainFrame(), "frame-report.png");
         if (opened->GetViews().empty()) return false;
         opened->GetViews().front()->ScrollToPosition(CPoint(0, 862));
+        SettleScrolled(app);
         return true;
     });
     ShowFrameDialogs(g, solved);
@@ -935,11 +978,7 @@ void ShowPrograms(Gallery& g) {
         wnd->GetFrameDrawAtt()->AddLCombResToPlot(1);
         wnd->RefreshModel();
         auto shoot = [&](const char* file) {
-            for (int i = 0; i < 20; ++i) {
-                PumpMessages();
-                app.OnIdle(0);
-                Settle();
-            }
+            SettleProgram(app);
             g.host.SyncAll();
             Settle();
             // Not checked: the window places its combos on the row of its tool bars by design.
@@ -1198,6 +1237,7 @@ void ShowPrograms(Gallery& g) {
         // The third page's header and the report's first chapters at the top.
         CMDIChildWnd* child = app.GetMainFrame()->MDIGetActive();
         if (CView* view = child ? child->GetActiveView() : nullptr) view->ScrollToPosition(CPoint(0, 2 * 862));
+        SettleScrolled(app);
         return d->GetPageCount() > 2;
     });
 }
@@ -1326,7 +1366,7 @@ void ShowSmallDialogs(Gallery& g) {
 }
 
 // The design program's section dialogs on the small project of section-dialogs.inp, each as its
-// caller sets it up: reference line 2 "Ramp" ("216-reference-line.png"), stepping on line 1
+// caller sets it up: reference line 2 "Ramp" ("216-design-reference-line.png"), stepping on line 1
 // ("218-section-geometry-by-station.png"), copying its section at 100 ("269-copy-cross-section.png"),
 // the forces of free section 7 ("244-section-forces-view.png"), an N-M chart of section 8
 // ("173-plot-loadcombinations.png") and section 7's groups ("214-connected-reinforcement-groups.png").
@@ -1365,7 +1405,7 @@ void ShowSectionDialogs(Gallery& g) {
     refLine.m_pRefLine = model.GetRefLinePtr(2);
     refLine.m_pStructure = &model;
     refLine.m_ExistingLine = 1;
-    show(refLine, "216-reference-line.png");
+    show(refLine, "216-design-reference-line.png");
     CSectionDesignDlg window;
     design::CStationStepDlg step(&window);
     step.m_pRefLine = model.GetRefLinePtr(1);
@@ -2188,11 +2228,7 @@ void ShowModelWindowDialogs(Gallery& g, const std::string& solved) {
         CFrameInput* wnd = view ? view->GetModelWindow() : nullptr;
         if (!wnd || !wnd->IsWindow()) return false;
         auto settle = [&] {
-            for (int i = 0; i < 20; ++i) {
-                PumpMessages();
-                app.OnIdle(0);
-                Settle();
-            }
+            SettleProgram(app);
             g.host.SyncAll();
             Settle();
         };
@@ -2622,11 +2658,7 @@ void ShowPlotDialogs(Gallery& g, const std::string& solved) {
         });
     };
     auto settle = [&g](CWinApp& app) {
-        for (int i = 0; i < 20; ++i) {
-            PumpMessages();
-            app.OnIdle(0);
-            Settle();
-        }
+        SettleProgram(app);
         g.host.SyncAll();
         Settle();
     };
@@ -2749,6 +2781,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dialog-gallery: no display to show the dialogs on\n");
         return 2;
     }
+    StillWidgets();
     int status = 0;
     {
         wx::CWxHost host;
