@@ -830,44 +830,32 @@ template <class T>
 struct BlockCodec {
     static constexpr bool kBlock = false;
 };
-template <>
-struct BlockCodec<CDisplace> {
+// A displacement, a mode shape and an acceleration share one record: six values, the view
+// coordinates, then node number, load combination and code. Both types build from
+// (load combination, code, node number, six values), so one codec serves them.
+template <class Record>
+struct NodeRecordCodec {
     static constexpr bool kBlock = true;
-    static void Write(const CDisplace& d, double* v) {
-        for (int i = 0; i < 6; ++i) v[i] = d.GetDisp(i);
-        v[6] = d.GetViewX();
-        v[7] = d.GetViewY();
-        v[8] = d.GetViewZ();
-        v[9] = d.GetNodeNo();
-        v[10] = d.GetLoadComb();
-        v[11] = d.GetCode();
+    static void Write(const Record& r, double* v) {
+        for (int i = 0; i < 6; ++i) v[i] = r.GetDisp(i);
+        v[6] = r.GetViewX();
+        v[7] = r.GetViewY();
+        v[8] = r.GetViewZ();
+        v[9] = r.GetNodeNo();
+        v[10] = r.GetLoadComb();
+        v[11] = r.GetCode();
     }
-    static void Read(const double* v, CDisplace& d) {
-        CDisplace held(static_cast<int>(v[10]), static_cast<int>(v[11]), static_cast<int>(v[9]), v[0], v[1], v[2], v[3],
-                       v[4], v[5]);
+    static void Read(const double* v, Record& r) {
+        Record held(static_cast<int>(v[10]), static_cast<int>(v[11]), static_cast<int>(v[9]), v[0], v[1], v[2], v[3],
+                    v[4], v[5]);
         held.SetViewCoord(v[6], v[7], v[8]);
-        d = held;
+        r = held;
     }
 };
 template <>
-struct BlockCodec<CNodeAccel> {
-    static constexpr bool kBlock = true;
-    static void Write(const CNodeAccel& a, double* v) {
-        for (int i = 0; i < 6; ++i) v[i] = a.GetDisp(i);
-        v[6] = a.GetViewX();
-        v[7] = a.GetViewY();
-        v[8] = a.GetViewZ();
-        v[9] = a.GetNodeNo();
-        v[10] = a.GetLoadComb();
-        v[11] = a.GetCode();
-    }
-    static void Read(const double* v, CNodeAccel& a) {
-        CNodeAccel held(static_cast<int>(v[10]), static_cast<int>(v[11]), static_cast<int>(v[9]), v[0], v[1], v[2],
-                        v[3], v[4], v[5]);
-        held.SetViewCoord(v[6], v[7], v[8]);
-        a = held;
-    }
-};
+struct BlockCodec<CDisplace> : NodeRecordCodec<CDisplace> {};
+template <>
+struct BlockCodec<CNodeAccel> : NodeRecordCodec<CNodeAccel> {};
 template <>
 struct BlockCodec<ForceIO> {
     static constexpr bool kBlock = true;
