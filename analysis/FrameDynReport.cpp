@@ -90,6 +90,9 @@ struct DynSource {
     const CDynLoad* dyn;
     CElement* e;
     double x;  // the section's distance from node 1
+    // The element's two end nodes' shapes, each mode read once, and the ends' places in it.
+    ModeShapeCache* shapes;
+    std::array<size_t, 2> ends;
 };
 
 // Step 1, one mode m in row i: its shape at both element ends times the amplitude of its mode
@@ -105,14 +108,12 @@ void ModeRow(const DynSource& in, int m, int i, DynModes* modes) {
     if (m > 0 && store && store->LoadcaseModeResInBase(0, BASE_GET, in.structureNo, in.loadcaseNo, in.modelNo, &res)) {
         A = res.GetDisplaceAmplitude();
         res.GetModeRes(values);
-        CDisplace d1, d2;
-        const bool s1 =
-            store->EigenModeDisplInBase(0, BASE_GET, in.structureNo, in.modelNo, m, in.e->GetNodeNo1(), &d1) != 0;
-        const bool s2 =
-            store->EigenModeDisplInBase(0, BASE_GET, in.structureNo, in.modelNo, m, in.e->GetNodeNo2(), &d2) != 0;
+        double phi1[6], phi2[6];
+        const bool s1 = in.shapes->GetAt(m, in.ends[0], phi1);
+        const bool s2 = in.shapes->GetAt(m, in.ends[1], phi2);
         for (int k = 0; k < 6; ++k) {
-            u[k] = A * d1.GetDisp(k);
-            u[6 + k] = A * d2.GetDisp(k);
+            u[k] = A * phi1[k];
+            u[6 + k] = A * phi2[k];
         }
         have = s1 || s2;
     }
@@ -249,7 +250,11 @@ int CFrame::CalcDynSectionForces(int loadcaseNo, int elementNo, int sectionIndex
     modes.freq.assign(n, 0.0);
     modes.damp.assign(n, 0.0);
     modes.S.resize(n);
-    const DynSource source{m_MemResBase, m_Structure, m_StructureNo, m_ModelNo, m_AnType, loadcaseNo, lc, dyn, e, x};
+    const int node1 = e->GetNodeNo1(), node2 = e->GetNodeNo2();
+    ModeShapeCache shapes(m_MemResBase, std::vector<int>{node1, node2}, m_StructureNo, m_ModelNo);
+    const std::array<size_t, 2> ends{shapes.Place(node1), shapes.Place(node2)};
+    const DynSource source{m_MemResBase, m_Structure, m_StructureNo, m_ModelNo, m_AnType, loadcaseNo, lc, dyn, e, x,
+                           &shapes,      ends};
     for (int i = 0; i < n; ++i) ModeRow(source, first + i, i, &modes);
     const DynCombination k = CombineModes(modes);
 
@@ -267,7 +272,16 @@ int CFrame::CalcDynSectionForces(int loadcaseNo, int elementNo, int sectionIndex
 ModeShapeCache::ModeShapeCache(CMemResBase* store, const CNodeList& nodes, int structureNo, int modelNo)
     : m_Store(store), m_StructureNo(structureNo), m_ModelNo(modelNo) {
     for (const auto& n : nodes)
-        if (n && m_Position.emplace(n->GetNo(), m_NodeNos.size()).second) m_NodeNos.push_back(n->GetNo());
+        if (n) AddNode(n->GetNo());
+}
+
+ModeShapeCache::ModeShapeCache(CMemResBase* store, const std::vector<int>& nodeNos, int structureNo, int modelNo)
+    : m_Store(store), m_StructureNo(structureNo), m_ModelNo(modelNo) {
+    for (int no : nodeNos) AddNode(no);
+}
+
+void ModeShapeCache::AddNode(int no) {
+    if (m_Position.emplace(no, m_NodeNos.size()).second) m_NodeNos.push_back(no);
 }
 
 bool ModeShapeCache::Fetch(int mode, int node, double phi[6]) const {

@@ -18,6 +18,9 @@ class ModeShapeCache {
 public:
     static constexpr size_t kNoPlace = static_cast<size_t>(-1);
     ModeShapeCache(CMemResBase* store, const CNodeList& nodes, int structureNo, int modelNo);
+    // The same over the nodes numbered `nodeNos` alone: a report on one element reads its two ends,
+    // not every node of the model.
+    ModeShapeCache(CMemResBase* store, const std::vector<int>& nodeNos, int structureNo, int modelNo);
     // The six values of `node` in `mode` into phi; false (and zeros) where the store holds no shape.
     bool Get(int mode, int node, double phi[6]);
     // The same for the node at `place` of the node list (kNoPlace: the store holds no shape).
@@ -37,6 +40,7 @@ private:
     // The mode's shapes, read at the first call for it; null for a mode number below 1.
     const Mode* Read(int mode);
     bool Fetch(int mode, int node, double phi[6]) const;
+    void AddNode(int no);
     CMemResBase* m_Store;
     int m_StructureNo, m_ModelNo;
     std::unordered_map<int, size_t> m_Position;  // node number -> place in the node list

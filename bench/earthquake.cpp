@@ -6,13 +6,15 @@
 // that combine the modes, per run of all load cases, and the ratio of the section forces to their
 // arithmetic: for each load case, element and mode the end forces of the mode's shape times its
 // amplitude (K·u), the six forces at each design section and their root sum of squares, from shapes
-// and amplitudes held in plain arrays (the reference the section forces are measured against).
+// and amplitudes held in plain arrays (the reference the section forces are measured against). A
+// second benchmark writes the mode and force correlation report at every design section.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "analysis/Frame.h"
@@ -94,7 +96,9 @@ double SectionForceArithmetic(bench::GrillageFrame* g) {
     return total / 3.0;
 }
 
-void BM_EarthquakeAnalysis(benchmark::State& state) {
+// The grillage with its 20 eigenmodes solved and the earthquake load cases added; null (and the
+// state skipped) when the eigen solution fails.
+std::unique_ptr<bench::GrillageFrame> QuakeFrame(benchmark::State& state) {
     bench::GrillageSetup setup;
     setup.anType = AN_EIGEN;
     setup.model0 = [](CModel& m) { m.SetNoOfModes(kModes); };
@@ -103,7 +107,7 @@ void BM_EarthquakeAnalysis(benchmark::State& state) {
     CFrame& f = *g->frame;
     if (!f.RunSystemAnalysis(nullptr)) {
         state.SkipWithError("eigen solution failed");
-        return;
+        return nullptr;
     }
     f.SetAnType(AN_EARTHQUAKE);
     for (auto& e : *f.GetElementList()) e->Update(g->structure.get(), AN_EARTHQUAKE, 0);
@@ -112,6 +116,13 @@ void BM_EarthquakeAnalysis(benchmark::State& state) {
         lc->SetDynLoadPtr(std::make_unique<CDynLoad>(1, kModes, 1.0 + 0.1 * l, 1.0, 1.0, 0.5, 5.0));
         f.GetLoadcaseList()->push_back(std::move(lc));
     }
+    return g;
+}
+
+void BM_EarthquakeAnalysis(benchmark::State& state) {
+    auto g = QuakeFrame(state);
+    if (!g) return;
+    CFrame& f = *g->frame;
     double analysis = 0.0, forces = 0.0;
     int runs = 0;
     for (auto _ : state) {
@@ -132,6 +143,34 @@ void BM_EarthquakeAnalysis(benchmark::State& state) {
     state.counters["forces_ratio"] = arithmetic > 0.0 ? forces / runs / arithmetic : 0.0;
 }
 
+// The mode and force correlation report of the first earthquake load case at every design section
+// of every element, as the listing of one section writes it: per run of all sections.
+void BM_EarthquakeSectionReport(benchmark::State& state) {
+    auto g = QuakeFrame(state);
+    if (!g) return;
+    CFrame& f = *g->frame;
+    if (!f.EarthquakeAnalysis(nullptr) || !f.CalcSectionForces()) {
+        state.SkipWithError("earthquake analysis failed");
+        return;
+    }
+    const int lcNo = f.GetLoadcaseList()->front()->GetLoadcaseNo();
+    size_t reports = 0, bytes = 0;
+    for (auto _ : state) {
+        std::string text;
+        reports = 0;
+        for (auto& e : *f.GetElementList()) {
+            if (!e || e->GetNo() < 1) continue;
+            const int sections = static_cast<int>(e->GetSectionListPtr()->size());
+            for (int s = 0; s < sections; ++s) reports += f.CalcDynSectionForces(lcNo, e->GetNo(), s, &text);
+        }
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["reports"] = static_cast<double>(reports);
+    state.counters["report_bytes"] = static_cast<double>(bytes);
+}
+
 }  // namespace
 
 BENCHMARK(BM_EarthquakeAnalysis)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_EarthquakeSectionReport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

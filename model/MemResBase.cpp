@@ -830,44 +830,32 @@ template <class T>
 struct BlockCodec {
     static constexpr bool kBlock = false;
 };
-template <>
-struct BlockCodec<CDisplace> {
+// A displacement, a mode shape and an acceleration share one record: six values, the view
+// coordinates, then node number, load combination and code. Both types build from
+// (load combination, code, node number, six values), so one codec serves them.
+template <class Record>
+struct NodeRecordCodec {
     static constexpr bool kBlock = true;
-    static void Write(const CDisplace& d, double* v) {
-        for (int i = 0; i < 6; ++i) v[i] = d.GetDisp(i);
-        v[6] = d.GetViewX();
-        v[7] = d.GetViewY();
-        v[8] = d.GetViewZ();
-        v[9] = d.GetNodeNo();
-        v[10] = d.GetLoadComb();
-        v[11] = d.GetCode();
+    static void Write(const Record& r, double* v) {
+        for (int i = 0; i < 6; ++i) v[i] = r.GetDisp(i);
+        v[6] = r.GetViewX();
+        v[7] = r.GetViewY();
+        v[8] = r.GetViewZ();
+        v[9] = r.GetNodeNo();
+        v[10] = r.GetLoadComb();
+        v[11] = r.GetCode();
     }
-    static void Read(const double* v, CDisplace& d) {
-        CDisplace held(static_cast<int>(v[10]), static_cast<int>(v[11]), static_cast<int>(v[9]), v[0], v[1], v[2], v[3],
-                       v[4], v[5]);
+    static void Read(const double* v, Record& r) {
+        Record held(static_cast<int>(v[10]), static_cast<int>(v[11]), static_cast<int>(v[9]), v[0], v[1], v[2], v[3],
+                    v[4], v[5]);
         held.SetViewCoord(v[6], v[7], v[8]);
-        d = held;
+        r = held;
     }
 };
 template <>
-struct BlockCodec<CNodeAccel> {
-    static constexpr bool kBlock = true;
-    static void Write(const CNodeAccel& a, double* v) {
-        for (int i = 0; i < 6; ++i) v[i] = a.GetDisp(i);
-        v[6] = a.GetViewX();
-        v[7] = a.GetViewY();
-        v[8] = a.GetViewZ();
-        v[9] = a.GetNodeNo();
-        v[10] = a.GetLoadComb();
-        v[11] = a.GetCode();
-    }
-    static void Read(const double* v, CNodeAccel& a) {
-        CNodeAccel held(static_cast<int>(v[10]), static_cast<int>(v[11]), static_cast<int>(v[9]), v[0], v[1], v[2],
-                        v[3], v[4], v[5]);
-        held.SetViewCoord(v[6], v[7], v[8]);
-        a = held;
-    }
-};
+struct BlockCodec<CDisplace> : NodeRecordCodec<CDisplace> {};
+template <>
+struct BlockCodec<CNodeAccel> : NodeRecordCodec<CNodeAccel> {};
 template <>
 struct BlockCodec<ForceIO> {
     static constexpr bool kBlock = true;
@@ -898,59 +886,37 @@ bool IsWrite(int action) { return action == BASE_WRITE || action == BASE_UPDATE;
 
 // --- CMemResNode: records of leaves, from the block or a payload ------------------------------------
 
-int CMemResNode::ReadLeaf(int i, CDisplace* displace) const {
-    if (IsGrouped()) return 0;  // element slots hold no record
-    if (double v[kMaxBlockValues]; LoadBlockLeaf(i, v)) {
-        if (displace) BlockCodec<CDisplace>::Read(v, *displace);
-        return 1;
-    }
-    const CMemResNode* node = GetChild(i);
-    const CDisplace* held = node ? node->GetPayload<CDisplace>() : nullptr;
-    if (!held) return 0;
-    if (displace) *displace = *held;
-    return 1;
+namespace {
+// A block leaf's values as the caller's record: a displacement or an acceleration through its codec,
+// a force or reaction array as its first values.
+template <class T>
+void FromBlockValues(const double* v, T& record) {
+    BlockCodec<T>::Read(v, record);
+}
+template <size_t N>
+void FromBlockValues(const double* v, std::array<double, N>& record) {
+    std::copy_n(v, N, record.begin());
 }
 
-int CMemResNode::ReadLeaf(int i, CNodeAccel* accel) const {
-    if (IsGrouped()) return 0;  // element slots hold no record
-    if (double v[kMaxBlockValues]; LoadBlockLeaf(i, v)) {
-        if (accel) BlockCodec<CNodeAccel>::Read(v, *accel);
+template <class T>
+int ReadLeafAs(const CMemResNode& owner, int i, T* record) {
+    if (owner.IsGrouped()) return 0;  // element slots hold no record
+    if (double v[kMaxBlockValues]; owner.LoadBlockLeaf(i, v)) {
+        if (record) FromBlockValues(v, *record);
         return 1;
     }
-    const CMemResNode* node = GetChild(i);
-    const CNodeAccel* held = node ? node->GetPayload<CNodeAccel>() : nullptr;
+    const CMemResNode* node = owner.GetChild(i);
+    const T* held = node ? node->GetPayload<T>() : nullptr;
     if (!held) return 0;
-    if (accel) *accel = *held;
+    if (record) *record = *held;
     return 1;
 }
+}  // namespace
 
-int CMemResNode::ReadLeaf(int i, CMemResForce* force) const {
-    if (IsGrouped()) return 0;  // element slots hold no record
-    if (double v[kMaxBlockValues]; LoadBlockLeaf(i, v)) {
-        if (force)
-            for (size_t k = 0; k < force->size(); ++k) (*force)[k] = v[k];
-        return 1;
-    }
-    const CMemResNode* node = GetChild(i);
-    const CMemResForce* held = node ? node->GetPayload<CMemResForce>() : nullptr;
-    if (!held) return 0;
-    if (force) *force = *held;
-    return 1;
-}
-
-int CMemResNode::ReadLeaf(int i, CMemResReaction* reaction) const {
-    if (IsGrouped()) return 0;  // element slots hold no record
-    if (double v[kMaxBlockValues]; LoadBlockLeaf(i, v)) {
-        if (reaction)
-            for (size_t k = 0; k < reaction->size(); ++k) (*reaction)[k] = v[k];
-        return 1;
-    }
-    const CMemResNode* node = GetChild(i);
-    const CMemResReaction* held = node ? node->GetPayload<CMemResReaction>() : nullptr;
-    if (!held) return 0;
-    if (reaction) *reaction = *held;
-    return 1;
-}
+int CMemResNode::ReadLeaf(int i, CDisplace* displace) const { return ReadLeafAs(*this, i, displace); }
+int CMemResNode::ReadLeaf(int i, CNodeAccel* accel) const { return ReadLeafAs(*this, i, accel); }
+int CMemResNode::ReadLeaf(int i, CMemResForce* force) const { return ReadLeafAs(*this, i, force); }
+int CMemResNode::ReadLeaf(int i, CMemResReaction* reaction) const { return ReadLeafAs(*this, i, reaction); }
 
 // --- CMemResBase: construction and paths ---------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +13,10 @@
 #include "analysis/Frame.h"
 #include "command/tests/FrameFixture.h"
 #include "model/Analysis.h"
+#include "model/DesignSection.h"
 #include "model/Displace.h"
 #include "model/EigenMode.h"
+#include "model/Element.h"
 #include "model/MemResBase.h"
 #include "model/ModeRes.h"
 #include "model/Model.h"
@@ -186,6 +189,50 @@ TEST_F(EarthquakeCommandTest, TwoMassesGiveTheirModalResponsesAndCombinations) {
     ASSERT_NE(at, std::string::npos);
     const std::string row = report.substr(at, report.find("\r\n", at) - at);
     EXPECT_NE(row.find(vx::Format("%12.2f", cqc)), std::string::npos) << row;
+}
+
+// The report reads each mode's shape at both element ends, whatever their order: the column of the
+// two-mass test built downwards (element 1 from node 2 to the held node 1) gives at the base the
+// same moments, 628.32 and 332.88 per mode and 711.47 by CQC.
+TEST_F(EarthquakeCommandTest, ReportReadsTheEndsOfAnElementBuiltBackwards) {
+    Lines({"SECTINS, 1, 1, 30000, 0.2, 1, 0.01, 0.01, 0.02", "NODE, 1, 3, 1, 0, 0, 0, 5",
+           "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 1, 1", "ELEM, 1, 0, 0, 2, 1", "ELEM, 2, 0, 0, 3, 2",
+           "ELSPINS, 1, 2, 1, 1, 0, 4", "DESGINS, 1, 2, 1, 0, 1, 0.5", "MASS, 1, 2, 1, 4, 3, 10, 0",
+           "SOLVE, EIGEN, 2", "EQSPEC, 1, 2, 1, 5, 0, \"Flat\"", "EQSPECPT, 1, 1, 0, 0.1, 0.5",
+           "EQSPECPT, 1, 1, 1, 100, 0.5", "EARTHQUA, 10, 1, 2, 1, 1, 0, 0, 1, 5, \"Quake\"", "SOLVE, EQUAKE"});
+    CFrame frame(m_model->GetModelPtr(0), nullptr, m_model.get(), nullptr);
+    frame.SetAnType(AN_EARTHQUAKE);
+    frame.SetMemResBasePtr(m_model->GetMemResBasePtr());
+    frame.UpdatePointers(0);
+    CElement* e = frame.GetElementPtr(1);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->GetNodeNo1(), 2);
+    int base = -1;  // the section at node 1, the far end of element 1
+    for (size_t i = 0; i < e->GetSectionListPtr()->size(); ++i)
+        if ((*e->GetSectionListPtr())[i]->GetXoverL() == 1.0) base = static_cast<int>(i);
+    ASSERT_GE(base, 0);
+    std::string report;
+    ASSERT_EQ(frame.StartCalcDynSectionForces(10, 1, base, &report), 1);
+    const size_t rows = report.find(" Mode   Freq");
+    ASSERT_NE(rows, std::string::npos) << report;
+    const double want[2] = {628.32, 332.88};
+    size_t at = report.find("\r\n", rows) + 2;
+    for (int k = 0; k < 2; ++k) {
+        int mode = 0;
+        double f = 0, xi = 0, S[6] = {};
+        ASSERT_EQ(std::sscanf(report.c_str() + at, "%d%lf%lf%lf%lf%lf%lf%lf%lf", &mode, &f, &xi, &S[0], &S[1], &S[2],
+                              &S[3], &S[4], &S[5]),
+                  9)
+            << report;
+        EXPECT_EQ(mode, k + 1);
+        EXPECT_NEAR(std::fabs(S[3]), want[k], 0.011) << report;
+        at = report.find("\r\n", at) + 2;
+    }
+    const size_t cqc = report.find("  CQC");
+    ASSERT_NE(cqc, std::string::npos);
+    double Q[6] = {};
+    ASSERT_EQ(std::sscanf(report.c_str() + cqc + 5, "%lf%lf%lf%lf%lf%lf", &Q[0], &Q[1], &Q[2], &Q[3], &Q[4], &Q[5]), 6);
+    EXPECT_NEAR(Q[3], 711.47, 0.011) << report;
 }
 
 // The correlation of two modes: 8ζ²(1 + r)r^1.5/((1 - r²)² + 4ζ²r(1 + r)²) for equal damping.
