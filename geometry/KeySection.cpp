@@ -13,6 +13,7 @@
 //     the outline generators, SetSectPointList and the list's accessor for change).
 #include "geometry/KeySection.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -228,9 +229,17 @@ void CKeySection::EmptyPolyLineList() { m_PolyLineList.clear(); }
 
 void CKeySection::SetStationNo(double s)
 {
-    // Stations are identities on a reference line: keep exactly what "%.3lf" shows.
-    const std::string text = vx::Format("%.3lf", s);
-    m_StationNo = std::strtod(text.c_str(), nullptr);
+    // Stations are identities on a reference line: keep exactly what "%.3lf" shows (to_chars
+    // with a precision rounds as printf does, from_chars reads as strtod does).
+    char text[400];
+    const auto written = std::to_chars(text, text + sizeof text, s, std::chars_format::fixed, 3);
+    double value = 0.0;
+    if (written.ec == std::errc() && std::from_chars(text, written.ptr, value).ec == std::errc()) {
+        m_StationNo = value;
+        return;
+    }
+    const std::string shown = vx::Format("%.3lf", s);
+    m_StationNo = std::strtod(shown.c_str(), nullptr);
 }
 
 void CKeySection::SetParam(const double p[kParamCount])

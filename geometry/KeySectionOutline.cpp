@@ -36,6 +36,7 @@ int CKeySection::RefreshStdProfile()
     m_FlatIndex.Reset();
     m_SectPointList.clear();
     std::vector<OutlinePoint> pts;
+    pts.reserve(24);  // the largest table below
     auto pt = [&](double no, double x, double y, int pl = 1) { pts.push_back({pl, no, x, y, false}); };
     auto arc = [&](double r, int pl = 1) { pts.push_back({pl, 0.0, r, 0.0, true}); };
     // Types 2 to 5: each parameter times 1000, the outline uses that over 2000.
@@ -114,10 +115,16 @@ int CKeySection::RefreshStdProfile()
     default:
         break;
     }
-    for (const OutlinePoint& p : pts) {
+    // The flat list and the first polyline are sized once (a polyline is made by its first point).
+    m_SectPointList.reserve(pts.size());
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const OutlinePoint& p = pts[i];
         AddSectPoint(NewPoint(p.radius ? CSectPoint(-1, p.polyLine, 0.0, p.x, 0.0)
                                        : CSectPoint(0, p.polyLine, p.no, p.x, p.y)),
                      1);
+        if (i == 0)
+            if (CPolyLine* pl = GetPolyLinePtr(p.polyLine))
+                pl->ReservePoints(static_cast<size_t>(pl->GetCount()) + pts.size());
     }
     if (m_Type == 1) {
         if (CPolyLine* pl = GetPolyLinePtr(3))

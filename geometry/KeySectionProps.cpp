@@ -536,6 +536,7 @@ void CKeySection::OutlineEdges(std::vector<std::pair<const CSectPoint*, const CS
 {
     edges.clear();
     const SectPointList& pts = m_ConvSectPointList;
+    edges.reserve(pts.size());  // at most one edge per point
     size_t start = 0;
     for (size_t i = 0; i < pts.size(); ++i) {
         const bool lastOfRun = (i + 1 == pts.size()) || pts[i + 1]->GetPLine() != pts[i]->GetPLine();

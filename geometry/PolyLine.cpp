@@ -220,6 +220,11 @@ void CPolyLine::MakeConvSectPointList()
     m_ConvSectPointList.clear();
     m_BadArcCount = 0;
     const size_t n = m_SectPointList.size();
+    // Each arc gives at most its 17 chord points and its end; the list is sized once.
+    size_t radii = 0;
+    for (const auto& p : m_SectPointList)
+        radii += p->IsRadius() ? 1 : 0;
+    m_ConvSectPointList.reserve(n + 17 * radii);
     const CSectPoint* prev = nullptr;
     for (size_t i = 0; i < n; ++i) {
         const CSectPoint* cur = m_SectPointList[i].get();

@@ -61,6 +61,8 @@ public:
     void AddTail(std::unique_ptr<CSectPoint> p);
     void AddHead(std::unique_ptr<CSectPoint> p);
     void Empty();
+    // Room for n points in all, so that adding them one by one moves the list no more.
+    void ReservePoints(std::size_t n) { m_SectPointList.reserve(n); }
 
     CSectPoint* GetSectPointNo(double no) const;      // within 1e-5
     CSectPoint* GetSectPointWithId(int id) const;

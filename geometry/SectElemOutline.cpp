@@ -4,6 +4,7 @@
 // They are defined here, beside the key section, because the key section owns its
 // elements: the elements' own files then know the section only by name, and the
 // section and its elements do not include each other.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -25,6 +26,8 @@ int CAreaElem::CalcPoly()
     m_PolyLine.Empty();
     if (!m_KeySection)
         return 0;
+    // Its corners and the radius points between them, at most twice as many.
+    m_PolyLine.ReservePoints(2 * static_cast<std::size_t>(std::max(m_PointCount, 0)));
     for (int i = 0; i < m_PointCount; ++i) {
         if (const CSectPoint* p = RefPoint(i))
             m_PolyLine.AddTail(std::make_unique<CSectPoint>(*p));

@@ -278,6 +278,7 @@ int WalkBows(const CSectPointList& in, BowRule rule, std::vector<std::string>* m
 int ConvertBows(const CSectPointList& in, CSectPointList* out, BowRule rule, std::vector<std::string>* messages) {
     if (!out) return 0;
     out->clear();
+    out->reserve(in.size());
     return WalkBows(
         in, rule, messages, [out](const CSectPoint& p) { out->push_back(std::make_unique<CSectPoint>(p)); },
         [out, rule](double x, double y, const CSectPoint& start) {

@@ -3,7 +3,47 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/BlockPool.h"
 #include "platform/MessageBox.h"
+
+namespace {
+
+// The sanitizer checks each point's memory on its own only when each point has its own block.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+#else
+constexpr bool kPooled = true;
+#endif
+
+// Never deleted: points may be freed up to the end of the process (a static model's).
+vx::CBlockPool& PointPool()
+{
+    static vx::CBlockPool* const pool = new vx::CBlockPool(sizeof(CSectPoint));
+    return *pool;
+}
+
+}  // namespace
+
+void* CSectPoint::operator new(std::size_t bytes)
+{
+    if (kPooled && bytes == sizeof(CSectPoint))
+        return PointPool().Allocate();
+    return ::operator new(bytes);
+}
+
+void CSectPoint::operator delete(void* p, std::size_t bytes)
+{
+    if (kPooled && bytes == sizeof(CSectPoint))
+        PointPool().Free(p);
+    else
+        ::operator delete(p);
+}
 
 CSectPoint::CSectPoint(double no, int type) : m_No(no), m_PLine(1), m_Type(static_cast<short>(type))
 {

@@ -9,6 +9,7 @@
 // holds it (a polyline, a key section's flat list); it never points anywhere.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,11 @@ public:
     CSectPoint(const CSectPoint&) = default;
     CSectPoint& operator=(const CSectPoint&) = default;
     virtual ~CSectPoint() = default;
+    // Points are made and freed by the ten thousand (each outline, its copies and its arcs as
+    // chords): they come from a pool of their own (SectPoint.cpp); a derived point of another
+    // size, and every point of a build with the address sanitizer, takes ordinary memory.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* p, std::size_t bytes);
 
     // --- plain accessors ----------------------------------------------------------
     void SetNo(double v) { m_No = v; }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "platform/Format.h"
@@ -24,7 +25,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 // power of ten are both exact doubles, so their quotient is the correctly rounded value, the one
 // std::from_chars gives, at a fraction of its cost. Returns where the number ends, with `out` set;
 // null, `out` untouched, when the text from p does not start with such a number.
-const char* ExactDecimal(const char* p, const char* end, double& out) {
+inline __attribute__((always_inline)) const char* ExactDecimal(const char* p, const char* end, double& out) {
     static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const bool negative = p != end && *p == '-';
@@ -53,6 +54,20 @@ std::string Shown(std::string_view word) {
     for (char& c : shown)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
     return word.size() <= 40 ? shown : shown + "...";
+}
+
+// The "\n" bytes of text, found by memchr (the count of a file's lines is checked on every open).
+size_t CountLineEnds(std::string_view text) {
+    size_t count = 0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end) {
+        const void* nl = std::memchr(p, '\n', static_cast<size_t>(end - p));
+        if (!nl) break;
+        ++count;
+        p = static_cast<const char*>(nl) + 1;
+    }
+    return count;
 }
 
 bool ReadsBack(std::string_view text, double value) {
@@ -261,6 +276,10 @@ bool CDocFields::Int(int& out, const char* field, long long lo, long long hi) {
             }
         }
     }
+    return IntWord(out, field, lo, hi);
+}
+
+bool CDocFields::IntWord(int& out, const char* field, long long lo, long long hi) {
     const std::string_view w = Word();
     if (w.empty()) return Fail(field, "is missing");
     size_t i = 0;
@@ -298,6 +317,11 @@ bool CDocFields::Real(double& out, const char* field) {
         out = value;
         return true;
     }
+    return RealWord(out, field);
+}
+
+bool CDocFields::RealWord(double& out, const char* field) {
+    double value = 0.0;
     std::string_view w = Word();
     if (w.empty()) return Fail(field, "is missing");
     std::string_view digits = w;
@@ -336,7 +360,7 @@ std::string CDocFields::Rest() const {
 // ---- reader --------------------------------------------------------------------------------------
 
 CDocTextReader::CDocTextReader(std::string fileName, std::string_view text)
-    : m_fileName(std::move(fileName)), m_text(text), m_end(text.size()) {}
+    : m_fileName(std::move(fileName)), m_text(text), m_end(text.size()), m_allUtf8(vx::IsValidUtf8Bytes(text)) {}
 
 std::string CDocTextReader::At(const std::string& why) const {
     return vx::Format("%s: line %d: ", m_fileName.c_str(), m_lineNo) + why;
@@ -391,9 +415,7 @@ bool CDocTextReader::Start() {
     std::string_view tagLine = head.substr(tagStart);
     if (!tagLine.empty() && tagLine.back() == '\r') tagLine.remove_suffix(1);
     if (!countLine.empty() && countLine.back() == '\r') countLine.remove_suffix(1);
-    size_t linesBefore = 0;
-    for (size_t i = 0; i < tagStart; ++i)
-        if (m_text[i] == '\n') ++linesBefore;
+    const size_t linesBefore = CountLineEnds(m_text.substr(0, tagStart));
     bool whole = tagLine == "#9999" && !countLine.empty() && countLine.size() < 20 && tagStart > 0;
     size_t count = 0;
     for (char c : countLine) {
@@ -497,7 +519,7 @@ bool CDocTextReader::Next(std::string_view& line) {
         m_problem = At("the line is longer than 1 MiB");
         return false;
     }
-    if (vx::IsValidUtf8Bytes(raw)) {
+    if (m_allUtf8 || vx::IsValidUtf8Bytes(raw)) {
         line = raw;
     } else {
         m_converted.clear();

@@ -149,6 +149,10 @@ public:
 private:
     // The next blank-separated word; empty at the end of the line or of the fields (a quote).
     std::string_view Word();
+    // The fields Int and Real do not read in their first pass, and every refusal: kept out of
+    // line, so that the first pass of each field stays short.
+    __attribute__((noinline)) bool IntWord(int& out, const char* field, long long lo, long long hi);
+    __attribute__((noinline)) bool RealWord(double& out, const char* field);
     bool Fail(const char* field, const std::string& why);
 
     std::string_view m_line;
@@ -215,6 +219,9 @@ private:
     std::string m_converted;  // the line Next gave when it had to be converted
     size_t m_pos = 0;
     size_t m_end = 0;  // where the lines end (the end marker, or the end of the text)
+    // The whole text is valid UTF-8 (checked once): then so is each of its lines, as a line ends
+    // at a byte no multi-byte character holds.
+    bool m_allUtf8 = false;
     int m_lineNo = 0;
     int m_tag = 0;
     bool m_isTag = false;

@@ -800,14 +800,16 @@ int CStructure::ReadModelFromFile(const std::string& text, const std::string& fi
     m_SaveStamp = reader.Stamp();
     std::string_view line;  // valid until the next line is read
     ReadState state;
+    // The block's reader is found once per tag line, not once per object line.
+    const BlockRow* row = nullptr;
     while (reader.Next(line)) {
         if (reader.IsTag()) {
             // A tag of the command-text range that names no group would file its text nowhere.
             if (vx::doc::IsTextTag(reader.Tag()) && CommandTextGroup(reader.Tag()) == 0)
                 return refuse(reader.At(vx::Format("tag #%04d names no command-text group", reader.Tag())));
+            row = FindBlock(reader.Tag());
             continue;
         }
-        const BlockRow* row = FindBlock(reader.Tag());
         if (!row) continue;  // before the first tag, or a block this program does not know
         CDocFields fields(line);
         state.tag = reader.Tag();

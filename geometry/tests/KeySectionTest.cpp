@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "geometry/RoadProfile.h"
 #include "geometry/SectPoint.h"
 #include "model/Structure.h"
+#include "platform/Format.h"
 
 namespace {
 
@@ -782,5 +785,26 @@ TEST(KeySection, LongOutlinesReplaceByNumberAfterGrowth) {
             ASSERT_EQ(line2[i]->GetX(), marked) << i;
             ASSERT_EQ(flat[i]->GetX(), 0.0) << i;  // polyline 1 keeps its own points
         }
+    }
+}
+
+// A station keeps exactly the value "%.3lf" shows, read back: ties of the binary value, signs,
+// huge and non-finite values included.
+TEST(KeySection, StationKeepsWhatThreeDecimalsShow)
+{
+    const double stations[] = {12.34567, 0.0625,  0.0005,  -0.0005, 2.5e-4,  -0.0,     1.0005,   1234567.8915,
+                               1e-300,   1e300,   -1e300,  123.4565, 0.1235,  99999.9995, 7.0,    -3.2105};
+    for (double s : stations) {
+        SCOPED_TRACE(s);
+        CKeySection k;
+        k.SetStationNo(s);
+        const double expected = std::strtod(vx::Format("%.3lf", s).c_str(), nullptr);
+        EXPECT_EQ(vx::Format("%.17g", k.GetStationNo()), vx::Format("%.17g", expected));
+    }
+    for (double s : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN()}) {
+        CKeySection k;
+        k.SetStationNo(s);
+        EXPECT_EQ(vx::Format("%.3lf", k.GetStationNo()), vx::Format("%.3lf", s));
     }
 }
