@@ -147,6 +147,18 @@ inline void Blank16(char* at) {
     return end;
 }
 
+// A field of either kind written the short way where it can be, else the exact way: for a writer
+// that asked its line for the room of all of a row's fields at once (kFieldRoom and the width per
+// field).
+[[gnu::always_inline]] inline char* PutIntField(char* at, int value, int width) {
+    char* end = PutIntShort(at, value, width);
+    return end ? end : PutInt(at, value, width);
+}
+[[gnu::always_inline]] inline char* PutFixedField(char* at, double value, int width, int precision) {
+    char* end = PutFixedShort(at, value, width, precision);
+    return end ? end : PutFixed(at, value, width, precision);
+}
+
 // A whole number below 2^53 in magnitude as "%.<precision>f" gives it, without a width: its digits,
 // then the point and `precision` zeros ("-0.000" for minus zero), written from `first` (room for
 // 26 + precision bytes); returns the end. Null, nothing written, for any other value, which the
@@ -182,15 +194,9 @@ class CFieldLine {
 public:
     void Clear() { m_Used = 0; }
     // Inlined, so that a row's constant widths and precisions fold into the field writers.
-    [[gnu::always_inline]] void Int(int value, int width) {
-        char* at = FieldRoom(width);
-        char* end = PutIntShort(at, value, width);
-        Advance(end ? end : PutInt(at, value, width));
-    }
+    [[gnu::always_inline]] void Int(int value, int width) { Advance(PutIntField(FieldRoom(width), value, width)); }
     [[gnu::always_inline]] void Fixed(double value, int width, int precision) {
-        char* at = FieldRoom(width);
-        char* end = PutFixedShort(at, value, width, precision);
-        Advance(end ? end : PutFixed(at, value, width, precision));
+        Advance(PutFixedField(FieldRoom(width), value, width, precision));
     }
     void Text(std::string_view text) { Put(text.data(), text.size()); }
     // Where `n` more bytes may be written; Advance(end) then takes those written up to `end`.

@@ -445,18 +445,21 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
             const int first = leading == 0 ? node : no, second = leading == 0 ? no : node;
             // "%5d %4d %9.3f %9.3f %9.3f %14.8f %14.8f %14.8f", field by field.
             vx::CFieldLine& row = out.Line();
-            row.Int(first, 5);
-            row.Text(" ");
-            row.Int(second, 4);
+            char* p = row.Room(8 * (15 + vx::kFieldRoom) + 2);
+            p = vx::PutIntField(p, first, 5);
+            *p++ = ' ';
+            p = vx::PutIntField(p, second, 4);
             for (double value : {ux, uy, uz}) {
-                row.Text(" ");
-                row.Fixed(value, 9, 3);
+                *p++ = ' ';
+                p = vx::PutFixedField(p, value, 9, 3);
             }
             for (double value : {d.GetRotx(), d.GetRoty(), d.GetRotz()}) {
-                row.Text(" ");
-                row.Fixed(value, 14, 8);
+                *p++ = ' ';
+                p = vx::PutFixedField(p, value, 14, 8);
             }
-            row.Text(kCrLf);
+            *p++ = '\r';
+            *p++ = '\n';
+            row.Advance(p);
         } else if (load == CFrameResOrder::LOAD_TRAFFIC || load == CFrameResOrder::LOAD_SORT_LINES) {
             const bool traffic = load == CFrameResOrder::LOAD_TRAFFIC;
             blocks.Enter(BlockKey(e.block, e.place));
@@ -596,19 +599,22 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
             const PlainForce& r = *e.record;
             GroupBreak(order, s, out, groupHeading, r.element, r.number, &previous);
             // "%5d%7.2f%5d" (element leading) or "%5d%5d%7.2f", then "%12.2f" per force in print
-            // order (PrintOrder), field by field.
+            // order (PrintOrder), field by field, in room asked for once.
             vx::CFieldLine& row = out.Line();
+            char* p = row.Room(9 * (12 + vx::kFieldRoom) + 2);
             if (leading == 0) {
-                row.Int(r.element, 5);
-                row.Fixed(r.x, 7, 2);
-                row.Int(r.number, 5);
+                p = vx::PutIntField(p, r.element, 5);
+                p = vx::PutFixedField(p, r.x, 7, 2);
+                p = vx::PutIntField(p, r.number, 5);
             } else {
-                row.Int(r.number, 5);
-                row.Int(r.element, 5);
-                row.Fixed(r.x, 7, 2);
+                p = vx::PutIntField(p, r.number, 5);
+                p = vx::PutIntField(p, r.element, 5);
+                p = vx::PutFixedField(p, r.x, 7, 2);
             }
-            for (int k : {1, 0, 2, 3, 5, 4}) row.Fixed(r.forces[k], 12, 2);
-            row.Text(kCrLf);
+            for (int k : {1, 0, 2, 3, 5, 4}) p = vx::PutFixedField(p, r.forces[k], 12, 2);
+            *p++ = '\r';
+            *p++ = '\n';
+            row.Advance(p);
             out.Check();
         };
         Collect<PlainForce>(order, places, loads, findRow, key, records, writeRow);
