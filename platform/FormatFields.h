@@ -31,7 +31,7 @@ char* PutFixed(char* at, double value, int width, int precision);
 // ---- the usual field of a listing row, inline ----
 //
 // Most fields of a listing are narrow ("%5d", "%12.2f", "%14.8f") and hold at most eight digits.
-// Such a field is put together in 64-bit words and stored in three stores, without a branch on its
+// Such a field is put together in 64-bit words and stored in a few stores, without a branch on its
 // digits or sign; inlined where the width and precision are constants, as a row's are, it costs no
 // call and no table. Each returns the end of the field, or null for any other field, which PutInt
 // or PutFixed then writes; either way up to 16 bytes at `at` and 8 past the field's end may have
@@ -39,6 +39,9 @@ char* PutFixed(char* at, double value, int width, int precision);
 // digits (PutFixedShort); the rest goes the exact way.
 
 namespace fields {
+
+// The words hold a field's bytes in memory order.
+static_assert(std::endian::native == std::endian::little, "the field words are laid out little-endian");
 
 inline constexpr std::uint64_t kBlanks = 0x2020202020202020u;
 
