@@ -390,19 +390,6 @@ std::uint64_t PutDigitsBackwards(char* end, std::uint64_t n, int count) {
     return n;
 }
 
-// The eight decimal digits of n < 10^8, leading zeros included, as the bytes of a little-endian
-// word, the most significant first: each step splits every lane of the word in two at once
-// (x / 10000 and x % 10000, then by 100, then by 10, each division a multiplication and a shift
-// that is exact below these bounds).
-std::uint64_t EightDigits(std::uint32_t n) {
-    std::uint64_t y = (n / 10000) | (static_cast<std::uint64_t>(n % 10000) << 32);
-    std::uint64_t z = ((y * 10486) >> 20) & 0x0000007F0000007Fu;
-    y = z | ((y - z * 100) << 16);
-    z = ((y * 103) >> 10) & 0x000F000F000F000Fu;
-    y = z | ((y - z * 10) << 8);
-    return y + 0x3030303030303030u;
-}
-
 // Blanks before a field of `length` in `width`; a short run is filled at a fixed length, past it
 // into the room, so that it needs no call.
 int PutBlanks(char* at, int width, int length) {
@@ -445,7 +432,7 @@ char* PutFixed(char* at, double value, int width, int precision) {
         if (precision >= 1 && precision <= 7 && rounded < 100000000) {
             // The usual field: its digits, the point and the decimals put together in a register
             // and stored at once, with no loop whose length changes from field to field.
-            const std::uint64_t digits = EightDigits(static_cast<std::uint32_t>(rounded));
+            const std::uint64_t digits = fields::EightDigits(static_cast<std::uint32_t>(rounded));
             const std::uint64_t head =
                 (digits >> (8 * (8 - precision - whole))) & ((std::uint64_t{1} << (8 * whole)) - 1);
             const auto tail = static_cast<unsigned __int128>(digits >> (8 * (8 - precision)));

@@ -241,18 +241,27 @@ void CFileReplacement::Write(std::string_view text) {
         m_buffer.append(text);
     } else {
         // memchr finds the line ends: a listing's lines mostly end in "\r\n" already.
-        size_t from = 0;
         const char* const first = text.data();
-        for (const char* nl = static_cast<const char*>(std::memchr(first, '\n', text.size())); nl;
-             nl = static_cast<const char*>(std::memchr(nl + 1, '\n', text.size() - static_cast<size_t>(nl + 1 - first)))) {
-            const size_t i = static_cast<size_t>(nl - first);
-            const char before = i > 0 ? text[i - 1] : m_last;
-            if (before == '\r') continue;
-            m_buffer.append(text.substr(from, i - from));
-            m_buffer += '\r';
-            from = i;
+        const auto next = [&](const char* from) {
+            return static_cast<const char*>(std::memchr(from, '\n', text.size() - static_cast<size_t>(from - first)));
+        };
+        const auto bare = [&](const char* nl) { return (nl > first ? nl[-1] : m_last) != '\r'; };
+        const char* nl = text.empty() ? nullptr : next(first);
+        while (nl && !bare(nl)) nl = next(nl + 1);
+        if (!nl && m_buffer.size() + text.size() > kReplaceBuffer) {
+            // A long text with every line end whole goes out as it stands, not through the buffer.
+            if (Flush() && !WriteAll(m_fd, text)) m_error = errno;
+        } else {
+            size_t from = 0;
+            for (; nl; nl = next(nl + 1)) {
+                if (!bare(nl)) continue;
+                const size_t i = static_cast<size_t>(nl - first);
+                m_buffer.append(text.substr(from, i - from));
+                m_buffer += '\r';
+                from = i;
+            }
+            m_buffer.append(text.substr(from));
         }
-        m_buffer.append(text.substr(from));
     }
     if (!text.empty()) m_last = text.back();
     if (m_buffer.size() >= kReplaceBuffer) Flush();

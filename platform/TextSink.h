@@ -15,6 +15,9 @@ public:
     virtual void Write(std::string_view text) = 0;
     // After a whole record; nothing for sinks that keep their text in one piece.
     virtual void EndRecord() {}
+    // Whether EndRecord matters to the sink. Where it does not, a writer may gather the text of
+    // many records and hand it on in one Write.
+    virtual bool CutsAtRecords() const { return false; }
 };
 
 // Appends to a string the caller owns.

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "model/Interval.h"
+#include "model/MemResBase.h"
 #include "model/MemResCodes.h"
+#include "platform/FormatFields.h"
 #include "platform/TextSink.h"
 #include "reports/FrameResOrder.h"
 
@@ -27,21 +29,47 @@ public:
     explicit ChunkSink(std::vector<std::string>* out) : m_Out(out) {}
     void Write(std::string_view text) override { m_Out->back().append(text); }
     void EndRecord() override;
+    bool CutsAtRecords() const override { return true; }
 
 private:
     std::vector<std::string>* m_Out;  // not owned
 };
 
-// The stream a table writes to: text as it is formatted, and the end of each record.
+// The stream a table writes to: text as it is formatted, and the end of each record. The text is
+// gathered in one buffer, where a writer of rows also puts its fields (Line), and handed to the
+// sink after every record where the sink cuts at records, else in pieces of about kGathered bytes
+// (and the rest when the stream ends), so that a row costs no call into the sink.
 class Chunks {
 public:
-    explicit Chunks(vx::CTextSink* out) : m_Out(out) {}
-    void Add(std::string_view text) { m_Out->Write(text); }
+    static constexpr size_t kGathered = size_t{1} << 16;
+
+    explicit Chunks(vx::CTextSink* out) : m_Out(out), m_PerRecord(out->CutsAtRecords()) {}
+    ~Chunks() { Flush(); }
+    Chunks(const Chunks&) = delete;
+    Chunks& operator=(const Chunks&) = delete;
+    void Add(std::string_view text) { m_Text.Put(text); }
+    // Where a row's fields go, after the text added so far.
+    vx::CFieldLine& Line() { return m_Text; }
     // After a record.
-    void Check() { m_Out->EndRecord(); }
+    void Check() {
+        if (m_PerRecord) {
+            Flush();
+            m_Out->EndRecord();
+        } else if (m_Text.Size() >= kGathered) {
+            Flush();
+        }
+    }
+    // Hands the gathered text on.
+    void Flush() {
+        if (m_Text.Size() == 0) return;
+        m_Out->Write(m_Text.View());
+        m_Text.Clear();
+    }
 
 private:
     vx::CTextSink* m_Out;  // not owned
+    bool m_PerRecord;
+    vx::CFieldLine m_Text;
 };
 
 // Whole numbers from..to, ascending; empty when to < from.
@@ -116,8 +144,9 @@ struct Lookup {
     int group;  // counts the load numbers (the traffic loads) walked
 };
 
-// A record found (owned by the table's record store, a deque: records never move and come without
-// an allocation each) with its sort value and block.
+// A record found with its sort value and block. Sorted, the record is owned by the table's record
+// store (a deque: records never move and come without an allocation each); unsorted, it lives only
+// while it is written.
 template <class R> struct Entry {
     R* record;
     double key;
@@ -126,25 +155,28 @@ template <class R> struct Entry {
 };
 
 // Walks the records in the order of the leading switch and hands each to `write`. Unsorted, a
-// record is written as soon as it is found and its copy dropped, so a table of any length holds one
-// record at a time; sorted, every record is collected first and written in the sorted order.
-// find(place, lookup, owner) gives the record or null, key(record) its sort value; the callables
-// are taken as they are, so that a call per record costs no indirection.
+// record is read into one place and written at once, so a table of any length holds one record at
+// a time; sorted, every record is collected first and written in the sorted order.
+// find(place, lookup, record) fills the record and says whether one is stored, key(record) gives
+// its sort value (asked for only when sorting); the callables are taken as they are, so that a call
+// per record costs no indirection.
 template <class R, class Find, class Key, class Write>
 void Collect(const CFrameResOrder& order, const std::vector<Place>& places, const std::vector<Lookup>& loads,
              const Find& find, const Key& key, std::deque<R>& owner, const Write& write) {
     const bool sorted = order.GetSort() >= 1;
     std::vector<Entry<R>> entries;
+    R current{};
     auto one = [&](std::size_t p, const Lookup& l) {
-        R* r = find(places[p], l, owner);
-        if (!r) return;
-        const Entry<R> e{r, key(*r), l.block, static_cast<int>(p)};
-        if (sorted) {
-            entries.push_back(e);
+        if (!sorted) {
+            if (find(places[p], l, current)) write(Entry<R>{&current, 0.0, l.block, static_cast<int>(p)});
             return;
         }
-        write(e);
-        owner.clear();
+        R& r = owner.emplace_back();
+        if (!find(places[p], l, r)) {
+            owner.pop_back();
+            return;
+        }
+        entries.push_back(Entry<R>{&r, key(r), l.block, static_cast<int>(p)});
     };
     // Leading 0: place, then the load lookups. Leading 1: per load number (per traffic load) the
     // places, and within each place that number's lookups.
@@ -169,6 +201,73 @@ void Collect(const CFrameResOrder& order, const std::vector<Place>& places, cons
         std::stable_sort(entries.begin(), entries.end(),
                          [](const Entry<R>& a, const Entry<R>& b) { return a.key < b.key; });
     for (const Entry<R>& e : entries) write(e);
+}
+
+// The records of one load case (result code and number) of a content kept in blocks, read where
+// they lie: the case's number node is found once, and each node or element from the slot after the
+// last one found (a table asks for them in ascending order), instead of a walk through the store per
+// record. Reads what the store's GetDisplace, GetForce and GetReaction read, record for record.
+class CaseRecords {
+public:
+    CaseRecords(const CMemResBase* store, int kind, int code, int number) {
+        const CMemResNode* codeNode = store ? store->GetCodeResNode(kind, code) : nullptr;
+        m_Number = codeNode ? codeNode->GetChildByID(number) : nullptr;
+        if (m_Number && !m_Number->GetOwnBlock()) m_Number = nullptr;  // a case without records
+    }
+    // The node displacement of `node`; false when none is stored.
+    bool Displace(int node, CDisplace* d) {
+        const int slot = Slot(node);
+        return slot >= 0 && m_Number->ReadLeaf(slot, d) == 1;
+    }
+    // The six stored reaction values of `node` (acting on the structure); false when none are stored.
+    bool Reaction(int node, double values[6]) {
+        const int slot = Slot(node);
+        CMemResReaction record{};
+        if (slot < 0 || m_Number->ReadLeaf(slot, &record) != 1) return false;
+        std::copy_n(record.begin(), 6, values);
+        return true;
+    }
+    // The six forces PL..MN of element `element` at the section x/L `x` (within the store's
+    // tolerance); false when none are stored.
+    bool Force(int element, double x, double forces[6]) {
+        const int slot = Slot(element);
+        if (slot < 0) return false;
+        CMemResForce record{};
+        if (m_Number->IsGrouped()) {
+            // The element is a group of the case's block: its section records lie back to back.
+            const CMemResBlock* block = m_Number->GetOwnBlock();
+            const int offset = block->FindInGroup(slot, x);
+            if (offset < 0) return false;
+            block->Load(offset, 0, element, record.data());
+        } else {
+            const CMemResNode* el = m_Number->GetChild(slot);
+            if (!el || el->ReadLeaf(el->FindBlockLeafByData(x), &record) != 1) return false;
+        }
+        std::copy_n(record.begin(), 6, forces);
+        return true;
+    }
+
+private:
+    // The slot of the node or element `id` of the case, or -1.
+    int Slot(int id) {
+        if (!m_Number) return -1;
+        for (int guess : {m_Last + 1, m_Last})
+            if (guess >= 0 && guess < m_Number->GetSize() && m_Number->GetSlotID(guess) == id) return m_Last = guess;
+        const int slot = m_Number->FindSlotByID(id);
+        if (slot >= 0) m_Last = slot;
+        return slot;
+    }
+
+    const CMemResNode* m_Number = nullptr;  // the case's number node, owning its block; not owned
+    int m_Last = -1;                        // the slot found last
+};
+
+// One CaseRecords per lookup, in the lookups' order.
+inline std::vector<CaseRecords> RecordsOf(const CMemResBase* store, int kind, const std::vector<Lookup>& loads) {
+    std::vector<CaseRecords> cases;
+    cases.reserve(loads.size());
+    for (const Lookup& l : loads) cases.emplace_back(store, kind, l.code, l.number);
+    return cases;
 }
 
 // The lookups of the load intervals, in order: per load number its result codes; per traffic load

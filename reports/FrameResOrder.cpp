@@ -383,65 +383,6 @@ namespace {
 
 using namespace vx::resorder;
 
-// The records of one load case (result code and number) of a content kept in blocks, read where
-// they lie: the case's number node is found once, and each node or element from the slot after the
-// last one found (a table asks for them in ascending order), instead of a walk through the store per
-// record. Reads what the store's GetDisplace and GetForce read, record for record.
-class CaseRecords {
-public:
-    CaseRecords(const CMemResBase* store, int kind, int code, int number) {
-        const CMemResNode* codeNode = store ? store->GetCodeResNode(kind, code) : nullptr;
-        m_Number = codeNode ? codeNode->GetChildByID(number) : nullptr;
-        if (m_Number && !m_Number->GetOwnBlock()) m_Number = nullptr;  // a case without records
-    }
-    // The node displacement of `node`; false when none is stored.
-    bool Displace(int node, CDisplace* d) {
-        const int slot = Slot(node);
-        return slot >= 0 && m_Number->ReadLeaf(slot, d) == 1;
-    }
-    // The six forces PL..MN of element `element` at the section x/L `x` (within the store's
-    // tolerance); false when none are stored.
-    bool Force(int element, double x, double forces[6]) {
-        const int slot = Slot(element);
-        if (slot < 0) return false;
-        CMemResForce record{};
-        if (m_Number->IsGrouped()) {
-            // The element is a group of the case's block: its section records lie back to back.
-            const CMemResBlock* block = m_Number->GetOwnBlock();
-            const int offset = block->FindInGroup(slot, x);
-            if (offset < 0) return false;
-            block->Load(offset, 0, element, record.data());
-        } else {
-            const CMemResNode* el = m_Number->GetChild(slot);
-            if (!el || el->ReadLeaf(el->FindBlockLeafByData(x), &record) != 1) return false;
-        }
-        std::copy_n(record.begin(), 6, forces);
-        return true;
-    }
-
-private:
-    // The slot of the node or element `id` of the case, or -1.
-    int Slot(int id) {
-        if (!m_Number) return -1;
-        for (int guess : {m_Last + 1, m_Last})
-            if (guess >= 0 && guess < m_Number->GetSize() && m_Number->GetSlotID(guess) == id) return m_Last = guess;
-        const int slot = m_Number->FindSlotByID(id);
-        if (slot >= 0) m_Last = slot;
-        return slot;
-    }
-
-    const CMemResNode* m_Number = nullptr;  // the case's number node, owning its block; not owned
-    int m_Last = -1;                        // the slot found last
-};
-
-// One CaseRecords per lookup, in the lookups' order.
-std::vector<CaseRecords> RecordsOf(const CMemResBase* store, int kind, const std::vector<Lookup>& loads) {
-    std::vector<CaseRecords> cases;
-    cases.reserve(loads.size());
-    for (const Lookup& l : loads) cases.emplace_back(store, kind, l.code, l.number);
-    return cases;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Displacements
 
@@ -483,19 +424,17 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
     const std::vector<Lookup> loads = LoadLookups(order, s);
     std::deque<CDisplace> owner;
     std::vector<CaseRecords> cases = RecordsOf(store, RES_ITEM_DISPLACEMENTS, loads);
-    const auto find = [&](const Place& p, const Lookup& l, std::deque<CDisplace>& records) -> CDisplace* {
-        CDisplace d;
-        if (!cases[static_cast<size_t>(&l - loads.data())].Displace(p.no, &d)) return nullptr;
-        CDisplace* r = &records.emplace_back(d);
-        r->SetLoadComb(l.number);
-        r->SetNodeNo(p.no);
-        r->SetCode(l.code);
-        return r;
+    const auto find = [&](const Place& p, const Lookup& l, CDisplace& r) {
+        r = CDisplace();
+        if (!cases[static_cast<size_t>(&l - loads.data())].Displace(p.no, &r)) return false;
+        r.SetLoadComb(l.number);
+        r.SetNodeNo(p.no);
+        r.SetCode(l.code);
+        return true;
     };
     const int comp = order.GetSortComp();
     Blocks blocks;
     long long previous = LLONG_MIN;
-    vx::CFieldLine row;  // one plain row, its room kept from row to row
     const auto write = [&](const Entry<CDisplace>& e) {
         CDisplace d(*e.record);
         if (local) d.Transform(m);
@@ -505,20 +444,22 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
         if (plain) {
             const int first = leading == 0 ? node : no, second = leading == 0 ? no : node;
             // "%5d %4d %9.3f %9.3f %9.3f %14.8f %14.8f %14.8f", field by field.
-            row.Clear();
-            row.Int(first, 5);
-            row.Text(" ");
-            row.Int(second, 4);
+            vx::CFieldLine& row = out.Line();
+            char* p = row.Room(8 * (15 + vx::kFieldRoom) + 2);
+            p = vx::PutIntField(p, first, 5);
+            *p++ = ' ';
+            p = vx::PutIntField(p, second, 4);
             for (double value : {ux, uy, uz}) {
-                row.Text(" ");
-                row.Fixed(value, 9, 3);
+                *p++ = ' ';
+                p = vx::PutFixedField(p, value, 9, 3);
             }
             for (double value : {d.GetRotx(), d.GetRoty(), d.GetRotz()}) {
-                row.Text(" ");
-                row.Fixed(value, 14, 8);
+                *p++ = ' ';
+                p = vx::PutFixedField(p, value, 14, 8);
             }
-            row.Text(kCrLf);
-            out.Add(row.View());
+            *p++ = '\r';
+            *p++ = '\n';
+            row.Advance(p);
         } else if (load == CFrameResOrder::LOAD_TRAFFIC || load == CFrameResOrder::LOAD_SORT_LINES) {
             const bool traffic = load == CFrameResOrder::LOAD_TRAFFIC;
             blocks.Enter(BlockKey(e.block, e.place));
@@ -623,13 +564,16 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
     const std::vector<Lookup> loads = LoadLookups(order, s);
     std::deque<CForce> owner;
     std::vector<CaseRecords> cases = RecordsOf(store, RES_ITEM_SECT_FORCE, loads);
-    const auto find = [&](const Place& p, const Lookup& l, std::deque<CForce>& records) -> CForce* {
+    const auto find = [&](const Place& p, const Lookup& l, CForce& r) {
         double f[6] = {};
-        if (!cases[static_cast<size_t>(&l - loads.data())].Force(p.no, p.x, f)) return nullptr;
-        CForce* r = &records.emplace_back(l.number, p.no, p.x);
-        r->SetForces(f);
-        r->SetCode(l.code);
-        return r;
+        if (!cases[static_cast<size_t>(&l - loads.data())].Force(p.no, p.x, f)) return false;
+        // Every field a find sets is set again: the record is reused from find to find.
+        r.SetLoadCombNo(l.number);
+        r.SetElementNo(p.no);
+        r.SetXoverL(p.x);
+        r.SetForces(f);
+        r.SetCode(l.code);
+        return true;
     };
     const int comp = order.GetSortComp();
     long long previous = LLONG_MIN;
@@ -643,11 +587,11 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
             double forces[6];  // PL, PM, PN, ML, MM, MN
         };
         std::deque<PlainForce> records;
-        vx::CFieldLine row;  // one row, its room kept from row to row
-        const auto findRow = [&](const Place& p, const Lookup& l, std::deque<PlainForce>& kept) -> PlainForce* {
-            PlainForce r{p.no, l.number, p.x, {}};
-            if (!cases[static_cast<size_t>(&l - loads.data())].Force(p.no, p.x, r.forces)) return nullptr;
-            return &kept.emplace_back(r);
+        const auto findRow = [&](const Place& p, const Lookup& l, PlainForce& r) {
+            r.element = p.no;
+            r.number = l.number;
+            r.x = p.x;
+            return cases[static_cast<size_t>(&l - loads.data())].Force(p.no, p.x, r.forces);
         };
         // As CForce::GetForce reads a component: 0..4 as they are, any other the sixth.
         const auto key = [comp](const PlainForce& r) { return r.forces[comp >= 0 && comp < 5 ? comp : 5]; };
@@ -655,20 +599,22 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
             const PlainForce& r = *e.record;
             GroupBreak(order, s, out, groupHeading, r.element, r.number, &previous);
             // "%5d%7.2f%5d" (element leading) or "%5d%5d%7.2f", then "%12.2f" per force in print
-            // order (PrintOrder), field by field.
-            row.Clear();
+            // order (PrintOrder), field by field, in room asked for once.
+            vx::CFieldLine& row = out.Line();
+            char* p = row.Room(9 * (12 + vx::kFieldRoom) + 2);
             if (leading == 0) {
-                row.Int(r.element, 5);
-                row.Fixed(r.x, 7, 2);
-                row.Int(r.number, 5);
+                p = vx::PutIntField(p, r.element, 5);
+                p = vx::PutFixedField(p, r.x, 7, 2);
+                p = vx::PutIntField(p, r.number, 5);
             } else {
-                row.Int(r.number, 5);
-                row.Int(r.element, 5);
-                row.Fixed(r.x, 7, 2);
+                p = vx::PutIntField(p, r.number, 5);
+                p = vx::PutIntField(p, r.element, 5);
+                p = vx::PutFixedField(p, r.x, 7, 2);
             }
-            for (int k : {1, 0, 2, 3, 5, 4}) row.Fixed(r.forces[k], 12, 2);
-            row.Text(kCrLf);
-            out.Add(row.View());
+            for (int k : {1, 0, 2, 3, 5, 4}) p = vx::PutFixedField(p, r.forces[k], 12, 2);
+            *p++ = '\r';
+            *p++ = '\n';
+            row.Advance(p);
             out.Check();
         };
         Collect<PlainForce>(order, places, loads, findRow, key, records, writeRow);
@@ -793,10 +739,9 @@ void AccelTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
         for (Lookup& l : loads) l.block = 0;
     }
     std::deque<CNodeAccel> owner;
-    const auto find = [&](const Place& p, const Lookup& l, std::deque<CNodeAccel>& records) -> CNodeAccel* {
-        CNodeAccel a;
-        if (!store || !store->NodeAccelInBase(0, BASE_GET, structNo, p.no, l.code, l.number, &a)) return nullptr;
-        return &records.emplace_back(a);
+    const auto find = [&](const Place& p, const Lookup& l, CNodeAccel& a) {
+        a = CNodeAccel();
+        return store && store->NodeAccelInBase(0, BASE_GET, structNo, p.no, l.code, l.number, &a);
     };
     const int comp = order.GetSortComp();
     long long previous = LLONG_MIN;

@@ -131,17 +131,20 @@ void CollectForces(CFrameResOrder& order, CStructure& s, const std::function<voi
     const std::vector<Place> places = DesignSectionPlaces(order, s);
     const std::vector<Lookup> loads = LoadLookups(order, s);
     std::deque<CForce> owner;
-    const auto find = [&](const Place& p, const Lookup& l, std::deque<CForce>& records) -> CForce* {
+    const auto find = [&](const Place& p, const Lookup& l, CForce& r) {
         double f[8] = {};
         int limitState = 0, longTerm = 0;
         if (!store ||
             !store->SectionForceInBase(0, BASE_GET, structNo, p.no, p.x, l.code, l.number, limitState, longTerm, f))
-            return nullptr;
-        CForce* r = &records.emplace_back(l.number, p.no, p.x);
-        r->SetForces(f);
-        r->SetCode(l.code);
-        r->SetLimitState(limitState);
-        return r;
+            return false;
+        // Every field a find sets is set again: the record is reused from find to find.
+        r.SetLoadCombNo(l.number);
+        r.SetElementNo(p.no);
+        r.SetXoverL(p.x);
+        r.SetForces(f);
+        r.SetCode(l.code);
+        r.SetLimitState(limitState);
+        return true;
     };
     const int comp = order.GetSortComp();
     Collect<CForce>(

@@ -60,17 +60,27 @@ void WriteReactions(CFrameResOrder& order, CStructure& s, const std::vector<int>
 
     CMemResBase* store = s.GetMemResBasePtr();
     if (!store) return;
-    const int structNo = s.GetNo();
     // Stored reactions act on the structure; the table shows the support's force, sign reversed.
     const std::vector<int> traffic{1};
     const std::vector<int>& lookupCodes = load == CFrameResOrder::LOAD_TRAFFIC ? traffic : codes;
-    const auto line = [&](int node, int no, int first, int second) {
+    // The records of a load number, one per code, found once: each node is then found from the
+    // last one, not by a walk through the store.
+    const auto casesOf = [&](int no) {
+        std::vector<CaseRecords> cases;
+        for (int code : lookupCodes) cases.emplace_back(store, RES_ITEM_SUPPORT_REACT, code, no);
+        return cases;
+    };
+    const auto line = [&](std::vector<CaseRecords>& cases, int node, int first, int second) {
         bool any = false;
-        for (int code : lookupCodes) {
+        for (CaseRecords& c : cases) {
             double r[6] = {};
-            if (!store->NodeReactionInBase(0, BASE_GET, structNo, node, code, no, r)) continue;
-            out.Add(Format("%5d%5d%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f\r\n", first, second, -r[0], -r[1], -r[2], -r[3],
-                           -r[4], -r[5]));
+            if (!c.Reaction(node, r)) continue;
+            // "%5d%5d%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f", field by field.
+            vx::CFieldLine& row = out.Line();
+            row.Int(first, 5);
+            row.Int(second, 5);
+            for (double v : r) row.Fixed(-v, 12, 2);
+            row.Text(kCrLf);
             out.Check();
             any = true;
         }
@@ -78,16 +88,21 @@ void WriteReactions(CFrameResOrder& order, CStructure& s, const std::vector<int>
     };
     if (leading == 0) {
         // The load numbers of every load interval, found once rather than once per node.
-        std::vector<std::vector<int>> numbers;
+        std::vector<std::vector<CaseRecords>> cases;
+        std::vector<int> numbers;
         for (const auto& li : *order.GetLoadIntervalList())
-            if (li) numbers.push_back(ReactionLoadNumbers(s, load, *li));
+            if (li)
+                for (int l : ReactionLoadNumbers(s, load, *li)) {
+                    numbers.push_back(l);
+                    cases.push_back(casesOf(l));
+                }
         for (const auto& ni : *order.GetItemIntervalList()) {
             if (!ni) continue;
             const Span nodes = NodeSpan(s, *ni);
             for (long long n = nodes.from; n <= nodes.to; ++n) {
                 bool any = false;
-                for (const std::vector<int>& interval : numbers)
-                    for (int l : interval) any = line(static_cast<int>(n), l, static_cast<int>(n), l) || any;
+                for (size_t k = 0; k < numbers.size(); ++k)
+                    any = line(cases[k], static_cast<int>(n), static_cast<int>(n), numbers[k]) || any;
                 if (any) out.Add(kCrLf);
             }
         }
@@ -95,11 +110,12 @@ void WriteReactions(CFrameResOrder& order, CStructure& s, const std::vector<int>
         for (const auto& li : *order.GetLoadIntervalList()) {
             if (!li) continue;
             for (int l : ReactionLoadNumbers(s, load, *li)) {
+                std::vector<CaseRecords> cases = casesOf(l);
                 for (const auto& ni : *order.GetItemIntervalList()) {
                     if (!ni) continue;
                     const Span nodes = NodeSpan(s, *ni);
                     for (long long n = nodes.from; n <= nodes.to; ++n)
-                        line(static_cast<int>(n), l, l, static_cast<int>(n));
+                        line(cases, static_cast<int>(n), l, static_cast<int>(n));
                 }
                 out.Add(kCrLf);
             }

@@ -42,19 +42,27 @@ TEST_F(FileReplacementTest, CrLfRuleHoldsAcrossPieces) {
         std::vector<std::string> pieces;
         std::string expected;
     };
+    // Pieces longer than the buffer, which go out as they stand when every line end is whole.
+    std::string big;
+    for (int i = 0; i < 20000; ++i) big += "abc\r\n";
     const Case cases[] = {
+        {{big}, big},
+        {{"head", big, "tail\n"}, "head" + big + "tail\r\n"},  // what the buffer held goes first
+        {{"x\r", "\n" + big}, "x\r\n" + big},
+        {{big + "z\n"}, big + "z\r\n"},
+        {{"\n" + big}, "\r\n" + big},
         {{"a\nb\n"}, "a\r\nb\r\n"},
         {{"a\r\nb\r\n"}, "a\r\nb\r\n"},
         {{"a\r", "\nb"}, "a\r\nb"},  // the "\r" came with the piece before
         {{"a", "\n", "\n"}, "a\r\n\r\n"},
-        {{"\n"}, "\r\n"},             // a first "\n" has nothing before it
-        {{"x\ry"}, "x\ry"},           // a lone "\r" stays as it is
+        {{"\n"}, "\r\n"},    // a first "\n" has nothing before it
+        {{"x\ry"}, "x\ry"},  // a lone "\r" stays as it is
         {{"x\r\r\n"}, "x\r\r\n"},
         {{"", "a", "", "\n"}, "a\r\n"},
         {{"a\r\nb\nc\r\n\n\nd\r", "\n\n"}, "a\r\nb\r\nc\r\n\r\n\r\nd\r\n\r\n"},  // mixed ends in one piece
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.expected);
+        SCOPED_TRACE(c.expected.substr(0, 40));
         CFileReplacement file;
         file.SetCrLfLineEnds(true);
         ASSERT_TRUE(file.Open(m_path, false));

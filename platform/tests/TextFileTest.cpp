@@ -221,6 +221,82 @@ TEST(Format, AppendFormatEqualsPrintf) {
         }
 }
 
+// The inline writers of a row's usual fields (PutIntShort, PutFixedShort) against printf, bit for
+// bit, at every width they take and every precision, for values drawn where their rounding and
+// their digit counts are closest to a change: next to every tie of the last decimal, next to the
+// powers of ten and next to the largest value they write. Where a writer declines, the row's field
+// (which then goes the exact way) must still equal printf.
+TEST(Format, ShortFieldsEqualPrintfNextToEveryRoundingEdge) {
+    std::mt19937_64 random(20261217);
+    const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    const auto whole = [&](std::int64_t lo, std::int64_t hi) {
+        return std::uniform_int_distribution<std::int64_t>(lo, hi)(random);
+    };
+    // Offsets from a tie, in units of the last decimal: on it, inside and outside the band of 2^-20
+    // where the doubles' rounding proves nothing, and at the last bits of the product.
+    const double nudges[] = {0.0, 1e-12, -1e-12, 1e-9, -1e-9, 0x1p-21, -0x1p-21, 0x1p-19, -0x1p-19, 1e-6, -1e-6};
+    CFieldLine row;
+    size_t fast = 0, checked = 0;
+    for (int precision = 1; precision <= 8; ++precision) {
+        const double scale = std::pow(10.0, precision);
+        std::vector<double> values = {0.0,
+                                      -0.0,
+                                      99999999.0 / scale,
+                                      99999998.5 / scale,
+                                      99999999.5 / scale,
+                                      100000000.0 / scale,
+                                      -99999999.0 / scale,
+                                      0.5 / scale,
+                                      -0.5 / scale};
+        for (int i = 0; i < 4000; ++i) {
+            const double tie = (static_cast<double>(whole(0, 99999999)) + 0.5 + nudges[i % std::size(nudges)]) / scale;
+            values.push_back(i % 2 ? -tie : tie);
+            // Beside a power of ten: where the digits before the point grow by one.
+            const double power = std::pow(10.0, static_cast<double>(whole(-precision, 8 - precision)));
+            values.push_back(power * (1.0 + uniform(-1e-6, 1e-6)) * (i % 3 ? 1.0 : -1.0));
+            values.push_back(std::ldexp(uniform(-1.0, 1.0), static_cast<int>(whole(-40, 30))));
+        }
+        for (double v : values)
+            for (int width : {1, 4, 7, 9, 10, 11, 12, 14, 16}) {
+                const std::string printed = Printf("%*.*f", width, precision, v);
+                char field[64];
+                std::memset(field, '#', sizeof field);
+                if (const char* end = PutFixedShort(field, v, width, precision)) {
+                    ++fast;
+                    ASSERT_EQ(std::string(static_cast<const char*>(field), end), printed)
+                        << width << "." << precision << " of " << v;
+                }
+                row.Clear();
+                row.Text("|");
+                row.Fixed(v, width, precision);
+                ASSERT_EQ(row.View(), "|" + printed) << width << "." << precision << " of " << v;
+                ++checked;
+            }
+    }
+    // The short way must take a good share of these fields (the narrow widths leave many to the
+    // exact way), or the test proves little about it.
+    EXPECT_GT(fast, checked / 3);
+
+    std::vector<int> ints = {0, 1, -1, INT_MAX, INT_MIN, 99999999, 100000000, -9999999, -10000000, -99999999};
+    for (int j = 1; j <= 9; ++j) {
+        const int power = static_cast<int>(std::pow(10.0, j));
+        for (int k : {-1, 0, 1}) ints.insert(ints.end(), {power + k, -(power + k)});
+    }
+    for (int i = 0; i < 2000; ++i) ints.push_back(static_cast<int>(whole(INT_MIN, INT_MAX) >> whole(0, 31)));
+    for (int v : ints)
+        for (int width = 1; width <= 16; ++width) {
+            const std::string printed = Printf("%*d", width, v);
+            char field[64];
+            if (const char* end = PutIntShort(field, v, width)) {
+                ASSERT_EQ(std::string(static_cast<const char*>(field), end), printed) << v << " in " << width;
+            }
+            row.Clear();
+            row.Text("|");
+            row.Int(v, width);
+            ASSERT_EQ(row.View(), "|" + printed) << v << " in " << width;
+        }
+}
+
 namespace {
 
 struct LineCase {
