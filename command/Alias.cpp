@@ -145,6 +145,7 @@ void CStructureCmd::EmptyTempAlias() {
 
 void CStructureCmd::EmptyProfAlias() {
     m_profAlias.clear();
+    m_sharedProfAlias = nullptr;
     for (auto& [name, places] : m_aliasPlaces) places.prof = nullptr;
     ++m_aliasGeneration;
 }
@@ -189,6 +190,23 @@ int CStructureCmd::AddProfAlias(const std::string& name, double value) {
     return 0;
 }
 
+CStructureCmd::SharedAliases CStructureCmd::MakeSharedAliases(const std::vector<const char*>& names, double first) {
+    SharedAliases aliases;
+    aliases.values.reserve(names.size());
+    for (const char* name : names) {
+        std::string key = Upper(name);
+        aliases.lengths |= LengthBit(key.size());
+        aliases.values.insert_or_assign(std::move(key), first + static_cast<double>(aliases.count++));
+    }
+    return aliases;
+}
+
+void CStructureCmd::UseSharedProfAliases(const SharedAliases* aliases) {
+    m_sharedProfAlias = aliases;
+    if (aliases) m_aliasLengths |= aliases->lengths;
+    ++m_aliasGeneration;
+}
+
 double* CStructureCmd::UserAliasValue(const std::string& name) {
     auto it = m_userAlias.find(Upper(name));
     return it == m_userAlias.end() ? nullptr : &it->second;
@@ -218,14 +236,21 @@ const double* CStructureCmd::FindAlias(const std::string& name) const {
         const char c = name[i];
         key[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
     }
-    const auto it = m_aliasPlaces.find(std::string_view(key, name.size()));
-    if (it == m_aliasPlaces.end()) return nullptr;
-    const AliasPlaces& at = it->second;
-    if (at.reserved) return at.reserved;
-    // A user alias wins over a loop variable of its name; DO says so when it starts such a loop.
-    if (at.user) return at.user;
-    if (at.temp) return at.temp;
-    return at.prof;
+    const std::string_view view(key, name.size());
+    if (const auto it = m_aliasPlaces.find(view); it != m_aliasPlaces.end()) {
+        const AliasPlaces& at = it->second;
+        if (at.reserved) return at.reserved;
+        // A user alias wins over a loop variable of its name; DO says so when it starts such a loop.
+        if (at.user) return at.user;
+        if (at.temp) return at.temp;
+        if (at.prof) return at.prof;
+    }
+    // The shared profile names come last: a profile a project added later under one of their
+    // names (AddProfAlias) wins, as a later definition does.
+    if (m_sharedProfAlias)
+        if (const auto it = m_sharedProfAlias->values.find(view); it != m_sharedProfAlias->values.end())
+            return &it->second;
+    return nullptr;
 }
 
 int CStructureCmd::GetAlias(const std::string& name, double& value) const {

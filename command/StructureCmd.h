@@ -102,6 +102,23 @@ public:
     void EmptyUserAlias();
     void EmptyTempAlias();
     void EmptyProfAlias();
+    struct AliasNameHash {
+        using is_transparent = void;  // found by a view of the name, without a copy
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    // Profile names many projects share (the built-in library's): one table per process instead
+    // of an entry per name in every project. Built by MakeSharedAliases, never changed after.
+    struct SharedAliases {
+        std::unordered_map<std::string, double, AliasNameHash, std::equal_to<>> values;  // upper case
+        unsigned long long lengths = 0;  // as m_aliasLengths
+        size_t count = 0;                // names given, a name given twice counted twice
+    };
+    // The names get the values first, first + 1, ... in order; a name given twice keeps its later
+    // value, as AddProfAlias does.
+    static SharedAliases MakeSharedAliases(const std::vector<const char*>& names, double first);
+    // Profile aliases found after the ones AddProfAlias gave, until EmptyProfAlias. Not owned: it
+    // must outlive this interpreter.
+    void UseSharedProfAliases(const SharedAliases* aliases);
     int IsReservedAlias(const std::string& name) const;
     // Looks a name up in the reserved, user, temporary and profile tables, in that order.
     int GetAlias(const std::string& name, double& value) const;
@@ -608,6 +625,7 @@ private:
     CKeySection* m_boundSection = nullptr;  // not owned
     std::unordered_map<std::string, double> m_reservedAlias;
     std::unordered_map<std::string, double> m_profAlias;
+    const SharedAliases* m_sharedProfAlias = nullptr;  // found after m_profAlias; not owned
     std::map<std::string, double> m_userAlias;  // ordered: the listing comes out sorted
     std::unordered_map<std::string, double> m_tempAlias;
     // Where each name stands in the four tables above (null: not there), so that finding a name
@@ -617,10 +635,6 @@ private:
         double* user = nullptr;
         double* temp = nullptr;
         double* prof = nullptr;
-    };
-    struct AliasNameHash {
-        using is_transparent = void;  // found by a view of the name, without a copy
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
     };
     std::unordered_map<std::string, AliasPlaces, AliasNameHash, std::equal_to<>> m_aliasPlaces;
     // Bit n set: some name of n characters (bit 63: 63 or more) stands in m_aliasPlaces, so that a

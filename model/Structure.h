@@ -213,9 +213,7 @@ public:
     void SetProfileLibFile(const std::string& path) { m_ProfileLibFile = path; }
     // The library's rows, in index order (profile i is type 10000 + i). Read-only: every change goes
     // through the operations of the steel-profile library below.
-    const std::vector<std::unique_ptr<CLibProfile>>& GetProfileLib() const {
-        return m_BuiltInProfileLib ? *m_BuiltInProfileLib : m_ProfileLib;
-    }
+    const std::vector<std::unique_ptr<CLibProfile>>& GetProfileLib() const;
     // Warning level of command input, kept by the interpreter (2 without one); a negative level
     // only sets the interpreter's no-store flag.
     int GetWarnLevel() const;
@@ -694,9 +692,10 @@ private:
     MessageListener m_MessageListener;
     std::string m_ProfileLibFile;
     // The library is either the built-in table, shared read-only by every project of the process
-    // (m_BuiltInProfileLib set, m_ProfileLib empty), or the project's own rows (m_BuiltInProfileLib
-    // null): the first change copies the table into m_ProfileLib (OwnProfileLib).
-    std::shared_ptr<const std::vector<std::unique_ptr<CLibProfile>>> m_BuiltInProfileLib;
+    // and built when first read (m_BuiltInProfileLib set, m_ProfileLib empty), or the project's own
+    // rows (m_BuiltInProfileLib clear): the first change copies the table into m_ProfileLib
+    // (OwnProfileLib).
+    bool m_BuiltInProfileLib = false;
     std::vector<std::unique_ptr<CLibProfile>> m_ProfileLib;
     std::vector<std::unique_ptr<CLibProfile>>& OwnProfileLib();
     friend void TakeProfileLib(CStructure& to, CStructure& from);

@@ -11,6 +11,9 @@
 //    whose library is the whole table shares it. The first change a project makes (a profile
 //    appended, the library emptied or reloaded) gives it its own rows, a copy of the table where
 //    it keeps them (OwnProfileLib), so no project ever sees another's changes.
+// 5. The table is built when a project first reads a row, not when it starts with it: its names
+//    alone (BuiltInAliases, from the table's names without its numbers) serve the aliases, so a
+//    command file that never uses a profile never computes the table.
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
@@ -80,25 +83,42 @@ const std::shared_ptr<const ProfileRows>& BuiltInTable() {
     return table;
 }
 
+// The built-in table's names as profile aliases (10000 + row), shared by every project that
+// keeps the table, like the table itself.
+const CStructureCmd::SharedAliases& BuiltInAliases() {
+    static const CStructureCmd::SharedAliases aliases = [] {
+        std::vector<const char*> names;
+        names.reserve(CSteelProfiles::kRowCount);
+        CSteelProfiles().ProfileNames(names);
+        return CStructureCmd::MakeSharedAliases(names, 10000.0);
+    }();
+    return aliases;
+}
+
 const CLibProfile* RowOf(const ProfileRows& lib, int i) {
     return i < 0 || i >= static_cast<int>(lib.size()) ? nullptr : lib[static_cast<size_t>(i)].get();
 }
 
 }  // namespace
 
+const ProfileRows& CStructure::GetProfileLib() const {
+    return m_BuiltInProfileLib ? *BuiltInTable() : m_ProfileLib;
+}
+
 ProfileRows& CStructure::OwnProfileLib() {
     if (m_BuiltInProfileLib) {
+        const ProfileRows& table = *BuiltInTable();
         m_ProfileLib.clear();
-        m_ProfileLib.reserve(m_BuiltInProfileLib->size() + 1);
-        for (const auto& row : *m_BuiltInProfileLib)
+        m_ProfileLib.reserve(table.size() + 1);
+        for (const auto& row : table)
             m_ProfileLib.push_back(row ? std::make_unique<CLibProfile>(*row) : nullptr);
-        m_BuiltInProfileLib.reset();
+        m_BuiltInProfileLib = false;
     }
     return m_ProfileLib;
 }
 
 void CStructure::EmptyProfileLib() {
-    m_BuiltInProfileLib.reset();
+    m_BuiltInProfileLib = false;
     m_ProfileLib.clear();
 }
 
@@ -122,12 +142,10 @@ int CStructure::LoadProfileLibData(int family) {
     EmptyProfileLib();
     if (m_Cmd) m_Cmd->EmptyProfAlias();
     if (family == -1) {
-        m_BuiltInProfileLib = BuiltInTable();
-        const ProfileRows& lib = *m_BuiltInProfileLib;
-        if (m_Cmd)
-            for (size_t i = 0; i < lib.size(); ++i)
-                m_Cmd->AddProfAlias(lib[i]->GetName(), 10000.0 + static_cast<double>(i));
-        return static_cast<int>(lib.size());
+        m_BuiltInProfileLib = true;
+        const CStructureCmd::SharedAliases& aliases = BuiltInAliases();
+        if (m_Cmd) m_Cmd->UseSharedProfAliases(&aliases);
+        return static_cast<int>(aliases.count);
     }
     EachTableRow(family, [this](const double* values, const std::string& name) {
         AppendLibProfile(*this, std::make_unique<CLibProfile>(values, name));
@@ -175,7 +193,7 @@ bool SameLibProfile(const CLibProfile& a, const CLibProfile& b) {
 
 int ProfileLibBuiltInRows(const CStructure& s) {
     const ProfileRows& table = *BuiltInTable();
-    if (s.m_BuiltInProfileLib) return static_cast<int>(s.m_BuiltInProfileLib->size());
+    if (s.m_BuiltInProfileLib) return static_cast<int>(table.size());
     const ProfileRows& lib = s.m_ProfileLib;
     if (lib.size() < table.size()) return -1;
     for (size_t i = 0; i < table.size(); ++i)
@@ -185,14 +203,18 @@ int ProfileLibBuiltInRows(const CStructure& s) {
 
 void TakeProfileLib(CStructure& to, CStructure& from) {
     // Two projects that both share the built-in table already have the same aliases for it.
-    const bool sameAliases = to.m_BuiltInProfileLib && to.m_BuiltInProfileLib == from.m_BuiltInProfileLib;
-    to.m_BuiltInProfileLib = std::move(from.m_BuiltInProfileLib);
+    const bool sameAliases = to.m_BuiltInProfileLib && from.m_BuiltInProfileLib;
+    to.m_BuiltInProfileLib = from.m_BuiltInProfileLib;
     to.m_ProfileLib = std::move(from.m_ProfileLib);
     from.EmptyProfileLib();
     to.SetProfileLibFile(from.GetProfileLibFile());
     CStructureCmd* cmd = to.GetStructureCmd();
     if (!cmd || sameAliases) return;
     cmd->EmptyProfAlias();
+    if (to.m_BuiltInProfileLib) {
+        cmd->UseSharedProfAliases(&BuiltInAliases());
+        return;
+    }
     const ProfileRows& lib = to.GetProfileLib();
     for (size_t i = 0; i < lib.size(); ++i)
         if (lib[i]) cmd->AddProfAlias(lib[i]->GetName(), 10000.0 + static_cast<double>(i));

@@ -440,6 +440,17 @@ std::vector<Family> BuildRows()
     return all;
 }
 
+// The row names in the order of BuildRows.
+void EachName(std::vector<const char*>& names)
+{
+    for (const auto& [rows, n] : {std::pair{kI102, std::size(kI102)}, std::pair{kI103, std::size(kI103)},
+                                  std::pair{kI101, std::size(kI101)}, std::pair{kI105, std::size(kI105)}})
+        for (size_t i = 0; i < n; ++i)
+            names.push_back(rows[i].name);
+    for (const FamilyNames& fn : kHollowFamilies)
+        names.insert(names.end(), fn.names, fn.names + fn.count);
+}
+
 // Computed on first use and constant afterwards, so every model loads the same text without
 // recomputing it.
 const std::vector<Family>& BuiltRows()
@@ -456,4 +467,9 @@ int CSteelProfiles::InitializeProfileList(std::vector<std::string>& rows, int fa
         if (family == kAllFamilies || family == f.family)
             rows.insert(rows.end(), f.rows.begin(), f.rows.end());
     return 1;
+}
+
+void CSteelProfiles::ProfileNames(std::vector<const char*>& names) const
+{
+    EachName(names);
 }

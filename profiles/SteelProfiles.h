@@ -25,4 +25,7 @@ public:
     // order (102, 103, 101, 105, 130, 131, 132, 133, 140) and rows in table order. Any other family
     // code, 104 and 0 included, appends nothing. Returns 1.
     int InitializeProfileList(std::vector<std::string>& rows, int family) const;
+    // Appends the name of every row InitializeProfileList(rows, -1) appends, in the same order,
+    // without computing any row: a project that only names profiles never pays for the numbers.
+    void ProfileNames(std::vector<const char*>& names) const;
 };

@@ -2,8 +2,10 @@
 // the library under their names, and the library rebuilt from a file; refusals change nothing.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -189,4 +191,38 @@ TEST_F(ProfileCommandsTest, LibraryChangesStayInTheirProject)
         double v = 0;
         EXPECT_FALSE(other->GetStructureCmd()->GetAlias("A1", v));
     }
+}
+
+// The built-in table's names are aliases before any row of it is read: each names its row
+// (10000 + position, the later row for a name given twice, any case), and what a project defines
+// later under such a name wins, as a later definition does.
+TEST_F(ProfileCommandsTest, BuiltInNamesNameTheirRows)
+{
+    CStructure fresh(0);
+    CStructureCmd* cmd = fresh.GetStructureCmd();
+    ASSERT_EQ(fresh.LoadProfileLibData(-1), 980);
+    const auto& lib = fresh.GetProfileLib();
+    ASSERT_EQ(lib.size(), 980u);
+    std::map<std::string, double> expected;
+    for (size_t i = 0; i < lib.size(); ++i) {
+        std::string upper = lib[i]->GetName();
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        expected[upper] = 10000.0 + static_cast<double>(i);
+    }
+    for (const auto& [name, value] : expected) {
+        std::string lower = name;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        double v = 0;
+        ASSERT_TRUE(cmd->GetAlias(lower, v)) << lower;
+        EXPECT_EQ(v, value) << name;
+    }
+
+    const std::string first = lib[0]->GetName();
+    ASSERT_EQ(Run("LIBPROF, TUBE, 150, 10, \"" + first + "\"\r\n"), 0) << m_messages;
+    EXPECT_EQ(Alias(first), 10980.0);
+    ASSERT_EQ(Run(first + " = 7\r\n"), 0) << m_messages;
+    EXPECT_EQ(Alias(first), 7.0);
+    EXPECT_EQ(Alias(lib[1]->GetName()), 10001.0);
+    // The project's own copy of the table keeps every built-in name on its row.
+    EXPECT_EQ(m_model->GetProfileLib()[1]->GetName(), lib[1]->GetName());
 }
