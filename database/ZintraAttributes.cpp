@@ -38,6 +38,15 @@ enum NamedType {
     kVersion = 312
 };
 constexpr int kProgramFlags = 16;
+
+// The program flags are a fixed field of 16 bytes, not a string: up to the first zero byte they
+// are copied, the rest is zero, and no terminator is added (what strncpy does, said so to the
+// compiler, which warns at a strncpy that may leave its target unterminated).
+void CopyProgramFlags(char* to, const char* from) {
+    std::size_t n = strnlen(from, kProgramFlags);
+    std::memcpy(to, from, n);
+    std::memset(to + n, 0, kProgramFlags - n);
+}
 constexpr int kStampedProgram = 2;  // the only program whose flag is read and set
 
 struct Stamp {
@@ -297,11 +306,11 @@ int CvZintra::QuTabProgramCode(int mode, char* flags16, int* len) {
     char* bytes = reinterpret_cast<char*>(&v[1]);
     if (mode == 0) {
         NamedAttribute(0, kProgramStatus, v, 5);
-        std::strncpy(flags16, bytes, kProgramFlags);
+        CopyProgramFlags(flags16, bytes);
         *len = kProgramFlags;
         return 1;
     }
-    std::strncpy(bytes, flags16, kProgramFlags);
+    CopyProgramFlags(bytes, flags16);
     return NamedAttribute(mode, kProgramStatus, v, 5);
 }
 
