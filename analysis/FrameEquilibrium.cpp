@@ -27,6 +27,7 @@
 #include "model/Loadcase.h"
 #include "model/Node.h"
 #include "platform/Format.h"
+#include "platform/LargeArray.h"
 
 namespace {
 
@@ -83,121 +84,126 @@ struct ElementRows {
     double colK[24][24];
 };
 
-// y += the element's rows times x for `count` columns from `c0`, columns side by side so that their
-// sums do not wait on each other; each sum adds its terms in the row's column order.
-void AddElementProducts(const CFrame::StaticSystem& sys, const ElementRows& e, int c0, int count, double* y) {
-    const size_t un = static_cast<size_t>(sys.equations);
-    int c = 0;
-    for (; c + 4 <= count; c += 4) {
-        const double* x0 = sys.solver.LoadColumn(c0 + c);
-        const double* x1 = sys.solver.LoadColumn(c0 + c + 1);
-        const double* x2 = sys.solver.LoadColumn(c0 + c + 2);
-        const double* x3 = sys.solver.LoadColumn(c0 + c + 3);
-        double* y0 = y + static_cast<size_t>(c) * un;
-        double* y1 = y0 + un;
-        double* y2 = y1 + un;
-        double* y3 = y2 + un;
-        for (int r = 0; r < e.rows; ++r) {
-            const int i = e.rowEq[r];
-            double s0 = y0[i], s1 = y1[i], s2 = y2[i], s3 = y3[i];
-            for (int t = 0; t < e.colCount[r]; ++t) {
-                const double kab = e.colK[r][t];
-                const int j = e.colEq[r][t];
-                s0 += kab * x0[j];
-                s1 += kab * x1[j];
-                s2 += kab * x2[j];
-                s3 += kab * x3[j];
-            }
-            y0[i] = s0;
-            y1[i] = s1;
-            y2[i] = s2;
-            y3[i] = s3;
+// yt += the element's rows times xt for `count` columns, both held column-interleaved (equation i
+// of column c at i·count + c): each term reads its columns' x side by side and adds to their sums
+// side by side, one vector operation for several columns. Each column's sum still adds its terms
+// in the row's column order, one product and one addition apiece, so it keeps its bits.
+template <int W>
+[[gnu::always_inline]] inline void AddRowProducts(const ElementRows& e, size_t w, size_t c, const double* xt,
+                                                  double* yt) {
+    for (int r = 0; r < e.rows; ++r) {
+        double* yi = yt + static_cast<size_t>(e.rowEq[r]) * w + c;
+        double s[W];
+        for (int k = 0; k < W; ++k) s[k] = yi[k];
+        for (int t = 0; t < e.colCount[r]; ++t) {
+            const double kab = e.colK[r][t];
+            const double* xj = xt + static_cast<size_t>(e.colEq[r][t]) * w + c;
+            for (int k = 0; k < W; ++k) s[k] += kab * xj[k];
         }
-    }
-    // Two more side by side, then the last one alone.
-    for (; c + 2 <= count; c += 2) {
-        const double* x0 = sys.solver.LoadColumn(c0 + c);
-        const double* x1 = sys.solver.LoadColumn(c0 + c + 1);
-        double* y0 = y + static_cast<size_t>(c) * un;
-        double* y1 = y0 + un;
-        for (int r = 0; r < e.rows; ++r) {
-            const int i = e.rowEq[r];
-            double s0 = y0[i], s1 = y1[i];
-            for (int t = 0; t < e.colCount[r]; ++t) {
-                const double kab = e.colK[r][t];
-                const int j = e.colEq[r][t];
-                s0 += kab * x0[j];
-                s1 += kab * x1[j];
-            }
-            y0[i] = s0;
-            y1[i] = s1;
-        }
-    }
-    for (; c < count; ++c) {
-        const double* x = sys.solver.LoadColumn(c0 + c);
-        double* yc = y + static_cast<size_t>(c) * un;
-        for (int r = 0; r < e.rows; ++r) {
-            double sum = yc[e.rowEq[r]];
-            for (int t = 0; t < e.colCount[r]; ++t) sum += e.colK[r][t] * x[e.colEq[r][t]];
-            yc[e.rowEq[r]] = sum;
-        }
+        for (int k = 0; k < W; ++k) yi[k] = s[k];
     }
 }
 
-// y = (K without its diagonal)·x for `count` columns from `c0`, from the element records; with
+[[gnu::always_inline]] inline void AddElementProductsBody(const ElementRows& e, int count, const double* xt,
+                                                          double* yt) {
+    const size_t w = static_cast<size_t>(count);
+    size_t c = 0;
+    // Eight columns at a time, their sums in registers, then four, two and one.
+    for (; c + 8 <= w; c += 8) AddRowProducts<8>(e, w, c, xt, yt);
+    if (c + 4 <= w) {
+        AddRowProducts<4>(e, w, c, xt, yt);
+        c += 4;
+    }
+    if (c + 2 <= w) {
+        AddRowProducts<2>(e, w, c, xt, yt);
+        c += 2;
+    }
+    if (c < w) AddRowProducts<1>(e, w, c, xt, yt);
+}
+
+void AddElementProductsPlain(const ElementRows& e, int count, const double* xt, double* yt) {
+    AddElementProductsBody(e, count, xt, yt);
+}
+
+// The same in wider registers where the processor has them; products and sums stay separate
+// operations (no fused multiply-add), so the bits are those of the plain loop.
+[[gnu::target("avx2")]] void AddElementProductsAvx2(const ElementRows& e, int count, const double* xt, double* yt) {
+    AddElementProductsBody(e, count, xt, yt);
+}
+
+void AddElementProducts(const ElementRows& e, int count, const double* xt, double* yt) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        AddElementProductsAvx2(e, count, xt, yt);
+    else
+        AddElementProductsPlain(e, count, xt, yt);
+}
+
+// yt = (K without its diagonal)·x for `count` columns from `c0`, interleaved (xt and yt hold
+// un · count values), from the element records; with
 // `rowAbs` given, also the row sums of magnitudes that bound ‖K‖.
 // Every y term gathers its products in the same order as a plain row-by-row product (elements in
 // order, then the element's rows and columns), so the figures keep their bits whatever the loop
-// order; the columns run outside the rows so that each column's row sum stays in a register and
-// its x and y are read contiguously instead of one column width apart.
-void ProductWithoutDiagonal(const CFrame::StaticSystem& sys, int c0, int count, std::vector<double>& y, std::vector<double>* rowAbs) {
-    std::fill(y.begin(), y.end(), 0.0);
-    double K[24][24];
+// order.
+void ProductWithoutDiagonal(const CFrame::StaticSystem& sys, int c0, int count, double* xt, double* yt,
+                            std::vector<double>* rowAbs) {
+    const size_t un = static_cast<size_t>(sys.equations);
+    const size_t w = static_cast<size_t>(count);
+    for (size_t c = 0; c < w; ++c) {
+        const double* x = sys.solver.LoadColumn(c0 + static_cast<int>(c));
+        for (size_t i = 0; i < un; ++i) xt[i * w + c] = x[i];
+    }
+    std::fill(yt, yt + un * w, 0.0);
     ElementRows e;
     for (size_t at = 0; at < sys.records.Count(); ++at) {
         const CElementRecords::Record& rec = sys.records.At(at);
         const double* matrix = sys.records.Matrix(rec);
-        int k = 0;
-        for (int i = 0; i < rec.order; ++i)
-            for (int j = i; j < rec.order; ++j) K[i][j] = K[j][i] = matrix[k++];
+        // The packed upper triangle: (i, j >= i) at start[i] + j.
+        const int order = rec.order;
+        int start[24];
+        for (int i = 0, k = 0; i < order; k += order - i, ++i) start[i] = k - i;
         e.rows = 0;
-        for (int a = 0; a < rec.order; ++a) {
+        for (int a = 0; a < order; ++a) {
             const int ea = rec.equations[a];
             if (ea < 1) continue;
             int n = 0;
-            // The row's sum in a register: the same additions in the same order as into the array.
-            double abs = rowAbs ? (*rowAbs)[static_cast<size_t>(ea - 1)] : 0.0;
-            for (int b = 0; b < rec.order; ++b) {
+            for (int b = 0; b < order; ++b) {
                 const int eb = rec.equations[b];
                 // Terms on the assembled diagonal are the diagonal's, taken by the caller.
                 if (eb < 1 || eb == ea) continue;
-                abs += std::fabs(K[a][b]);
                 e.colEq[e.rows][n] = eb - 1;
-                e.colK[e.rows][n] = K[a][b];
+                e.colK[e.rows][n] = a <= b ? matrix[start[a] + b] : matrix[start[b] + a];
                 ++n;
             }
-            if (rowAbs) (*rowAbs)[static_cast<size_t>(ea - 1)] = abs;
+            if (rowAbs) {
+                // The row's sum in a register: the same additions in the same order as into the array.
+                double abs = (*rowAbs)[static_cast<size_t>(ea - 1)];
+                for (int t = 0; t < n; ++t) abs += std::fabs(e.colK[e.rows][t]);
+                (*rowAbs)[static_cast<size_t>(ea - 1)] = abs;
+            }
             e.rowEq[e.rows] = ea - 1;
             e.colCount[e.rows] = n;
             ++e.rows;
         }
-        AddElementProducts(sys, e, c0, count, y.data());
+        AddElementProducts(e, count, xt, yt);
     }
 }
+
 
 // Rules 1 and 2 for one load column into `m` (the frame's measure of a load case): x its solution,
 // y its product without the diagonal.
 template <class Measure>
-void MeasureColumn(const CFrame::StaticSystem& sys, const EquationNodes& e, int column, const double* yc, double normK,
-                   Measure& m) {
+void MeasureColumn(const CFrame::StaticSystem& sys, const EquationNodes& e, int column, const double* y,
+                   size_t stride, double normK, Measure& m) {
     const size_t un = static_cast<size_t>(sys.equations);
     const double* x = sys.solver.LoadColumn(column);
     std::vector<double> f(un, 0.0);
     for (const auto& [i, v] : sys.appliedLoads[static_cast<size_t>(column)]) f[static_cast<size_t>(i)] = v;
     double maxX = 0.0, maxF = 0.0, forceAbs = 0.0, momentAbs = 0.0;
     for (size_t i = 0; i < un; ++i) {
-        const double carried = yc[i] + (e.held[i] ? sys.diagonal[i] : sys.assembledDiagonal[i]) * x[i];
-        m.residual = std::max(m.residual, std::fabs(f[i] - yc[i] - sys.diagonal[i] * x[i]));
+        const double yc = y[i * stride];
+        const double carried = yc + (e.held[i] ? sys.diagonal[i] : sys.assembledDiagonal[i]) * x[i];
+        m.residual = std::max(m.residual, std::fabs(f[i] - yc - sys.diagonal[i] * x[i]));
         maxX = std::max(maxX, std::fabs(x[i]));
         maxF = std::max(maxF, std::fabs(f[i]));
         const double reaction = e.held[i] ? sys.diagonal[i] * x[i] : 0.0;
@@ -242,17 +248,24 @@ void CFrame::MeasureEquilibrium(const StaticSystem& sys) {
     for (const auto& lc : m_Loadcases)
         if (lc && !lc->GetExternal()) loadcases.push_back(lc->GetLoadcaseNo());
 
-    std::vector<double> rowAbs(un, 0.0), y(un * kColumnsPerPass);
+    std::vector<double> rowAbs(un, 0.0);
+    const size_t width = static_cast<size_t>(std::min(kColumnsPerPass, columns));
+    // The interleaved columns of a pass, in huge pages where the system offers them: each small
+    // page first touched would cost a fault dearer than the products it holds.
+    vx::CLargeArray scratch;
+    scratch.Resize(2 * un * width);
+    double* xt = scratch.data();
+    double* yt = xt + un * width;
     double normK = 0.0;
     for (int c0 = 0; c0 < columns; c0 += kColumnsPerPass) {
         const int count = std::min(kColumnsPerPass, columns - c0);
-        ProductWithoutDiagonal(sys, c0, count, y, c0 == 0 ? &rowAbs : nullptr);
+        ProductWithoutDiagonal(sys, c0, count, xt, yt, c0 == 0 ? &rowAbs : nullptr);
         if (c0 == 0)
             for (size_t i = 0; i < un; ++i) normK = std::max(normK, rowAbs[i] + std::fabs(sys.diagonal[i]));
         for (int c = 0; c < count; ++c) {
             const int column = c0 + c;
             EquilibriumMeasure m;
-            MeasureColumn(sys, e, column, y.data() + static_cast<size_t>(c) * un, normK, m);
+            MeasureColumn(sys, e, column, yt + c, static_cast<size_t>(count), normK, m);
             m.loadcase = column < static_cast<int>(loadcases.size()) ? loadcases[static_cast<size_t>(column)] : 0;
             m_Equilibrium.push_back(m);
         }

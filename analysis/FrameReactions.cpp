@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@
 #include "model/ModeRes.h"
 #include "model/Node.h"
 #include "platform/Format.h"
+#include "platform/LargeArray.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -42,13 +44,6 @@ namespace {
 void ReadDisplacement(CMemResBase* store, int structNo, int node, int lcNo, double u[6]) {
     CDisplace d;
     if (!store || !store->NodeDisplaceInBase(0, BASE_GET, structNo, node, RES_CODE_LOADCASE, lcNo, &d)) d = CDisplace();
-    for (int i = 0; i < 6; ++i) u[i] = d.GetDisp(i);
-}
-
-// The same through a cursor kept over a pass of one load case.
-void ReadDisplacement(CMemResBase* store, CMemResBase::Cursor& at, int node, int lcNo, double u[6]) {
-    CDisplace d;
-    if (!store || !store->GetDisplace(at, RES_CODE_LOADCASE, lcNo, node, &d)) d = CDisplace();
     for (int i = 0; i < 6; ++i) u[i] = d.GetDisp(i);
 }
 
@@ -148,12 +143,70 @@ std::vector<std::optional<double>> ModeAmplitudes(CMemResBase* store, int struct
     return amplitude;
 }
 
+// The six forces at x/L from the node-1 end forces P alone.
+void OwnSectionForce(const CElement& e, const double P[6], double xl, double f[6]) {
+    const double x = xl * e.GetLength();
+    // Written value by value: a copy from a local array made the processor wait on its stores.
+    f[0] = -P[0];
+    f[1] = -P[1];
+    f[2] = -P[2];
+    f[3] = -P[3] + x * P[2];
+    f[4] = -P[4];
+    f[5] = -P[5] - x * P[0];
+}
+
+// Load cases whose end forces are computed together, element by element.
+constexpr int kCaseBatch = 8;
+using CaseColumns = double[12][kCaseBatch];
+
+// The node-1 end forces in local axes without load terms of one element for kCaseBatch load cases at
+// once, u[j][c] the twelve end displacements of case c: BCalcEndForces's arithmetic, each case's
+// sums in the same order, so its bits; the cases side by side in the registers. k is the element's
+// stiffness (its upper triangle read), R its transformation.
+[[gnu::always_inline]] inline void BatchEndForcesBody(const double (*k)[12], const double R[3][3], const CaseColumns& u,
+                                                     double (*out)[kCaseBatch]) {
+    double f[6][kCaseBatch];
+    for (int i = 0; i < 6; ++i) {
+        double s[kCaseBatch];
+        for (int c = 0; c < kCaseBatch; ++c) s[c] = 0.0;
+        for (int j = 0; j < i; ++j) {
+            const double kij = k[j][i];
+            for (int c = 0; c < kCaseBatch; ++c) s[c] += kij * u[j][c];
+        }
+        for (int j = i; j < 12; ++j) {
+            const double kij = k[i][j];
+            for (int c = 0; c < kCaseBatch; ++c) s[c] += kij * u[j][c];
+        }
+        for (int c = 0; c < kCaseBatch; ++c) f[i][c] = s[c];
+    }
+    for (int t = 0; t < 2; ++t)
+        for (int i = 0; i < 3; ++i)
+            for (int c = 0; c < kCaseBatch; ++c)
+                out[3 * t + i][c] = R[i][0] * f[3 * t][c] + R[i][1] * f[3 * t + 1][c] + R[i][2] * f[3 * t + 2][c];
+}
+
+void BatchEndForcesPlain(const double (*k)[12], const double R[3][3], const CaseColumns& u, double (*out)[kCaseBatch]) {
+    BatchEndForcesBody(k, R, u, out);
+}
+
+// Wider registers where the processor has them; products and sums stay separate operations.
+[[gnu::target("avx2")]] void BatchEndForcesAvx2(const double (*k)[12], const double R[3][3], const CaseColumns& u,
+                                                double (*out)[kCaseBatch]) {
+    BatchEndForcesBody(k, R, u, out);
+}
+
+void BatchEndForces(const double (*k)[12], const double R[3][3], const CaseColumns& u, double (*out)[kCaseBatch]) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        BatchEndForcesAvx2(k, R, u, out);
+    else
+        BatchEndForcesPlain(k, R, u, out);
+}
+
 // The six forces at x/L from the node-1 end forces P (rule 3).
 void SectionForce(CStructure* structure, int anType, CElement& e, CLoadcase& lc, const double P[6], double xl,
                   double f[6]) {
-    const double x = xl * e.GetLength();
-    const double own[6] = {-P[0], -P[1], -P[2], -P[3] + x * P[2], -P[4], -P[5] - x * P[0]};
-    std::copy(own, own + 6, f);
+    OwnSectionForce(e, P, xl, f);
     if (anType == AN_CREEP) return;
     for (const auto& load : *lc.GetLoadList()) {
         if (!load || load->GetElementNo() != e.GetNo()) continue;
@@ -250,7 +303,10 @@ struct StaticSectionPass {
     std::vector<Element> elements;
     std::vector<int> nodes;
     std::vector<double> xOverL;
-    std::vector<double> u;  // six per node of `nodes`: the displacements of the case read last
+    // Six per node of `nodes` for each load case of a batch: the displacements of the cases read
+    // last, in huge pages where the system offers them (each small page first touched would cost
+    // a fault of its own).
+    vx::CLargeArray u;
 
     void Build(const CElementList& list) {
         for (const auto& e : list) {
@@ -274,13 +330,18 @@ struct StaticSectionPass {
             at.end1 = place(at.element->GetNodeNo1());
             at.end2 = place(at.element->GetNodeNo2());
         }
-        u.resize(6 * nodes.size());
+        u.Resize(6 * nodes.size() * kCaseBatch);
     }
 
+    // The displacements of case `c` of the batch.
+    double* Case(int c) { return u.data() + 6 * nodes.size() * static_cast<size_t>(c); }
+
     // A displacement the store does not hold reads as zero (rule 4).
-    void ReadCase(CMemResBase* store, int lcNo) {
-        CMemResBase::Cursor at;
-        for (size_t i = 0; i < nodes.size(); ++i) ReadDisplacement(store, at, nodes[i], lcNo, &u[6 * i]);
+    void ReadCase(CMemResBase* store, int lcNo, int c) {
+        if (store)
+            store->ReadDisplacements(RES_CODE_LOADCASE, lcNo, nodes, Case(c), nullptr);
+        else
+            std::fill(Case(c), Case(c) + 6 * nodes.size(), 0.0);
     }
 };
 
@@ -297,15 +358,24 @@ int CFrame::CalcSectionForces() {
     if (dynamic && store) shapes.emplace(store, m_Nodes, m_StructureNo, m_ModelNo);
     if (!dynamic && store) {
         // Every static case stores the same sections: sized once for the run.
-        size_t records = 0, cases = 0;
+        size_t records = 0, cases = 0, elements = 0;
         for (const auto& e : m_Elements)
-            if (e && e->GetNo() >= 1)
+            if (e && e->GetNo() >= 1) {
                 for (const auto& ds : *e->GetSectionListPtr()) records += ds ? 1 : 0;
+                elements += e->GetSectionListPtr()->empty() ? 0 : 1;
+            }
         for (const auto& lc : m_Loadcases) cases += lc && !lc->GetExternal() ? 1 : 0;
-        store->ExpectRecords(CMemResBase::kSectionForces, RES_CODE_LOADCASE, records, cases);
+        // The cases are written side by side (see below): each block sized, index and all, at once.
+        store->ExpectRecords(CMemResBase::kSectionForces, RES_CODE_LOADCASE, records, cases, elements);
     }
     StaticSectionPass pass;
     if (!dynamic) pass.Build(m_Elements);
+    std::vector<double> forces;
+    size_t mostSections = 0;
+    for (const StaticSectionPass::Element& at : pass.elements)
+        mostSections = std::max(mostSections, at.lastSection - at.firstSection);
+    const std::unique_ptr<bool[]> written(new bool[std::max<size_t>(mostSections, 1)]);
+    std::vector<CLoadcase*> staticCases;
     for (const auto& lc : m_Loadcases) {
         if (!lc || lc->GetExternal()) continue;
         if (m_Elements.empty()) return 0;
@@ -317,30 +387,85 @@ int CFrame::CalcSectionForces() {
                                      &*shapes);
             continue;
         }
-        const int lcNo = lc->GetLoadcaseNo();
-        pass.ReadCase(store, lcNo);
-        // The pass deletes nothing: one place for the sections.
-        CMemResBase::Cursor sections;
+        staticCases.push_back(lc.get());
+    }
+    // The static cases in batches: each element's matrix read once for the batch, its end forces
+    // computed for the batch's cases side by side; each case's records still stored element by
+    // element in ascending order, as a pass per case stores them.
+    std::vector<int> loadedElements[kCaseBatch];  // of each case of the batch, ascending
+    for (size_t b0 = 0; b0 < staticCases.size(); b0 += kCaseBatch) {
+        const int batch = static_cast<int>(std::min<size_t>(kCaseBatch, staticCases.size() - b0));
+        CLoadcase* cases[kCaseBatch] = {};
+        for (int c = 0; c < batch; ++c) {
+            CLoadcase* lc = cases[c] = staticCases[b0 + static_cast<size_t>(c)];
+            pass.ReadCase(store, lc->GetLoadcaseNo(), c);
+            loadedElements[c].clear();
+            for (const auto& load : *lc->GetLoadList())
+                if (load) loadedElements[c].push_back(load->GetElementNo());
+            std::sort(loadedElements[c].begin(), loadedElements[c].end());
+        }
+        // The pass deletes nothing: one place for the sections of each case.
+        CMemResBase::Cursor sections[kCaseBatch];
         for (const StaticSectionPass::Element& at : pass.elements) {
             CElement* e = at.element;
-            double u[12];
-            std::copy_n(&pass.u[6 * at.end1], 6, u);
-            std::copy_n(&pass.u[6 * at.end2], 6, u + 6);
-            double P[6];
-            e->CalcEndForces(m_Structure, m_AnType, lc.get(), 0, u, P);
-            for (size_t s = at.firstSection; s < at.lastSection; ++s) {
-                const double xl = pass.xOverL[s];
-                double f[6];
-                SectionForce(m_Structure, m_AnType, *e, *lc, P, xl, f);
-                int limitState = 0, longTerm = -1;
-                const int written =
-                    store ? store->SetForce(sections, RES_CODE_LOADCASE, lcNo, e->GetNo(), xl, limitState, longTerm, f)
-                          : 0;
-                if (!written && m_AnType == AN_TRAFFIC)
-                    vx::MessageBox(vx::Format("Writing temporary traffic load section forces failed for "
-                                              "Elem=%i, X/L=%.3lf Lc=%i",
-                                              e->GetNo(), xl, lcNo),
-                                   "", vx::MB_OK | vx::MB_ICONINFORMATION);
+            CaseColumns u = {};
+            for (int c = 0; c < batch; ++c) {
+                const double* uc = pass.Case(c);
+                for (int j = 0; j < 6; ++j) {
+                    u[j][c] = uc[6 * at.end1 + static_cast<size_t>(j)];
+                    u[6 + j][c] = uc[6 * at.end2 + static_cast<size_t>(j)];
+                }
+            }
+            // The element's matrix of its last update; without one each case makes it.
+            const vx::beam::Matrix12* k = e->GetStiffMatrix();
+            double together[6][kCaseBatch];
+            if (k) {
+                double R[3][3];
+                e->GetTransMatrix(R);
+                BatchEndForces(*k, R, u, together);
+            }
+            const int count = static_cast<int>(at.lastSection - at.firstSection);
+            forces.resize(6 * static_cast<size_t>(count));
+            for (int c = 0; c < batch; ++c) {
+                CLoadcase* lc = cases[c];
+                const int lcNo = lc->GetLoadcaseNo();
+                // An element without loads of the case: its end forces and section forces are those
+                // of its displacements alone (the loop over the case's loads would add nothing).
+                const bool loaded =
+                    std::binary_search(loadedElements[c].begin(), loadedElements[c].end(), e->GetNo());
+                double P[6];
+                if (loaded || !k) {
+                    double uc[12];
+                    for (int j = 0; j < 12; ++j) uc[j] = u[j][c];
+                    if (loaded)
+                        e->CalcEndForces(m_Structure, m_AnType, lc, 0, uc, P);
+                    else
+                        e->BCalcEndForces(m_Structure, m_AnType, lc, 0, uc, P);
+                } else {
+                    for (int i = 0; i < 6; ++i) P[i] = together[i][c];
+                }
+                // The element's sections stored together.
+                for (int s = 0; s < count; ++s) {
+                    const double xl = pass.xOverL[at.firstSection + static_cast<size_t>(s)];
+                    double* f = &forces[6 * static_cast<size_t>(s)];
+                    if (loaded)
+                        SectionForce(m_Structure, m_AnType, *e, *lc, P, xl, f);
+                    else
+                        OwnSectionForce(*e, P, xl, f);
+                }
+                if (store)
+                    store->SetForces(sections[c], RES_CODE_LOADCASE, lcNo, e->GetNo(), count,
+                                     &pass.xOverL[at.firstSection], forces.data(), 0, -1, written.get());
+                else
+                    std::fill_n(written.get(), count, false);
+                if (m_AnType != AN_TRAFFIC) continue;
+                for (int s = 0; s < count; ++s)
+                    if (!written[static_cast<size_t>(s)])
+                        vx::MessageBox(vx::Format("Writing temporary traffic load section forces failed for "
+                                                  "Elem=%i, X/L=%.3lf Lc=%i",
+                                                  e->GetNo(), pass.xOverL[at.firstSection + static_cast<size_t>(s)],
+                                                  lcNo),
+                                       "", vx::MB_OK | vx::MB_ICONINFORMATION);
             }
         }
     }

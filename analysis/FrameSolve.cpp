@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "analysis/FrameStatic.h"
 #include "analysis/SlaveLink.h"
@@ -139,19 +140,20 @@ int CFrame::SolveEquations(StaticSystem* sys, vx::CStaticText* status) {
     store->ExpectRecords(CMemResBase::kDisplacements, RES_CODE_LOADCASE, records,
                          static_cast<size_t>(s.LoadColumns()));
     int column = 0;
+    std::vector<CDisplace> displacements(sys->equationNodes.size());
     for (const auto& lc : m_Loadcases) {
         if (!lc || lc->GetExternal()) continue;
         const double* x = s.LoadColumn(column++);
         const int lcNo = lc->GetLoadcaseNo();
-        // One pass over the case's nodes: the cursor finds each next to the last.
-        CMemResBase::Cursor at;
+        // The case's nodes stored in one step, in equation order.
         for (size_t j = 0; j < sys->equationNodes.size(); ++j) {
             double u[6];
             for (int d = 0; d < 6; ++d) u[d] = -x[6 * j + d];
-            CDisplace disp;
-            disp.SetValues(sys->equationNodes[j], 1, lcNo, u);
-            store->SetDisplace(at, RES_CODE_LOADCASE, lcNo, sys->equationNodes[j], &disp);
+            displacements[j] = CDisplace();
+            displacements[j].SetValues(sys->equationNodes[j], 1, lcNo, u);
         }
+        store->SetDisplacements(RES_CODE_LOADCASE, lcNo, static_cast<int>(sys->equationNodes.size()),
+                                sys->equationNodes.data(), displacements.data());
     }
 
     StoreSlaveDisplacements(*sys, m_Nodes, m_Loadcases, store, m_StructureNo);

@@ -3,12 +3,14 @@
 // rigid-link resolution of slave nodes, the element records and the band system. It lives for one
 // CFrame::RunSystemAnalysis and is shared by the frame's assembly, solution and storing steps; no
 // other class sees it.
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "solver/BandSolver.h"
 #include "analysis/Frame.h"
+#include "platform/LargeArray.h"
 #include "solver/StiffBlockStore.h"
 
 class CElement;
@@ -33,18 +35,21 @@ public:
     };
     void Clear() {
         m_Records.clear();
-        m_Values.clear();
+        m_Values.Resize(0);
         m_Read.clear();
     }
     void Reserve(size_t records, int order) {
         m_Records.reserve(records);
-        m_Values.reserve(records * static_cast<size_t>(order * (order + 1) / 2));
+        ReserveValues(records * static_cast<size_t>(order * (order + 1) / 2));
     }
     // A record of `order` equations; `upper` holds the upper triangle row by row.
     void Add(int element, int order, const int* equations, const double* upper) {
         Record r{element, order, {}, m_Values.size()};
         for (int i = 0; i < 24; ++i) r.equations[i] = equations[i];
-        m_Values.insert(m_Values.end(), upper, upper + order * (order + 1) / 2);
+        const size_t count = static_cast<size_t>(order * (order + 1) / 2);
+        if (r.first + count > m_Reserved) ReserveValues(std::max(2 * m_Reserved, r.first + count));
+        m_Values.Resize(r.first + count);
+        std::copy(upper, upper + count, m_Values.data() + r.first);
         m_Records.push_back(r);
     }
     // Ends the pass: the records in the order they are to be read, a number written twice read from
@@ -56,8 +61,15 @@ public:
     const double* Matrix(const Record& r) const { return m_Values.data() + r.first; }
 
 private:
+    void ReserveValues(size_t count) {
+        m_Values.Reserve(count);
+        m_Reserved = std::max(m_Reserved, count);
+    }
     std::vector<Record> m_Records;
-    std::vector<double> m_Values;
+    // A large job's matrices in huge pages where the system offers them: each small page first
+    // touched would cost a fault of its own.
+    vx::CLargeArray m_Values;
+    size_t m_Reserved = 0;
     std::vector<size_t> m_Read;
 };
 

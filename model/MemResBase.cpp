@@ -52,6 +52,8 @@
 namespace {
 // Two x/L closer than this are one section.
 constexpr double kXoverLTolerance = 1e-5;
+// The most values of a block record.
+constexpr int kMaxBlockValues = 12;
 
 // Two values with the same bits: a -0.0 is not a 0.0, a NaN is itself. Inline, where a byte compare
 // of eight bytes would call the library for every record stored.
@@ -193,8 +195,13 @@ int CMemResBlock::Append(double x) {
     if (m_Size + stride > m_Capacity) Grow(std::max(2 * m_Capacity, 16 * stride));
     CopyRecord(nullptr, stride, m_Values + offset);
     m_Size += stride;
-    if (m_Keyed) {
-        const size_t record = offset / stride;
+    if (m_Keyed) AppendX(offset / stride, x);
+    return static_cast<int>(offset);
+}
+
+void CMemResBlock::AppendX(size_t record, double x) {
+    {
+        const size_t stride = static_cast<size_t>(m_Stride);
         std::vector<double>& shared = *m_X;
         // Compared bit for bit: every record reads back the x/L it was written with.
         const bool same = record < shared.size() && SameBits(shared[record], x);
@@ -211,7 +218,6 @@ int CMemResBlock::Append(double x) {
             m_X->push_back(x);
         }
     }
-    return static_cast<int>(offset);
 }
 
 void CMemResBlock::ImpliedTail(int leafId, int parentId, double* tail) const {
@@ -315,6 +321,49 @@ int CMemResBlock::AppendGrouped(int id, double x, int& group) {
         m_Groups.push_back(Group{id, offset, 1});
     group = GetGroupCount() - 1;
     return offset;
+}
+
+int CMemResBlock::AppendGroup(int id, int count, const double* x, const double* kept, const double* tail) {
+    if (!m_Grouped || !m_Keyed || count < 1) return -1;
+    if (!m_Groups.empty() && m_Groups.back().id >= id) return -1;
+    // Two x/L of one section would be one record, the second overwriting the first.
+    for (int a = 1; a < count; ++a)
+        for (int b = 0; b < a; ++b)
+            if (std::fabs(x[a] - x[b]) < kXoverLTolerance) return -1;
+    const size_t stride = static_cast<size_t>(m_Stride);
+    const int tailCount = m_Layout.tail;
+    // The tail is the group's, its keys the same for every record: the rules give it or not for all.
+    bool usual = true;
+    if (tailCount > 0) {
+        if (!m_HasFirstTail) {
+            std::copy(tail, tail + tailCount, m_FirstTail.begin());
+            m_HasFirstTail = true;
+        }
+        double implied[kMaxTail];
+        ImpliedTail(0, id, implied);
+        for (int i = 0; i < tailCount; ++i) usual = usual && SameBits(tail[i], implied[i]);
+    }
+    const int first = static_cast<int>(m_Size);
+    for (int k = 0; k < count; ++k) {
+        // Room as Append makes it, record by record.
+        if (m_Size + stride > m_Capacity) Grow(std::max(2 * m_Capacity, 16 * stride));
+        const size_t offset = m_Size;
+        CopyRecord(kept + static_cast<size_t>(k) * stride, stride, m_Values + offset);
+        m_Size += stride;
+        AppendX(offset / stride, x[k]);
+        if (tailCount == 0) continue;
+        if (!usual) {
+            double values[kMaxBlockValues];
+            std::copy(kept + static_cast<size_t>(k) * stride, kept + static_cast<size_t>(k + 1) * stride, values);
+            std::copy(tail, tail + tailCount, values + stride);
+            Store(static_cast<int>(offset), 0, id, values);
+        } else if (const size_t record = offset / stride; record < m_IsAside.size() && m_IsAside[record]) {
+            m_IsAside[record] = 0;
+            --m_AsideCount;
+        }
+    }
+    m_Groups.push_back(Group{id, first, count});
+    return GetGroupCount() - 1;
 }
 
 std::vector<CMemResBlock::Group> CMemResBlock::TakeGroups() {
@@ -616,6 +665,35 @@ int CMemResNode::AddBlockLeaf(int id, double data, bool append) {
     return index;
 }
 
+bool CMemResNode::AddBlockLeaves(const int* ids, int count, const double* values) {
+    if (!m_LeafBlock || m_LeafBlock->IsKeyed() || IsGrouped() || m_RunCount > 0 || !m_IdSorted || count < 1)
+        return false;
+    std::vector<std::pair<int, int>> added(static_cast<size_t>(count));  // ID, record in turn
+    for (int k = 0; k < count; ++k) added[static_cast<size_t>(k)] = {ids[k], k};
+    std::sort(added.begin(), added.end());
+    for (size_t k = 0; k < added.size(); ++k) {
+        if (k > 0 && added[k].first == added[k - 1].first) return false;
+        if (FindSlotByID(added[k].first) >= 0) return false;
+    }
+    const size_t valueCount = static_cast<size_t>(m_LeafBlock->GetValueCount());
+    std::vector<int> offsets(static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        const int offset = m_LeafBlock->Append(0.0);
+        m_LeafBlock->Store(offset, ids[k], m_ID, values + static_cast<size_t>(k) * valueCount);
+        offsets[static_cast<size_t>(k)] = offset;
+    }
+    std::vector<Slot> merged;
+    merged.reserve(m_Slots.size() + added.size());
+    size_t held = 0;
+    for (const auto& [id, k] : added) {
+        while (held < m_Slots.size() && m_Slots[held].id < id) merged.push_back(std::move(m_Slots[held++]));
+        merged.push_back(Slot{nullptr, id, offsets[static_cast<size_t>(k)]});
+    }
+    while (held < m_Slots.size()) merged.push_back(std::move(m_Slots[held++]));
+    m_Slots = std::move(merged);
+    return true;
+}
+
 bool CMemResNode::GetGroupRun(int i, int& first, int& count) const {
     if (!IsGrouped() || i < 0 || i >= GetSize()) return false;
     const CMemResBlock::Group& group = m_OwnBlock->GetGroup(i);
@@ -814,8 +892,6 @@ const BlockRow kBlockTable[] = {
     // A dynamic load case's node accelerations.
     {CMemResBase::kAccelerations, 1, kDisplaceLayout},
 };
-// The most values of a block record.
-constexpr int kMaxBlockValues = 12;
 
 // The block row of a content, or null when it keeps payloads.
 const BlockRow* FindBlockRow(int content) {
@@ -1052,8 +1128,10 @@ CMemResBase::BlockSlot CMemResBase::BlockRecord(int content, const Ids& ids, dou
                 }
                 // A block of a run: at least the size its caller expects.
                 Expected& hint = m_Expected[static_cast<size_t>(content)];
+                size_t hintGroups = 0;
                 if (hint.records > 0 && hint.code == ids[0]) {
                     expected = std::max(expected, hint.records);
+                    hintGroups = hint.groups;
                     if (--hint.numbers == 0) hint = {};
                 }
                 next->SetLeafBlock(next->OwnBlock(m_Pool.get(), row.leafType, blockRow->layout, keyed, expected));
@@ -1066,7 +1144,7 @@ CMemResBase::BlockSlot CMemResBase::BlockRecord(int content, const Ids& ids, dou
                     for (int neighbour : {index - 1, index + 1})
                         if (const CMemResNode* other = node->GetChild(neighbour); other && groups == 0)
                             groups = static_cast<size_t>(other->GetSize());
-                    next->GetOwnBlock()->SetGrouped(groups);
+                    next->GetOwnBlock()->SetGrouped(std::max(groups, hintGroups));
                 }
             }
             block = next->GetOwnBlock();
@@ -1149,11 +1227,11 @@ int CMemResBase::Access(int forward, int action, int callerCode, Ids ids, double
     return 0;
 }
 
-void CMemResBase::ExpectRecords(int content, int code, size_t records, size_t numbers) {
+void CMemResBase::ExpectRecords(int content, int code, size_t records, size_t numbers, size_t groups) {
     if (content < 0 || content >= kContentCount || records == 0 || numbers == 0) return;
     const BlockRow* row = FindBlockRow(content);
     if (!row) return;
-    m_Expected[static_cast<size_t>(content)] = Expected{code, records, numbers};
+    m_Expected[static_cast<size_t>(content)] = Expected{code, records, numbers, groups};
     // Room mapped for the run's blocks in one region, up to a bound: mapping it touches nothing, but
     // a hint far beyond the system's memory should not make the mapping fail.
     constexpr size_t kMaxReserved = size_t{1} << 30;
@@ -1191,6 +1269,61 @@ int CMemResBase::SetForce(Cursor& at, int code, int number, int element, double 
     const ForceIO io{const_cast<double*>(forces), limitState, longTermNo};  // only read by Put
     return Put(kSectionForces, {code, number, element}, xOverL, &io, &at);
 }
+int CMemResBase::SetDisplacements(int code, int number, int count, const int* nodes, const CDisplace* displacements) {
+    if (count < 1 || !nodes || !displacements) return 0;
+    // The first through the walk: it makes the case's node and block (sized as the run expects).
+    Cursor at;
+    int stored = SetDisplace(at, code, number, nodes[0], &displacements[0]);
+    int k = 1;
+    CMemResNode* owner = at.number;
+    if (count > 1 && stored && owner && owner->GetOwnBlock() && owner->GetSize() == 1 &&
+        owner->GetOwnBlock()->GetRecordCount() == 1) {
+        const CMemResBlock& block = *owner->GetOwnBlock();
+        const size_t valueCount = static_cast<size_t>(block.GetValueCount());
+        bool accepted = valueCount <= static_cast<size_t>(kMaxBlockValues);
+        std::vector<double> values(static_cast<size_t>(count - 1) * valueCount);
+        for (int j = 1; j < count && accepted; ++j) {
+            accepted = Codec<CDisplace>::Accepts(displacements[j]);
+            double record[kMaxBlockValues] = {};
+            BlockCodec<CDisplace>::Write(displacements[j], record);
+            std::copy(record, record + valueCount, values.begin() + static_cast<std::ptrdiff_t>((j - 1) * valueCount));
+        }
+        if (accepted && owner->AddBlockLeaves(nodes + 1, count - 1, values.data())) return count;
+    }
+    for (; k < count; ++k) stored += SetDisplace(at, code, number, nodes[k], &displacements[k]);
+    return stored;
+}
+
+int CMemResBase::SetForces(Cursor& at, int code, int number, int element, int count, const double* xOverL,
+                           const double* forces, int limitState, int longTermNo, bool* written) {
+    if (count < 1 || !xOverL || !forces) return 0;
+    // The cursor's load case, its sections grouped by element: the element after its last group
+    // takes its records in one step, as they would arrive one by one.
+    CMemResNode* number1 = at.number;
+    if (number1 && at.content == kSectionForces && at.code == code && at.numberId == number &&
+        number1->IsGrouped()) {
+        CMemResBlock* block = number1->GetOwnBlock();
+        // The six forces are the kept values, the limit state and long-term number the tail.
+        const double tail[2] = {static_cast<double>(limitState), static_cast<double>(longTermNo)};
+        if (block->GetStride() == 6 && block->GetValueCount() == 8) {
+            const int group = block->AppendGroup(element, count, xOverL, forces, tail);
+            if (group >= 0) {
+                at.slot = group;
+                if (written) std::fill(written, written + count, true);
+                return count;
+            }
+        }
+    }
+    int stored = 0;
+    for (int k = 0; k < count; ++k) {
+        int state = limitState, longTerm = longTermNo;
+        const int ok = SetForce(at, code, number, element, xOverL[k], state, longTerm, forces + 6 * k);
+        if (written) written[k] = ok != 0;
+        stored += ok != 0 ? 1 : 0;
+    }
+    return stored;
+}
+
 int CMemResBase::SetDisplace(Cursor& at, int code, int number, int node, const CDisplace* displace) {
     return Put(kDisplacements, {code, number, node}, 0.0, displace, &at);
 }
@@ -1228,6 +1361,28 @@ int CMemResBase::GetBucklingModeDisplace(int code, int modelNo, int modeNo, int 
     return Fetch(kBucklingModes, {code, modelNo, modeNo, node}, 0.0, displace);
 }
 
+namespace {
+// The six kept values of every node of `nodes` from the block leaves of `owner` into `values` (zeros
+// already there), each node by its slot, the slot after the last one found tried first.
+int ReadNodeRecords(const CMemResNode* owner, const std::vector<int>& nodes, double* values,
+                    std::vector<char>* found) {
+    const CMemResBlock* block = owner ? owner->GetLeafBlock() : nullptr;
+    if (!block) return 0;
+    int count = 0;
+    for (size_t i = 0, slot = 0; i < nodes.size(); ++i) {
+        const int at = FindSlotAfter(owner, nodes[i], static_cast<int>(slot) - 1);
+        const int offset = owner->GetBlockOffset(at);
+        if (offset < 0) continue;
+        slot = static_cast<size_t>(at) + 1;
+        // The six values are a record's first kept values.
+        if (values) CopyRecord(block->At(offset), 6, values + 6 * i);
+        if (found) (*found)[i] = 1;
+        ++count;
+    }
+    return count;
+}
+}  // namespace
+
 int CMemResBase::ReadModeShape(int content, int modelNo, int modeNo, const std::vector<int>& nodes, double* values,
                                std::vector<char>* found) const {
     if (found) found->assign(nodes.size(), 0);
@@ -1236,20 +1391,16 @@ int CMemResBase::ReadModeShape(int content, int modelNo, int modeNo, const std::
     const CMemResNode* codeNode = GetCodeResNode(kKindTable[content].node, RES_CODE_LOADCASE);
     const CMemResNode* modelNode = codeNode ? codeNode->GetChildByID(modelNo) : nullptr;
     const CMemResNode* modeNode = modelNode ? modelNode->GetChildByID(modeNo) : nullptr;
-    const CMemResBlock* block = modeNode ? modeNode->GetLeafBlock() : nullptr;
-    if (!block) return 0;
-    int count = 0;
-    for (size_t i = 0, slot = 0; i < nodes.size(); ++i) {
-        const int at = FindSlotAfter(modeNode, nodes[i], static_cast<int>(slot) - 1);
-        const int offset = modeNode->GetBlockOffset(at);
-        if (offset < 0) continue;
-        slot = static_cast<size_t>(at) + 1;
-        // The shape is a record's kept values, its first six.
-        if (values) CopyRecord(block->At(offset), 6, values + 6 * i);
-        if (found) (*found)[i] = 1;
-        ++count;
-    }
-    return count;
+    return ReadNodeRecords(modeNode, nodes, values, found);
+}
+
+int CMemResBase::ReadDisplacements(int code, int number, const std::vector<int>& nodes, double* values,
+                                   std::vector<char>* found) const {
+    if (found) found->assign(nodes.size(), 0);
+    if (values) std::fill(values, values + 6 * nodes.size(), 0.0);
+    const CMemResNode* codeNode = GetCodeResNode(kKindTable[kDisplacements].node, code);
+    const CMemResNode* numberNode = codeNode ? codeNode->GetChildByID(number) : nullptr;
+    return ReadNodeRecords(numberNode, nodes, values, found);
 }
 
 int CMemResBase::SetNodeAccel(int code, int number, int node, const CNodeAccel* accel) {

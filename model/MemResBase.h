@@ -245,10 +245,17 @@ public:
     // Appends a record with this x/L to the group keyed `id` (a new last group when `id` is above
     // every key); returns its offset and sets `group`, or -1 when the order would break.
     int AppendGrouped(int id, double x, int& group);
+    // Appends a new last group keyed `id` of `count` records at once, record k with x/L x[k], the
+    // kept values from kept + k * GetStride() and the tail `tail` (the same for all): what `count`
+    // calls of AppendGrouped and Store would make. Returns the group, or -1 with nothing appended
+    // when `id` is not above every key or two of the x/L are one section.
+    int AppendGroup(int id, int count, const double* x, const double* kept, const double* tail);
     // Ends the grouping and hands the groups over.
     std::vector<Group> TakeGroups();
 
 private:
+    // The x/L of a record just appended.
+    void AppendX(size_t record, double x);
     // Moves the values to room for `capacity` doubles.
     void Grow(size_t capacity);
     // The tail the rules give a record with these keys.
@@ -367,6 +374,12 @@ public:
     // Section leaves whose records follow one another in the block make a run, which takes no slot
     // array; any other change to the node's slots first turns a run into slots (Unrun).
     int AddBlockLeaf(int id, double data, bool append);
+    // Appends `count` records (GetValueCount() values each, from `values`) to the leaf block in turn
+    // and a slot keyed ids[k] for each, in ascending ID order: what AddBlockLeaf(ids[k], 0, false)
+    // and a Store of each make, with the slots merged once. False, with nothing changed, where that
+    // would not hold: a keyed block, groups or a run, slots not in ID order, an ID held already or
+    // given twice.
+    bool AddBlockLeaves(const int* ids, int count, const double* values);
 
     // Mode 0 appends and returns the new index; mode 1 inserts before the first child with a greater
     // ID and returns that index (or appends). Any other mode returns -1 and the caller keeps the child.
@@ -509,6 +522,17 @@ public:
                  const double* forces);
     int SetDisplace(Cursor& at, int code, int number, int node, const CDisplace* displace);
     int GetDisplace(Cursor& at, int code, int number, int node, CDisplace* displace) const;
+    // The section forces of one element at `count` sections, x/L xOverL[k] and the six forces from
+    // forces + 6 k, all with the same limit state and long-term number: what `count` calls of
+    // SetForce in that order store, with written[k] (when given) what each returned. An element
+    // that follows the last one the cursor's load case holds is appended in one step. Returns the
+    // count written.
+    // The displacements of `count` nodes of one load case or combination, nodes[k] taking
+    // displacements[k]: what SetDisplace for each in turn stores. A case that holds none yet takes
+    // them in one step. Returns the count written.
+    int SetDisplacements(int code, int number, int count, const int* nodes, const CDisplace* displacements);
+    int SetForces(Cursor& at, int code, int number, int element, int count, const double* xOverL,
+                  const double* forces, int limitState, int longTermNo, bool* written = nullptr);
     int GetForce(Cursor& at, int code, int number, int element, double xOverL, int& limitState, int& longTermNo,
                  double* forces) const;
 
@@ -523,6 +547,10 @@ public:
     // list in ascending order costs a step per node. Returns the count found.
     int ReadModeShape(int content, int modelNo, int modeNo, const std::vector<int>& nodes, double* values,
                       std::vector<char>* found) const;
+    // The same for the displacements of one load case or combination (code, number): the six
+    // values of each node of `nodes`, zeros where none is stored.
+    int ReadDisplacements(int code, int number, const std::vector<int>& nodes, double* values,
+                          std::vector<char>* found) const;
     int SetNodeAccel(int code, int number, int node, const CNodeAccel* accel);
     int GetNodeAccel(int code, int number, int node, CNodeAccel* accel) const;
     int SetModeRes(int code, int modelNo, int loadcaseNo, const CModeRes* modeRes);
@@ -597,7 +625,9 @@ public:
     // combination's first record before any second one, finds its neighbours nearly empty), and the
     // pool maps room for all of them at once. Only a hint: records beyond it still grow the block,
     // and once `numbers` blocks are made the content's blocks size themselves again.
-    void ExpectRecords(int content, int code, size_t records, size_t numbers);
+    // `groups`, when given, is the count of elements whose sections each block will hold: the block
+    // keeps room for their index at once.
+    void ExpectRecords(int content, int code, size_t records, size_t numbers, size_t groups = 0);
 
     // 1 when a displacement, section force or reaction is stored under the code and number (0 = any).
     int AnyResults(int code, int number) const;
@@ -690,6 +720,7 @@ private:
         int code = 0;
         size_t records = 0;
         size_t numbers = 0;
+        size_t groups = 0;
     };
     mutable std::array<Expected, kContentCount> m_Expected{};
     // Before the root: the blocks under the root give their memory back to it as they go.

@@ -1109,6 +1109,162 @@ TEST(MemResBase, ACursorFindsAndMakesWhatTheWalkDoes) {
     }
 }
 
+// The displacements of a load case stored at once (SetDisplacements) make the store a call per
+// node makes, record for record and slot for slot: nodes in ascending, descending and scattered
+// order, a node given twice, into a case that holds records already, and a second run over the
+// first.
+TEST(MemResBase, DisplacementsStoredAtOnceMakeWhatOneByOneMakes) {
+    struct Case {
+        const char* name;
+        std::vector<int> nodes;
+        bool heldBefore;
+    };
+    std::vector<int> up, down, scattered;
+    for (int i = 1; i <= 50; ++i) {
+        up.push_back(i);
+        down.push_back(51 - i);
+        scattered.push_back((i * 17) % 50 + 1);
+    }
+    std::vector<int> twice = scattered;
+    twice.push_back(scattered[3]);
+    const Case cases[] = {{"ascending", up, false},
+                          {"descending", down, false},
+                          {"scattered", scattered, false},
+                          {"a node twice", twice, false},
+                          {"into a case with records", scattered, true}};
+    auto text = [](const CMemResBase& store, const std::string& name) {
+        const std::string path = ::testing::TempDir() + name;
+        store.DumpContentToFile(path);
+        std::ifstream in(path);
+        std::stringstream t;
+        t << in.rdbuf();
+        return t.str();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMemResBase oneByOne(nullptr), atOnce(nullptr);
+        auto run = [&](int pass) {
+            for (int lc : {2, 1, 3}) {
+                if (c.heldBefore)
+                    for (CMemResBase* store : {&oneByOne, &atOnce}) {
+                        CDisplace d;
+                        const double u[6] = {-1, -2, -3, -4, -5, -6};
+                        d.SetValues(25, 1, lc, u);
+                        ASSERT_EQ(1, store->SetDisplace(1, lc, 25, &d));
+                    }
+                std::vector<CDisplace> records(c.nodes.size());
+                for (size_t k = 0; k < c.nodes.size(); ++k) {
+                    const double u[6] = {1.0 * c.nodes[k], 0.5 * lc, -0.0, 1e-300 * pass, 0.1 * static_cast<double>(k),
+                                         -2.0 * c.nodes[k]};
+                    records[k].SetValues(c.nodes[k], 1, lc, u);
+                    ASSERT_EQ(1, oneByOne.SetDisplace(1, lc, c.nodes[k], &records[k]));
+                }
+                const int count = static_cast<int>(c.nodes.size());
+                ASSERT_EQ(count, atOnce.SetDisplacements(1, lc, count, c.nodes.data(), records.data()));
+            }
+        };
+        run(1);
+        EXPECT_EQ(text(oneByOne, "memres_displ_one.txt"), text(atOnce, "memres_displ_once.txt"));
+        run(2);
+        EXPECT_EQ(text(oneByOne, "memres_displ_one.txt"), text(atOnce, "memres_displ_once.txt"));
+        for (CMemResBase* store : {&oneByOne, &atOnce}) store->DeleteCalcLoadcaseResults(0, 1, 1);
+        run(3);
+        EXPECT_EQ(text(oneByOne, "memres_displ_one.txt"), text(atOnce, "memres_displ_once.txt"));
+        std::vector<int> all(52);
+        for (int i = 0; i < 52; ++i) all[static_cast<size_t>(i)] = i;
+        for (int lc : {1, 2, 3}) {
+            std::vector<double> a(6 * all.size()), b(6 * all.size());
+            std::vector<char> fa, fb;
+            EXPECT_EQ(oneByOne.ReadDisplacements(1, lc, all, a.data(), &fa), atOnce.ReadDisplacements(1, lc, all, b.data(), &fb));
+            EXPECT_EQ(fa, fb);
+            for (size_t i = 0; i < a.size(); ++i)
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(a[i]), std::bit_cast<std::uint64_t>(b[i])) << i;
+            // The bulk read gives what a read per node gives, zeros where nothing is stored.
+            for (size_t n = 0; n < all.size(); ++n) {
+                CDisplace d;
+                const int found = atOnce.GetDisplace(1, lc, all[n], &d);
+                EXPECT_EQ(found, fb[n]);
+                for (int i = 0; i < 6; ++i)
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(found ? d.GetDisp(i) : 0.0),
+                              std::bit_cast<std::uint64_t>(b[6 * n + static_cast<size_t>(i)]));
+            }
+        }
+    }
+}
+
+// The sections of an element stored at once (SetForces) make the store a call per section makes,
+// record for record and node for node: elements in ascending order (appended in one step), out of
+// order, written twice, with two x/L of one section, after a case deleted and written again, and
+// with limit states and long-term numbers that differ between cases.
+TEST(MemResBase, SectionsOfAnElementStoredAtOnceMakeWhatOneByOneMakes) {
+    struct Write {
+        int element;
+        std::vector<double> x;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Write> writes;
+    };
+    const std::vector<double> three = {0.0, 0.5, 1.0};
+    const Case cases[] = {
+        {"ascending", {{1, three}, {2, three}, {3, {0.0, 1.0}}, {7, three}, {8, {0.25}}}},
+        {"descending", {{9, three}, {4, three}, {2, three}}},
+        {"written twice", {{1, three}, {2, three}, {2, {0.5, 0.75}}, {3, three}}},
+        {"one section twice", {{1, three}, {2, {0.0, 0.5, 0.500001, 1.0}}, {3, three}}},
+        {"a gap then back", {{5, three}, {6, three}, {3, three}, {10, three}}},
+    };
+    auto text = [](const CMemResBase& store, const std::string& name) {
+        const std::string path = ::testing::TempDir() + name;
+        store.DumpContentToFile(path);
+        std::ifstream in(path);
+        std::stringstream t;
+        t << in.rdbuf();
+        return t.str();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMemResBase oneByOne(nullptr), atOnce(nullptr);
+        auto run = [&](int pass) {
+            for (int lc : {1, 2, 3}) {
+                const int limitState = lc == 3 ? 2 : 0, longTerm = lc == 3 ? 4 : -1;
+                CMemResBase::Cursor a, b;
+                for (const Write& w : c.writes) {
+                    std::vector<double> f;
+                    for (size_t k = 0; k < w.x.size(); ++k)
+                        for (int i = 0; i < 6; ++i) f.push_back(1000.0 * pass + 100.0 * lc + w.element + 0.01 * k + i);
+                    for (size_t k = 0; k < w.x.size(); ++k) {
+                        int ls = limitState, lt = longTerm;
+                        ASSERT_EQ(1, oneByOne.SetForce(a, 1, lc, w.element, w.x[k], ls, lt, &f[6 * k]));
+                    }
+                    bool written[8] = {};
+                    const int count = static_cast<int>(w.x.size());
+                    ASSERT_EQ(count, atOnce.SetForces(b, 1, lc, w.element, count, w.x.data(), f.data(), limitState,
+                                                      longTerm, written));
+                    EXPECT_TRUE(std::all_of(written, written + count, [](bool v) { return v; }));
+                }
+            }
+        };
+        run(1);
+        EXPECT_EQ(text(oneByOne, "memres_one_by_one.txt"), text(atOnce, "memres_at_once.txt"));
+        // A second run over the first one's records, and a case deleted and written again.
+        run(2);
+        EXPECT_EQ(text(oneByOne, "memres_one_by_one.txt"), text(atOnce, "memres_at_once.txt"));
+        for (CMemResBase* store : {&oneByOne, &atOnce}) store->DeleteCalcLoadcaseResults(0, 1, 2);
+        run(3);
+        EXPECT_EQ(text(oneByOne, "memres_one_by_one.txt"), text(atOnce, "memres_at_once.txt"));
+        for (int lc : {1, 2, 3})
+            for (int el = 1; el <= 10; ++el)
+                for (double x : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+                    double fa[6] = {}, fb[6] = {};
+                    int lsa = 9, lta = 9, lsb = 9, ltb = 9;
+                    ASSERT_EQ(oneByOne.GetForce(1, lc, el, x, lsa, lta, fa), atOnce.GetForce(1, lc, el, x, lsb, ltb, fb));
+                    for (int i = 0; i < 6; ++i) EXPECT_EQ(std::bit_cast<std::uint64_t>(fa[i]), std::bit_cast<std::uint64_t>(fb[i]));
+                    EXPECT_EQ(lsa, lsb);
+                    EXPECT_EQ(lta, ltb);
+                }
+    }
+}
+
 // A load case whose elements arrive in ascending order keeps them as groups of its block, not as
 // nodes: direct reads, cursor reads, force lists and presence queries answer from the groups and
 // leave them so; the first reader that asks for an element node gets the tree a store written out of
