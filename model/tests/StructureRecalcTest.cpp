@@ -390,6 +390,7 @@ TEST(RecalcTest, KeySectionFactorsAreThoseOfAPassAfterEveryUpdate) {
             auto k = std::make_unique<CKeySection>(box.station, 11, "Box");
             k->SetSpecParam(0, box.width);
             k->SetSpecParam(1, box.height);
+            k->SetRefLineNo(lineNo);
             s.GetRefLinePtr(lineNo)->AddKeySection(std::move(k));
         }
     s.ReCalcAllRoadProfiles();
