@@ -202,16 +202,32 @@ void CKeySection::CopyFrom(const CKeySection& s)
 
 void CKeySection::DeleteAll()
 {
+    // The points of a section lie apart in memory, a few to a list: ask for all of them before
+    // the first is freed, so that their cache misses overlap instead of following each other.
+    auto ahead = [](const SectPointList& list) {
+        for (const auto& p : list)
+            PrefetchSectPoint(p.get());
+    };
+    ahead(m_SectPointList);
+    ahead(m_ConvSectPointList);
+    for (const auto& pl : m_PolyLineList) {
+        ahead(*pl->GetSectPointList());
+        ahead(*pl->GetConvSectPointList());
+    }
+    for (const auto& e : m_AreaElemList) {
+        ahead(*e->GetPolyLine()->GetSectPointList());
+        ahead(*e->GetPolyLine()->GetConvSectPointList());
+    }
     // The order of the owned lists; elements last since they refer to points by number.
     m_FlatIndex.Reset();
-    m_SectPointList.clear();
+    FreeSectPoints(m_SectPointList);
     m_ReinfGroupList.clear();
     m_PrestGroupList.clear();
     m_ShearReinfList.clear();
     m_SubAreaList.clear();
     m_ShearAreaList.clear();
     m_TorsionAreaList.clear();
-    m_ConvSectPointList.clear();
+    FreeSectPoints(m_ConvSectPointList);
     m_PolyLineList.clear();
     m_AreaElemList.clear();
     m_LineElemList.clear();
@@ -221,7 +237,7 @@ void CKeySection::Empty() { DeleteAll(); }
 void CKeySection::EmptySectPointList()
 {
     m_FlatIndex.Reset();
-    m_SectPointList.clear();
+    FreeSectPoints(m_SectPointList);
 }
 void CKeySection::EmptyPolyLineList() { m_PolyLineList.clear(); }
 

@@ -32,6 +32,12 @@ CPolyLine::CPolyLine(const CPolyLine& other)
         m_ConvSectPointList.push_back(CopyOf(*p));
 }
 
+CPolyLine::~CPolyLine()
+{
+    FreeSectPoints(m_SectPointList);
+    FreeSectPoints(m_ConvSectPointList);
+}
+
 CPolyLine& CPolyLine::operator=(const CPolyLine& other)
 {
     if (this == &other)
@@ -74,8 +80,8 @@ void CPolyLine::AddHead(std::unique_ptr<CSectPoint> p)
 void CPolyLine::Empty()
 {
     m_NoIndex.Reset();
-    m_SectPointList.clear();
-    m_ConvSectPointList.clear();
+    FreeSectPoints(m_SectPointList);
+    FreeSectPoints(m_ConvSectPointList);
 }
 
 CSectPoint* CPolyLine::GetSectPointNo(double no) const

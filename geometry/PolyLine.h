@@ -31,7 +31,7 @@ public:
     CPolyLine(int no, int type, int closed) : m_No(no), m_Type(type), m_Closed(closed) {}
     CPolyLine(const CPolyLine& other);
     CPolyLine& operator=(const CPolyLine& other);
-    virtual ~CPolyLine() = default;
+    virtual ~CPolyLine();
 
     void SetNo(int v) { m_No = v; }
     int GetNo() const { return m_No; }

@@ -1,7 +1,9 @@
 #include "geometry/SectPoint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <typeinfo>
 
 #include "platform/BlockPool.h"
 #include "platform/MessageBox.h"
@@ -29,6 +31,39 @@ vx::CBlockPool& PointPool()
 }
 
 }  // namespace
+
+void FreeSectPoints(CSectPointList& points)
+{
+    if (!kPooled) {
+        points.clear();
+        return;
+    }
+    constexpr std::size_t kBatch = 64;  // blocks handed to the pool under one lock
+    constexpr std::size_t kAhead = 12;  // points read ahead of the one destroyed
+    void* blocks[kBatch];
+    std::size_t held = 0;
+    const std::size_t n = points.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n)
+            PrefetchSectPoint(points[i + kAhead].get());
+        CSectPoint* p = points[i].release();
+        if (!p)
+            continue;
+        if (typeid(*p) != typeid(CSectPoint)) {
+            delete p;
+            continue;
+        }
+        p->~CSectPoint();
+        blocks[held++] = p;
+        if (held == kBatch) {
+            PointPool().FreeBatch(blocks, held);
+            held = 0;
+        }
+    }
+    if (held)
+        PointPool().FreeBatch(blocks, held);
+    points.clear();
+}
 
 void* CSectPoint::operator new(std::size_t bytes)
 {
@@ -76,14 +111,21 @@ CSectPoint::CSectPoint(double r) : m_PLine(1), m_R(r), m_RadiusFlag(1) {}
 
 void CSectPoint::SetGeomData(const double* data)
 {
-    if (data)
-        std::memcpy(m_GeomData, data, sizeof m_GeomData);
+    if (!data)
+        return;
+    if (!m_Rare.Peek() && std::all_of(data, data + 10, IsPlusZero))
+        return;
+    std::memcpy(m_Rare.Make().geomData, data, sizeof(Rare::geomData));
 }
 
 void CSectPoint::GetGeomData(double* data) const
 {
-    if (data)
-        std::memcpy(data, m_GeomData, sizeof m_GeomData);
+    if (!data)
+        return;
+    if (const Rare* rare = m_Rare.Peek())
+        std::memcpy(data, rare->geomData, sizeof(Rare::geomData));
+    else
+        std::fill(data, data + 10, 0.0);
 }
 
 void CSectPoint::SetParaType(int index, int type)

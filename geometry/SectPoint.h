@@ -9,6 +9,7 @@
 // holds it (a polyline, a key section's flat list); it never points anywhere.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -75,35 +76,35 @@ public:
     double GetCentLinePtNo() const { return m_CentLinePtNo; }
     void SetColor(short v) { m_Color = v; }
     short GetColor() const { return m_Color; }
-    void SetLayerName(const std::string& v) { m_LayerName = v; }
-    std::string GetLayerName() const { return m_LayerName; }
+    void SetLayerName(const std::string& v) { SetText(&Texts::layer, v); }
+    std::string GetLayerName() const { return GetText(&Texts::layer); }
     void SetId(short v) { m_Id = v; }
     short GetId() const { return m_Id; }
-    void SetSectName(const std::string& v) { m_SectName = v; }
-    std::string GetSectName() const { return m_SectName; }
-    void SetPointName(const std::string& v) { m_PointName = v; }
-    std::string GetPointName() const { return m_PointName; }
+    void SetSectName(const std::string& v) { SetText(&Texts::sect, v); }
+    std::string GetSectName() const { return GetText(&Texts::sect); }
+    void SetPointName(const std::string& v) { SetText(&Texts::point, v); }
+    std::string GetPointName() const { return GetText(&Texts::point); }
     void SetGeomData(const double* data);                    // ten values
     void GetGeomData(double* data) const;                    // ten values
-    double GetGeomValue(int i) const { return (i >= 0 && i < 10) ? m_GeomData[i] : 0.0; }
-    void SetParaType(const std::string& v) { m_ParaTypeText = v; }
-    std::string GetParaType() const { return m_ParaTypeText; }
+    double GetGeomValue(int i) const { return (i >= 0 && i < 10 && m_Rare.Peek()) ? m_Rare.Peek()->geomData[i] : 0.0; }
+    void SetParaType(const std::string& v) { SetText(&Texts::paraType, v); }
+    std::string GetParaType() const { return GetText(&Texts::paraType); }
     void SetParaType(int index, int type);                   // index 0 (x) or 1 (y)
     int GetParaType(int index) const;
-    void SetStationNoPt1(double v) { m_StationNoPt[0] = v; }
-    double GetStationNoPt1() const { return m_StationNoPt[0]; }
-    void SetStationNoPt2(double v) { m_StationNoPt[1] = v; }
-    double GetStationNoPt2() const { return m_StationNoPt[1]; }
-    void SetStationNoPt3(double v) { m_StationNoPt[2] = v; }
-    double GetStationNoPt3() const { return m_StationNoPt[2]; }
-    void SetStationNoPt4(double v) { m_StationNoPt[3] = v; }
-    double GetStationNoPt4() const { return m_StationNoPt[3]; }
-    void SetDevDistance(double v) { m_DevDistance = v; }
-    double GetDevDistance() const { return m_DevDistance; }
-    void SetLDistance(double v) { m_LDistance = v; }
-    double GetLDistance() const { return m_LDistance; }
-    void SetVAngle(double v) { m_VAngle = v; }
-    double GetVAngle() const { return m_VAngle; }
+    void SetStationNoPt1(double v) { SetStationNoPt(0, v); }
+    double GetStationNoPt1() const { return GetStationNoPt(0); }
+    void SetStationNoPt2(double v) { SetStationNoPt(1, v); }
+    double GetStationNoPt2() const { return GetStationNoPt(1); }
+    void SetStationNoPt3(double v) { SetStationNoPt(2, v); }
+    double GetStationNoPt3() const { return GetStationNoPt(2); }
+    void SetStationNoPt4(double v) { SetStationNoPt(3, v); }
+    double GetStationNoPt4() const { return GetStationNoPt(3); }
+    void SetDevDistance(double v) { SetRare(&Rare::devDistance, v); }
+    double GetDevDistance() const { return GetRare(&Rare::devDistance); }
+    void SetLDistance(double v) { SetRare(&Rare::lDistance, v); }
+    double GetLDistance() const { return GetRare(&Rare::lDistance); }
+    void SetVAngle(double v) { SetRare(&Rare::vAngle, v); }
+    double GetVAngle() const { return GetRare(&Rare::vAngle); }
     void SetAfactor(double v, int index);
     void SetBfactor(double v, int index);
     void SetCfactor(double v, int index);
@@ -169,6 +170,70 @@ public:
 private:
     double ParaDelta(int index, double base, double dist) const;
 
+    // What few points have, held apart (absent, it reads as empty and zero): a point without
+    // them is smaller, and is copied and destroyed without touching them. An opened project makes,
+    // copies and frees points by the ten thousand.
+    struct Texts {
+        std::string layer, sect, point, paraType;
+    };
+    struct Rare {
+        double geomData[10] = {};
+        double stationNoPt[4] = {};
+        double devDistance = 0.0, lDistance = 0.0, vAngle = 0.0;
+    };
+    // An optional T copied as a value.
+    template <class T>
+    class Box {
+    public:
+        Box() = default;
+        Box(const Box& o) : m_P(o.m_P ? std::make_unique<T>(*o.m_P) : nullptr) {}
+        Box& operator=(const Box& o)
+        {
+            if (this == &o)
+                return *this;
+            if (!o.m_P)
+                m_P.reset();
+            else if (m_P)
+                *m_P = *o.m_P;
+            else
+                m_P = std::make_unique<T>(*o.m_P);
+            return *this;
+        }
+        const T* Peek() const { return m_P.get(); }
+        T& Make()
+        {
+            if (!m_P)
+                m_P = std::make_unique<T>();
+            return *m_P;
+        }
+
+    private:
+        std::unique_ptr<T> m_P;
+    };
+    std::string GetText(std::string Texts::*field) const { return m_Texts.Peek() ? m_Texts.Peek()->*field : std::string(); }
+    void SetText(std::string Texts::*field, const std::string& v)
+    {
+        if (m_Texts.Peek() || !v.empty())
+            m_Texts.Make().*field = v;
+    }
+    // A value kept only where it differs from the +0.0 an absent box reads as (bit for bit: -0.0
+    // is kept, since it prints differently).
+    static bool IsPlusZero(double v) { return v == 0.0 && !std::signbit(v); }
+    double GetRare(double Rare::*field) const { return m_Rare.Peek() ? m_Rare.Peek()->*field : 0.0; }
+    void SetRare(double Rare::*field, double v)
+    {
+        if (m_Rare.Peek() || !IsPlusZero(v))
+            m_Rare.Make().*field = v;
+    }
+    double GetStationNoPt(int i) const { return m_Rare.Peek() ? m_Rare.Peek()->stationNoPt[i] : 0.0; }
+    void SetStationNoPt(int i, double v)
+    {
+        if (m_Rare.Peek() || !IsPlusZero(v))
+            m_Rare.Make().stationNoPt[i] = v;
+    }
+
+    Box<Texts> m_Texts;  // beside the type: a destructor reads this line only
+    Box<Rare> m_Rare;
     double m_No = 0.0;
     int m_PLine = 0;
     int m_PointId = 0;
@@ -186,15 +251,8 @@ private:
     double m_CircleRadius = 0.0;
     double m_CentLinePtNo = 0.0;
     short m_Color = 0;
-    std::string m_LayerName;
     short m_Id = 0;
-    std::string m_SectName;
-    std::string m_PointName;
-    double m_GeomData[10] = {};
     int m_ParaType[2] = {1, 1};
-    std::string m_ParaTypeText;
-    double m_StationNoPt[4] = {};
-    double m_DevDistance = 0.0, m_LDistance = 0.0, m_VAngle = 0.0;
     double m_Afactor[2] = {}, m_Bfactor[2] = {}, m_Cfactor[2] = {};
     double m_K = 0.0, m_Ka = 0.0, m_Kb = 0.0;
     int m_Inside = 0;
@@ -208,6 +266,19 @@ private:
 
 // An owning list of points, in chain order.
 using CSectPointList = std::vector<std::unique_ptr<CSectPoint>>;
+
+// Empties the list, destroying its points as clear() would. The points' memory is read ahead and
+// the plain points go back to their pool in batches, one lock per batch: freeing the thousands of
+// points of an opened project one at a time waits on each point's cache miss in turn.
+void FreeSectPoints(CSectPointList& points);
+
+// Asks the processor for the memory a point's destructor reads (its type and its texts, which lead
+// the object), ahead of freeing it; null is ignored.
+inline void PrefetchSectPoint(const CSectPoint* p)
+{
+    if (p)
+        __builtin_prefetch(p);
+}
 
 // The radius point of the arc from point no1 to point no2 of a closed chain: the point after no1
 // when the one after it is no2 (reversed 0), or the point before no1 when the one before that is no2

@@ -91,17 +91,20 @@ void CStructure::ReCalcAllKeySections(int flag) {
     for (CRefLine* line : *lines) {
         if (!line) continue;
         CKeySectionList* sections = line->GetKeySectionList();
-        for (auto& section : *sections) {
+        // Interpolation factors towards the next section, taken as soon as that neighbour is up to
+        // date too (a factor taken before its neighbour is recomputed would hold the neighbour's
+        // old offsets), while both sections' points are still in the cache. A section's update
+        // changes that section alone, and a factor reads only the offsets of the two sections, so
+        // the factors are those of a pass after every update. None for the last section or on
+        // line 0.
+        const bool factors = line->GetNo() >= 1;
+        for (size_t i = 0; i < sections->size(); ++i) {
+            CKeySection* section = (*sections)[i].get();
             if (!section) continue;
             section->SetStructure(this);
             section->UpdateKeySection(flag);
+            if (factors && i > 0 && (*sections)[i - 1]) (*sections)[i - 1]->CalcParaFactors(section);
         }
-        // Interpolation factors towards the next section, once every section of the line is up
-        // to date: a factor taken before its neighbour is recomputed would hold the neighbour's
-        // old offsets. None for the last section or on line 0.
-        if (line->GetNo() < 1) continue;
-        for (size_t i = 0; i + 1 < sections->size(); ++i)
-            if ((*sections)[i] && (*sections)[i + 1]) (*sections)[i]->CalcParaFactors((*sections)[i + 1].get());
     }
 }
 

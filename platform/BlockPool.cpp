@@ -119,8 +119,19 @@ void* CBlockPool::Allocate() {
 
 void CBlockPool::Free(void* block) {
     if (!block) return;
-    Chunk* c = reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(std::uintptr_t{kChunkBytes} - 1));
     Lock lock(m_Busy);
+    FreeLocked(block);
+}
+
+void CBlockPool::FreeBatch(void* const* blocks, std::size_t count) {
+    if (!blocks || count == 0) return;
+    Lock lock(m_Busy);
+    for (std::size_t i = 0; i < count; ++i)
+        if (blocks[i]) FreeLocked(blocks[i]);
+}
+
+void CBlockPool::FreeLocked(void* block) {
+    Chunk* c = reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(std::uintptr_t{kChunkBytes} - 1));
     *static_cast<void**>(block) = c->free;
     c->free = block;
     --m_Live;

@@ -30,6 +30,11 @@ public:
     void* Allocate();
     // Takes back a block Allocate gave; null is ignored.
     void Free(void* block);
+    // Takes back `count` blocks under one lock, as `count` calls of Free would (nulls ignored).
+    // The lock is an atomic exchange, which the processor treats as a fence: an owner freeing a
+    // whole list of objects it has just read (their destructors) lets those reads overlap by
+    // freeing them here together instead of one Free each.
+    void FreeBatch(void* const* blocks, std::size_t count);
 
     std::size_t BlockBytes() const { return m_BlockBytes; }
     // The chunks held and the blocks given out and not freed (for tests and statistics).
@@ -40,6 +45,7 @@ private:
     struct Chunk;
     Chunk* NewChunk();
     void Release(Chunk* c);
+    void FreeLocked(void* block);
     static void Unlink(Chunk*& head, Chunk* c, bool all);
     static void Push(Chunk*& head, Chunk* c, bool all);
 

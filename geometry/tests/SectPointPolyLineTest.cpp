@@ -2,6 +2,7 @@
 // and their converted lists, look-ups and the section frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -318,4 +319,133 @@ TEST(StressPoint, StressesFromSectionForces)
     copy.GetStressVectors(n2, t2);
     EXPECT_DOUBLE_EQ(n2[5], 6.0);
     EXPECT_DOUBLE_EQ(t2[0], 6.0);
+}
+
+namespace {
+
+// A point of a derived kind that counts its destructions: FreeSectPoints must destroy it as
+// itself and give its memory back as that of its own size, not as a plain point's.
+struct CountedPoint : CSectPoint {
+    explicit CountedPoint(int* destroyed) : CSectPoint(1.0, 2.0), m_Destroyed(destroyed) {}
+    ~CountedPoint() override { ++*m_Destroyed; }
+    int* m_Destroyed;
+    char m_More[200] = {};
+};
+
+}  // namespace
+
+// Lists freed in batches: plain points with and without texts (a text beyond the short-string
+// buffer owns memory), derived points and nulls, short lists and lists of several batches.
+TEST(SectPointList, FreeSectPointsDestroysEveryPoint) {
+    for (std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{5}, std::size_t{63}, std::size_t{64},
+                          std::size_t{65}, std::size_t{1000}}) {
+        SCOPED_TRACE(n);
+        int destroyed = 0, derived = 0;
+        CSectPointList points;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i % 17 == 3) {
+                points.push_back(std::make_unique<CountedPoint>(&destroyed));
+                ++derived;
+            } else if (i % 29 == 5) {
+                points.push_back(nullptr);
+            } else {
+                auto p = std::make_unique<CSectPoint>(double(i), 1, double(i), -double(i));
+                if (i % 3 == 0) p->SetPointName(std::string(100, 'a' + char(i % 26)));
+                if (i % 5 == 0) p->SetLayerName("layer");
+                points.push_back(std::move(p));
+            }
+        }
+        FreeSectPoints(points);
+        EXPECT_TRUE(points.empty());
+        EXPECT_EQ(destroyed, derived);
+        // The memory given back serves new points whole.
+        CSectPointList again;
+        for (std::size_t i = 0; i < n; ++i) {
+            again.push_back(std::make_unique<CSectPoint>(double(i), 2, 1.0, 2.0));
+            again.back()->SetSectName(std::string(40, 'x'));
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            EXPECT_EQ(again[i]->GetNo(), double(i));
+            EXPECT_EQ(again[i]->GetSectName(), std::string(40, 'x'));
+        }
+        FreeSectPoints(again);
+        EXPECT_TRUE(again.empty());
+    }
+}
+
+// The texts and the rarely given values are held apart from the point: set, copied, assigned over
+// a point that has them or not, and cleared again, they read back as the plain fields did; -0.0
+// stays -0.0 (it prints differently) and an empty text or +0.0 reads as never set.
+TEST(SectPoint, RareFieldsReadBackThroughCopiesAndAssignments) {
+    const auto fill = [](CSectPoint& p, double v, const std::string& text) {
+        p.SetLayerName(text), p.SetSectName(text + "s"), p.SetPointName(text + "p"), p.SetParaType(text + "t");
+        double geom[10];
+        for (int i = 0; i < 10; ++i) geom[i] = v * (i + 1);
+        p.SetGeomData(geom);
+        p.SetStationNoPt1(v), p.SetStationNoPt2(2 * v), p.SetStationNoPt3(3 * v), p.SetStationNoPt4(4 * v);
+        p.SetDevDistance(v), p.SetLDistance(-v), p.SetVAngle(v / 2);
+    };
+    const auto expectHolds = [](const CSectPoint& p, double v, const std::string& text) {
+        EXPECT_EQ(p.GetLayerName(), text);
+        EXPECT_EQ(p.GetSectName(), text.empty() ? "s" : text + "s");
+        EXPECT_EQ(p.GetPointName(), text.empty() ? "p" : text + "p");
+        EXPECT_EQ(p.GetParaType(), text.empty() ? "t" : text + "t");
+        double geom[10];
+        p.GetGeomData(geom);
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(geom[i], v * (i + 1));
+            EXPECT_EQ(p.GetGeomValue(i), v * (i + 1));
+        }
+        EXPECT_EQ(p.GetStationNoPt1(), v);
+        EXPECT_EQ(p.GetStationNoPt4(), 4 * v);
+        EXPECT_EQ(p.GetDevDistance(), v);
+        EXPECT_EQ(p.GetLDistance(), -v);
+        EXPECT_EQ(p.GetVAngle(), v / 2);
+    };
+    const auto expectPlain = [](const CSectPoint& p) {
+        EXPECT_EQ(p.GetLayerName() + p.GetSectName() + p.GetPointName() + p.GetParaType(), "");
+        double geom[10];
+        std::fill(geom, geom + 10, 9.0);
+        p.GetGeomData(geom);
+        for (double g : geom) EXPECT_EQ(g, 0.0);
+        EXPECT_EQ(p.GetGeomValue(3), 0.0);
+        EXPECT_EQ(p.GetStationNoPt2(), 0.0);
+        EXPECT_EQ(p.GetDevDistance() + p.GetLDistance() + p.GetVAngle(), 0.0);
+    };
+    CSectPoint plain(1.0, 2.0);
+    expectPlain(plain);
+    CSectPoint rich(3.0, 4.0);
+    fill(rich, 1.5, "a text longer than the short-string buffer");
+    expectHolds(rich, 1.5, "a text longer than the short-string buffer");
+
+    CSectPoint copy(rich);
+    expectHolds(copy, 1.5, "a text longer than the short-string buffer");
+    fill(copy, 2.5, "b");  // the copy is its own
+    expectHolds(rich, 1.5, "a text longer than the short-string buffer");
+    expectHolds(copy, 2.5, "b");
+    copy = rich;  // over a point that has them
+    expectHolds(copy, 1.5, "a text longer than the short-string buffer");
+    copy = plain;  // a point without them clears them
+    expectPlain(copy);
+    CSectPoint assigned(5.0, 6.0);
+    assigned = rich;  // over a point without them
+    expectHolds(assigned, 1.5, "a text longer than the short-string buffer");
+    assigned = assigned;
+    expectHolds(assigned, 1.5, "a text longer than the short-string buffer");
+    fill(assigned, 0.0, "");  // set back to nothing: reads as plain but for the suffixed texts
+    expectHolds(assigned, 0.0, "");
+    EXPECT_EQ(assigned.GetX(), 3.0);  // the plain fields came with the assignment
+
+    CSectPoint negative(0.0, 0.0);
+    negative.SetVAngle(-0.0);
+    negative.SetStationNoPt3(-0.0);
+    EXPECT_TRUE(std::signbit(negative.GetVAngle()));
+    EXPECT_TRUE(std::signbit(negative.GetStationNoPt3()));
+    EXPECT_FALSE(std::signbit(negative.GetDevDistance()));
+    const double negativeGeom[10] = {-0.0};
+    negative.SetGeomData(negativeGeom);
+    EXPECT_TRUE(std::signbit(negative.GetGeomValue(0)));
+    CSectPoint zero(0.0, 0.0);
+    zero.SetGeomData(negativeGeom);
+    EXPECT_TRUE(std::signbit(zero.GetGeomValue(0)));
 }

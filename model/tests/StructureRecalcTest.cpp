@@ -2,6 +2,7 @@
 // binding, deletion of elements by sign without dangling references, external flags, LE.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -9,7 +10,9 @@
 #include "model/Element.h"
 #include "geometry/HorSegment.h"
 #include "geometry/KeySection.h"
+#include "geometry/PolyLine.h"
 #include "geometry/RefLine.h"
+#include "geometry/SectPoint.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
@@ -370,4 +373,51 @@ TEST(RecalcTest, KeySectionsAreBoundToTheModelOnEveryLine) {
     s.ReCalcAllKeySections(0);
     EXPECT_EQ(a->GetStructure(), &s);
     EXPECT_EQ(n->GetStructure(), &s);
+}
+
+// The interpolation factors towards the next section are taken while the sections are updated, as
+// soon as the neighbour is up to date: they must be those of a pass over the whole line after every
+// section is updated. Boxes of growing size give every point a factor of its own; line 0 has none.
+TEST(RecalcTest, KeySectionFactorsAreThoseOfAPassAfterEveryUpdate) {
+    CStructure s(2);
+    AddStraightLine(s, 3, 0.0);
+    s.AddRefLine(std::make_unique<CRefLine>(0, "Sections", 0), 0);
+    const struct {
+        double station, width, height;
+    } kBoxes[] = {{10.0, 400, 800}, {20.0, 600, 800}, {25.0, 600, 1200}, {40.0, 1000, 500}};
+    for (int lineNo : {3, 0})
+        for (const auto& box : kBoxes) {
+            auto k = std::make_unique<CKeySection>(box.station, 11, "Box");
+            k->SetSpecParam(0, box.width);
+            k->SetSpecParam(1, box.height);
+            k->SetRefLineNo(lineNo);
+            s.GetRefLinePtr(lineNo)->AddKeySection(std::move(k));
+        }
+    s.ReCalcAllRoadProfiles();
+    s.ReCalcAllKeySections(0);
+
+    const auto factors = [](const CKeySection& k) {
+        std::vector<double> f;
+        for (const auto& p : *k.GetSectPointList()) f.insert(f.end(), {p->GetCfactor(0), p->GetCfactor(1)});
+        for (const auto& pl : *k.GetPolyLineList())
+            for (const auto& p : *pl->GetSectPointList()) f.insert(f.end(), {p->GetCfactor(0), p->GetCfactor(1)});
+        return f;
+    };
+    CKeySectionList& line = *s.GetRefLinePtr(3)->GetKeySectionList();
+    ASSERT_EQ(line.size(), std::size(kBoxes));
+    std::vector<std::vector<double>> taken;
+    for (const auto& k : line) taken.push_back(factors(*k));
+    for (size_t i = 0; i + 1 < line.size(); ++i) line[i]->CalcParaFactors(line[i + 1].get());
+    for (size_t i = 0; i < line.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_FALSE(taken[i].empty());
+        EXPECT_EQ(factors(*line[i]), taken[i]);
+        const bool last = i + 1 == line.size();
+        EXPECT_EQ(std::any_of(taken[i].begin(), taken[i].end(), [](double f) { return f != 0.0; }), !last);
+    }
+    // First point (-b/2, -h/2) of the first box towards the second: x from -0.2 to -0.3 m over 10 m.
+    EXPECT_DOUBLE_EQ(line[0]->GetSectPointList()->front()->GetCfactor(0), -0.01);
+    EXPECT_DOUBLE_EQ(line[0]->GetSectPointList()->front()->GetCfactor(1), 0.0);
+    for (const auto& k : *s.GetRefLinePtr(0)->GetKeySectionList())
+        for (double f : factors(*k)) EXPECT_EQ(f, 0.0);
 }

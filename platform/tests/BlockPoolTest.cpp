@@ -98,3 +98,60 @@ TEST(BlockPool, ThreadsMakeAndFreeEachOthersBlocks) {
     EXPECT_EQ(pool.LiveBlocks(), 0u);
     EXPECT_EQ(pool.Chunks(), 1u);
 }
+
+// A batch frees as one Free per block would: the blocks of the batch (spread over chunks, in any
+// order, nulls among them) are reused, the others stay intact, and emptied chunks go back.
+TEST(BlockPool, BatchFreesAsSingleFreesDo) {
+    const struct {
+        const char* name;
+        std::size_t blockBytes;
+        bool everyOther;  // the batch holds every other block, else all of them
+        bool reversed;
+    } kCases[] = {{"all, in order", 544, false, false},
+                  {"all, reversed", 544, false, true},
+                  {"every other", 544, true, false},
+                  {"small blocks, every other, reversed", 16, true, true}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        CBlockPool pool(c.blockBytes);
+        const std::size_t count = 3 * CBlockPool::kChunkBytes / pool.BlockBytes() + 5;
+        std::vector<unsigned char*> blocks;
+        for (std::size_t i = 0; i < count; ++i) {
+            blocks.push_back(static_cast<unsigned char*>(pool.Allocate()));
+            std::memset(blocks.back(), static_cast<int>(i & 0xff), c.blockBytes);
+        }
+        std::vector<void*> batch;
+        std::set<void*> freed;
+        for (std::size_t i = 0; i < count; i += c.everyOther ? 2 : 1) {
+            batch.push_back(blocks[i]);
+            freed.insert(blocks[i]);
+            if (i % 7 == 0) batch.push_back(nullptr);
+        }
+        if (c.reversed) std::reverse(batch.begin(), batch.end());
+        pool.FreeBatch(batch.data(), batch.size());
+        EXPECT_EQ(pool.LiveBlocks(), count - freed.size());
+        for (std::size_t i = 1; i < count; i += 2)
+            if (!freed.count(blocks[i]))
+                for (std::size_t k = 0; k < c.blockBytes; ++k)
+                    ASSERT_EQ(blocks[i][k], static_cast<unsigned char>(i & 0xff)) << "live block " << i << " changed";
+        if (!c.everyOther) {
+            // Every chunk emptied: one is kept.
+            EXPECT_EQ(pool.Chunks(), 1u);
+        } else {
+            // No chunk was emptied: the freed blocks come back before any new chunk is cut, and
+            // then everything freed in one batch leaves one chunk.
+            const std::size_t chunks = pool.Chunks();
+            std::set<void*> again;
+            for (std::size_t i = 0; i < freed.size(); ++i) again.insert(pool.Allocate());
+            EXPECT_EQ(again, freed);
+            EXPECT_EQ(pool.Chunks(), chunks);
+            std::vector<void*> all(blocks.begin(), blocks.end());
+            pool.FreeBatch(all.data(), all.size());
+            EXPECT_EQ(pool.LiveBlocks(), 0u);
+            EXPECT_EQ(pool.Chunks(), 1u);
+        }
+        pool.FreeBatch(nullptr, 3);
+        pool.FreeBatch(batch.data(), 0);
+        EXPECT_EQ(pool.LiveBlocks(), 0u);
+    }
+}
