@@ -130,10 +130,12 @@ TEST(BlockPool, BatchFreesAsSingleFreesDo) {
         if (c.reversed) std::reverse(batch.begin(), batch.end());
         pool.FreeBatch(batch.data(), batch.size());
         EXPECT_EQ(pool.LiveBlocks(), count - freed.size());
-        for (std::size_t i = 1; i < count; i += 2)
-            if (!freed.count(blocks[i]))
-                for (std::size_t k = 0; k < c.blockBytes; ++k)
-                    ASSERT_EQ(blocks[i][k], static_cast<unsigned char>(i & 0xff)) << "live block " << i << " changed";
+        for (std::size_t i = 1; i < count; i += 2) {
+            if (freed.count(blocks[i])) continue;
+            for (std::size_t k = 0; k < c.blockBytes; ++k) {
+                ASSERT_EQ(blocks[i][k], static_cast<unsigned char>(i & 0xff)) << "live block " << i << " changed";
+            }
+        }
         if (!c.everyOther) {
             // Every chunk emptied: one is kept.
             EXPECT_EQ(pool.Chunks(), 1u);
