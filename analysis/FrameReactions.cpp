@@ -164,7 +164,7 @@ using CaseColumns = double[12][kCaseBatch];
 // sums in the same order, so its bits; the cases side by side in the registers. k is the element's
 // stiffness (its upper triangle read), R its transformation.
 [[gnu::always_inline]] inline void BatchEndForcesBody(const double (*k)[12], const double R[3][3], const CaseColumns& u,
-                                                     double (*out)[kCaseBatch]) {
+                                                      double (*out)[kCaseBatch]) {
     double f[6][kCaseBatch];
     for (int i = 0; i < 6; ++i) {
         double s[kCaseBatch];
@@ -307,6 +307,10 @@ struct StaticSectionPass {
     // last, in huge pages where the system offers them (each small page first touched would cost
     // a fault of its own).
     vx::CLargeArray u;
+    // The section forces of one element of one case, and the elements each case of the batch
+    // loads, ascending.
+    std::vector<double> forces;
+    std::vector<int> loaded[kCaseBatch];
 
     void Build(const CElementList& list) {
         for (const auto& e : list) {
@@ -345,6 +349,90 @@ struct StaticSectionPass {
     }
 };
 
+// What a batch of static cases needs of its frame: the store (may be null), the structure and
+// analysis type the load terms read, and one flag per section of the longest element.
+struct StaticBatchRun {
+    CMemResBase* store;
+    CStructure* structure;
+    int anType;
+    bool* written;
+};
+
+// The section forces of up to kCaseBatch static cases, element by element.
+void StaticSectionBatch(const StaticBatchRun& run, StaticSectionPass& pass, CLoadcase* const* batchCases, int batch) {
+    CLoadcase* cases[kCaseBatch] = {};
+    for (int c = 0; c < batch; ++c) {
+        CLoadcase* lc = cases[c] = batchCases[c];
+        pass.ReadCase(run.store, lc->GetLoadcaseNo(), c);
+        pass.loaded[c].clear();
+        for (const auto& load : *lc->GetLoadList())
+            if (load) pass.loaded[c].push_back(load->GetElementNo());
+        std::sort(pass.loaded[c].begin(), pass.loaded[c].end());
+    }
+    // The pass deletes nothing: one place for the sections of each case.
+    CMemResBase::Cursor sections[kCaseBatch];
+    for (const StaticSectionPass::Element& at : pass.elements) {
+        CElement* e = at.element;
+        CaseColumns u = {};
+        for (int c = 0; c < batch; ++c) {
+            const double* uc = pass.Case(c);
+            for (int j = 0; j < 6; ++j) {
+                u[j][c] = uc[6 * at.end1 + static_cast<size_t>(j)];
+                u[6 + j][c] = uc[6 * at.end2 + static_cast<size_t>(j)];
+            }
+        }
+        // The element's matrix of its last update; without one each case makes it.
+        const vx::beam::Matrix12* k = e->GetStiffMatrix();
+        double together[6][kCaseBatch];
+        if (k) {
+            double R[3][3];
+            e->GetTransMatrix(R);
+            BatchEndForces(*k, R, u, together);
+        }
+        const int count = static_cast<int>(at.lastSection - at.firstSection);
+        pass.forces.resize(6 * static_cast<size_t>(count));
+        for (int c = 0; c < batch; ++c) {
+            CLoadcase* lc = cases[c];
+            const int lcNo = lc->GetLoadcaseNo();
+            // An element without loads of the case: its end forces and section forces are those
+            // of its displacements alone (the loop over the case's loads would add nothing).
+            const bool loaded = std::binary_search(pass.loaded[c].begin(), pass.loaded[c].end(), e->GetNo());
+            double P[6];
+            if (loaded || !k) {
+                double uc[12];
+                for (int j = 0; j < 12; ++j) uc[j] = u[j][c];
+                if (loaded)
+                    e->CalcEndForces(run.structure, run.anType, lc, 0, uc, P);
+                else
+                    e->BCalcEndForces(run.structure, run.anType, lc, 0, uc, P);
+            } else {
+                for (int i = 0; i < 6; ++i) P[i] = together[i][c];
+            }
+            // The element's sections stored together.
+            for (int s = 0; s < count; ++s) {
+                const double xl = pass.xOverL[at.firstSection + static_cast<size_t>(s)];
+                double* f = &pass.forces[6 * static_cast<size_t>(s)];
+                if (loaded)
+                    SectionForce(run.structure, run.anType, *e, *lc, P, xl, f);
+                else
+                    OwnSectionForce(*e, P, xl, f);
+            }
+            if (run.store)
+                run.store->SetForces(sections[c], RES_CODE_LOADCASE, lcNo, e->GetNo(), count,
+                                     &pass.xOverL[at.firstSection], pass.forces.data(), 0, -1, run.written);
+            else
+                std::fill_n(run.written, count, false);
+            if (run.anType != AN_TRAFFIC) continue;
+            for (int s = 0; s < count; ++s)
+                if (!run.written[static_cast<size_t>(s)])
+                    vx::MessageBox(vx::Format("Writing temporary traffic load section forces failed for "
+                                              "Elem=%i, X/L=%.3lf Lc=%i",
+                                              e->GetNo(), pass.xOverL[at.firstSection + static_cast<size_t>(s)], lcNo),
+                                   "", vx::MB_OK | vx::MB_ICONINFORMATION);
+        }
+    }
+}
+
 }  // namespace
 
 int CFrame::CalcSectionForces() {
@@ -370,7 +458,6 @@ int CFrame::CalcSectionForces() {
     }
     StaticSectionPass pass;
     if (!dynamic) pass.Build(m_Elements);
-    std::vector<double> forces;
     size_t mostSections = 0;
     for (const StaticSectionPass::Element& at : pass.elements)
         mostSections = std::max(mostSections, at.lastSection - at.firstSection);
@@ -392,82 +479,10 @@ int CFrame::CalcSectionForces() {
     // The static cases in batches: each element's matrix read once for the batch, its end forces
     // computed for the batch's cases side by side; each case's records still stored element by
     // element in ascending order, as a pass per case stores them.
-    std::vector<int> loadedElements[kCaseBatch];  // of each case of the batch, ascending
+    const StaticBatchRun run{store, m_Structure, m_AnType, written.get()};
     for (size_t b0 = 0; b0 < staticCases.size(); b0 += kCaseBatch) {
         const int batch = static_cast<int>(std::min<size_t>(kCaseBatch, staticCases.size() - b0));
-        CLoadcase* cases[kCaseBatch] = {};
-        for (int c = 0; c < batch; ++c) {
-            CLoadcase* lc = cases[c] = staticCases[b0 + static_cast<size_t>(c)];
-            pass.ReadCase(store, lc->GetLoadcaseNo(), c);
-            loadedElements[c].clear();
-            for (const auto& load : *lc->GetLoadList())
-                if (load) loadedElements[c].push_back(load->GetElementNo());
-            std::sort(loadedElements[c].begin(), loadedElements[c].end());
-        }
-        // The pass deletes nothing: one place for the sections of each case.
-        CMemResBase::Cursor sections[kCaseBatch];
-        for (const StaticSectionPass::Element& at : pass.elements) {
-            CElement* e = at.element;
-            CaseColumns u = {};
-            for (int c = 0; c < batch; ++c) {
-                const double* uc = pass.Case(c);
-                for (int j = 0; j < 6; ++j) {
-                    u[j][c] = uc[6 * at.end1 + static_cast<size_t>(j)];
-                    u[6 + j][c] = uc[6 * at.end2 + static_cast<size_t>(j)];
-                }
-            }
-            // The element's matrix of its last update; without one each case makes it.
-            const vx::beam::Matrix12* k = e->GetStiffMatrix();
-            double together[6][kCaseBatch];
-            if (k) {
-                double R[3][3];
-                e->GetTransMatrix(R);
-                BatchEndForces(*k, R, u, together);
-            }
-            const int count = static_cast<int>(at.lastSection - at.firstSection);
-            forces.resize(6 * static_cast<size_t>(count));
-            for (int c = 0; c < batch; ++c) {
-                CLoadcase* lc = cases[c];
-                const int lcNo = lc->GetLoadcaseNo();
-                // An element without loads of the case: its end forces and section forces are those
-                // of its displacements alone (the loop over the case's loads would add nothing).
-                const bool loaded =
-                    std::binary_search(loadedElements[c].begin(), loadedElements[c].end(), e->GetNo());
-                double P[6];
-                if (loaded || !k) {
-                    double uc[12];
-                    for (int j = 0; j < 12; ++j) uc[j] = u[j][c];
-                    if (loaded)
-                        e->CalcEndForces(m_Structure, m_AnType, lc, 0, uc, P);
-                    else
-                        e->BCalcEndForces(m_Structure, m_AnType, lc, 0, uc, P);
-                } else {
-                    for (int i = 0; i < 6; ++i) P[i] = together[i][c];
-                }
-                // The element's sections stored together.
-                for (int s = 0; s < count; ++s) {
-                    const double xl = pass.xOverL[at.firstSection + static_cast<size_t>(s)];
-                    double* f = &forces[6 * static_cast<size_t>(s)];
-                    if (loaded)
-                        SectionForce(m_Structure, m_AnType, *e, *lc, P, xl, f);
-                    else
-                        OwnSectionForce(*e, P, xl, f);
-                }
-                if (store)
-                    store->SetForces(sections[c], RES_CODE_LOADCASE, lcNo, e->GetNo(), count,
-                                     &pass.xOverL[at.firstSection], forces.data(), 0, -1, written.get());
-                else
-                    std::fill_n(written.get(), count, false);
-                if (m_AnType != AN_TRAFFIC) continue;
-                for (int s = 0; s < count; ++s)
-                    if (!written[static_cast<size_t>(s)])
-                        vx::MessageBox(vx::Format("Writing temporary traffic load section forces failed for "
-                                                  "Elem=%i, X/L=%.3lf Lc=%i",
-                                                  e->GetNo(), pass.xOverL[at.firstSection + static_cast<size_t>(s)],
-                                                  lcNo),
-                                       "", vx::MB_OK | vx::MB_ICONINFORMATION);
-            }
-        }
+        StaticSectionBatch(run, pass, &staticCases[b0], batch);
     }
     return 1;
 }
