@@ -1109,6 +1109,16 @@ TEST(MemResBase, ACursorFindsAndMakesWhatTheWalkDoes) {
     }
 }
 
+// The store's dump as text: two stores that dump alike hold the same records in the same nodes.
+static std::string DumpText(const CMemResBase& store, const std::string& name) {
+    const std::string path = ::testing::TempDir() + name;
+    store.DumpContentToFile(path);
+    std::ifstream in(path);
+    std::stringstream t;
+    t << in.rdbuf();
+    return t.str();
+}
+
 // The displacements of a load case stored at once (SetDisplacements) make the store a call per
 // node makes, record for record and slot for slot: nodes in ascending, descending and scattered
 // order, a node given twice, into a case that holds records already, and a second run over the
@@ -1132,14 +1142,6 @@ TEST(MemResBase, DisplacementsStoredAtOnceMakeWhatOneByOneMakes) {
                           {"scattered", scattered, false},
                           {"a node twice", twice, false},
                           {"into a case with records", scattered, true}};
-    auto text = [](const CMemResBase& store, const std::string& name) {
-        const std::string path = ::testing::TempDir() + name;
-        store.DumpContentToFile(path);
-        std::ifstream in(path);
-        std::stringstream t;
-        t << in.rdbuf();
-        return t.str();
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CMemResBase oneByOne(nullptr), atOnce(nullptr);
@@ -1164,12 +1166,12 @@ TEST(MemResBase, DisplacementsStoredAtOnceMakeWhatOneByOneMakes) {
             }
         };
         run(1);
-        EXPECT_EQ(text(oneByOne, "memres_displ_one.txt"), text(atOnce, "memres_displ_once.txt"));
+        EXPECT_EQ(DumpText(oneByOne, "memres_displ_one.txt"), DumpText(atOnce, "memres_displ_once.txt"));
         run(2);
-        EXPECT_EQ(text(oneByOne, "memres_displ_one.txt"), text(atOnce, "memres_displ_once.txt"));
+        EXPECT_EQ(DumpText(oneByOne, "memres_displ_one.txt"), DumpText(atOnce, "memres_displ_once.txt"));
         for (CMemResBase* store : {&oneByOne, &atOnce}) store->DeleteCalcLoadcaseResults(0, 1, 1);
         run(3);
-        EXPECT_EQ(text(oneByOne, "memres_displ_one.txt"), text(atOnce, "memres_displ_once.txt"));
+        EXPECT_EQ(DumpText(oneByOne, "memres_displ_one.txt"), DumpText(atOnce, "memres_displ_once.txt"));
         std::vector<int> all(52);
         for (int i = 0; i < 52; ++i) all[static_cast<size_t>(i)] = i;
         for (int lc : {1, 2, 3}) {
@@ -1213,14 +1215,6 @@ TEST(MemResBase, SectionsOfAnElementStoredAtOnceMakeWhatOneByOneMakes) {
         {"one section twice", {{1, three}, {2, {0.0, 0.5, 0.500001, 1.0}}, {3, three}}},
         {"a gap then back", {{5, three}, {6, three}, {3, three}, {10, three}}},
     };
-    auto text = [](const CMemResBase& store, const std::string& name) {
-        const std::string path = ::testing::TempDir() + name;
-        store.DumpContentToFile(path);
-        std::ifstream in(path);
-        std::stringstream t;
-        t << in.rdbuf();
-        return t.str();
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CMemResBase oneByOne(nullptr), atOnce(nullptr);
@@ -1245,13 +1239,13 @@ TEST(MemResBase, SectionsOfAnElementStoredAtOnceMakeWhatOneByOneMakes) {
             }
         };
         run(1);
-        EXPECT_EQ(text(oneByOne, "memres_one_by_one.txt"), text(atOnce, "memres_at_once.txt"));
+        EXPECT_EQ(DumpText(oneByOne, "memres_one_by_one.txt"), DumpText(atOnce, "memres_at_once.txt"));
         // A second run over the first one's records, and a case deleted and written again.
         run(2);
-        EXPECT_EQ(text(oneByOne, "memres_one_by_one.txt"), text(atOnce, "memres_at_once.txt"));
+        EXPECT_EQ(DumpText(oneByOne, "memres_one_by_one.txt"), DumpText(atOnce, "memres_at_once.txt"));
         for (CMemResBase* store : {&oneByOne, &atOnce}) store->DeleteCalcLoadcaseResults(0, 1, 2);
         run(3);
-        EXPECT_EQ(text(oneByOne, "memres_one_by_one.txt"), text(atOnce, "memres_at_once.txt"));
+        EXPECT_EQ(DumpText(oneByOne, "memres_one_by_one.txt"), DumpText(atOnce, "memres_at_once.txt"));
         for (int lc : {1, 2, 3})
             for (int el = 1; el <= 10; ++el)
                 for (double x : {0.0, 0.25, 0.5, 0.75, 1.0}) {
