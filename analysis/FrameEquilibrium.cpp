@@ -189,7 +189,6 @@ void ProductWithoutDiagonal(const CFrame::StaticSystem& sys, int c0, int count, 
     }
 }
 
-
 // Rules 1 and 2 for one load column into `m` (the frame's measure of a load case): x its solution,
 // y its product without the diagonal.
 template <class Measure>

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "solver/BandSolver.h"
 #include "analysis/Frame.h"
 #include "platform/LargeArray.h"
+#include "solver/BandSolver.h"
 #include "solver/StiffBlockStore.h"
 
 class CElement;
@@ -40,14 +40,15 @@ public:
     }
     void Reserve(size_t records, int order) {
         m_Records.reserve(records);
-        ReserveValues(records * static_cast<size_t>(order * (order + 1) / 2));
+        m_Values.Reserve(records * static_cast<size_t>(order * (order + 1) / 2));
     }
     // A record of `order` equations; `upper` holds the upper triangle row by row.
     void Add(int element, int order, const int* equations, const double* upper) {
         Record r{element, order, {}, m_Values.size()};
         for (int i = 0; i < 24; ++i) r.equations[i] = equations[i];
         const size_t count = static_cast<size_t>(order * (order + 1) / 2);
-        if (r.first + count > m_Reserved) ReserveValues(std::max(2 * m_Reserved, r.first + count));
+        // Grown by doubling: Resize alone would move the values for every record past the reserve.
+        if (r.first + count > m_Values.capacity()) m_Values.Reserve(std::max(2 * m_Values.capacity(), r.first + count));
         m_Values.Resize(r.first + count);
         std::copy(upper, upper + count, m_Values.data() + r.first);
         m_Records.push_back(r);
@@ -61,15 +62,10 @@ public:
     const double* Matrix(const Record& r) const { return m_Values.data() + r.first; }
 
 private:
-    void ReserveValues(size_t count) {
-        m_Values.Reserve(count);
-        m_Reserved = std::max(m_Reserved, count);
-    }
     std::vector<Record> m_Records;
     // A large job's matrices in huge pages where the system offers them: each small page first
     // touched would cost a fault of its own.
     vx::CLargeArray m_Values;
-    size_t m_Reserved = 0;
     std::vector<size_t> m_Read;
 };
 

@@ -200,23 +200,21 @@ int CMemResBlock::Append(double x) {
 }
 
 void CMemResBlock::AppendX(size_t record, double x) {
-    {
-        const size_t stride = static_cast<size_t>(m_Stride);
-        std::vector<double>& shared = *m_X;
-        // Compared bit for bit: every record reads back the x/L it was written with.
-        const bool same = record < shared.size() && SameBits(shared[record], x);
-        if (!m_OwnX && !same) {
-            // The first section that differs from the shared list: a list of this block's own.
-            auto own = std::make_shared<std::vector<double>>();
-            own->reserve(std::max(record + 1, m_Capacity / stride));
-            own->assign(shared.begin(), shared.begin() + static_cast<std::ptrdiff_t>(record));
-            m_X = std::move(own);
-            m_OwnX = true;
-        }
-        if (m_OwnX) {
-            if (m_X->capacity() == 0) m_X->reserve(m_Capacity / stride);
-            m_X->push_back(x);
-        }
+    const size_t stride = static_cast<size_t>(m_Stride);
+    std::vector<double>& shared = *m_X;
+    // Compared bit for bit: every record reads back the x/L it was written with.
+    const bool same = record < shared.size() && SameBits(shared[record], x);
+    if (!m_OwnX && !same) {
+        // The first section that differs from the shared list: a list of this block's own.
+        auto own = std::make_shared<std::vector<double>>();
+        own->reserve(std::max(record + 1, m_Capacity / stride));
+        own->assign(shared.begin(), shared.begin() + static_cast<std::ptrdiff_t>(record));
+        m_X = std::move(own);
+        m_OwnX = true;
+    }
+    if (m_OwnX) {
+        if (m_X->capacity() == 0) m_X->reserve(m_Capacity / stride);
+        m_X->push_back(x);
     }
 }
 

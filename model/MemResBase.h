@@ -522,15 +522,15 @@ public:
                  const double* forces);
     int SetDisplace(Cursor& at, int code, int number, int node, const CDisplace* displace);
     int GetDisplace(Cursor& at, int code, int number, int node, CDisplace* displace) const;
+    // The displacements of `count` nodes of one load case or combination, nodes[k] taking
+    // displacements[k]: what SetDisplace for each in turn stores. A case that holds none yet takes
+    // them in one step. Returns the count written.
+    int SetDisplacements(int code, int number, int count, const int* nodes, const CDisplace* displacements);
     // The section forces of one element at `count` sections, x/L xOverL[k] and the six forces from
     // forces + 6 k, all with the same limit state and long-term number: what `count` calls of
     // SetForce in that order store, with written[k] (when given) what each returned. An element
     // that follows the last one the cursor's load case holds is appended in one step. Returns the
     // count written.
-    // The displacements of `count` nodes of one load case or combination, nodes[k] taking
-    // displacements[k]: what SetDisplace for each in turn stores. A case that holds none yet takes
-    // them in one step. Returns the count written.
-    int SetDisplacements(int code, int number, int count, const int* nodes, const CDisplace* displacements);
     int SetForces(Cursor& at, int code, int number, int element, int count, const double* xOverL,
                   const double* forces, int limitState, int longTermNo, bool* written = nullptr);
     int GetForce(Cursor& at, int code, int number, int element, double xOverL, int& limitState, int& longTermNo,

@@ -37,6 +37,8 @@ public:
     double* data() { return m_Data; }
     const double* data() const { return m_Data; }
     std::size_t size() const { return m_Size; }
+    // The values it holds room for without moving.
+    std::size_t capacity() const { return m_Capacity; }
     bool empty() const { return m_Size == 0; }
     double* begin() { return m_Data; }
     double* end() { return m_Data + m_Size; }
