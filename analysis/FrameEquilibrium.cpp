@@ -76,6 +76,13 @@ EquationNodes LocateEquationNodes(const CFrame::StaticSystem& sys) {
     return e;
 }
 
+// Load columns side by side in a pass: a pass of `count` columns holds them in W lanes, W the
+// count rounded up to whole vectors of four; lanes past the count hold 0 and are never read out.
+constexpr int kLaneVector = 4;
+static_assert(kColumnsPerPass % kLaneVector == 0 && kColumnsPerPass <= 16,
+              "ProductWithoutDiagonal has passes of 4 to 16 lanes");
+int PassLanes(int count) { return (count + kLaneVector - 1) / kLaneVector * kLaneVector; }
+
 // One element record's rows without the assembled diagonal's terms: per row its equation (from 0)
 // and the columns it couples to with their values, in the record's column order.
 struct ElementRows {
@@ -84,108 +91,175 @@ struct ElementRows {
     double colK[24][24];
 };
 
-// yt += the element's rows times xt for `count` columns, both held column-interleaved (equation i
-// of column c at i·count + c): each term reads its columns' x side by side and adds to their sums
-// side by side, one vector operation for several columns. Each column's sum still adds its terms
-// in the row's column order, one product and one addition apiece, so it keeps its bits.
-template <int W>
-[[gnu::always_inline]] inline void AddRowProducts(const ElementRows& e, size_t w, size_t c, const double* xt,
-                                                  double* yt) {
+// The rows of any record, gathered; with `rowAbs` given, each row's sum of magnitudes added to
+// its equation's.
+void GatherRows(const CElementRecords::Record& rec, const double* matrix, ElementRows* e, double* rowAbs) {
+    // The packed upper triangle: (i, j >= i) at start[i] + j.
+    const int order = rec.order;
+    int start[24];
+    for (int i = 0, k = 0; i < order; k += order - i, ++i) start[i] = k - i;
+    e->rows = 0;
+    for (int a = 0; a < order; ++a) {
+        const int ea = rec.equations[a];
+        if (ea < 1) continue;
+        int n = 0;
+        for (int b = 0; b < order; ++b) {
+            const int eb = rec.equations[b];
+            // Terms on the assembled diagonal are the diagonal's, taken by the caller.
+            if (eb < 1 || eb == ea) continue;
+            e->colEq[e->rows][n] = eb - 1;
+            e->colK[e->rows][n] = a <= b ? matrix[start[a] + b] : matrix[start[b] + a];
+            ++n;
+        }
+        if (rowAbs) {
+            // The row's sum in a register: the same additions in the same order as into the array.
+            double abs = rowAbs[ea - 1];
+            for (int t = 0; t < n; ++t) abs += std::fabs(e->colK[e->rows][t]);
+            rowAbs[ea - 1] = abs;
+        }
+        e->rowEq[e->rows] = ea - 1;
+        e->colCount[e->rows] = n;
+        ++e->rows;
+    }
+}
+
+// yt += the element's rows times xt for the W lanes of a pass, both held lane-interleaved
+// (equation i of lane c at i·W + c): each term reads its lanes' x side by side and adds to their
+// sums side by side, one vector operation for several columns. Each lane's sum still adds its
+// terms in the row's column order, one product and one addition apiece, so it keeps its bits.
+template <int W> [[gnu::always_inline]] inline void AddRowProducts(const ElementRows& e, const double* xt, double* yt) {
     for (int r = 0; r < e.rows; ++r) {
-        double* yi = yt + static_cast<size_t>(e.rowEq[r]) * w + c;
+        double* yi = yt + static_cast<size_t>(e.rowEq[r]) * W;
         double s[W];
         for (int k = 0; k < W; ++k) s[k] = yi[k];
         for (int t = 0; t < e.colCount[r]; ++t) {
             const double kab = e.colK[r][t];
-            const double* xj = xt + static_cast<size_t>(e.colEq[r][t]) * w + c;
+            const double* xj = xt + static_cast<size_t>(e.colEq[r][t]) * W;
             for (int k = 0; k < W; ++k) s[k] += kab * xj[k];
         }
         for (int k = 0; k < W; ++k) yi[k] = s[k];
     }
 }
 
-[[gnu::always_inline]] inline void AddElementProductsBody(const ElementRows& e, int count, const double* xt,
-                                                          double* yt) {
-    const size_t w = static_cast<size_t>(count);
-    size_t c = 0;
-    // Eight columns at a time, their sums in registers, then four, two and one.
-    for (; c + 8 <= w; c += 8) AddRowProducts<8>(e, w, c, xt, yt);
-    if (c + 4 <= w) {
-        AddRowProducts<4>(e, w, c, xt, yt);
-        c += 4;
+// The usual record: a beam between two nodes of six equations each, numbered in a row (from 1),
+// the two nodes' equations apart. Its twelve equations are distinct, so each row couples to the
+// eleven others in column order and its terms come straight from the packed triangle.
+// `first` gets each node's first equation (from 0).
+bool IsTwoNodeRecord(const CElementRecords::Record& rec, int first[2]) {
+    const int* q = rec.equations;
+    if (rec.order != 12 || q[0] < 1 || q[6] < 1 || (q[6] - q[0] < 6 && q[0] - q[6] < 6)) return false;
+    for (int d = 1; d < 6; ++d)
+        if (q[d] != q[0] + d || q[6 + d] != q[6] + d) return false;
+    first[0] = q[0] - 1;
+    first[1] = q[6] - 1;
+    return true;
+}
+
+// (i, j) of a packed upper triangle of order 12, row by row.
+constexpr int Packed12(int i, int j) { return i <= j ? i * 12 - i * (i - 1) / 2 - i + j : Packed12(j, i); }
+
+// GatherRows' row sums for a two-node record: the same terms in the same order. The twelve sums
+// run side by side, a term of every row at a time, rather than one long chain of additions after
+// another.
+void AddTwoNodeRowSums(const double* matrix, const int first[2], double* rowAbs) {
+    double abs[12];
+#pragma GCC unroll 12
+    for (int a = 0; a < 12; ++a) abs[a] = rowAbs[first[a / 6] + a % 6];
+#pragma GCC unroll 12
+    for (int b = 0; b < 12; ++b)
+#pragma GCC unroll 12
+        for (int a = 0; a < 12; ++a)
+            if (a != b) abs[a] += std::fabs(matrix[Packed12(a, b)]);
+#pragma GCC unroll 12
+    for (int a = 0; a < 12; ++a) rowAbs[first[a / 6] + a % 6] = abs[a];
+}
+
+// AddRowProducts for a two-node record, its rows read where they stand: the same terms in the
+// same order, the loops unrolled so that every value's place in the triangle is a constant.
+template <int W>
+[[gnu::always_inline]] inline void AddTwoNodeProducts(const double* matrix, const int first[2], const double* xt,
+                                                      double* yt) {
+    const double* x[2] = {xt + static_cast<size_t>(first[0]) * W, xt + static_cast<size_t>(first[1]) * W};
+    double* y[2] = {yt + static_cast<size_t>(first[0]) * W, yt + static_cast<size_t>(first[1]) * W};
+#pragma GCC unroll 12
+    for (int a = 0; a < 12; ++a) {
+        double* yi = y[a / 6] + (a % 6) * W;
+        double s[W];
+        for (int k = 0; k < W; ++k) s[k] = yi[k];
+#pragma GCC unroll 12
+        for (int b = 0; b < 12; ++b) {
+            // The term on the assembled diagonal is the diagonal's, taken by the caller.
+            if (b == a) continue;
+            const double kab = matrix[Packed12(a, b)];
+            const double* xj = x[b / 6] + (b % 6) * W;
+            for (int k = 0; k < W; ++k) s[k] += kab * xj[k];
+        }
+        for (int k = 0; k < W; ++k) yi[k] = s[k];
     }
-    if (c + 2 <= w) {
-        AddRowProducts<2>(e, w, c, xt, yt);
-        c += 2;
-    }
-    if (c < w) AddRowProducts<1>(e, w, c, xt, yt);
 }
 
-void AddElementProductsPlain(const ElementRows& e, int count, const double* xt, double* yt) {
-    AddElementProductsBody(e, count, xt, yt);
-}
-
-// The same in wider registers where the processor has them; products and sums stay separate
-// operations (no fused multiply-add), so the bits are those of the plain loop.
-[[gnu::target("avx2")]] void AddElementProductsAvx2(const ElementRows& e, int count, const double* xt, double* yt) {
-    AddElementProductsBody(e, count, xt, yt);
-}
-
-void AddElementProducts(const ElementRows& e, int count, const double* xt, double* yt) {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2)
-        AddElementProductsAvx2(e, count, xt, yt);
-    else
-        AddElementProductsPlain(e, count, xt, yt);
-}
-
-// yt = (K without its diagonal)·x for `count` columns from `c0`, interleaved (xt and yt hold
-// un · count values), from the element records; with
+// yt += (K without its diagonal)·xt for the W lanes of a pass, from the element records; with
 // `rowAbs` given, also the row sums of magnitudes that bound ‖K‖.
 // Every y term gathers its products in the same order as a plain row-by-row product (elements in
 // order, then the element's rows and columns), so the figures keep their bits whatever the loop
 // order.
-void ProductWithoutDiagonal(const CFrame::StaticSystem& sys, int c0, int count, double* xt, double* yt,
-                            std::vector<double>* rowAbs) {
-    const size_t un = static_cast<size_t>(sys.equations);
-    const size_t w = static_cast<size_t>(count);
-    for (size_t c = 0; c < w; ++c) {
-        const double* x = sys.solver.LoadColumn(c0 + static_cast<int>(c));
-        for (size_t i = 0; i < un; ++i) xt[i * w + c] = x[i];
-    }
-    std::fill(yt, yt + un * w, 0.0);
+template <int W>
+[[gnu::always_inline]] inline void AddProductsBody(const CFrame::StaticSystem& sys, const double* xt, double* yt,
+                                                   double* rowAbs) {
     ElementRows e;
     for (size_t at = 0; at < sys.records.Count(); ++at) {
         const CElementRecords::Record& rec = sys.records.At(at);
         const double* matrix = sys.records.Matrix(rec);
-        // The packed upper triangle: (i, j >= i) at start[i] + j.
-        const int order = rec.order;
-        int start[24];
-        for (int i = 0, k = 0; i < order; k += order - i, ++i) start[i] = k - i;
-        e.rows = 0;
-        for (int a = 0; a < order; ++a) {
-            const int ea = rec.equations[a];
-            if (ea < 1) continue;
-            int n = 0;
-            for (int b = 0; b < order; ++b) {
-                const int eb = rec.equations[b];
-                // Terms on the assembled diagonal are the diagonal's, taken by the caller.
-                if (eb < 1 || eb == ea) continue;
-                e.colEq[e.rows][n] = eb - 1;
-                e.colK[e.rows][n] = a <= b ? matrix[start[a] + b] : matrix[start[b] + a];
-                ++n;
-            }
-            if (rowAbs) {
-                // The row's sum in a register: the same additions in the same order as into the array.
-                double abs = (*rowAbs)[static_cast<size_t>(ea - 1)];
-                for (int t = 0; t < n; ++t) abs += std::fabs(e.colK[e.rows][t]);
-                (*rowAbs)[static_cast<size_t>(ea - 1)] = abs;
-            }
-            e.rowEq[e.rows] = ea - 1;
-            e.colCount[e.rows] = n;
-            ++e.rows;
+        int first[2];
+        if (IsTwoNodeRecord(rec, first)) {
+            if (rowAbs) AddTwoNodeRowSums(matrix, first, rowAbs);
+            AddTwoNodeProducts<W>(matrix, first, xt, yt);
+        } else {
+            GatherRows(rec, matrix, &e, rowAbs);
+            AddRowProducts<W>(e, xt, yt);
         }
-        AddElementProducts(e, count, xt, yt);
+    }
+}
+
+template <int W> void AddProductsPlain(const CFrame::StaticSystem& sys, const double* xt, double* yt, double* rowAbs) {
+    AddProductsBody<W>(sys, xt, yt, rowAbs);
+}
+
+// The same in wider registers where the processor has them; products and sums stay separate
+// operations (no fused multiply-add), so the bits are those of the plain loop.
+template <int W>
+[[gnu::target("avx2")]] void AddProductsAvx2(const CFrame::StaticSystem& sys, const double* xt, double* yt,
+                                             double* rowAbs) {
+    AddProductsBody<W>(sys, xt, yt, rowAbs);
+}
+
+template <int W> void AddProducts(const CFrame::StaticSystem& sys, const double* xt, double* yt, double* rowAbs) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        AddProductsAvx2<W>(sys, xt, yt, rowAbs);
+    else
+        AddProductsPlain<W>(sys, xt, yt, rowAbs);
+}
+
+// yt = (K without its diagonal)·x for the `count` columns from `c0` in `lanes` lanes (xt and yt
+// hold un · lanes values; yt holds zeros already when `zeroed`); see AddProductsBody.
+void ProductWithoutDiagonal(const CFrame::StaticSystem& sys, int c0, int count, int lanes, bool zeroed, double* xt,
+                            double* yt, double* rowAbs) {
+    const size_t un = static_cast<size_t>(sys.equations);
+    const size_t w = static_cast<size_t>(lanes);
+    const double* x[kColumnsPerPass];
+    for (int c = 0; c < count; ++c) x[c] = sys.solver.LoadColumn(c0 + c);
+    for (size_t i = 0; i < un; ++i) {
+        double* row = xt + i * w;
+        for (int c = 0; c < count; ++c) row[c] = x[c][i];
+        for (size_t c = static_cast<size_t>(count); c < w; ++c) row[c] = 0.0;
+    }
+    if (!zeroed) std::fill(yt, yt + un * w, 0.0);
+    switch (lanes) {
+    case 4: AddProducts<4>(sys, xt, yt, rowAbs); break;
+    case 8: AddProducts<8>(sys, xt, yt, rowAbs); break;
+    case 12: AddProducts<12>(sys, xt, yt, rowAbs); break;
+    default: AddProducts<16>(sys, xt, yt, rowAbs); break;
     }
 }
 
@@ -248,23 +322,24 @@ void CFrame::MeasureEquilibrium(const StaticSystem& sys) {
         if (lc && !lc->GetExternal()) loadcases.push_back(lc->GetLoadcaseNo());
 
     std::vector<double> rowAbs(un, 0.0);
-    const size_t width = static_cast<size_t>(std::min(kColumnsPerPass, columns));
-    // The interleaved columns of a pass, in huge pages where the system offers them: each small
-    // page first touched would cost a fault dearer than the products it holds.
+    const int width = PassLanes(std::min(kColumnsPerPass, columns));
+    // The lanes of a pass, in huge pages where the system offers them: each small page first
+    // touched would cost a fault dearer than the products it holds. Fresh, they are zeros.
     vx::CLargeArray scratch;
-    scratch.Resize(2 * un * width);
+    scratch.AssignZeros(2 * un * static_cast<size_t>(width));
     double* xt = scratch.data();
-    double* yt = xt + un * width;
+    double* yt = xt + un * static_cast<size_t>(width);
     double normK = 0.0;
     for (int c0 = 0; c0 < columns; c0 += kColumnsPerPass) {
         const int count = std::min(kColumnsPerPass, columns - c0);
-        ProductWithoutDiagonal(sys, c0, count, xt, yt, c0 == 0 ? &rowAbs : nullptr);
+        const int lanes = PassLanes(count);
+        ProductWithoutDiagonal(sys, c0, count, lanes, c0 == 0, xt, yt, c0 == 0 ? rowAbs.data() : nullptr);
         if (c0 == 0)
             for (size_t i = 0; i < un; ++i) normK = std::max(normK, rowAbs[i] + std::fabs(sys.diagonal[i]));
         for (int c = 0; c < count; ++c) {
             const int column = c0 + c;
             EquilibriumMeasure m;
-            MeasureColumn(sys, e, column, yt + c, static_cast<size_t>(count), normK, m);
+            MeasureColumn(sys, e, column, yt + c, static_cast<size_t>(lanes), normK, m);
             m.loadcase = column < static_cast<int>(loadcases.size()) ? loadcases[static_cast<size_t>(column)] : 0;
             m_Equilibrium.push_back(m);
         }
