@@ -28,6 +28,7 @@
 #include "model/Node.h"
 #include "platform/Format.h"
 #include "platform/LargeArray.h"
+#include "platform/Verify.h"
 
 namespace {
 
@@ -40,40 +41,40 @@ constexpr double kEquilibriumTolerance = 1e-6;
 // Load columns measured together in one pass over the element records.
 constexpr int kColumnsPerPass = 16;
 
-// Where the equation nodes are: held degrees of freedom, positions, centroid and extent.
+// Where the equation nodes are, in arrays the measure provides: held degrees of freedom, lever
+// arms about the centroid and the model's extent.
 struct EquationNodes {
-    std::vector<char> held;
-    std::vector<double> at;  // x, y, z per equation node
-    double centroid[3] = {0, 0, 0};
+    double* held;  // per equation 1 for a held degree of freedom, else 0 (un values, zeros given)
+    double* arm;   // per equation node x, y, z less the centroid's
+    size_t arms;   // the values of arm: 3 per equation node
     double extent = 0.0;
 };
 
-EquationNodes LocateEquationNodes(const CFrame::StaticSystem& sys) {
+void LocateEquationNodes(const CFrame::StaticSystem& sys, EquationNodes* e) {
     const size_t un = static_cast<size_t>(sys.equations);
-    EquationNodes e;
-    e.held.assign(un, 0);
-    e.at.resize(3 * sys.equationNodes.size());
+    double centroid[3] = {0, 0, 0};
     double lo[3] = {DBL_MAX, DBL_MAX, DBL_MAX}, hi[3] = {-DBL_MAX, -DBL_MAX, -DBL_MAX};
     for (size_t j = 0; j < sys.equationNodes.size(); ++j) {
         const CNode* node = sys.nodeOfNumber.at(sys.equationNodes[j]);
         const double p[3] = {node->GetX(), node->GetY(), node->GetZ()};
         for (int d = 0; d < 3; ++d) {
-            e.at[3 * j + d] = p[d];
-            e.centroid[d] += p[d];
+            e->arm[3 * j + d] = p[d];
+            centroid[d] += p[d];
             lo[d] = std::min(lo[d], p[d]);
             hi[d] = std::max(hi[d], p[d]);
         }
         for (int d = 0; d < 6; ++d)
-            if (6 * j + d < un) e.held[6 * j + d] = node->GetFix(d) >= 1;
+            if (6 * j + d < un && node->GetFix(d) >= 1) e->held[6 * j + d] = 1.0;
     }
     if (!sys.equationNodes.empty()) {
         for (int d = 0; d < 3; ++d) {
-            e.centroid[d] /= static_cast<double>(sys.equationNodes.size());
-            e.extent += (hi[d] - lo[d]) * (hi[d] - lo[d]);
+            centroid[d] /= static_cast<double>(sys.equationNodes.size());
+            e->extent += (hi[d] - lo[d]) * (hi[d] - lo[d]);
         }
-        e.extent = std::sqrt(e.extent);
+        e->extent = std::sqrt(e->extent);
     }
-    return e;
+    for (size_t j = 0; j < sys.equationNodes.size(); ++j)
+        for (int d = 0; d < 3; ++d) e->arm[3 * j + d] -= centroid[d];
 }
 
 // Load columns side by side in a pass: a pass of `count` columns holds them in W lanes, W the
@@ -263,46 +264,151 @@ void ProductWithoutDiagonal(const CFrame::StaticSystem& sys, int c0, int count, 
     }
 }
 
-// Rules 1 and 2 for one load column into `m` (the frame's measure of a load case): x its solution,
-// y its product without the diagonal.
-template <class Measure>
-void MeasureColumn(const CFrame::StaticSystem& sys, const EquationNodes& e, int column, const double* y,
-                   size_t stride, double normK, Measure& m) {
-    const size_t un = static_cast<size_t>(sys.equations);
-    const double* x = sys.solver.LoadColumn(column);
-    std::vector<double> f(un, 0.0);
-    for (const auto& [i, v] : sys.appliedLoads[static_cast<size_t>(column)]) f[static_cast<size_t>(i)] = v;
-    double maxX = 0.0, maxF = 0.0, forceAbs = 0.0, momentAbs = 0.0;
-    for (size_t i = 0; i < un; ++i) {
-        const double yc = y[i * stride];
-        const double carried = yc + (e.held[i] ? sys.diagonal[i] : sys.assembledDiagonal[i]) * x[i];
-        m.residual = std::max(m.residual, std::fabs(f[i] - yc - sys.diagonal[i] * x[i]));
-        maxX = std::max(maxX, std::fabs(x[i]));
-        maxF = std::max(maxF, std::fabs(f[i]));
-        const double reaction = e.held[i] ? sys.diagonal[i] * x[i] : 0.0;
-        const double magnitude = std::fabs(f[i]) + std::fabs(reaction);
-        if (i % 6 < 3)
-            forceAbs += magnitude;
+// Rules 1 and 2 as they run over the equations, for the W lanes of a pass side by side: each
+// lane's figures take their column's terms in equation order, one operation apiece, as the column
+// measured alone would.
+template <int W> struct LaneFigures {
+    double residual[W] = {}, maxX[W] = {}, maxF[W] = {}, forceAbs[W] = {}, momentAbs[W] = {};
+    double unbalanced[6][W] = {};
+};
+
+// Equation i, of direction D (forces 0 to 2, moments 3 to 5) at its node, for every lane: x its
+// solution, y its product without the diagonal, f its applied load; `arm` the node's lever arm
+// about the centroid, null for none.
+template <int W, int D>
+[[gnu::always_inline]] inline void MeasureEquation(const CFrame::StaticSystem& sys, const EquationNodes& e, size_t i,
+                                                   const double* arm, const double* x, const double* y, const double* f,
+                                                   LaneFigures<W>& p) {
+    const bool held = e.held[i] != 0.0;
+    const double diagonal = sys.diagonal[i];
+    // What carries the load at the equation: the elements' part of the diagonal, or for a held
+    // degree of freedom the support stiffness too.
+    const double carrying = held ? diagonal : sys.assembledDiagonal[i];
+    for (int c = 0; c < W; ++c) {
+        const double carried = y[c] + carrying * x[c];
+        p.residual[c] = std::max(p.residual[c], std::fabs(f[c] - y[c] - diagonal * x[c]));
+        p.maxX[c] = std::max(p.maxX[c], std::fabs(x[c]));
+        p.maxF[c] = std::max(p.maxF[c], std::fabs(f[c]));
+        const double reaction = held ? diagonal * x[c] : 0.0;
+        const double magnitude = std::fabs(f[c]) + std::fabs(reaction);
+        if constexpr (D < 3)
+            p.forceAbs[c] += magnitude;
         else
-            momentAbs += magnitude;
+            p.momentAbs[c] += magnitude;
         // The unbalanced part about the centroid: M += m + (r - c) × F.
-        const double u = f[i] - carried;
-        const size_t node = i / 6;
-        const int d = static_cast<int>(i % 6);
-        m.unbalanced[d] += u;
-        if (d < 3 && 3 * node + 2 < e.at.size()) {
-            const double r[3] = {e.at[3 * node] - e.centroid[0], e.at[3 * node + 1] - e.centroid[1],
-                                 e.at[3 * node + 2] - e.centroid[2]};
-            // r × e_d = r[d2]·e_d1 - r[d1]·e_d2.
-            const int d1 = (d + 1) % 3, d2 = (d + 2) % 3;
-            m.unbalanced[3 + d1] += r[d2] * u;
-            m.unbalanced[3 + d2] -= r[d1] * u;
+        const double u = f[c] - carried;
+        p.unbalanced[D][c] += u;
+        if constexpr (D < 3) {
+            // r × e_D = r[d2]·e_d1 - r[d1]·e_d2.
+            constexpr int d1 = (D + 1) % 3, d2 = (D + 2) % 3;
+            if (arm) {
+                p.unbalanced[3 + d1][c] += arm[d2] * u;
+                p.unbalanced[3 + d2][c] -= arm[d1] * u;
+            }
         }
     }
-    m.residualLimit =
-        kResidualPerEquation * static_cast<double>(sys.equations) * DBL_EPSILON * (normK * maxX + maxF);
-    m.forceScale = forceAbs;
-    m.momentScale = forceAbs * e.extent + momentAbs;
+}
+
+// The equations of equation node j (its first `dofs` of six); xt, yt as the product holds them,
+// ft the applied loads of the node's equations, lane by lane.
+template <int W>
+[[gnu::always_inline]] inline void MeasureNode(const CFrame::StaticSystem& sys, const EquationNodes& e, size_t j,
+                                               size_t dofs, const double* xt, const double* yt, const double* ft,
+                                               LaneFigures<W>& p) {
+    const double* arm = 3 * j + 2 < e.arms ? e.arm + 3 * j : nullptr;
+    const size_t i = 6 * j;
+    auto equation = [&]<int D>() {
+        if (static_cast<size_t>(D) < dofs)
+            MeasureEquation<W, D>(sys, e, i + D, arm, xt + (i + D) * W, yt + (i + D) * W, ft + D * W, p);
+    };
+    equation.template operator()<0>();
+    equation.template operator()<1>();
+    equation.template operator()<2>();
+    equation.template operator()<3>();
+    equation.template operator()<4>();
+    equation.template operator()<5>();
+}
+
+// Equation nodes whose applied loads are spread into lanes at a time: a block's lanes stay in
+// the cache while its equations are measured.
+constexpr size_t kNodesPerLoadBlock = 32;
+
+// Rules 1 and 2 for the `count` columns from `c0` in W lanes into `figures`, over every equation;
+// `ft` holds kNodesPerLoadBlock · 6 · W zeros and is left so.
+template <int W>
+[[gnu::always_inline]] inline void MeasurePassBody(const CFrame::StaticSystem& sys, const EquationNodes& e, int c0,
+                                                   int count, const double* xt, const double* yt, double* ft,
+                                                   LaneFigures<W>& figures) {
+    // Figures of its own, which no store through the arrays can reach: they stay in registers.
+    LaneFigures<W> p = figures;
+    const size_t un = static_cast<size_t>(sys.equations);
+    const size_t nodes = (un + 5) / 6;
+    // Per lane the next of its column's applied loads, which KeepAppliedLoads lists in equation order.
+    size_t next[W] = {};
+    for (size_t j0 = 0; j0 < nodes; j0 += kNodesPerLoadBlock) {
+        const size_t j1 = std::min(nodes, j0 + kNodesPerLoadBlock);
+        const size_t i0 = 6 * j0, i1 = std::min(un, 6 * j1);
+        size_t from[W];
+        for (int c = 0; c < count; ++c) {
+            const auto& loads = sys.appliedLoads[static_cast<size_t>(c0 + c)];
+            from[c] = next[c];
+            for (; next[c] < loads.size() && static_cast<size_t>(loads[next[c]].first) < i1; ++next[c]) {
+                const size_t at = static_cast<size_t>(loads[next[c]].first);
+                if (VX_VERIFY(at >= i0, "the applied loads are listed in equation order"))
+                    ft[(at - i0) * W + static_cast<size_t>(c)] = loads[next[c]].second;
+            }
+        }
+        for (size_t j = j0; j < j1; ++j)
+            MeasureNode<W>(sys, e, j, std::min<size_t>(6, un - 6 * j), xt, yt, ft + (6 * (j - j0)) * W, p);
+        // Back to zeros for the next block.
+        for (int c = 0; c < count; ++c) {
+            const auto& loads = sys.appliedLoads[static_cast<size_t>(c0 + c)];
+            for (size_t t = from[c]; t < next[c]; ++t) {
+                const size_t at = static_cast<size_t>(loads[t].first);
+                if (at >= i0) ft[(at - i0) * W + static_cast<size_t>(c)] = 0.0;
+            }
+        }
+    }
+    figures = p;
+}
+
+template <int W>
+void MeasurePassPlain(const CFrame::StaticSystem& sys, const EquationNodes& e, int c0, int count, const double* xt,
+                      const double* yt, double* ft, LaneFigures<W>& p) {
+    MeasurePassBody<W>(sys, e, c0, count, xt, yt, ft, p);
+}
+
+// The same in wider registers where the processor has them: lane by lane the same operations.
+template <int W>
+[[gnu::target("avx2")]] void MeasurePassAvx2(const CFrame::StaticSystem& sys, const EquationNodes& e, int c0, int count,
+                                             const double* xt, const double* yt, double* ft, LaneFigures<W>& p) {
+    MeasurePassBody<W>(sys, e, c0, count, xt, yt, ft, p);
+}
+
+// The figures of one load column (the frame's measure of a load case without its number).
+struct ColumnFigures {
+    double residual, residualLimit, unbalanced[6], forceScale, momentScale;
+};
+
+// Rules 1 and 2 for the `count` columns from `c0`, their solutions and products in W lanes.
+template <int W>
+void MeasurePass(const CFrame::StaticSystem& sys, const EquationNodes& e, int c0, int count, const double* xt,
+                 const double* yt, double* ft, double normK, ColumnFigures* figures) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    LaneFigures<W> p;
+    if (avx2)
+        MeasurePassAvx2<W>(sys, e, c0, count, xt, yt, ft, p);
+    else
+        MeasurePassPlain<W>(sys, e, c0, count, xt, yt, ft, p);
+    for (int c = 0; c < count; ++c) {
+        ColumnFigures& m = figures[c];
+        m.residual = p.residual[c];
+        for (int d = 0; d < 6; ++d) m.unbalanced[d] = p.unbalanced[d][c];
+        m.residualLimit =
+            kResidualPerEquation * static_cast<double>(sys.equations) * DBL_EPSILON * (normK * p.maxX[c] + p.maxF[c]);
+        m.forceScale = p.forceAbs[c];
+        m.momentScale = p.forceAbs[c] * e.extent + p.momentAbs[c];
+    }
 }
 
 }  // namespace
@@ -315,32 +421,50 @@ void CFrame::MeasureEquilibrium(const StaticSystem& sys) {
         sys.assembledDiagonal.size() != static_cast<size_t>(n))
         return;
     const size_t un = static_cast<size_t>(n);
-    const EquationNodes e = LocateEquationNodes(sys);
+    const size_t nodes = sys.equationNodes.size();
+    const size_t width = static_cast<size_t>(PassLanes(std::min(kColumnsPerPass, columns)));
+    // The measure's arrays in one region, in huge pages where the system offers them: each small
+    // page first touched would cost a fault dearer than the products it holds. Fresh, it holds
+    // zeros. xt and yt hold the lanes of a pass, ft a block's applied loads.
+    const size_t lanesSize = un * width, ftSize = kNodesPerLoadBlock * 6 * width;
+    vx::CLargeArray scratch;
+    scratch.AssignZeros(2 * lanesSize + un + ftSize + un + 3 * nodes);
+    double* xt = scratch.data();
+    double* yt = xt + lanesSize;
+    double* rowAbs = yt + lanesSize;
+    double* ft = rowAbs + un;
+    EquationNodes e{ft + ftSize, ft + ftSize + un, 3 * nodes};
+    LocateEquationNodes(sys, &e);
 
     std::vector<int> loadcases;
     for (const auto& lc : m_Loadcases)
         if (lc && !lc->GetExternal()) loadcases.push_back(lc->GetLoadcaseNo());
 
-    std::vector<double> rowAbs(un, 0.0);
-    const int width = PassLanes(std::min(kColumnsPerPass, columns));
-    // The lanes of a pass, in huge pages where the system offers them: each small page first
-    // touched would cost a fault dearer than the products it holds. Fresh, they are zeros.
-    vx::CLargeArray scratch;
-    scratch.AssignZeros(2 * un * static_cast<size_t>(width));
-    double* xt = scratch.data();
-    double* yt = xt + un * static_cast<size_t>(width);
+    m_Equilibrium.reserve(static_cast<size_t>(columns));
     double normK = 0.0;
     for (int c0 = 0; c0 < columns; c0 += kColumnsPerPass) {
         const int count = std::min(kColumnsPerPass, columns - c0);
         const int lanes = PassLanes(count);
-        ProductWithoutDiagonal(sys, c0, count, lanes, c0 == 0, xt, yt, c0 == 0 ? rowAbs.data() : nullptr);
+        ProductWithoutDiagonal(sys, c0, count, lanes, c0 == 0, xt, yt, c0 == 0 ? rowAbs : nullptr);
         if (c0 == 0)
             for (size_t i = 0; i < un; ++i) normK = std::max(normK, rowAbs[i] + std::fabs(sys.diagonal[i]));
+        ColumnFigures figures[kColumnsPerPass];
+        switch (lanes) {
+        case 4: MeasurePass<4>(sys, e, c0, count, xt, yt, ft, normK, figures); break;
+        case 8: MeasurePass<8>(sys, e, c0, count, xt, yt, ft, normK, figures); break;
+        case 12: MeasurePass<12>(sys, e, c0, count, xt, yt, ft, normK, figures); break;
+        default: MeasurePass<16>(sys, e, c0, count, xt, yt, ft, normK, figures); break;
+        }
         for (int c = 0; c < count; ++c) {
             const int column = c0 + c;
+            const ColumnFigures& f = figures[c];
             EquilibriumMeasure m;
-            MeasureColumn(sys, e, column, yt + c, static_cast<size_t>(lanes), normK, m);
             m.loadcase = column < static_cast<int>(loadcases.size()) ? loadcases[static_cast<size_t>(column)] : 0;
+            m.residual = f.residual;
+            m.residualLimit = f.residualLimit;
+            std::copy(f.unbalanced, f.unbalanced + 6, m.unbalanced);
+            m.forceScale = f.forceScale;
+            m.momentScale = f.momentScale;
             m_Equilibrium.push_back(m);
         }
     }
