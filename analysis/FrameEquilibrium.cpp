@@ -18,9 +18,15 @@
 //    (a temperature load) has resultants of 0.
 // 3. The unbalanced case's message shows the applied loads and support reactions about the origin
 //    as the load case's sums show them.
+// 4. Every value of a solution measured is a finite number: SolveEquations refuses any other before
+//    it measures. A product of an exact zero of an element record and x is then a zero, and adding
+//    it leaves a sum as it was (a sum from +0 is never -0), so the products may leave such terms
+//    out (TermPatterns).
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "analysis/FrameStatic.h"
@@ -199,6 +205,111 @@ template <int W>
     }
 }
 
+// Where a two-node record's off-diagonal terms may be other than exact zeros. With the solution
+// finite (rule 4) such a product is a zero, which leaves a sum as it was, so the products take
+// the listed terms alone; row by row they are the record's terms in column order, less zeros.
+// Plane frames and members along the axes have many zeros, and the records of one kind of member
+// share where they are: a pattern is listed once and found again by its places.
+struct TermPattern {
+    std::uint64_t zero[78];    // per place of the triangle: all ones where it holds an exact zero, else 0
+    int terms;                 // the terms of all rows
+    std::uint8_t count[12];    // per row its terms
+    std::uint8_t at[12 * 11];  // per term its place in the triangle
+    std::uint8_t column[12 * 11];
+};
+
+// Records whose zeros would leave this many terms or more go the unrolled way: a list of terms
+// saves too little then.
+constexpr int kListedTermsBelow = 96;
+
+// All ones where `value` is an exact zero (+0.0 or -0.0; a value that is not a number is none),
+// else 0.
+[[gnu::always_inline]] inline std::uint64_t ZeroBits(double value) {
+    constexpr std::uint64_t kMagnitude = ~(std::uint64_t{1} << 63);
+    return (std::bit_cast<std::uint64_t>(value) & kMagnitude) == 0 ? ~std::uint64_t{0} : 0;
+}
+
+// Whether a two-node record holds its exact zeros where a pattern has them, and nowhere else.
+[[gnu::always_inline]] inline bool Matches(const TermPattern& p, const double* matrix) {
+    std::uint64_t differ = 0;
+    for (int k = 0; k < 78; ++k) differ |= ZeroBits(matrix[k]) ^ p.zero[k];
+    return differ == 0;
+}
+
+// The patterns met so far in one measure (the first kKept), the last one found first.
+class TermPatterns {
+public:
+    // The pattern of the exact zeros of `matrix`, listed the first time it is met; null for a
+    // record with too few zeros to list.
+    [[gnu::always_inline]] const TermPattern* Of(const double* matrix) {
+        if (m_Last < m_Patterns.size() && Matches(m_Patterns[m_Last], matrix)) return &m_Patterns[m_Last];
+        int zeros = 0;
+        for (int k = 0; k < 78; ++k) zeros += ZeroBits(matrix[k]) & 1;
+        if (2 * (66 - zeros) >= kListedTermsBelow) return nullptr;
+        for (size_t k = 0; k < m_Patterns.size(); ++k)
+            if (k != m_Last && Matches(m_Patterns[k], matrix)) {
+                m_Last = k;
+                return &m_Patterns[k];
+            }
+        // Past as many patterns as kept, the records of any other go the unrolled way.
+        if (m_Patterns.size() == kKept) return nullptr;
+        m_Last = m_Patterns.size();
+        List(matrix, &m_Patterns.emplace_back());
+        return &m_Patterns[m_Last];
+    }
+
+private:
+    static constexpr size_t kKept = 16;
+    static void List(const double* matrix, TermPattern* p) {
+        for (int k = 0; k < 78; ++k) p->zero[k] = ZeroBits(matrix[k]);
+        p->terms = 0;
+        for (int a = 0; a < 12; ++a) {
+            p->count[a] = 0;
+            for (int b = 0; b < 12; ++b) {
+                const int k = Packed12(a, b);
+                if (b == a || p->zero[k]) continue;
+                p->at[p->terms] = static_cast<std::uint8_t>(k);
+                p->column[p->terms] = static_cast<std::uint8_t>(b);
+                ++p->terms;
+                ++p->count[a];
+            }
+        }
+    }
+    std::vector<TermPattern> m_Patterns;
+    size_t m_Last = 0;
+};
+
+// AddTwoNodeRowSums over a pattern's terms: the places left out add +0 to a sum of magnitudes.
+void AddListedRowSums(const TermPattern& p, const double* matrix, const int first[2], double* rowAbs) {
+    for (int a = 0, t = 0; a < 12; ++a) {
+        if (p.count[a] == 0) continue;
+        double& sum = rowAbs[first[a / 6] + a % 6];
+        double abs = sum;
+        for (const int end = t + p.count[a]; t < end; ++t) abs += std::fabs(matrix[p.at[t]]);
+        sum = abs;
+    }
+}
+
+// AddTwoNodeProducts over a pattern's terms.
+template <int W>
+[[gnu::always_inline]] inline void AddListedProducts(const TermPattern& p, const double* matrix, const int first[2],
+                                                     const double* xt, double* yt) {
+    const double* x[12];
+    for (int b = 0; b < 12; ++b) x[b] = xt + static_cast<size_t>(first[b / 6] + b % 6) * W;
+    for (int a = 0, t = 0; a < 12; ++a) {
+        if (p.count[a] == 0) continue;
+        double* yi = yt + static_cast<size_t>(first[a / 6] + a % 6) * W;
+        double s[W];
+        for (int k = 0; k < W; ++k) s[k] = yi[k];
+        for (const int end = t + p.count[a]; t < end; ++t) {
+            const double kab = matrix[p.at[t]];
+            const double* xj = x[p.column[t]];
+            for (int k = 0; k < W; ++k) s[k] += kab * xj[k];
+        }
+        for (int k = 0; k < W; ++k) yi[k] = s[k];
+    }
+}
+
 // yt += (K without its diagonal)·xt for the W lanes of a pass, from the element records; with
 // `rowAbs` given, also the row sums of magnitudes that bound ‖K‖.
 // Every y term gathers its products in the same order as a plain row-by-row product (elements in
@@ -206,15 +317,20 @@ template <int W>
 // order.
 template <int W>
 [[gnu::always_inline]] inline void AddProductsBody(const CFrame::StaticSystem& sys, const double* xt, double* yt,
-                                                   double* rowAbs) {
+                                                   double* rowAbs, TermPatterns* patterns) {
     ElementRows e;
     for (size_t at = 0; at < sys.records.Count(); ++at) {
         const CElementRecords::Record& rec = sys.records.At(at);
         const double* matrix = sys.records.Matrix(rec);
         int first[2];
         if (IsTwoNodeRecord(rec, first)) {
-            if (rowAbs) AddTwoNodeRowSums(matrix, first, rowAbs);
-            AddTwoNodeProducts<W>(matrix, first, xt, yt);
+            if (const TermPattern* p = patterns ? patterns->Of(matrix) : nullptr) {
+                if (rowAbs) AddListedRowSums(*p, matrix, first, rowAbs);
+                AddListedProducts<W>(*p, matrix, first, xt, yt);
+            } else {
+                if (rowAbs) AddTwoNodeRowSums(matrix, first, rowAbs);
+                AddTwoNodeProducts<W>(matrix, first, xt, yt);
+            }
         } else {
             GatherRows(rec, matrix, &e, rowAbs);
             AddRowProducts<W>(e, xt, yt);
@@ -222,30 +338,35 @@ template <int W>
     }
 }
 
-template <int W> void AddProductsPlain(const CFrame::StaticSystem& sys, const double* xt, double* yt, double* rowAbs) {
-    AddProductsBody<W>(sys, xt, yt, rowAbs);
+template <int W>
+void AddProductsPlain(const CFrame::StaticSystem& sys, const double* xt, double* yt, double* rowAbs,
+                      TermPatterns* patterns) {
+    AddProductsBody<W>(sys, xt, yt, rowAbs, patterns);
 }
 
 // The same in wider registers where the processor has them; products and sums stay separate
 // operations (no fused multiply-add), so the bits are those of the plain loop.
 template <int W>
 [[gnu::target("avx2")]] void AddProductsAvx2(const CFrame::StaticSystem& sys, const double* xt, double* yt,
-                                             double* rowAbs) {
-    AddProductsBody<W>(sys, xt, yt, rowAbs);
+                                             double* rowAbs, TermPatterns* patterns) {
+    AddProductsBody<W>(sys, xt, yt, rowAbs, patterns);
 }
 
-template <int W> void AddProducts(const CFrame::StaticSystem& sys, const double* xt, double* yt, double* rowAbs) {
+template <int W>
+void AddProducts(const CFrame::StaticSystem& sys, const double* xt, double* yt, double* rowAbs,
+                 TermPatterns* patterns) {
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2)
-        AddProductsAvx2<W>(sys, xt, yt, rowAbs);
+        AddProductsAvx2<W>(sys, xt, yt, rowAbs, patterns);
     else
-        AddProductsPlain<W>(sys, xt, yt, rowAbs);
+        AddProductsPlain<W>(sys, xt, yt, rowAbs, patterns);
 }
 
 // yt = (K without its diagonal)·x for the `count` columns from `c0` in `lanes` lanes (xt and yt
-// hold un · lanes values; yt holds zeros already when `zeroed`); see AddProductsBody.
+// hold un · lanes values; yt holds zeros already when `zeroed`); see AddProductsBody. With
+// `patterns` given, the two-node records' exact zeros are left out.
 void ProductWithoutDiagonal(const CFrame::StaticSystem& sys, int c0, int count, int lanes, bool zeroed, double* xt,
-                            double* yt, double* rowAbs) {
+                            double* yt, double* rowAbs, TermPatterns* patterns) {
     const size_t un = static_cast<size_t>(sys.equations);
     const size_t w = static_cast<size_t>(lanes);
     const double* x[kColumnsPerPass];
@@ -257,10 +378,10 @@ void ProductWithoutDiagonal(const CFrame::StaticSystem& sys, int c0, int count, 
     }
     if (!zeroed) std::fill(yt, yt + un * w, 0.0);
     switch (lanes) {
-    case 4: AddProducts<4>(sys, xt, yt, rowAbs); break;
-    case 8: AddProducts<8>(sys, xt, yt, rowAbs); break;
-    case 12: AddProducts<12>(sys, xt, yt, rowAbs); break;
-    default: AddProducts<16>(sys, xt, yt, rowAbs); break;
+    case 4: AddProducts<4>(sys, xt, yt, rowAbs, patterns); break;
+    case 8: AddProducts<8>(sys, xt, yt, rowAbs, patterns); break;
+    case 12: AddProducts<12>(sys, xt, yt, rowAbs, patterns); break;
+    default: AddProducts<16>(sys, xt, yt, rowAbs, patterns); break;
     }
 }
 
@@ -441,11 +562,15 @@ void CFrame::MeasureEquilibrium(const StaticSystem& sys) {
         if (lc && !lc->GetExternal()) loadcases.push_back(lc->GetLoadcaseNo());
 
     m_Equilibrium.reserve(static_cast<size_t>(columns));
+    // Rule 4 holds for the equations SolveEquations checked: six per equation node.
+    const bool finite = un == 6 * nodes;
+    TermPatterns patterns;
     double normK = 0.0;
     for (int c0 = 0; c0 < columns; c0 += kColumnsPerPass) {
         const int count = std::min(kColumnsPerPass, columns - c0);
         const int lanes = PassLanes(count);
-        ProductWithoutDiagonal(sys, c0, count, lanes, c0 == 0, xt, yt, c0 == 0 ? rowAbs : nullptr);
+        ProductWithoutDiagonal(sys, c0, count, lanes, c0 == 0, xt, yt, c0 == 0 ? rowAbs : nullptr,
+                               finite ? &patterns : nullptr);
         if (c0 == 0)
             for (size_t i = 0; i < un; ++i) normK = std::max(normK, rowAbs[i] + std::fabs(sys.diagonal[i]));
         ColumnFigures figures[kColumnsPerPass];
