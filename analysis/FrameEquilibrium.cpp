@@ -18,9 +18,15 @@
 //    (a temperature load) has resultants of 0.
 // 3. The unbalanced case's message shows the applied loads and support reactions about the origin
 //    as the load case's sums show them.
+// 4. Every value of a solution measured is a finite number: SolveEquations refuses any other before
+//    it measures. A product of an exact zero of an element record and x is then a zero, and adding
+//    it leaves a sum as it was (a sum from +0 is never -0), so the products may leave such terms
+//    out (TermPatterns).
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "analysis/FrameStatic.h"
@@ -28,6 +34,7 @@
 #include "model/Node.h"
 #include "platform/Format.h"
 #include "platform/LargeArray.h"
+#include "platform/Verify.h"
 
 namespace {
 
@@ -40,41 +47,48 @@ constexpr double kEquilibriumTolerance = 1e-6;
 // Load columns measured together in one pass over the element records.
 constexpr int kColumnsPerPass = 16;
 
-// Where the equation nodes are: held degrees of freedom, positions, centroid and extent.
+// Where the equation nodes are, in arrays the measure provides: held degrees of freedom, lever
+// arms about the centroid and the model's extent.
 struct EquationNodes {
-    std::vector<char> held;
-    std::vector<double> at;  // x, y, z per equation node
-    double centroid[3] = {0, 0, 0};
+    double* held;  // per equation 1 for a held degree of freedom, else 0 (un values, zeros given)
+    double* arm;   // per equation node x, y, z less the centroid's
+    size_t arms;   // the values of arm: 3 per equation node
     double extent = 0.0;
 };
 
-EquationNodes LocateEquationNodes(const CFrame::StaticSystem& sys) {
+void LocateEquationNodes(const CFrame::StaticSystem& sys, EquationNodes* e) {
     const size_t un = static_cast<size_t>(sys.equations);
-    EquationNodes e;
-    e.held.assign(un, 0);
-    e.at.resize(3 * sys.equationNodes.size());
+    double centroid[3] = {0, 0, 0};
     double lo[3] = {DBL_MAX, DBL_MAX, DBL_MAX}, hi[3] = {-DBL_MAX, -DBL_MAX, -DBL_MAX};
     for (size_t j = 0; j < sys.equationNodes.size(); ++j) {
         const CNode* node = sys.nodeOfNumber.at(sys.equationNodes[j]);
         const double p[3] = {node->GetX(), node->GetY(), node->GetZ()};
         for (int d = 0; d < 3; ++d) {
-            e.at[3 * j + d] = p[d];
-            e.centroid[d] += p[d];
+            e->arm[3 * j + d] = p[d];
+            centroid[d] += p[d];
             lo[d] = std::min(lo[d], p[d]);
             hi[d] = std::max(hi[d], p[d]);
         }
         for (int d = 0; d < 6; ++d)
-            if (6 * j + d < un) e.held[6 * j + d] = node->GetFix(d) >= 1;
+            if (6 * j + d < un && node->GetFix(d) >= 1) e->held[6 * j + d] = 1.0;
     }
     if (!sys.equationNodes.empty()) {
         for (int d = 0; d < 3; ++d) {
-            e.centroid[d] /= static_cast<double>(sys.equationNodes.size());
-            e.extent += (hi[d] - lo[d]) * (hi[d] - lo[d]);
+            centroid[d] /= static_cast<double>(sys.equationNodes.size());
+            e->extent += (hi[d] - lo[d]) * (hi[d] - lo[d]);
         }
-        e.extent = std::sqrt(e.extent);
+        e->extent = std::sqrt(e->extent);
     }
-    return e;
+    for (size_t j = 0; j < sys.equationNodes.size(); ++j)
+        for (int d = 0; d < 3; ++d) e->arm[3 * j + d] -= centroid[d];
 }
+
+// Load columns side by side in a pass: a pass of `count` columns holds them in W lanes, W the
+// count rounded up to whole vectors of four; lanes past the count hold 0 and are never read out.
+constexpr int kLaneVector = 4;
+static_assert(kColumnsPerPass % kLaneVector == 0 && kColumnsPerPass <= 16,
+              "ProductWithoutDiagonal has passes of 4 to 16 lanes");
+int PassLanes(int count) { return (count + kLaneVector - 1) / kLaneVector * kLaneVector; }
 
 // One element record's rows without the assembled diagonal's terms: per row its equation (from 0)
 // and the columns it couples to with their values, in the record's column order.
@@ -84,151 +98,438 @@ struct ElementRows {
     double colK[24][24];
 };
 
-// yt += the element's rows times xt for `count` columns, both held column-interleaved (equation i
-// of column c at i·count + c): each term reads its columns' x side by side and adds to their sums
-// side by side, one vector operation for several columns. Each column's sum still adds its terms
-// in the row's column order, one product and one addition apiece, so it keeps its bits.
-template <int W>
-[[gnu::always_inline]] inline void AddRowProducts(const ElementRows& e, size_t w, size_t c, const double* xt,
-                                                  double* yt) {
+// The rows of any record, gathered; with `rowAbs` given, each row's sum of magnitudes added to
+// its equation's.
+void GatherRows(const CElementRecords::Record& rec, const double* matrix, ElementRows* e, double* rowAbs) {
+    // The packed upper triangle: (i, j >= i) at start[i] + j.
+    const int order = rec.order;
+    int start[24];
+    for (int i = 0, k = 0; i < order; k += order - i, ++i) start[i] = k - i;
+    e->rows = 0;
+    for (int a = 0; a < order; ++a) {
+        const int ea = rec.equations[a];
+        if (ea < 1) continue;
+        int n = 0;
+        for (int b = 0; b < order; ++b) {
+            const int eb = rec.equations[b];
+            // Terms on the assembled diagonal are the diagonal's, taken by the caller.
+            if (eb < 1 || eb == ea) continue;
+            e->colEq[e->rows][n] = eb - 1;
+            e->colK[e->rows][n] = a <= b ? matrix[start[a] + b] : matrix[start[b] + a];
+            ++n;
+        }
+        if (rowAbs) {
+            // The row's sum in a register: the same additions in the same order as into the array.
+            double abs = rowAbs[ea - 1];
+            for (int t = 0; t < n; ++t) abs += std::fabs(e->colK[e->rows][t]);
+            rowAbs[ea - 1] = abs;
+        }
+        e->rowEq[e->rows] = ea - 1;
+        e->colCount[e->rows] = n;
+        ++e->rows;
+    }
+}
+
+// yt += the element's rows times xt for the W lanes of a pass, both held lane-interleaved
+// (equation i of lane c at i·W + c): each term reads its lanes' x side by side and adds to their
+// sums side by side, one vector operation for several columns. Each lane's sum still adds its
+// terms in the row's column order, one product and one addition apiece, so it keeps its bits.
+template <int W> [[gnu::always_inline]] inline void AddRowProducts(const ElementRows& e, const double* xt, double* yt) {
     for (int r = 0; r < e.rows; ++r) {
-        double* yi = yt + static_cast<size_t>(e.rowEq[r]) * w + c;
+        double* yi = yt + static_cast<size_t>(e.rowEq[r]) * W;
         double s[W];
         for (int k = 0; k < W; ++k) s[k] = yi[k];
         for (int t = 0; t < e.colCount[r]; ++t) {
             const double kab = e.colK[r][t];
-            const double* xj = xt + static_cast<size_t>(e.colEq[r][t]) * w + c;
+            const double* xj = xt + static_cast<size_t>(e.colEq[r][t]) * W;
             for (int k = 0; k < W; ++k) s[k] += kab * xj[k];
         }
         for (int k = 0; k < W; ++k) yi[k] = s[k];
     }
 }
 
-[[gnu::always_inline]] inline void AddElementProductsBody(const ElementRows& e, int count, const double* xt,
-                                                          double* yt) {
-    const size_t w = static_cast<size_t>(count);
-    size_t c = 0;
-    // Eight columns at a time, their sums in registers, then four, two and one.
-    for (; c + 8 <= w; c += 8) AddRowProducts<8>(e, w, c, xt, yt);
-    if (c + 4 <= w) {
-        AddRowProducts<4>(e, w, c, xt, yt);
-        c += 4;
+// The usual record: a beam between two nodes of six equations each, numbered in a row (from 1),
+// the two nodes' equations apart. Its twelve equations are distinct, so each row couples to the
+// eleven others in column order and its terms come straight from the packed triangle.
+// `first` gets each node's first equation (from 0).
+bool IsTwoNodeRecord(const CElementRecords::Record& rec, int first[2]) {
+    const int* q = rec.equations;
+    if (rec.order != 12 || q[0] < 1 || q[6] < 1 || (q[6] - q[0] < 6 && q[0] - q[6] < 6)) return false;
+    for (int d = 1; d < 6; ++d)
+        if (q[d] != q[0] + d || q[6 + d] != q[6] + d) return false;
+    first[0] = q[0] - 1;
+    first[1] = q[6] - 1;
+    return true;
+}
+
+// (i, j) of a packed upper triangle of order 12, row by row.
+constexpr int Packed12(int i, int j) { return i <= j ? i * 12 - i * (i - 1) / 2 - i + j : Packed12(j, i); }
+
+// GatherRows' row sums for a two-node record: the same terms in the same order. The twelve sums
+// run side by side, a term of every row at a time, rather than one long chain of additions after
+// another.
+void AddTwoNodeRowSums(const double* matrix, const int first[2], double* rowAbs) {
+    double abs[12];
+#pragma GCC unroll 12
+    for (int a = 0; a < 12; ++a) abs[a] = rowAbs[first[a / 6] + a % 6];
+#pragma GCC unroll 12
+    for (int b = 0; b < 12; ++b)
+#pragma GCC unroll 12
+        for (int a = 0; a < 12; ++a)
+            if (a != b) abs[a] += std::fabs(matrix[Packed12(a, b)]);
+#pragma GCC unroll 12
+    for (int a = 0; a < 12; ++a) rowAbs[first[a / 6] + a % 6] = abs[a];
+}
+
+// AddRowProducts for a two-node record, its rows read where they stand: the same terms in the
+// same order, the loops unrolled so that every value's place in the triangle is a constant.
+template <int W>
+[[gnu::always_inline]] inline void AddTwoNodeProducts(const double* matrix, const int first[2], const double* xt,
+                                                      double* yt) {
+    const double* x[2] = {xt + static_cast<size_t>(first[0]) * W, xt + static_cast<size_t>(first[1]) * W};
+    double* y[2] = {yt + static_cast<size_t>(first[0]) * W, yt + static_cast<size_t>(first[1]) * W};
+#pragma GCC unroll 12
+    for (int a = 0; a < 12; ++a) {
+        double* yi = y[a / 6] + (a % 6) * W;
+        double s[W];
+        for (int k = 0; k < W; ++k) s[k] = yi[k];
+#pragma GCC unroll 12
+        for (int b = 0; b < 12; ++b) {
+            // The term on the assembled diagonal is the diagonal's, taken by the caller.
+            if (b == a) continue;
+            const double kab = matrix[Packed12(a, b)];
+            const double* xj = x[b / 6] + (b % 6) * W;
+            for (int k = 0; k < W; ++k) s[k] += kab * xj[k];
+        }
+        for (int k = 0; k < W; ++k) yi[k] = s[k];
     }
-    if (c + 2 <= w) {
-        AddRowProducts<2>(e, w, c, xt, yt);
-        c += 2;
+}
+
+// Where a two-node record's off-diagonal terms may be other than exact zeros. With the solution
+// finite (rule 4) such a product is a zero, which leaves a sum as it was, so the products take
+// the listed terms alone; row by row they are the record's terms in column order, less zeros.
+// Plane frames and members along the axes have many zeros, and the records of one kind of member
+// share where they are: a pattern is listed once and found again by its places.
+struct TermPattern {
+    std::uint64_t zero[78];    // per place of the triangle: all ones where it holds an exact zero, else 0
+    int terms;                 // the terms of all rows
+    std::uint8_t count[12];    // per row its terms
+    std::uint8_t at[12 * 11];  // per term its place in the triangle
+    std::uint8_t column[12 * 11];
+};
+
+// Records whose zeros would leave this many terms or more go the unrolled way: a list of terms
+// saves too little then.
+constexpr int kListedTermsBelow = 96;
+
+// All ones where `value` is an exact zero (+0.0 or -0.0; a value that is not a number is none),
+// else 0.
+[[gnu::always_inline]] inline std::uint64_t ZeroBits(double value) {
+    constexpr std::uint64_t kMagnitude = ~(std::uint64_t{1} << 63);
+    return (std::bit_cast<std::uint64_t>(value) & kMagnitude) == 0 ? ~std::uint64_t{0} : 0;
+}
+
+// Whether a two-node record holds its exact zeros where a pattern has them, and nowhere else.
+[[gnu::always_inline]] inline bool Matches(const TermPattern& p, const double* matrix) {
+    std::uint64_t differ = 0;
+    for (int k = 0; k < 78; ++k) differ |= ZeroBits(matrix[k]) ^ p.zero[k];
+    return differ == 0;
+}
+
+// The patterns met so far in one measure (the first kKept), the last one found first.
+class TermPatterns {
+public:
+    // The pattern of the exact zeros of `matrix`, listed the first time it is met; null for a
+    // record with too few zeros to list.
+    [[gnu::always_inline]] const TermPattern* Of(const double* matrix) {
+        if (m_Last < m_Patterns.size() && Matches(m_Patterns[m_Last], matrix)) return &m_Patterns[m_Last];
+        int zeros = 0;
+        for (int k = 0; k < 78; ++k) zeros += ZeroBits(matrix[k]) & 1;
+        if (2 * (66 - zeros) >= kListedTermsBelow) return nullptr;
+        for (size_t k = 0; k < m_Patterns.size(); ++k)
+            if (k != m_Last && Matches(m_Patterns[k], matrix)) {
+                m_Last = k;
+                return &m_Patterns[k];
+            }
+        // Past as many patterns as kept, the records of any other go the unrolled way.
+        if (m_Patterns.size() == kKept) return nullptr;
+        m_Last = m_Patterns.size();
+        List(matrix, &m_Patterns.emplace_back());
+        return &m_Patterns[m_Last];
     }
-    if (c < w) AddRowProducts<1>(e, w, c, xt, yt);
+
+private:
+    static constexpr size_t kKept = 16;
+    static void List(const double* matrix, TermPattern* p) {
+        for (int k = 0; k < 78; ++k) p->zero[k] = ZeroBits(matrix[k]);
+        p->terms = 0;
+        for (int a = 0; a < 12; ++a) {
+            p->count[a] = 0;
+            for (int b = 0; b < 12; ++b) {
+                const int k = Packed12(a, b);
+                if (b == a || p->zero[k]) continue;
+                p->at[p->terms] = static_cast<std::uint8_t>(k);
+                p->column[p->terms] = static_cast<std::uint8_t>(b);
+                ++p->terms;
+                ++p->count[a];
+            }
+        }
+    }
+    std::vector<TermPattern> m_Patterns;
+    size_t m_Last = 0;
+};
+
+// AddTwoNodeRowSums over a pattern's terms: the places left out add +0 to a sum of magnitudes.
+void AddListedRowSums(const TermPattern& p, const double* matrix, const int first[2], double* rowAbs) {
+    for (int a = 0, t = 0; a < 12; ++a) {
+        if (p.count[a] == 0) continue;
+        double& sum = rowAbs[first[a / 6] + a % 6];
+        double abs = sum;
+        for (const int end = t + p.count[a]; t < end; ++t) abs += std::fabs(matrix[p.at[t]]);
+        sum = abs;
+    }
 }
 
-void AddElementProductsPlain(const ElementRows& e, int count, const double* xt, double* yt) {
-    AddElementProductsBody(e, count, xt, yt);
+// AddTwoNodeProducts over a pattern's terms.
+template <int W>
+[[gnu::always_inline]] inline void AddListedProducts(const TermPattern& p, const double* matrix, const int first[2],
+                                                     const double* xt, double* yt) {
+    const double* x[12];
+    for (int b = 0; b < 12; ++b) x[b] = xt + static_cast<size_t>(first[b / 6] + b % 6) * W;
+    for (int a = 0, t = 0; a < 12; ++a) {
+        if (p.count[a] == 0) continue;
+        double* yi = yt + static_cast<size_t>(first[a / 6] + a % 6) * W;
+        double s[W];
+        for (int k = 0; k < W; ++k) s[k] = yi[k];
+        for (const int end = t + p.count[a]; t < end; ++t) {
+            const double kab = matrix[p.at[t]];
+            const double* xj = x[p.column[t]];
+            for (int k = 0; k < W; ++k) s[k] += kab * xj[k];
+        }
+        for (int k = 0; k < W; ++k) yi[k] = s[k];
+    }
 }
 
-// The same in wider registers where the processor has them; products and sums stay separate
-// operations (no fused multiply-add), so the bits are those of the plain loop.
-[[gnu::target("avx2")]] void AddElementProductsAvx2(const ElementRows& e, int count, const double* xt, double* yt) {
-    AddElementProductsBody(e, count, xt, yt);
-}
-
-void AddElementProducts(const ElementRows& e, int count, const double* xt, double* yt) {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2)
-        AddElementProductsAvx2(e, count, xt, yt);
-    else
-        AddElementProductsPlain(e, count, xt, yt);
-}
-
-// yt = (K without its diagonal)·x for `count` columns from `c0`, interleaved (xt and yt hold
-// un · count values), from the element records; with
+// yt += (K without its diagonal)·xt for the W lanes of a pass, from the element records; with
 // `rowAbs` given, also the row sums of magnitudes that bound ‖K‖.
 // Every y term gathers its products in the same order as a plain row-by-row product (elements in
 // order, then the element's rows and columns), so the figures keep their bits whatever the loop
 // order.
-void ProductWithoutDiagonal(const CFrame::StaticSystem& sys, int c0, int count, double* xt, double* yt,
-                            std::vector<double>* rowAbs) {
-    const size_t un = static_cast<size_t>(sys.equations);
-    const size_t w = static_cast<size_t>(count);
-    for (size_t c = 0; c < w; ++c) {
-        const double* x = sys.solver.LoadColumn(c0 + static_cast<int>(c));
-        for (size_t i = 0; i < un; ++i) xt[i * w + c] = x[i];
-    }
-    std::fill(yt, yt + un * w, 0.0);
+template <int W>
+[[gnu::always_inline]] inline void AddProductsBody(const CFrame::StaticSystem& sys, const double* xt, double* yt,
+                                                   double* rowAbs, TermPatterns* patterns) {
     ElementRows e;
     for (size_t at = 0; at < sys.records.Count(); ++at) {
         const CElementRecords::Record& rec = sys.records.At(at);
         const double* matrix = sys.records.Matrix(rec);
-        // The packed upper triangle: (i, j >= i) at start[i] + j.
-        const int order = rec.order;
-        int start[24];
-        for (int i = 0, k = 0; i < order; k += order - i, ++i) start[i] = k - i;
-        e.rows = 0;
-        for (int a = 0; a < order; ++a) {
-            const int ea = rec.equations[a];
-            if (ea < 1) continue;
-            int n = 0;
-            for (int b = 0; b < order; ++b) {
-                const int eb = rec.equations[b];
-                // Terms on the assembled diagonal are the diagonal's, taken by the caller.
-                if (eb < 1 || eb == ea) continue;
-                e.colEq[e.rows][n] = eb - 1;
-                e.colK[e.rows][n] = a <= b ? matrix[start[a] + b] : matrix[start[b] + a];
-                ++n;
+        int first[2];
+        if (IsTwoNodeRecord(rec, first)) {
+            if (const TermPattern* p = patterns ? patterns->Of(matrix) : nullptr) {
+                if (rowAbs) AddListedRowSums(*p, matrix, first, rowAbs);
+                AddListedProducts<W>(*p, matrix, first, xt, yt);
+            } else {
+                if (rowAbs) AddTwoNodeRowSums(matrix, first, rowAbs);
+                AddTwoNodeProducts<W>(matrix, first, xt, yt);
             }
-            if (rowAbs) {
-                // The row's sum in a register: the same additions in the same order as into the array.
-                double abs = (*rowAbs)[static_cast<size_t>(ea - 1)];
-                for (int t = 0; t < n; ++t) abs += std::fabs(e.colK[e.rows][t]);
-                (*rowAbs)[static_cast<size_t>(ea - 1)] = abs;
-            }
-            e.rowEq[e.rows] = ea - 1;
-            e.colCount[e.rows] = n;
-            ++e.rows;
+        } else {
+            GatherRows(rec, matrix, &e, rowAbs);
+            AddRowProducts<W>(e, xt, yt);
         }
-        AddElementProducts(e, count, xt, yt);
     }
 }
 
-// Rules 1 and 2 for one load column into `m` (the frame's measure of a load case): x its solution,
-// y its product without the diagonal.
-template <class Measure>
-void MeasureColumn(const CFrame::StaticSystem& sys, const EquationNodes& e, int column, const double* y,
-                   size_t stride, double normK, Measure& m) {
+template <int W>
+void AddProductsPlain(const CFrame::StaticSystem& sys, const double* xt, double* yt, double* rowAbs,
+                      TermPatterns* patterns) {
+    AddProductsBody<W>(sys, xt, yt, rowAbs, patterns);
+}
+
+// The same in wider registers where the processor has them; products and sums stay separate
+// operations (no fused multiply-add), so the bits are those of the plain loop.
+template <int W>
+[[gnu::target("avx2")]] void AddProductsAvx2(const CFrame::StaticSystem& sys, const double* xt, double* yt,
+                                             double* rowAbs, TermPatterns* patterns) {
+    AddProductsBody<W>(sys, xt, yt, rowAbs, patterns);
+}
+
+template <int W>
+void AddProducts(const CFrame::StaticSystem& sys, const double* xt, double* yt, double* rowAbs,
+                 TermPatterns* patterns) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        AddProductsAvx2<W>(sys, xt, yt, rowAbs, patterns);
+    else
+        AddProductsPlain<W>(sys, xt, yt, rowAbs, patterns);
+}
+
+// yt = (K without its diagonal)·x for the `count` columns from `c0` in `lanes` lanes (xt and yt
+// hold un · lanes values; yt holds zeros already when `zeroed`); see AddProductsBody. With
+// `patterns` given, the two-node records' exact zeros are left out.
+void ProductWithoutDiagonal(const CFrame::StaticSystem& sys, int c0, int count, int lanes, bool zeroed, double* xt,
+                            double* yt, double* rowAbs, TermPatterns* patterns) {
     const size_t un = static_cast<size_t>(sys.equations);
-    const double* x = sys.solver.LoadColumn(column);
-    std::vector<double> f(un, 0.0);
-    for (const auto& [i, v] : sys.appliedLoads[static_cast<size_t>(column)]) f[static_cast<size_t>(i)] = v;
-    double maxX = 0.0, maxF = 0.0, forceAbs = 0.0, momentAbs = 0.0;
+    const size_t w = static_cast<size_t>(lanes);
+    const double* x[kColumnsPerPass];
+    for (int c = 0; c < count; ++c) x[c] = sys.solver.LoadColumn(c0 + c);
     for (size_t i = 0; i < un; ++i) {
-        const double yc = y[i * stride];
-        const double carried = yc + (e.held[i] ? sys.diagonal[i] : sys.assembledDiagonal[i]) * x[i];
-        m.residual = std::max(m.residual, std::fabs(f[i] - yc - sys.diagonal[i] * x[i]));
-        maxX = std::max(maxX, std::fabs(x[i]));
-        maxF = std::max(maxF, std::fabs(f[i]));
-        const double reaction = e.held[i] ? sys.diagonal[i] * x[i] : 0.0;
-        const double magnitude = std::fabs(f[i]) + std::fabs(reaction);
-        if (i % 6 < 3)
-            forceAbs += magnitude;
+        double* row = xt + i * w;
+        for (int c = 0; c < count; ++c) row[c] = x[c][i];
+        for (size_t c = static_cast<size_t>(count); c < w; ++c) row[c] = 0.0;
+    }
+    if (!zeroed) std::fill(yt, yt + un * w, 0.0);
+    switch (lanes) {
+    case 4: AddProducts<4>(sys, xt, yt, rowAbs, patterns); break;
+    case 8: AddProducts<8>(sys, xt, yt, rowAbs, patterns); break;
+    case 12: AddProducts<12>(sys, xt, yt, rowAbs, patterns); break;
+    default: AddProducts<16>(sys, xt, yt, rowAbs, patterns); break;
+    }
+}
+
+// Rules 1 and 2 as they run over the equations, for the W lanes of a pass side by side: each
+// lane's figures take their column's terms in equation order, one operation apiece, as the column
+// measured alone would.
+template <int W> struct LaneFigures {
+    double residual[W] = {}, maxX[W] = {}, maxF[W] = {}, forceAbs[W] = {}, momentAbs[W] = {};
+    double unbalanced[6][W] = {};
+};
+
+// Equation i, of direction D (forces 0 to 2, moments 3 to 5) at its node, for every lane: x its
+// solution, y its product without the diagonal, f its applied load; `arm` the node's lever arm
+// about the centroid, null for none.
+template <int W, int D>
+[[gnu::always_inline]] inline void MeasureEquation(const CFrame::StaticSystem& sys, const EquationNodes& e, size_t i,
+                                                   const double* arm, const double* x, const double* y, const double* f,
+                                                   LaneFigures<W>& p) {
+    const bool held = e.held[i] != 0.0;
+    const double diagonal = sys.diagonal[i];
+    // What carries the load at the equation: the elements' part of the diagonal, or for a held
+    // degree of freedom the support stiffness too.
+    const double carrying = held ? diagonal : sys.assembledDiagonal[i];
+    for (int c = 0; c < W; ++c) {
+        const double carried = y[c] + carrying * x[c];
+        p.residual[c] = std::max(p.residual[c], std::fabs(f[c] - y[c] - diagonal * x[c]));
+        p.maxX[c] = std::max(p.maxX[c], std::fabs(x[c]));
+        p.maxF[c] = std::max(p.maxF[c], std::fabs(f[c]));
+        const double reaction = held ? diagonal * x[c] : 0.0;
+        const double magnitude = std::fabs(f[c]) + std::fabs(reaction);
+        if constexpr (D < 3)
+            p.forceAbs[c] += magnitude;
         else
-            momentAbs += magnitude;
+            p.momentAbs[c] += magnitude;
         // The unbalanced part about the centroid: M += m + (r - c) × F.
-        const double u = f[i] - carried;
-        const size_t node = i / 6;
-        const int d = static_cast<int>(i % 6);
-        m.unbalanced[d] += u;
-        if (d < 3 && 3 * node + 2 < e.at.size()) {
-            const double r[3] = {e.at[3 * node] - e.centroid[0], e.at[3 * node + 1] - e.centroid[1],
-                                 e.at[3 * node + 2] - e.centroid[2]};
-            // r × e_d = r[d2]·e_d1 - r[d1]·e_d2.
-            const int d1 = (d + 1) % 3, d2 = (d + 2) % 3;
-            m.unbalanced[3 + d1] += r[d2] * u;
-            m.unbalanced[3 + d2] -= r[d1] * u;
+        const double u = f[c] - carried;
+        p.unbalanced[D][c] += u;
+        if constexpr (D < 3) {
+            // r × e_D = r[d2]·e_d1 - r[d1]·e_d2.
+            constexpr int d1 = (D + 1) % 3, d2 = (D + 2) % 3;
+            if (arm) {
+                p.unbalanced[3 + d1][c] += arm[d2] * u;
+                p.unbalanced[3 + d2][c] -= arm[d1] * u;
+            }
         }
     }
-    m.residualLimit =
-        kResidualPerEquation * static_cast<double>(sys.equations) * DBL_EPSILON * (normK * maxX + maxF);
-    m.forceScale = forceAbs;
-    m.momentScale = forceAbs * e.extent + momentAbs;
+}
+
+// The equations of equation node j (its first `dofs` of six); xt, yt as the product holds them,
+// ft the applied loads of the node's equations, lane by lane.
+template <int W>
+[[gnu::always_inline]] inline void MeasureNode(const CFrame::StaticSystem& sys, const EquationNodes& e, size_t j,
+                                               size_t dofs, const double* xt, const double* yt, const double* ft,
+                                               LaneFigures<W>& p) {
+    const double* arm = 3 * j + 2 < e.arms ? e.arm + 3 * j : nullptr;
+    const size_t i = 6 * j;
+    auto equation = [&]<int D>() {
+        if (static_cast<size_t>(D) < dofs)
+            MeasureEquation<W, D>(sys, e, i + D, arm, xt + (i + D) * W, yt + (i + D) * W, ft + D * W, p);
+    };
+    equation.template operator()<0>();
+    equation.template operator()<1>();
+    equation.template operator()<2>();
+    equation.template operator()<3>();
+    equation.template operator()<4>();
+    equation.template operator()<5>();
+}
+
+// Equation nodes whose applied loads are spread into lanes at a time: a block's lanes stay in
+// the cache while its equations are measured.
+constexpr size_t kNodesPerLoadBlock = 32;
+
+// Rules 1 and 2 for the `count` columns from `c0` in W lanes into `figures`, over every equation;
+// `ft` holds kNodesPerLoadBlock · 6 · W zeros and is left so.
+template <int W>
+[[gnu::always_inline]] inline void MeasurePassBody(const CFrame::StaticSystem& sys, const EquationNodes& e, int c0,
+                                                   int count, const double* xt, const double* yt, double* ft,
+                                                   LaneFigures<W>& figures) {
+    // Figures of its own, which no store through the arrays can reach: they stay in registers.
+    LaneFigures<W> p = figures;
+    const size_t un = static_cast<size_t>(sys.equations);
+    const size_t nodes = (un + 5) / 6;
+    // Per lane the next of its column's applied loads, which KeepAppliedLoads lists in equation order.
+    size_t next[W] = {};
+    for (size_t j0 = 0; j0 < nodes; j0 += kNodesPerLoadBlock) {
+        const size_t j1 = std::min(nodes, j0 + kNodesPerLoadBlock);
+        const size_t i0 = 6 * j0, i1 = std::min(un, 6 * j1);
+        size_t from[W];
+        for (int c = 0; c < count; ++c) {
+            const auto& loads = sys.appliedLoads[static_cast<size_t>(c0 + c)];
+            from[c] = next[c];
+            for (; next[c] < loads.size() && static_cast<size_t>(loads[next[c]].first) < i1; ++next[c]) {
+                const size_t at = static_cast<size_t>(loads[next[c]].first);
+                if (VX_VERIFY(at >= i0, "the applied loads are listed in equation order"))
+                    ft[(at - i0) * W + static_cast<size_t>(c)] = loads[next[c]].second;
+            }
+        }
+        for (size_t j = j0; j < j1; ++j)
+            MeasureNode<W>(sys, e, j, std::min<size_t>(6, un - 6 * j), xt, yt, ft + (6 * (j - j0)) * W, p);
+        // Back to zeros for the next block.
+        for (int c = 0; c < count; ++c) {
+            const auto& loads = sys.appliedLoads[static_cast<size_t>(c0 + c)];
+            for (size_t t = from[c]; t < next[c]; ++t) {
+                const size_t at = static_cast<size_t>(loads[t].first);
+                if (at >= i0) ft[(at - i0) * W + static_cast<size_t>(c)] = 0.0;
+            }
+        }
+    }
+    figures = p;
+}
+
+template <int W>
+void MeasurePassPlain(const CFrame::StaticSystem& sys, const EquationNodes& e, int c0, int count, const double* xt,
+                      const double* yt, double* ft, LaneFigures<W>& p) {
+    MeasurePassBody<W>(sys, e, c0, count, xt, yt, ft, p);
+}
+
+// The same in wider registers where the processor has them: lane by lane the same operations.
+template <int W>
+[[gnu::target("avx2")]] void MeasurePassAvx2(const CFrame::StaticSystem& sys, const EquationNodes& e, int c0, int count,
+                                             const double* xt, const double* yt, double* ft, LaneFigures<W>& p) {
+    MeasurePassBody<W>(sys, e, c0, count, xt, yt, ft, p);
+}
+
+// The figures of one load column (the frame's measure of a load case without its number).
+struct ColumnFigures {
+    double residual, residualLimit, unbalanced[6], forceScale, momentScale;
+};
+
+// Rules 1 and 2 for the `count` columns from `c0`, their solutions and products in W lanes.
+template <int W>
+void MeasurePass(const CFrame::StaticSystem& sys, const EquationNodes& e, int c0, int count, const double* xt,
+                 const double* yt, double* ft, double normK, ColumnFigures* figures) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    LaneFigures<W> p;
+    if (avx2)
+        MeasurePassAvx2<W>(sys, e, c0, count, xt, yt, ft, p);
+    else
+        MeasurePassPlain<W>(sys, e, c0, count, xt, yt, ft, p);
+    for (int c = 0; c < count; ++c) {
+        ColumnFigures& m = figures[c];
+        m.residual = p.residual[c];
+        for (int d = 0; d < 6; ++d) m.unbalanced[d] = p.unbalanced[d][c];
+        m.residualLimit =
+            kResidualPerEquation * static_cast<double>(sys.equations) * DBL_EPSILON * (normK * p.maxX[c] + p.maxF[c]);
+        m.forceScale = p.forceAbs[c];
+        m.momentScale = p.forceAbs[c] * e.extent + p.momentAbs[c];
+    }
 }
 
 }  // namespace
@@ -241,31 +542,54 @@ void CFrame::MeasureEquilibrium(const StaticSystem& sys) {
         sys.assembledDiagonal.size() != static_cast<size_t>(n))
         return;
     const size_t un = static_cast<size_t>(n);
-    const EquationNodes e = LocateEquationNodes(sys);
+    const size_t nodes = sys.equationNodes.size();
+    const size_t width = static_cast<size_t>(PassLanes(std::min(kColumnsPerPass, columns)));
+    // The measure's arrays in one region, in huge pages where the system offers them: each small
+    // page first touched would cost a fault dearer than the products it holds. Fresh, it holds
+    // zeros. xt and yt hold the lanes of a pass, ft a block's applied loads.
+    const size_t lanesSize = un * width, ftSize = kNodesPerLoadBlock * 6 * width;
+    vx::CLargeArray scratch;
+    scratch.AssignZeros(2 * lanesSize + un + ftSize + un + 3 * nodes);
+    double* xt = scratch.data();
+    double* yt = xt + lanesSize;
+    double* rowAbs = yt + lanesSize;
+    double* ft = rowAbs + un;
+    EquationNodes e{ft + ftSize, ft + ftSize + un, 3 * nodes};
+    LocateEquationNodes(sys, &e);
 
     std::vector<int> loadcases;
     for (const auto& lc : m_Loadcases)
         if (lc && !lc->GetExternal()) loadcases.push_back(lc->GetLoadcaseNo());
 
-    std::vector<double> rowAbs(un, 0.0);
-    const size_t width = static_cast<size_t>(std::min(kColumnsPerPass, columns));
-    // The interleaved columns of a pass, in huge pages where the system offers them: each small
-    // page first touched would cost a fault dearer than the products it holds.
-    vx::CLargeArray scratch;
-    scratch.Resize(2 * un * width);
-    double* xt = scratch.data();
-    double* yt = xt + un * width;
+    m_Equilibrium.reserve(static_cast<size_t>(columns));
+    // Rule 4 holds for the equations SolveEquations checked: six per equation node.
+    const bool finite = un == 6 * nodes;
+    TermPatterns patterns;
     double normK = 0.0;
     for (int c0 = 0; c0 < columns; c0 += kColumnsPerPass) {
         const int count = std::min(kColumnsPerPass, columns - c0);
-        ProductWithoutDiagonal(sys, c0, count, xt, yt, c0 == 0 ? &rowAbs : nullptr);
+        const int lanes = PassLanes(count);
+        ProductWithoutDiagonal(sys, c0, count, lanes, c0 == 0, xt, yt, c0 == 0 ? rowAbs : nullptr,
+                               finite ? &patterns : nullptr);
         if (c0 == 0)
             for (size_t i = 0; i < un; ++i) normK = std::max(normK, rowAbs[i] + std::fabs(sys.diagonal[i]));
+        ColumnFigures figures[kColumnsPerPass];
+        switch (lanes) {
+        case 4: MeasurePass<4>(sys, e, c0, count, xt, yt, ft, normK, figures); break;
+        case 8: MeasurePass<8>(sys, e, c0, count, xt, yt, ft, normK, figures); break;
+        case 12: MeasurePass<12>(sys, e, c0, count, xt, yt, ft, normK, figures); break;
+        default: MeasurePass<16>(sys, e, c0, count, xt, yt, ft, normK, figures); break;
+        }
         for (int c = 0; c < count; ++c) {
             const int column = c0 + c;
+            const ColumnFigures& f = figures[c];
             EquilibriumMeasure m;
-            MeasureColumn(sys, e, column, yt + c, static_cast<size_t>(count), normK, m);
             m.loadcase = column < static_cast<int>(loadcases.size()) ? loadcases[static_cast<size_t>(column)] : 0;
+            m.residual = f.residual;
+            m.residualLimit = f.residualLimit;
+            std::copy(f.unbalanced, f.unbalanced + 6, m.unbalanced);
+            m.forceScale = f.forceScale;
+            m.momentScale = f.momentScale;
             m_Equilibrium.push_back(m);
         }
     }

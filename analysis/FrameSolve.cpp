@@ -9,8 +9,11 @@
 // 4. A slave node gets its final master's displacement moved rigidly by its offset; its result does
 //    not depend on where it or its masters stand in the node list.
 // 5. A solution that is not finite fails (see the check before storing).
+#include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,20 +53,36 @@ static const CLoadcase* FirstNonFiniteSolution(const CLoadcaseList& loadcases, C
     for (const auto& lc : loadcases) {
         if (!lc || lc->GetExternal()) continue;
         const double* x = s.LoadColumn(column++);
-        for (size_t i = 0; i < values; ++i)
-            if (!std::isfinite(x[i])) return lc.get();
+        // The exponent bits of a value that is not finite (an infinity or not a number) are all
+        // ones, and only then does adding one to them carry into the sign bit: an or of such sums
+        // over the column holds the sign bit when any value is not finite. Bit operations over the
+        // whole column, without a branch per value, run in vector lanes.
+        constexpr std::uint64_t kExponent = 0x7ff0000000000000, kExponentOne = 0x0010000000000000;
+        std::uint64_t carried = 0;
+        for (size_t i = 0; i < values; ++i) carried |= (std::bit_cast<std::uint64_t>(x[i]) & kExponent) + kExponentOne;
+        if (carried >> 63) return lc.get();
     }
     return nullptr;
 }
 
-// The load columns as assembled, before the solution overwrites them: the equilibrium check
-// measures the solution against them.
+// The load columns as assembled, before the solution overwrites them, in equation order: the
+// equilibrium check measures the solution against them.
 void KeepAppliedLoads(CFrame::StaticSystem* sys) {
+    // Most of a column is zeros: a block of them is passed over at one test of its bits, the sign
+    // shifted out (-0.0 is equal to 0.0 and not kept either).
+    constexpr int kBlock = 16;
     sys->appliedLoads.resize(static_cast<size_t>(sys->filledColumns));
     for (int c = 0; c < sys->filledColumns; ++c) {
         const double* col = sys->solver.LoadColumn(c);
-        for (int i = 0; i < sys->equations; ++i)
-            if (col[i] != 0.0) sys->appliedLoads[static_cast<size_t>(c)].emplace_back(i, col[i]);
+        auto& kept = sys->appliedLoads[static_cast<size_t>(c)];
+        for (int i0 = 0; i0 < sys->equations; i0 += kBlock) {
+            const int i1 = std::min(sys->equations, i0 + kBlock);
+            std::uint64_t bits = 0;
+            for (int i = i0; i < i1; ++i) bits |= std::bit_cast<std::uint64_t>(col[i]) << 1;
+            if (bits == 0) continue;
+            for (int i = i0; i < i1; ++i)
+                if (col[i] != 0.0) kept.emplace_back(i, col[i]);
+        }
     }
 }
 
@@ -121,7 +140,8 @@ int CFrame::SolveEquations(StaticSystem* sys, vx::CStaticText* status) {
     lap(&m_RunSeconds[kRunSolves]);
 
     // A load case whose solution holds a value that is not a finite number (loads or stiffnesses
-    //    so large that their sums overflow) fails the solution, named, with nothing stored.
+    //    so large that their sums overflow) fails the solution, named, with nothing stored and
+    //    nothing measured: the equilibrium check counts on finite values.
     if (const CLoadcase* lc = FirstNonFiniteSolution(m_Loadcases, s, 6 * sys->equationNodes.size())) {
         const std::string text = vx::Format(
             "Load case no. %i: the displacements are not finite numbers (loads or stiffnesses too large).\r\n",

@@ -1,6 +1,7 @@
 // Whole jobs through vexa-batch whose results could not be right: an element without stiffness
 // (Young's modulus 0, a concrete set without a modulus, no second moment of area) and a load the
-// structure cannot carry end the run with their message and exit code 2; the models that move
+// structure cannot carry end the run with their message and exit code 2, the load case of such a
+// load named alone among many, as is the case whose displacements overflow; the models that move
 // loads by rigid links, springs, eccentric loads and temperature loads pass the equilibrium check;
 // eigenmodes the Sturm count finds missing fail the run; a member the element takes as vertical
 // balances, buckling runs list the smallest positive factor or fail, warnings of a run reach
@@ -112,6 +113,66 @@ TEST_F(TrustedResultsTest, LoadsMovedBySlavesSpringsEccentricityAndTemperatureBa
     const vx::test::BatchResult run = Job(text);
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(run.out.find("not in equilibrium"), std::string::npos) << run.out;
+}
+
+// A job of many load cases, one of them with a load that goes astray: a torque on a cantilever of
+// 40 elements without torsional stiffness, at the tip or at a node near the support; the others
+// carry point loads the beam takes. The check measures the cases together, so whatever place the
+// astray case has among them (alone, the last of many, the one after many, in the middle) it alone
+// is named, and a job of balanced cases passes.
+TEST_F(TrustedResultsTest, ALoadAstrayIsNamedAmongManyLoadCases) {
+    auto job = [](int cases, int astray, int element) {
+        std::string text = "REFLINE, 0, 1, \"Sections\"\n"
+                           "SECTINS, 1, 1, 30000, 0.2, 1, 0.01, 0, 0.02\n"
+                           "NODE, 1, 41, 1, 0, 0, 0, 1\n"
+                           "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 1, 1\n"
+                           "ELEM, 1, 40, 1, 1, 2, 1\n"
+                           "ELSPINS, 1, 40, 1, 1, 0, 4\n"
+                           "DESGINS, 1, 40, 1, 0, 1, 0.5\n";
+        for (int c = 1; c <= cases; ++c)
+            text += c == astray ? "LOAD, " + std::to_string(c) + ", " + std::to_string(element) +
+                                      ", 0, 0, 5, 1, 10, 1, 0, 0, \"Torque\"\n"
+                                : "LOAD, " + std::to_string(c) + ", " + std::to_string(1 + 7 * c % 40) +
+                                      ", 0, 0, 4, 3, -100, 0.5, 0, 0, \"Point\"\n";
+        return text + "SOLVE, STATIC\n";
+    };
+    struct Row {
+        int cases;
+        int astray;   // the load case with the torque, 0 for none
+        int element;  // the torque's element: 40 at the tip, 2 and 21 inside
+    };
+    const Row rows[] = {{1, 1, 40}, {6, 5, 2}, {16, 16, 40}, {17, 17, 2}, {21, 19, 40}, {40, 34, 21}, {17, 0, 0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.cases) + " cases, astray " + std::to_string(r.astray));
+        const vx::test::BatchResult run = Job(job(r.cases, r.astray, r.element));
+        EXPECT_EQ(run.exitCode, r.astray ? 2 : 0) << run.out;
+        for (int c = 1; c <= r.cases; ++c)
+            EXPECT_EQ(run.out.find("Load case " + std::to_string(c) + " is not in equilibrium") != std::string::npos,
+                      c == r.astray)
+                << "load case " << c << "\n"
+                << run.out;
+    }
+}
+
+// A load so large that the displacements overflow, in one of three load cases on a cantilever of
+// almost no bending stiffness: the run fails naming that case, and only it.
+TEST_F(TrustedResultsTest, ASolutionThatIsNotFiniteNamesItsLoadCase) {
+    for (int huge = 1; huge <= 3; ++huge) {
+        SCOPED_TRACE(huge);
+        std::string loads;
+        for (int c = 1; c <= 3; ++c)
+            loads += "LOAD, " + std::to_string(c) + ", 2, 0, 0, 4, 3, " + (c == huge ? "-1E307" : "-100") +
+                     ", 1, 0, 0, \"Tip\"\n";
+        const vx::test::BatchResult run = Job(Cantilever("SECTINS, 1, 1, 30000, 0.2, 1, 1E-12, 1E-12, 0.02", loads));
+        EXPECT_EQ(run.exitCode, 2) << run.out;
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_EQ(run.out.find("Load case no. " + std::to_string(c) +
+                                   ": the displacements are not finite numbers (loads or stiffnesses too large).") !=
+                          std::string::npos,
+                      c == huge)
+                << "load case " << c << "\n"
+                << run.out;
+    }
 }
 
 // The two-span beam whose first vertical mode no plain starting vector reaches: with the recovery
