@@ -1360,10 +1360,10 @@ int CMemResBase::GetBucklingModeDisplace(int code, int modelNo, int modeNo, int 
 }
 
 namespace {
-// The six kept values of every node of `nodes` from the block leaves of `owner` into `values` (zeros
-// already there), each node by its slot, the slot after the last one found tried first.
-int ReadNodeRecords(const CMemResNode* owner, const std::vector<int>& nodes, double* values,
-                    std::vector<char>* found) {
+// Calls found(i, record) for every node i of `nodes` with a record among the block leaves of
+// `owner`, `record` its six values (a record's first kept values) in the block; each node by its
+// slot, the slot after the last one found tried first. Returns the count found.
+template <class Found> int ForEachNodeRecord(const CMemResNode* owner, const std::vector<int>& nodes, Found&& found) {
     const CMemResBlock* block = owner ? owner->GetLeafBlock() : nullptr;
     if (!block) return 0;
     int count = 0;
@@ -1372,12 +1372,19 @@ int ReadNodeRecords(const CMemResNode* owner, const std::vector<int>& nodes, dou
         const int offset = owner->GetBlockOffset(at);
         if (offset < 0) continue;
         slot = static_cast<size_t>(at) + 1;
-        // The six values are a record's first kept values.
-        if (values) CopyRecord(block->At(offset), 6, values + 6 * i);
-        if (found) (*found)[i] = 1;
+        found(i, block->At(offset));
         ++count;
     }
     return count;
+}
+
+// The six kept values of every node of `nodes` from the block leaves of `owner` into `values` (zeros
+// already there).
+int ReadNodeRecords(const CMemResNode* owner, const std::vector<int>& nodes, double* values, std::vector<char>* found) {
+    return ForEachNodeRecord(owner, nodes, [&](size_t i, const double* record) {
+        if (values) CopyRecord(record, 6, values + 6 * i);
+        if (found) (*found)[i] = 1;
+    });
 }
 }  // namespace
 
@@ -1399,6 +1406,13 @@ int CMemResBase::ReadDisplacements(int code, int number, const std::vector<int>&
     const CMemResNode* codeNode = GetCodeResNode(kKindTable[kDisplacements].node, code);
     const CMemResNode* numberNode = codeNode ? codeNode->GetChildByID(number) : nullptr;
     return ReadNodeRecords(numberNode, nodes, values, found);
+}
+
+int CMemResBase::FindDisplacements(int code, int number, const std::vector<int>& nodes, const double** records) const {
+    std::fill(records, records + nodes.size(), nullptr);
+    const CMemResNode* codeNode = GetCodeResNode(kKindTable[kDisplacements].node, code);
+    const CMemResNode* numberNode = codeNode ? codeNode->GetChildByID(number) : nullptr;
+    return ForEachNodeRecord(numberNode, nodes, [records](size_t i, const double* record) { records[i] = record; });
 }
 
 int CMemResBase::SetNodeAccel(int code, int number, int node, const CNodeAccel* accel) {

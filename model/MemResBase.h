@@ -551,6 +551,11 @@ public:
     // values of each node of `nodes`, zeros where none is stored.
     int ReadDisplacements(int code, int number, const std::vector<int>& nodes, double* values,
                           std::vector<char>* found) const;
+    // Where the same six values lie in the store: records[i] points at node i's, null where none
+    // is stored. Read in place, without a copy; good until a displacement of that load case or
+    // combination is next written or deleted (its block may move as it grows). Returns the count
+    // found.
+    int FindDisplacements(int code, int number, const std::vector<int>& nodes, const double** records) const;
     int SetNodeAccel(int code, int number, int node, const CNodeAccel* accel);
     int GetNodeAccel(int code, int number, int node, CNodeAccel* accel) const;
     int SetModeRes(int code, int modelNo, int loadcaseNo, const CModeRes* modeRes);

@@ -1122,7 +1122,7 @@ static std::string DumpText(const CMemResBase& store, const std::string& name) {
 // The displacements of a load case stored at once (SetDisplacements) make the store a call per
 // node makes, record for record and slot for slot: nodes in ascending, descending and scattered
 // order, a node given twice, into a case that holds records already, and a second run over the
-// first.
+// first. Read back at once, or found in place, they are what a read per node gives.
 TEST(MemResBase, DisplacementsStoredAtOnceMakeWhatOneByOneMakes) {
     struct Case {
         const char* name;
@@ -1181,16 +1181,31 @@ TEST(MemResBase, DisplacementsStoredAtOnceMakeWhatOneByOneMakes) {
             EXPECT_EQ(fa, fb);
             for (size_t i = 0; i < a.size(); ++i)
                 EXPECT_EQ(std::bit_cast<std::uint64_t>(a[i]), std::bit_cast<std::uint64_t>(b[i])) << i;
-            // The bulk read gives what a read per node gives, zeros where nothing is stored.
+            // The bulk read gives what a read per node gives, zeros where nothing is stored; the
+            // records found in place are those values, null where nothing is stored.
+            std::vector<const double*> records(all.size(), &b[0]);
+            EXPECT_EQ(atOnce.ReadDisplacements(1, lc, all, nullptr, nullptr),
+                      atOnce.FindDisplacements(1, lc, all, records.data()));
             for (size_t n = 0; n < all.size(); ++n) {
                 CDisplace d;
                 const int found = atOnce.GetDisplace(1, lc, all[n], &d);
                 EXPECT_EQ(found, fb[n]);
-                for (int i = 0; i < 6; ++i)
+                EXPECT_EQ(found != 0, records[n] != nullptr) << "node " << all[n];
+                for (int i = 0; i < 6; ++i) {
                     EXPECT_EQ(std::bit_cast<std::uint64_t>(found ? d.GetDisp(i) : 0.0),
                               std::bit_cast<std::uint64_t>(b[6 * n + static_cast<size_t>(i)]));
+                    if (found && records[n]) {
+                        EXPECT_EQ(std::bit_cast<std::uint64_t>(d.GetDisp(i)),
+                                  std::bit_cast<std::uint64_t>(records[n][i]));
+                    }
+                }
             }
         }
+        // A case the store does not hold has no records.
+        const double stale = 1.0;
+        std::vector<const double*> none(all.size(), &stale);
+        EXPECT_EQ(0, atOnce.FindDisplacements(1, 4, all, none.data()));
+        EXPECT_TRUE(std::all_of(none.begin(), none.end(), [](const double* r) { return r == nullptr; }));
     }
 }
 
