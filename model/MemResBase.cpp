@@ -275,6 +275,23 @@ void CMemResBlock::Load(int offset, int leafId, int parentId, double* values) co
     ImpliedTail(leafId, parentId, tail);
 }
 
+bool CMemResBlock::TakesUsualRecords() const { return !m_Keyed && (m_Layout.tail == 0 || m_HasFirstTail); }
+
+int CMemResBlock::AppendUsual(int count, const double* kept) {
+    if (!TakesUsualRecords() || count < 1) return -1;
+    const size_t stride = static_cast<size_t>(m_Stride);
+    const size_t values = static_cast<size_t>(count) * stride;
+    // Room as Append makes it record by record, grown once: the same capacity at the end.
+    size_t capacity = m_Capacity;
+    while (m_Size + values > capacity) capacity = std::max(2 * capacity, 16 * stride);
+    if (capacity != m_Capacity) Grow(capacity);
+    const size_t first = m_Size;
+    std::copy(kept, kept + values, m_Values + first);
+    m_Size += values;
+    // A record appended is no record aside: its flag, if the block keeps flags, is clear already.
+    return static_cast<int>(first);
+}
+
 // The new room is backed by memory at once (invariant 7): a large job's store time is otherwise
 // mostly first-touch page faults.
 void CMemResBlock::Grow(size_t capacity) {
@@ -663,32 +680,50 @@ int CMemResNode::AddBlockLeaf(int id, double data, bool append) {
     return index;
 }
 
-bool CMemResNode::AddBlockLeaves(const int* ids, int count, const double* values) {
+bool CMemResNode::MergeBlockLeaves(const int* ids, int count, int firstOffset) {
     if (!m_LeafBlock || m_LeafBlock->IsKeyed() || IsGrouped() || m_RunCount > 0 || !m_IdSorted || count < 1)
         return false;
     std::vector<std::pair<int, int>> added(static_cast<size_t>(count));  // ID, record in turn
     for (int k = 0; k < count; ++k) added[static_cast<size_t>(k)] = {ids[k], k};
-    std::sort(added.begin(), added.end());
-    for (size_t k = 0; k < added.size(); ++k) {
-        if (k > 0 && added[k].first == added[k - 1].first) return false;
-        if (FindSlotByID(added[k].first) >= 0) return false;
+    // A run's nodes usually come in ascending order already.
+    if (!std::is_sorted(added.begin(), added.end())) std::sort(added.begin(), added.end());
+    // No ID twice, none held already: both lists ascend.
+    for (size_t k = 0, held = 0; k < added.size(); ++k) {
+        const int id = added[k].first;
+        if (k > 0 && id == added[k - 1].first) return false;
+        while (held < m_Slots.size() && m_Slots[held].id < id) ++held;
+        if (held < m_Slots.size() && m_Slots[held].id == id) return false;
     }
-    const size_t valueCount = static_cast<size_t>(m_LeafBlock->GetValueCount());
-    std::vector<int> offsets(static_cast<size_t>(count));
-    for (int k = 0; k < count; ++k) {
-        const int offset = m_LeafBlock->Append(0.0);
-        m_LeafBlock->Store(offset, ids[k], m_ID, values + static_cast<size_t>(k) * valueCount);
-        offsets[static_cast<size_t>(k)] = offset;
-    }
+    const int stride = m_LeafBlock->GetStride();
     std::vector<Slot> merged;
     merged.reserve(m_Slots.size() + added.size());
     size_t held = 0;
     for (const auto& [id, k] : added) {
         while (held < m_Slots.size() && m_Slots[held].id < id) merged.push_back(std::move(m_Slots[held++]));
-        merged.push_back(Slot{nullptr, id, offsets[static_cast<size_t>(k)]});
+        merged.push_back(Slot{nullptr, id, firstOffset + k * stride});
     }
     while (held < m_Slots.size()) merged.push_back(std::move(m_Slots[held++]));
     m_Slots = std::move(merged);
+    return true;
+}
+
+bool CMemResNode::AddBlockLeaves(const int* ids, int count, const double* values) {
+    // The records go to the block's end, one after the other.
+    const int first = m_LeafBlock ? static_cast<int>(m_LeafBlock->GetRecordCount()) * m_LeafBlock->GetStride() : 0;
+    if (!MergeBlockLeaves(ids, count, first)) return false;
+    const size_t valueCount = static_cast<size_t>(m_LeafBlock->GetValueCount());
+    for (int k = 0; k < count; ++k) {
+        const int offset = m_LeafBlock->Append(0.0);
+        m_LeafBlock->Store(offset, ids[k], m_ID, values + static_cast<size_t>(k) * valueCount);
+    }
+    return true;
+}
+
+bool CMemResNode::AddUsualBlockLeaves(const int* ids, int count, const double* kept) {
+    if (!m_LeafBlock || !m_LeafBlock->TakesUsualRecords()) return false;
+    const int first = static_cast<int>(m_LeafBlock->GetRecordCount()) * m_LeafBlock->GetStride();
+    if (!MergeBlockLeaves(ids, count, first)) return false;
+    m_LeafBlock->AppendUsual(count, kept);
     return true;
 }
 
@@ -1289,6 +1324,30 @@ int CMemResBase::SetDisplacements(int code, int number, int count, const int* no
         if (accepted && owner->AddBlockLeaves(nodes + 1, count - 1, values.data())) return count;
     }
     for (; k < count; ++k) stored += SetDisplace(at, code, number, nodes[k], &displacements[k]);
+    return stored;
+}
+
+int CMemResBase::SetDisplacements(int code, int number, int count, const int* nodes, const double* values) {
+    if (count < 1 || !nodes || !values) return 0;
+    auto record = [&](int k) {
+        const double* u = values + 6 * static_cast<size_t>(k);
+        return CDisplace(number, code, nodes[k], u[0], u[1], u[2], u[3], u[4], u[5]);
+    };
+    // The first through the walk: it makes the case's node and block (sized as the run expects)
+    // and gives the block the tail every other record follows.
+    Cursor at;
+    const CDisplace first = record(0);
+    int stored = SetDisplace(at, code, number, nodes[0], &first);
+    CMemResNode* owner = at.number;
+    // The six values are the kept ones of a record.
+    if (count > 1 && stored && owner && owner->GetOwnBlock() && owner->GetSize() == 1 &&
+        owner->GetOwnBlock()->GetRecordCount() == 1 && owner->GetOwnBlock()->GetStride() == 6 &&
+        owner->AddUsualBlockLeaves(nodes + 1, count - 1, values + 6))
+        return count;
+    for (int k = 1; k < count; ++k) {
+        const CDisplace d = record(k);
+        stored += SetDisplace(at, code, number, nodes[k], &d);
+    }
     return stored;
 }
 

@@ -1119,10 +1119,11 @@ static std::string DumpText(const CMemResBase& store, const std::string& name) {
     return t.str();
 }
 
-// The displacements of a load case stored at once (SetDisplacements) make the store a call per
-// node makes, record for record and slot for slot: nodes in ascending, descending and scattered
-// order, a node given twice, into a case that holds records already, and a second run over the
-// first. Read back at once, or found in place, they are what a read per node gives.
+// The displacements of a load case stored at once (SetDisplacements, from records or from their
+// six values) make the store a call per node makes, record for record and slot for slot: nodes in
+// ascending, descending and scattered order, a node given twice, into a case that holds records
+// already, and a second run over the first. Read back at once, or found in place, they are what a
+// read per node gives.
 TEST(MemResBase, DisplacementsStoredAtOnceMakeWhatOneByOneMakes) {
     struct Case {
         const char* name;
@@ -1144,34 +1145,42 @@ TEST(MemResBase, DisplacementsStoredAtOnceMakeWhatOneByOneMakes) {
                           {"into a case with records", scattered, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CMemResBase oneByOne(nullptr), atOnce(nullptr);
+        CMemResBase oneByOne(nullptr), atOnce(nullptr), fromValues(nullptr);
         auto run = [&](int pass) {
             for (int lc : {2, 1, 3}) {
                 if (c.heldBefore)
-                    for (CMemResBase* store : {&oneByOne, &atOnce}) {
+                    for (CMemResBase* store : {&oneByOne, &atOnce, &fromValues}) {
                         CDisplace d;
                         const double u[6] = {-1, -2, -3, -4, -5, -6};
                         d.SetValues(25, 1, lc, u);
                         ASSERT_EQ(1, store->SetDisplace(1, lc, 25, &d));
                     }
                 std::vector<CDisplace> records(c.nodes.size());
+                std::vector<double> values;
                 for (size_t k = 0; k < c.nodes.size(); ++k) {
                     const double u[6] = {1.0 * c.nodes[k], 0.5 * lc, -0.0, 1e-300 * pass, 0.1 * static_cast<double>(k),
                                          -2.0 * c.nodes[k]};
                     records[k].SetValues(c.nodes[k], 1, lc, u);
+                    values.insert(values.end(), u, u + 6);
                     ASSERT_EQ(1, oneByOne.SetDisplace(1, lc, c.nodes[k], &records[k]));
                 }
                 const int count = static_cast<int>(c.nodes.size());
                 ASSERT_EQ(count, atOnce.SetDisplacements(1, lc, count, c.nodes.data(), records.data()));
+                ASSERT_EQ(count, fromValues.SetDisplacements(1, lc, count, c.nodes.data(), values.data()));
             }
         };
+        auto sameDumps = [&] {
+            const std::string one = DumpText(oneByOne, "memres_displ_one.txt");
+            EXPECT_EQ(one, DumpText(atOnce, "memres_displ_once.txt"));
+            EXPECT_EQ(one, DumpText(fromValues, "memres_displ_values.txt"));
+        };
         run(1);
-        EXPECT_EQ(DumpText(oneByOne, "memres_displ_one.txt"), DumpText(atOnce, "memres_displ_once.txt"));
+        sameDumps();
         run(2);
-        EXPECT_EQ(DumpText(oneByOne, "memres_displ_one.txt"), DumpText(atOnce, "memres_displ_once.txt"));
-        for (CMemResBase* store : {&oneByOne, &atOnce}) store->DeleteCalcLoadcaseResults(0, 1, 1);
+        sameDumps();
+        for (CMemResBase* store : {&oneByOne, &atOnce, &fromValues}) store->DeleteCalcLoadcaseResults(0, 1, 1);
         run(3);
-        EXPECT_EQ(DumpText(oneByOne, "memres_displ_one.txt"), DumpText(atOnce, "memres_displ_once.txt"));
+        sameDumps();
         std::vector<int> all(52);
         for (int i = 0; i < 52; ++i) all[static_cast<size_t>(i)] = i;
         for (int lc : {1, 2, 3}) {
@@ -1191,6 +1200,17 @@ TEST(MemResBase, DisplacementsStoredAtOnceMakeWhatOneByOneMakes) {
                 const int found = atOnce.GetDisplace(1, lc, all[n], &d);
                 EXPECT_EQ(found, fb[n]);
                 EXPECT_EQ(found != 0, records[n] != nullptr) << "node " << all[n];
+                // The record from its six values reads back whole: keys and view coordinates too.
+                CDisplace one, fromSix;
+                EXPECT_EQ(oneByOne.GetDisplace(1, lc, all[n], &one), fromValues.GetDisplace(1, lc, all[n], &fromSix));
+                EXPECT_EQ(one.GetNodeNo(), fromSix.GetNodeNo());
+                EXPECT_EQ(one.GetLoadComb(), fromSix.GetLoadComb());
+                EXPECT_EQ(one.GetCode(), fromSix.GetCode());
+                for (double view : {fromSix.GetViewX(), fromSix.GetViewY(), fromSix.GetViewZ()})
+                    EXPECT_EQ(0u, std::bit_cast<std::uint64_t>(view));
+                for (int i = 0; i < 6; ++i)
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(one.GetDisp(i)),
+                              std::bit_cast<std::uint64_t>(fromSix.GetDisp(i)));
                 for (int i = 0; i < 6; ++i) {
                     EXPECT_EQ(std::bit_cast<std::uint64_t>(found ? d.GetDisp(i) : 0.0),
                               std::bit_cast<std::uint64_t>(b[6 * n + static_cast<size_t>(i)]));
