@@ -358,25 +358,35 @@ int CMemResBlock::AppendGroup(int id, int count, const double* x, const double* 
         ImpliedTail(0, id, implied);
         for (int i = 0; i < tailCount; ++i) usual = usual && SameBits(tail[i], implied[i]);
     }
+    // Room as Append makes it record by record, grown once: the same capacity at the end.
+    const size_t values = static_cast<size_t>(count) * stride;
+    size_t capacity = m_Capacity;
+    while (m_Size + values > capacity) capacity = std::max(2 * capacity, 16 * stride);
+    if (capacity != m_Capacity) Grow(capacity);
     const int first = static_cast<int>(m_Size);
-    for (int k = 0; k < count; ++k) {
-        // Room as Append makes it, record by record.
-        if (m_Size + stride > m_Capacity) Grow(std::max(2 * m_Capacity, 16 * stride));
-        const size_t offset = m_Size;
-        CopyRecord(kept + static_cast<size_t>(k) * stride, stride, m_Values + offset);
-        m_Size += stride;
-        AppendX(offset / stride, x[k]);
-        if (tailCount == 0) continue;
-        if (!usual) {
-            double values[kMaxBlockValues];
-            std::copy(kept + static_cast<size_t>(k) * stride, kept + static_cast<size_t>(k + 1) * stride, values);
-            std::copy(tail, tail + tailCount, values + stride);
-            Store(static_cast<int>(offset), 0, id, values);
-        } else if (const size_t record = offset / stride; record < m_IsAside.size() && m_IsAside[record]) {
-            m_IsAside[record] = 0;
-            --m_AsideCount;
+    const size_t firstRecord = m_Size / stride;
+    double* to = m_Values + m_Size;
+    for (size_t v = 0; v < values; ++v) to[v] = kept[v];
+    m_Size += values;
+    // A list shared with an earlier block that holds these x/L already, bit for bit, takes nothing.
+    const std::vector<double>& shared = *m_X;
+    bool known = !m_OwnX && firstRecord + static_cast<size_t>(count) <= shared.size();
+    for (int k = 0; known && k < count; ++k) known = SameBits(shared[firstRecord + static_cast<size_t>(k)], x[k]);
+    if (!known)
+        for (int k = 0; k < count; ++k) AppendX(firstRecord + static_cast<size_t>(k), x[k]);
+    if (tailCount > 0 && (!usual || !m_IsAside.empty()))
+        for (int k = 0; k < count; ++k) {
+            const size_t offset = static_cast<size_t>(first) + static_cast<size_t>(k) * stride;
+            if (!usual) {
+                double record[kMaxBlockValues];
+                std::copy(kept + static_cast<size_t>(k) * stride, kept + static_cast<size_t>(k + 1) * stride, record);
+                std::copy(tail, tail + tailCount, record + stride);
+                Store(static_cast<int>(offset), 0, id, record);
+            } else if (const size_t record = offset / stride; record < m_IsAside.size() && m_IsAside[record]) {
+                m_IsAside[record] = 0;
+                --m_AsideCount;
+            }
         }
-    }
     m_Groups.push_back(Group{id, first, count});
     return GetGroupCount() - 1;
 }

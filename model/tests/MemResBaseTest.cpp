@@ -1406,63 +1406,81 @@ TEST(MemResBase, LoadCasesShareTheirSectionsUntilTheyDiffer) {
         double x;        // its middle section
         bool outOfOrder;  // the element written after all others
         bool shares;     // with case 1, once written
+        bool minusZero;  // the element's first section at -0.0
     };
     // A new case takes the list of the case numbered just below it (case 4 that of case 3).
     const Case cases[] = {
-        {"the same sections", 2, 0, 0.5, false, true},
-        {"the same sections, an element out of order", 3, 30, 0.5, true, true},
-        {"another x/L", 10, 17, 0.25, false, false},
-        {"a -0.0 for a 0.0", 11, 1, 0.5, false, false},
-        {"the same sections among others", 4, 0, 0.5, false, true},
+        {"the same sections", 2, 0, 0.5, false, true, false},
+        {"the same sections, an element out of order", 3, 30, 0.5, true, true, false},
+        {"another x/L", 10, 17, 0.25, false, false, false},
+        {"a -0.0 for a 0.0", 11, 1, 0.5, false, false, true},
+        {"the same sections among others", 4, 0, 0.5, false, true, false},
+        {"a -0.0 for a 0.0 in a shared list", 5, 9, 0.5, false, false, true},
     };
     auto sections = [](const Case* c, int element) {
-        if (c && c->element == element && c->lc == 11) return std::vector<double>{-0.0, 0.5, 1.0};
+        if (c && c->element == element && c->minusZero) return std::vector<double>{-0.0, 0.5, 1.0};
         if (c && c->element == element) return std::vector<double>{0.0, c->x, 1.0};
         return std::vector<double>{0.0, 0.5, 1.0};
     };
-    auto write = [&](CMemResBase& store, const Case* c, int lc) {
-        std::vector<int> order;
-        for (int el = 1; el <= kElements; ++el)
-            if (!(c && c->outOfOrder && el == c->element)) order.push_back(el);
-        if (c && c->outOfOrder) order.push_back(c->element);
-        for (int el : order)
-            for (double x : sections(c, el)) ASSERT_EQ(1, PutForce(store, 1, lc, el, x, lc * 1000.0 + el + x));
-    };
-    CMemResBase store(nullptr);
-    write(store, nullptr, 1);
-    const CMemResNode* code = store.GetCodeResNode(1, 1);
-    const CMemResBlock* first = code->GetChildByID(1)->GetOwnBlock();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        write(store, &c, c.lc);
-        EXPECT_EQ(c.shares, code->GetChildByID(c.lc)->GetOwnBlock()->SharesSectionsWith(*first));
-    }
-    // The first case grows after the others took its list: a section and an element more.
-    ASSERT_EQ(1, PutForce(store, 1, 1, kElements + 1, 0.75, 1000.0 + kElements + 1.75));
-    ASSERT_EQ(1, PutForce(store, 1, 1, 7, 0.125, 1007.125));
-    EXPECT_EQ(-999.0, ForcePL(store, 1, 2, kElements + 1, 0.75));
-    EXPECT_EQ(-999.0, ForcePL(store, 1, 4, 7, 0.125));
-    for (const Case* c : {static_cast<const Case*>(nullptr), &cases[0], &cases[1], &cases[2], &cases[3], &cases[4]}) {
-        const int lc = c ? c->lc : 1;
-        SCOPED_TRACE(lc);
-        const CMemResNode* number = code->GetChildByID(lc);
-        for (int el = 1; el <= kElements; ++el) {
-            const std::vector<double> xs = sections(c, el);
-            for (double x : xs) EXPECT_EQ(lc * 1000.0 + el + x, ForcePL(store, 1, lc, el, x)) << el << " " << x;
-            // Walked as nodes: each section's x/L to the bit, in the order written.
-            const CMemResNode* element = number->GetChildByID(el);
-            ASSERT_NE(nullptr, element);
-            const size_t extra = lc == 1 && el == 7 ? 1 : 0;
-            ASSERT_EQ(xs.size() + extra, static_cast<size_t>(element->GetSize())) << el;
-            for (size_t s = 0; s < xs.size(); ++s) {
-                const double held = element->GetSlotData(static_cast<int>(s));
-                EXPECT_EQ(xs[s], held) << el;
-                EXPECT_EQ(std::signbit(xs[s]), std::signbit(held)) << el;
+    // Section by section, or an element's sections at once (SetForces): the same sharing.
+    for (const bool elementAtOnce : {false, true}) {
+        SCOPED_TRACE(elementAtOnce ? "elements at once" : "sections one by one");
+        auto write = [&](CMemResBase& store, const Case* c, int lc) {
+            std::vector<int> order;
+            for (int el = 1; el <= kElements; ++el)
+                if (!(c && c->outOfOrder && el == c->element)) order.push_back(el);
+            if (c && c->outOfOrder) order.push_back(c->element);
+            CMemResBase::Cursor at;
+            for (int el : order) {
+                const std::vector<double> xs = sections(c, el);
+                if (!elementAtOnce) {
+                    for (double x : xs) ASSERT_EQ(1, PutForce(store, 1, lc, el, x, lc * 1000.0 + el + x));
+                    continue;
+                }
+                std::vector<double> f;
+                for (double x : xs)
+                    for (double v : kForces) f.push_back(v * (lc * 1000.0 + el + x));
+                const int count = static_cast<int>(xs.size());
+                ASSERT_EQ(count, store.SetForces(at, 1, lc, el, count, xs.data(), f.data(), 1, 0));
+            }
+        };
+        CMemResBase store(nullptr);
+        write(store, nullptr, 1);
+        const CMemResNode* code = store.GetCodeResNode(1, 1);
+        const CMemResBlock* first = code->GetChildByID(1)->GetOwnBlock();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            write(store, &c, c.lc);
+            EXPECT_EQ(c.shares, code->GetChildByID(c.lc)->GetOwnBlock()->SharesSectionsWith(*first));
+        }
+        // The first case grows after the others took its list: a section and an element more.
+        ASSERT_EQ(1, PutForce(store, 1, 1, kElements + 1, 0.75, 1000.0 + kElements + 1.75));
+        ASSERT_EQ(1, PutForce(store, 1, 1, 7, 0.125, 1007.125));
+        EXPECT_EQ(-999.0, ForcePL(store, 1, 2, kElements + 1, 0.75));
+        EXPECT_EQ(-999.0, ForcePL(store, 1, 4, 7, 0.125));
+        for (const Case* c :
+             {static_cast<const Case*>(nullptr), &cases[0], &cases[1], &cases[2], &cases[3], &cases[4], &cases[5]}) {
+            const int lc = c ? c->lc : 1;
+            SCOPED_TRACE(lc);
+            const CMemResNode* number = code->GetChildByID(lc);
+            for (int el = 1; el <= kElements; ++el) {
+                const std::vector<double> xs = sections(c, el);
+                for (double x : xs) EXPECT_EQ(lc * 1000.0 + el + x, ForcePL(store, 1, lc, el, x)) << el << " " << x;
+                // Walked as nodes: each section's x/L to the bit, in the order written.
+                const CMemResNode* element = number->GetChildByID(el);
+                ASSERT_NE(nullptr, element);
+                const size_t extra = lc == 1 && el == 7 ? 1 : 0;
+                ASSERT_EQ(xs.size() + extra, static_cast<size_t>(element->GetSize())) << el;
+                for (size_t s = 0; s < xs.size(); ++s) {
+                    const double held = element->GetSlotData(static_cast<int>(s));
+                    EXPECT_EQ(xs[s], held) << el;
+                    EXPECT_EQ(std::signbit(xs[s]), std::signbit(held)) << el;
+                }
             }
         }
+        EXPECT_EQ(0.125, code->GetChildByID(1)->GetChildByID(7)->GetSlotData(3));
+        EXPECT_EQ(1000.0 + kElements + 1.75, ForcePL(store, 1, 1, kElements + 1, 0.75));
     }
-    EXPECT_EQ(0.125, code->GetChildByID(1)->GetChildByID(7)->GetSlotData(3));
-    EXPECT_EQ(1000.0 + kElements + 1.75, ForcePL(store, 1, 1, kElements + 1, 0.75));
 }
 
 // A hint of the records to come changes no record, whether it is right, too small, too large or for
