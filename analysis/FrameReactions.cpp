@@ -319,7 +319,7 @@ void DynamicSectionForces(const DynamicRun& run, const CElementList& elements, C
 }
 
 // Elements between the steps of the reads ahead in StaticSectionPass::Build.
-constexpr size_t kBuildAhead = 4;
+constexpr size_t kBuildAhead = 8;
 
 // What a static pass over the load cases reads of the elements, gathered once for the run, so
 // that a batch reads these arrays instead of objects scattered over the heap: the elements with
@@ -337,6 +337,7 @@ struct StaticSectionPass {
         double length = 0.0;
         int no = 0;
         int sections = 0;
+        int node1 = 0, node2 = 0;
         size_t end1 = 0, end2 = 0;
         size_t firstSection = 0;
     };
@@ -357,11 +358,12 @@ struct StaticSectionPass {
     static_assert(kCaseBatch <= 32, "one bit per case of a batch");
 
     void Build(const CElementList& list) {
+        // Each element and each of its sections is an object of its own, far from the last one:
+        // asked for ahead, the element, then its list of sections, then the sections, each once
+        // the step before has brought what the asking reads.
         const size_t listed = list.size();
+        elements.reserve(listed);
         for (size_t i = 0; i < listed; ++i) {
-            // Each element and each of its sections is an object of its own: asked for ahead, the
-            // element, then its list of sections, then the sections, each once the step before
-            // has brought what it reads.
             if (i + 3 * kBuildAhead < listed)
                 if (CElement* ahead = list[i + 3 * kBuildAhead].get()) {
                     __builtin_prefetch(ahead);
@@ -373,11 +375,13 @@ struct StaticSectionPass {
             if (i + kBuildAhead < listed)
                 if (CElement* ahead = list[i + kBuildAhead].get())
                     for (const auto& ds : *ahead->GetSectionListPtr()) __builtin_prefetch(ds.get());
-            const auto& e = list[i];
+            CElement* e = list[i].get();
             if (!e || e->GetNo() < 1 || e->GetSectionListPtr()->empty()) continue;
-            Element at;
-            at.element = e.get();
+            Element& at = elements.emplace_back();
+            at.element = e;
             at.no = e->GetNo();
+            at.node1 = e->GetNodeNo1();
+            at.node2 = e->GetNodeNo2();
             if (const vx::beam::Matrix12* k = e->GetStiffMatrix()) at.k = *k;
             e->GetTransMatrix(at.R);
             at.length = e->GetLength();
@@ -386,24 +390,12 @@ struct StaticSectionPass {
                 if (ds) xOverL.push_back(ds->GetXoverL());
             at.sections = static_cast<int>(xOverL.size() - at.firstSection);
             mostSections = std::max(mostSections, static_cast<size_t>(at.sections));
-            elements.push_back(at);
-            nodes.push_back(e->GetNodeNo1());
-            nodes.push_back(e->GetNodeNo2());
         }
-        std::sort(nodes.begin(), nodes.end());
-        nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
-        auto place = [this](int node) {
-            return static_cast<size_t>(std::lower_bound(nodes.begin(), nodes.end(), node) - nodes.begin());
-        };
+        PlaceEnds();
         byNumber.reserve(elements.size());
-        for (size_t i = 0; i < elements.size(); ++i) {
-            Element& at = elements[i];
-            at.end1 = place(at.element->GetNodeNo1());
-            at.end2 = place(at.element->GetNodeNo2());
-            byNumber.emplace_back(at.no, i);
-        }
-        std::sort(byNumber.begin(), byNumber.end());
-        records.resize(nodes.size() * kCaseBatch);
+        for (size_t i = 0; i < elements.size(); ++i) byNumber.emplace_back(elements[i].no, i);
+        // The list is usually in number order already.
+        if (!std::is_sorted(byNumber.begin(), byNumber.end())) std::sort(byNumber.begin(), byNumber.end());
         forces.resize(6 * std::max<size_t>(mostSections, 1));
         loaded.resize(elements.size());
     }
@@ -411,7 +403,53 @@ struct StaticSectionPass {
     // The displacement records of case `c` of the batch.
     const double* const* Case(int c) const { return records.data() + nodes.size() * static_cast<size_t>(c); }
 
+    // The ascending list of the elements' end nodes and each end's place in it. Node numbers
+    // mostly fill a range not much wider than their count: a table over the range then gives the
+    // list in order and every place without a search (a search per end, its branches taken at
+    // random, costs more than the rest of the list's making).
+    void PlaceEnds() {
+        if (elements.empty()) return;
+        long long lo = elements.front().node1, hi = lo;
+        for (const Element& at : elements)
+            for (const int node : {at.node1, at.node2}) {
+                lo = std::min<long long>(lo, node);
+                hi = std::max<long long>(hi, node);
+            }
+        const unsigned long long range = static_cast<unsigned long long>(hi - lo) + 1;
+        if (range <= 8 * elements.size() + 1024) {
+            constexpr size_t kAbsent = static_cast<size_t>(-1), kEnd = kAbsent - 1;
+            std::vector<size_t> place(static_cast<size_t>(range), kAbsent);
+            for (const Element& at : elements)
+                for (const int node : {at.node1, at.node2}) place[static_cast<size_t>(node - lo)] = kEnd;
+            for (size_t r = 0; r < place.size(); ++r)
+                if (place[r] == kEnd) {
+                    place[r] = nodes.size();
+                    nodes.push_back(static_cast<int>(lo + static_cast<long long>(r)));
+                }
+            for (Element& at : elements) {
+                at.end1 = place[static_cast<size_t>(at.node1 - lo)];
+                at.end2 = place[static_cast<size_t>(at.node2 - lo)];
+            }
+            return;
+        }
+        for (const Element& at : elements) {
+            nodes.push_back(at.node1);
+            nodes.push_back(at.node2);
+        }
+        std::sort(nodes.begin(), nodes.end());
+        nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
+        auto place = [this](int node) {
+            return static_cast<size_t>(std::lower_bound(nodes.begin(), nodes.end(), node) - nodes.begin());
+        };
+        for (Element& at : elements) {
+            at.end1 = place(at.node1);
+            at.end2 = place(at.node2);
+        }
+    }
+
     void FindCase(CMemResBase* store, int lcNo, int c) {
+        const size_t room = nodes.size() * (static_cast<size_t>(c) + 1);
+        if (records.size() < room) records.resize(room);
         const double** at = records.data() + nodes.size() * static_cast<size_t>(c);
         if (store) store->FindDisplacements(RES_CODE_LOADCASE, lcNo, nodes, at);
         for (size_t i = 0; i < nodes.size(); ++i)

@@ -736,10 +736,17 @@ TEST_F(StaticSolutionTest, DynamicSectionForcesCombineTheirModes) {
 // forces with the moments of the shear over x, plus the span loads of the element in that case),
 // whatever the case's place among the cases computed with it, and a case's loads reach its own
 // elements only. Counts of cases from one to beyond two batches, with an element that has no
-// design sections and cases that load nothing.
+// design sections and cases that load nothing; node numbers one after the other, and far apart.
 TEST_F(StaticSolutionTest, SectionForcesOfManyCasesAreEachCasesOwn) {
-    for (int count : {1, 4, 5, 10, 16, 17, 35}) {
-        SCOPED_TRACE(std::to_string(count) + " load cases");
+    struct Variant {
+        int count;   // load cases
+        int spread;  // between the numbers of neighbouring nodes
+    };
+    const Variant variants[] = {{1, 1}, {4, 1}, {5, 1}, {10, 1}, {16, 1}, {17, 1}, {35, 1}, {5, 1000}, {17, 1000}};
+    for (const Variant& r : variants) {
+        const int count = r.count;
+        SCOPED_TRACE(std::to_string(count) + " load cases, node numbers " + std::to_string(r.spread) + " apart");
+        auto node = [&r](int i) { return r.spread * i + (r.spread > 1 ? 7 : 0); };
         f = std::make_unique<CFrame>(s.get(), nullptr);
         f->SetBatch(1);
         pendingSections.clear();
@@ -747,17 +754,17 @@ TEST_F(StaticSolutionTest, SectionForcesOfManyCasesAreEachCasesOwn) {
         CKeySection* ks = Section(0.7, 0.04, 35000.0, 0.2, 0.03);
         // Two girders of three spans, skew and out of plane, joined by cross beams; held at one end.
         for (int i = 0; i < 4; ++i) {
-            Node(1 + i, 6.0 * i, 0.4 * i, 0.1 * i, i == 0 ? kHeld : kFree);
-            Node(5 + i, 6.0 * i + 1.0, 5.0, 0.0, i == 0 ? kHeld : kFree);
+            Node(node(1 + i), 6.0 * i, 0.4 * i, 0.1 * i, i == 0 ? kHeld : kFree);
+            Node(node(5 + i), 6.0 * i + 1.0, 5.0, 0.0, i == 0 ? kHeld : kFree);
         }
         int no = 1;
         for (int i = 0; i < 3; ++i) {
-            Beam(no++, 1 + i, 2 + i, ks, {0.0, 0.5, 1.0});
-            Beam(no++, 5 + i, 6 + i, ks,
+            Beam(no++, node(1 + i), node(2 + i), ks, {0.0, 0.5, 1.0});
+            Beam(no++, node(5 + i), node(6 + i), ks,
                  i == 1 ? std::vector<double>{0.0, 0.25, 0.5, 0.75, 1.0} : std::vector<double>{0.0, 1.0});
         }
         for (int i = 1; i < 4; ++i)
-            Beam(no++, 1 + i, 5 + i, ks, i == 2 ? std::vector<double>{} : std::vector<double>{0.3});
+            Beam(no++, node(1 + i), node(5 + i), ks, i == 2 ? std::vector<double>{} : std::vector<double>{0.3});
         const int elements = no - 1;
         for (int c = 1; c <= count; ++c) {
             CLoadcase* lc = Loadcase(c);
