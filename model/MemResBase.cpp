@@ -339,56 +339,71 @@ int CMemResBlock::AppendGrouped(int id, double x, int& group) {
 }
 
 int CMemResBlock::AppendGroup(int id, int count, const double* x, const double* kept, const double* tail) {
-    if (!m_Grouped || !m_Keyed || count < 1) return -1;
-    if (!m_Groups.empty() && m_Groups.back().id >= id) return -1;
-    // Two x/L of one section would be one record, the second overwriting the first.
-    for (int a = 1; a < count; ++a)
-        for (int b = 0; b < a; ++b)
-            if (std::fabs(x[a] - x[b]) < kXoverLTolerance) return -1;
+    return AppendGroups(1, &id, &count, x, kept, tail) == 1 ? GetGroupCount() - 1 : -1;
+}
+
+int CMemResBlock::AppendGroups(int groups, const int* ids, const int* counts, const double* x, const double* kept,
+                               const double* tail) {
+    if (!m_Grouped || !m_Keyed) return 0;
     const size_t stride = static_cast<size_t>(m_Stride);
     const int tailCount = m_Layout.tail;
-    // The tail is the group's, its keys the same for every record: the rules give it or not for all.
-    bool usual = true;
-    if (tailCount > 0) {
-        if (!m_HasFirstTail) {
-            std::copy(tail, tail + tailCount, m_FirstTail.begin());
-            m_HasFirstTail = true;
-        }
-        double implied[kMaxTail];
-        ImpliedTail(0, id, implied);
-        for (int i = 0; i < tailCount; ++i) usual = usual && SameBits(tail[i], implied[i]);
+    if (tailCount > 0 && !m_HasFirstTail) {
+        std::copy(tail, tail + tailCount, m_FirstTail.begin());
+        m_HasFirstTail = true;
     }
-    // Room as Append makes it record by record, grown once: the same capacity at the end.
-    const size_t values = static_cast<size_t>(count) * stride;
-    size_t capacity = m_Capacity;
-    while (m_Size + values > capacity) capacity = std::max(2 * capacity, 16 * stride);
-    if (capacity != m_Capacity) Grow(capacity);
-    const int first = static_cast<int>(m_Size);
-    const size_t firstRecord = m_Size / stride;
-    double* to = m_Values + m_Size;
-    for (size_t v = 0; v < values; ++v) to[v] = kept[v];
-    m_Size += values;
-    // A list shared with an earlier block that holds these x/L already, bit for bit, takes nothing.
-    const std::vector<double>& shared = *m_X;
-    bool known = !m_OwnX && firstRecord + static_cast<size_t>(count) <= shared.size();
-    for (int k = 0; known && k < count; ++k) known = SameBits(shared[firstRecord + static_cast<size_t>(k)], x[k]);
-    if (!known)
-        for (int k = 0; k < count; ++k) AppendX(firstRecord + static_cast<size_t>(k), x[k]);
-    if (tailCount > 0 && (!usual || !m_IsAside.empty()))
-        for (int k = 0; k < count; ++k) {
-            const size_t offset = static_cast<size_t>(first) + static_cast<size_t>(k) * stride;
-            if (!usual) {
-                double record[kMaxBlockValues];
-                std::copy(kept + static_cast<size_t>(k) * stride, kept + static_cast<size_t>(k + 1) * stride, record);
-                std::copy(tail, tail + tailCount, record + stride);
-                Store(static_cast<int>(offset), 0, id, record);
-            } else if (const size_t record = offset / stride; record < m_IsAside.size() && m_IsAside[record]) {
-                m_IsAside[record] = 0;
-                --m_AsideCount;
-            }
+    int done = 0;
+    for (; done < groups; ++done) {
+        const int id = ids[done], count = counts[done];
+        if (count < 1 || (!m_Groups.empty() && m_Groups.back().id >= id)) break;
+        // Two x/L of one section would be one record, the second overwriting the first.
+        bool apart = true;
+        for (int a = 1; a < count && apart; ++a)
+            for (int b = 0; b < a && apart; ++b) apart = !(std::fabs(x[a] - x[b]) < kXoverLTolerance);
+        if (!apart) break;
+        // The tail is the group's, its keys the same for every record: the rules give it or not
+        // for all.
+        bool usual = true;
+        if (tailCount > 0) {
+            double implied[kMaxTail];
+            ImpliedTail(0, id, implied);
+            for (int i = 0; i < tailCount; ++i) usual = usual && SameBits(tail[i], implied[i]);
         }
-    m_Groups.push_back(Group{id, first, count});
-    return GetGroupCount() - 1;
+        // Room as Append makes it record by record, grown once: the same capacity at the end.
+        const size_t values = static_cast<size_t>(count) * stride;
+        size_t capacity = m_Capacity;
+        while (m_Size + values > capacity) capacity = std::max(2 * capacity, 16 * stride);
+        if (capacity != m_Capacity) Grow(capacity);
+        const int first = static_cast<int>(m_Size);
+        const size_t firstRecord = m_Size / stride;
+        double* to = m_Values + m_Size;
+        for (size_t v = 0; v < values; ++v) to[v] = kept[v];
+        m_Size += values;
+        // A list shared with an earlier block that holds these x/L already, bit for bit, takes
+        // nothing.
+        const std::vector<double>& shared = *m_X;
+        bool known = !m_OwnX && firstRecord + static_cast<size_t>(count) <= shared.size();
+        for (int k = 0; known && k < count; ++k) known = SameBits(shared[firstRecord + static_cast<size_t>(k)], x[k]);
+        if (!known)
+            for (int k = 0; k < count; ++k) AppendX(firstRecord + static_cast<size_t>(k), x[k]);
+        if (tailCount > 0 && (!usual || !m_IsAside.empty()))
+            for (int k = 0; k < count; ++k) {
+                const size_t offset = static_cast<size_t>(first) + static_cast<size_t>(k) * stride;
+                if (!usual) {
+                    double record[kMaxBlockValues];
+                    std::copy(kept + static_cast<size_t>(k) * stride, kept + static_cast<size_t>(k + 1) * stride,
+                              record);
+                    std::copy(tail, tail + tailCount, record + stride);
+                    Store(static_cast<int>(offset), 0, id, record);
+                } else if (const size_t record = offset / stride; record < m_IsAside.size() && m_IsAside[record]) {
+                    m_IsAside[record] = 0;
+                    --m_AsideCount;
+                }
+            }
+        m_Groups.push_back(Group{id, first, count});
+        x += count;
+        kept += values;
+    }
+    return done;
 }
 
 std::vector<CMemResBlock::Group> CMemResBlock::TakeGroups() {
@@ -1363,30 +1378,50 @@ int CMemResBase::SetDisplacements(int code, int number, int count, const int* no
 
 int CMemResBase::SetForces(Cursor& at, int code, int number, int element, int count, const double* xOverL,
                            const double* forces, int limitState, int longTermNo, bool* written) {
-    if (count < 1 || !xOverL || !forces) return 0;
-    // The cursor's load case, its sections grouped by element: the element after its last group
-    // takes its records in one step, as they would arrive one by one.
-    CMemResNode* number1 = at.number;
-    if (number1 && at.content == kSectionForces && at.code == code && at.numberId == number &&
-        number1->IsGrouped()) {
-        CMemResBlock* block = number1->GetOwnBlock();
-        // The six forces are the kept values, the limit state and long-term number the tail.
-        const double tail[2] = {static_cast<double>(limitState), static_cast<double>(longTermNo)};
-        if (block->GetStride() == 6 && block->GetValueCount() == 8) {
-            const int group = block->AppendGroup(element, count, xOverL, forces, tail);
-            if (group >= 0) {
-                at.slot = group;
-                if (written) std::fill(written, written + count, true);
-                return count;
+    return SetForcesOfElements(at, code, number, 1, &element, &count, xOverL, forces, limitState, longTermNo, written);
+}
+
+int CMemResBase::SetForcesOfElements(Cursor& at, int code, int number, int elements, const int* numbers,
+                                     const int* counts, const double* xOverL, const double* forces, int limitState,
+                                     int longTermNo, bool* written) {
+    if (elements < 1 || !numbers || !counts || !xOverL || !forces) return 0;
+    // The six forces are the kept values, the limit state and long-term number the tail.
+    const double tail[2] = {static_cast<double>(limitState), static_cast<double>(longTermNo)};
+    int stored = 0;
+    size_t section = 0;  // the first of element k's sections
+    for (int k = 0; k < elements;) {
+        // The cursor's load case, its sections grouped by element: the elements after its last
+        // group take their records in one step each, as they would arrive one by one.
+        CMemResNode* number1 = at.number;
+        if (number1 && at.content == kSectionForces && at.code == code && at.numberId == number &&
+            number1->IsGrouped()) {
+            CMemResBlock* block = number1->GetOwnBlock();
+            if (block->GetStride() == 6 && block->GetValueCount() == 8) {
+                const int appended = block->AppendGroups(elements - k, numbers + k, counts + k, xOverL + section,
+                                                         forces + 6 * section, tail);
+                if (appended > 0) {
+                    at.slot = block->GetGroupCount() - 1;
+                    size_t sections = 0;
+                    for (int g = k; g < k + appended; ++g) sections += static_cast<size_t>(counts[g]);
+                    if (written) std::fill(written + section, written + section + sections, true);
+                    stored += static_cast<int>(sections);
+                    section += sections;
+                    k += appended;
+                    continue;
+                }
             }
         }
-    }
-    int stored = 0;
-    for (int k = 0; k < count; ++k) {
-        int state = limitState, longTerm = longTermNo;
-        const int ok = SetForce(at, code, number, element, xOverL[k], state, longTerm, forces + 6 * k);
-        if (written) written[k] = ok != 0;
-        stored += ok != 0 ? 1 : 0;
+        // An element the groups cannot take: section by section.
+        const int count = counts[k];
+        for (int s = 0; s < count; ++s) {
+            int state = limitState, longTerm = longTermNo;
+            const size_t at6 = section + static_cast<size_t>(s);
+            const int ok = SetForce(at, code, number, numbers[k], xOverL[at6], state, longTerm, forces + 6 * at6);
+            if (written) written[at6] = ok != 0;
+            stored += ok != 0 ? 1 : 0;
+        }
+        section += static_cast<size_t>(std::max(count, 0));
+        ++k;
     }
     return stored;
 }

@@ -257,6 +257,11 @@ public:
     // calls of AppendGrouped and Store would make. Returns the group, or -1 with nothing appended
     // when `id` is not above every key or two of the x/L are one section.
     int AppendGroup(int id, int count, const double* x, const double* kept, const double* tail);
+    // The same for `groups` groups in turn, group g keyed ids[g] with counts[g] records, their x/L
+    // and kept values running on from x and kept group after group; stops at the first group
+    // AppendGroup would refuse. Returns the count of groups appended.
+    int AppendGroups(int groups, const int* ids, const int* counts, const double* x, const double* kept,
+                     const double* tail);
     // Ends the grouping and hands the groups over.
     std::vector<Group> TakeGroups();
 
@@ -549,6 +554,13 @@ public:
     // count written.
     int SetForces(Cursor& at, int code, int number, int element, int count, const double* xOverL,
                   const double* forces, int limitState, int longTermNo, bool* written = nullptr);
+    // The same for `elements` elements in turn, element k numbered numbers[k] with counts[k]
+    // sections, their x/L, forces and written flags running on from xOverL, forces (six per
+    // section) and written element after element: what SetForces for each in turn stores.
+    // Elements that follow one another in number take their records in one step each.
+    int SetForcesOfElements(Cursor& at, int code, int number, int elements, const int* numbers, const int* counts,
+                            const double* xOverL, const double* forces, int limitState, int longTermNo,
+                            bool* written = nullptr);
     int GetForce(Cursor& at, int code, int number, int element, double xOverL, int& limitState, int& longTermNo,
                  double* forces) const;
 

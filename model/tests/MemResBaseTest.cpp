@@ -5,9 +5,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "model/Displace.h"
@@ -1229,10 +1230,11 @@ TEST(MemResBase, DisplacementsStoredAtOnceMakeWhatOneByOneMakes) {
     }
 }
 
-// The sections of an element stored at once (SetForces) make the store a call per section makes,
-// record for record and node for node: elements in ascending order (appended in one step), out of
-// order, written twice, with two x/L of one section, after a case deleted and written again, and
-// with limit states and long-term numbers that differ between cases.
+// The sections of an element stored at once (SetForces), or those of every element of a case at
+// once (SetForcesOfElements), make the store a call per section makes, record for record and node
+// for node: elements in ascending order (appended in one step), out of order, written twice, with
+// two x/L of one section, after a case deleted and written again, and with limit states and
+// long-term numbers that differ between cases.
 TEST(MemResBase, SectionsOfAnElementStoredAtOnceMakeWhatOneByOneMakes) {
     struct Write {
         int element;
@@ -1252,15 +1254,21 @@ TEST(MemResBase, SectionsOfAnElementStoredAtOnceMakeWhatOneByOneMakes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CMemResBase oneByOne(nullptr), atOnce(nullptr);
+        CMemResBase oneByOne(nullptr), atOnce(nullptr), allElements(nullptr);
         auto run = [&](int pass) {
             for (int lc : {1, 2, 3}) {
                 const int limitState = lc == 3 ? 2 : 0, longTerm = lc == 3 ? 4 : -1;
-                CMemResBase::Cursor a, b;
+                CMemResBase::Cursor a, b, all;
+                std::vector<int> numbers, counts;
+                std::vector<double> xs, fs;
                 for (const Write& w : c.writes) {
                     std::vector<double> f;
                     for (size_t k = 0; k < w.x.size(); ++k)
                         for (int i = 0; i < 6; ++i) f.push_back(1000.0 * pass + 100.0 * lc + w.element + 0.01 * k + i);
+                    numbers.push_back(w.element);
+                    counts.push_back(static_cast<int>(w.x.size()));
+                    xs.insert(xs.end(), w.x.begin(), w.x.end());
+                    fs.insert(fs.end(), f.begin(), f.end());
                     for (size_t k = 0; k < w.x.size(); ++k) {
                         int ls = limitState, lt = longTerm;
                         ASSERT_EQ(1, oneByOne.SetForce(a, 1, lc, w.element, w.x[k], ls, lt, &f[6 * k]));
@@ -1271,22 +1279,41 @@ TEST(MemResBase, SectionsOfAnElementStoredAtOnceMakeWhatOneByOneMakes) {
                                                       longTerm, written));
                     EXPECT_TRUE(std::all_of(written, written + count, [](bool v) { return v; }));
                 }
+                // Every element of the case in one call: the runs in number order in one step
+                // each, the others section by section.
+                std::unique_ptr<bool[]> written(new bool[xs.size()]());
+                ASSERT_EQ(static_cast<int>(xs.size()),
+                          allElements.SetForcesOfElements(all, 1, lc, static_cast<int>(numbers.size()), numbers.data(),
+                                                          counts.data(), xs.data(), fs.data(), limitState, longTerm,
+                                                          written.get()));
+                EXPECT_TRUE(std::all_of(written.get(), written.get() + xs.size(), [](bool v) { return v; }));
             }
         };
+        auto sameDumps = [&] {
+            const std::string one = DumpText(oneByOne, "memres_one_by_one.txt");
+            EXPECT_EQ(one, DumpText(atOnce, "memres_at_once.txt"));
+            EXPECT_EQ(one, DumpText(allElements, "memres_all_elements.txt"));
+        };
         run(1);
-        EXPECT_EQ(DumpText(oneByOne, "memres_one_by_one.txt"), DumpText(atOnce, "memres_at_once.txt"));
+        sameDumps();
         // A second run over the first one's records, and a case deleted and written again.
         run(2);
-        EXPECT_EQ(DumpText(oneByOne, "memres_one_by_one.txt"), DumpText(atOnce, "memres_at_once.txt"));
-        for (CMemResBase* store : {&oneByOne, &atOnce}) store->DeleteCalcLoadcaseResults(0, 1, 2);
+        sameDumps();
+        for (CMemResBase* store : {&oneByOne, &atOnce, &allElements}) store->DeleteCalcLoadcaseResults(0, 1, 2);
         run(3);
-        EXPECT_EQ(DumpText(oneByOne, "memres_one_by_one.txt"), DumpText(atOnce, "memres_at_once.txt"));
+        sameDumps();
         for (int lc : {1, 2, 3})
             for (int el = 1; el <= 10; ++el)
                 for (double x : {0.0, 0.25, 0.5, 0.75, 1.0}) {
-                    double fa[6] = {}, fb[6] = {};
-                    int lsa = 9, lta = 9, lsb = 9, ltb = 9;
+                    double fa[6] = {}, fb[6] = {}, fc[6] = {};
+                    int lsa = 9, lta = 9, lsb = 9, ltb = 9, lsc = 9, ltc = 9;
                     ASSERT_EQ(oneByOne.GetForce(1, lc, el, x, lsa, lta, fa), atOnce.GetForce(1, lc, el, x, lsb, ltb, fb));
+                    ASSERT_EQ(oneByOne.GetForce(1, lc, el, x, lsa, lta, fa),
+                              allElements.GetForce(1, lc, el, x, lsc, ltc, fc));
+                    for (int i = 0; i < 6; ++i)
+                        EXPECT_EQ(std::bit_cast<std::uint64_t>(fa[i]), std::bit_cast<std::uint64_t>(fc[i]));
+                    EXPECT_EQ(lsa, lsc);
+                    EXPECT_EQ(lta, ltc);
                     for (int i = 0; i < 6; ++i) EXPECT_EQ(std::bit_cast<std::uint64_t>(fa[i]), std::bit_cast<std::uint64_t>(fb[i]));
                     EXPECT_EQ(lsa, lsb);
                     EXPECT_EQ(lta, ltb);
