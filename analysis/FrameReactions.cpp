@@ -318,6 +318,11 @@ void DynamicSectionForces(const DynamicRun& run, const CElementList& elements, C
     }
 }
 
+// Elements whose end forces are computed for every case of a batch before the cases are stored
+// one after the other: each case's records then go to its block in one run of writes, instead of
+// a few values between every other case's, which keeps the processor waiting on its writes.
+constexpr size_t kChunk = 32;
+
 // Elements between the steps of the reads ahead in StaticSectionPass::Build.
 constexpr size_t kBuildAhead = 8;
 
@@ -351,10 +356,12 @@ struct StaticSectionPass {
     // `zeros` where the store holds none (rule 4).
     std::vector<const double*> records;
     const double zeros[6] = {};
-    // The section forces of one element of one case, and per element the cases of the batch whose
-    // loads name it (bit c for case c).
+    // The section forces of a chunk's elements for one case, and per element the cases of the
+    // batch whose loads name it (bit c for case c).
     std::vector<double> forces;
     std::vector<std::uint32_t> loaded;
+    // The end forces of a chunk's elements for the cases of a batch.
+    std::unique_ptr<double[][6][kCaseBatch]> together{new double[kChunk][6][kCaseBatch]};
     static_assert(kCaseBatch <= 32, "one bit per case of a batch");
 
     void Build(const CElementList& list) {
@@ -396,7 +403,7 @@ struct StaticSectionPass {
         for (size_t i = 0; i < elements.size(); ++i) byNumber.emplace_back(elements[i].no, i);
         // The list is usually in number order already.
         if (!std::is_sorted(byNumber.begin(), byNumber.end())) std::sort(byNumber.begin(), byNumber.end());
-        forces.resize(6 * std::max<size_t>(mostSections, 1));
+        forces.resize(6 * kChunk * std::max<size_t>(mostSections, 1));
         loaded.resize(elements.size());
     }
 
@@ -468,7 +475,7 @@ struct StaticSectionPass {
 };
 
 // What a batch of static cases needs of its frame: the store (may be null), the structure and
-// analysis type the load terms read, and one flag per section of the longest element.
+// analysis type the load terms read, and one flag per section of kChunk of the longest elements.
 struct StaticBatchRun {
     CMemResBase* store;
     CStructure* structure;
@@ -480,97 +487,165 @@ struct StaticBatchRun {
 // a few cache lines of an object of its own, far from the last one's.
 constexpr size_t kAhead = 2;
 
-// What the end forces of `next` read in a batch of `batch` cases, asked for a few elements before.
-void AskAhead(const StaticSectionPass& pass, const StaticSectionPass::Element& next, int batch) {
-    if (next.k) {
-        // Rows 0 to 5, the rows of node 1: 72 values on 9 or 10 cache lines.
-        const char* p = reinterpret_cast<const char*>(next.k[0]);
-        for (size_t b = 0; b < 6 * 12 * sizeof(double); b += 64) __builtin_prefetch(p + b);
-        __builtin_prefetch(p + 6 * 12 * sizeof(double) - 1);
-    }
-    // Both ends' displacements of every case, six values on one or two lines each.
-    for (int c = 0; c < batch; ++c) {
-        const double* const* uc = pass.Case(c);
-        for (const double* r : {uc[next.end1], uc[next.end2]}) {
-            __builtin_prefetch(r);
-            __builtin_prefetch(r + 5);
+// The section forces of up to kCaseBatch static cases, a chunk of elements at a time (Run): the
+// chunk's end forces for every case (EndForces), then each case's section forces of the chunk
+// (SectionForces), stored in one call (Store).
+class StaticSectionBatch {
+public:
+    StaticSectionBatch(const StaticBatchRun& run, StaticSectionPass& pass, CLoadcase* const* cases, int batch)
+        : m_Run(run), m_Pass(pass), m_Cases(cases), m_Batch(batch), m_Together(pass.together.get()) {
+        std::fill(pass.loaded.begin(), pass.loaded.end(), 0u);
+        for (int c = 0; c < batch; ++c) {
+            m_LcNos[c] = cases[c]->GetLoadcaseNo();
+            pass.FindCase(run.store, m_LcNos[c], c);
+            pass.MarkLoaded(*cases[c], c);
         }
     }
-}
 
-// The section forces of up to kCaseBatch static cases, element by element.
-void StaticSectionBatch(const StaticBatchRun& run, StaticSectionPass& pass, CLoadcase* const* cases, int batch) {
-    std::fill(pass.loaded.begin(), pass.loaded.end(), 0u);
-    int lcNos[kCaseBatch] = {};
-    for (int c = 0; c < batch; ++c) {
-        lcNos[c] = cases[c]->GetLoadcaseNo();
-        pass.FindCase(run.store, lcNos[c], c);
-        pass.MarkLoaded(*cases[c], c);
+    void Run() {
+        const size_t count = m_Pass.elements.size();
+        for (size_t a0 = 0; a0 < count; a0 += kChunk) {
+            const size_t a1 = std::min(count, a0 + kChunk);
+            EndForces(a0, a1);
+            for (int c = 0; c < m_Batch; ++c) Store(c, a0, a1, SectionForces(c, a0, a1));
+            TellUnwritten();
+        }
     }
-    // The pass deletes nothing: one place for the sections of each case.
-    CMemResBase::Cursor sections[kCaseBatch];
-    // Zeros in the columns past the batch's cases, once.
-    alignas(32) CaseColumns u = {};
-    const size_t count = pass.elements.size();
-    for (size_t a = 0; a < count; ++a) {
-        const StaticSectionPass::Element& at = pass.elements[a];
-        if (a + kAhead < count) AskAhead(pass, pass.elements[a + kAhead], batch);
-        CElement* e = at.element;
-        for (int c = 0; c < batch; ++c) {
-            const double* const* uc = pass.Case(c);
-            const double* u1 = uc[at.end1];
-            const double* u2 = uc[at.end2];
-            for (int j = 0; j < 6; ++j) {
-                u[j][c] = u1[j];
-                u[6 + j][c] = u2[j];
+
+private:
+    // The end forces without load terms of elements a0 to a1 of every case, from the element's
+    // matrix; an element without one has none here.
+    void EndForces(size_t a0, size_t a1) {
+        const size_t count = m_Pass.elements.size();
+        for (size_t a = a0; a < a1; ++a) {
+            const StaticSectionPass::Element& at = m_Pass.elements[a];
+            if (a + kAhead < count) AskAhead(m_Pass.elements[a + kAhead]);
+            if (!at.k) continue;
+            for (int c = 0; c < m_Batch; ++c) {
+                const double* const* uc = m_Pass.Case(c);
+                const double* u1 = uc[at.end1];
+                const double* u2 = uc[at.end2];
+                for (int j = 0; j < 6; ++j) {
+                    m_U[j][c] = u1[j];
+                    m_U[6 + j][c] = u2[j];
+                }
+            }
+            BatchEndForces(m_Batch, at.k, at.R, m_U, m_Together[a - a0]);
+        }
+    }
+
+    // What the end forces of `next` read, asked for a few elements before.
+    void AskAhead(const StaticSectionPass::Element& next) const {
+        if (next.k) {
+            // Rows 0 to 5, the rows of node 1: 72 values on 9 or 10 cache lines.
+            const char* p = reinterpret_cast<const char*>(next.k[0]);
+            for (size_t b = 0; b < 6 * 12 * sizeof(double); b += 64) __builtin_prefetch(p + b);
+            __builtin_prefetch(p + 6 * 12 * sizeof(double) - 1);
+        }
+        // Both ends' displacements of every case, six values on one or two lines each.
+        for (int c = 0; c < m_Batch; ++c) {
+            const double* const* uc = m_Pass.Case(c);
+            for (const double* r : {uc[next.end1], uc[next.end2]}) {
+                __builtin_prefetch(r);
+                __builtin_prefetch(r + 5);
             }
         }
-        alignas(32) double together[6][kCaseBatch];
-        if (at.k) BatchEndForces(batch, at.k, at.R, u, together);
-        const int sectionCount = at.sections;
-        const double* xl = &pass.xOverL[at.firstSection];
-        double* forces = pass.forces.data();
-        for (int c = 0; c < batch; ++c) {
-            CLoadcase* lc = cases[c];
-            const int lcNo = lcNos[c];
+    }
+
+    // The section forces of elements a0 to a1 of case c into the pass's forces, section after
+    // section; returns their count.
+    size_t SectionForces(int c, size_t a0, size_t a1) {
+        CLoadcase* lc = m_Cases[c];
+        const double* const* uc = m_Pass.Case(c);
+        double* f = m_Pass.forces.data();
+        for (size_t a = a0; a < a1; ++a) {
+            const StaticSectionPass::Element& at = m_Pass.elements[a];
+            CElement* e = at.element;
             // An element without loads of the case: its end forces and section forces are those
             // of its displacements alone (the loop over the case's loads would add nothing).
-            const bool loaded = (pass.loaded[a] >> c) & 1u;
+            const bool loaded = (m_Pass.loaded[a] >> c) & 1u;
             double P[6];
             if (loaded || !at.k) {
-                double uc[12];
-                for (int j = 0; j < 12; ++j) uc[j] = u[j][c];
+                double ue[12];
+                for (int j = 0; j < 6; ++j) {
+                    ue[j] = uc[at.end1][j];
+                    ue[6 + j] = uc[at.end2][j];
+                }
                 if (loaded)
-                    e->CalcEndForces(run.structure, run.anType, lc, 0, uc, P);
+                    e->CalcEndForces(m_Run.structure, m_Run.anType, lc, 0, ue, P);
                 else
-                    e->BCalcEndForces(run.structure, run.anType, lc, 0, uc, P);
+                    e->BCalcEndForces(m_Run.structure, m_Run.anType, lc, 0, ue, P);
             } else {
-                for (int i = 0; i < 6; ++i) P[i] = together[i][c];
+                for (int i = 0; i < 6; ++i) P[i] = m_Together[a - a0][i][c];
             }
-            // The element's sections stored together.
             const double length = at.k ? at.length : e->GetLength();
-            for (int s = 0; s < sectionCount; ++s) {
-                double* f = forces + 6 * s;
+            const double* x = &m_Pass.xOverL[at.firstSection];
+            for (int s = 0; s < at.sections; ++s, f += 6) {
                 if (loaded)
-                    SectionForce(run.structure, run.anType, *e, *lc, P, xl[s], f);
+                    SectionForce(m_Run.structure, m_Run.anType, *e, *lc, P, x[s], f);
                 else
-                    OwnSectionForce(length, P, xl[s], f);
+                    OwnSectionForce(length, P, x[s], f);
             }
-            if (run.store)
-                run.store->SetForces(sections[c], RES_CODE_LOADCASE, lcNo, at.no, sectionCount, xl, forces, 0, -1,
-                                     run.written);
-            else
-                std::fill_n(run.written, sectionCount, false);
-            if (run.anType != AN_TRAFFIC) continue;
-            for (int s = 0; s < sectionCount; ++s)
-                if (!run.written[static_cast<size_t>(s)])
-                    vx::MessageBox(vx::Format("Writing temporary traffic load section forces failed for "
-                                              "Elem=%i, X/L=%.3lf Lc=%i",
-                                              at.no, xl[s], lcNo),
-                                   "", vx::MB_OK | vx::MB_ICONINFORMATION);
+        }
+        return static_cast<size_t>(f - m_Pass.forces.data()) / 6;
+    }
+
+    // Case c's `sections` section forces of elements a0 to a1, whose sections follow one another
+    // in the pass's list, in one call.
+    void Store(int c, size_t a0, size_t a1, size_t sections) {
+        int numbers[kChunk], counts[kChunk];
+        for (size_t a = a0; a < a1; ++a) {
+            numbers[a - a0] = m_Pass.elements[a].no;
+            counts[a - a0] = m_Pass.elements[a].sections;
+        }
+        const size_t firstSection = m_Pass.elements[a0].firstSection;
+        if (m_Run.store)
+            m_Run.store->SetForcesOfElements(m_Sections[c], RES_CODE_LOADCASE, m_LcNos[c], static_cast<int>(a1 - a0),
+                                             numbers, counts, &m_Pass.xOverL[firstSection], m_Pass.forces.data(), 0, -1,
+                                             m_Run.written);
+        else
+            std::fill_n(m_Run.written, sections, false);
+        if (m_Run.anType != AN_TRAFFIC) return;
+        for (size_t a = a0; a < a1; ++a) {
+            const StaticSectionPass::Element& at = m_Pass.elements[a];
+            for (int s = 0; s < at.sections; ++s)
+                if (!m_Run.written[at.firstSection - firstSection + static_cast<size_t>(s)])
+                    m_Unwritten.push_back({a, c, s});
         }
     }
-}
+
+    // A traffic run names every section it could not write, element by element, case by case.
+    void TellUnwritten() {
+        std::sort(m_Unwritten.begin(), m_Unwritten.end());
+        for (const Unwritten& w : m_Unwritten) {
+            const StaticSectionPass::Element& at = m_Pass.elements[w.element];
+            vx::MessageBox(vx::Format("Writing temporary traffic load section forces failed for "
+                                      "Elem=%i, X/L=%.3lf Lc=%i",
+                                      at.no, m_Pass.xOverL[at.firstSection + static_cast<size_t>(w.s)], m_LcNos[w.c]),
+                           "", vx::MB_OK | vx::MB_ICONINFORMATION);
+        }
+        m_Unwritten.clear();
+    }
+
+    struct Unwritten {
+        size_t element;
+        int c, s;
+        bool operator<(const Unwritten& o) const {
+            return element != o.element ? element < o.element : c != o.c ? c < o.c : s < o.s;
+        }
+    };
+    const StaticBatchRun& m_Run;
+    StaticSectionPass& m_Pass;
+    CLoadcase* const* m_Cases;
+    const int m_Batch;
+    int m_LcNos[kCaseBatch] = {};
+    // The pass deletes nothing: one place for the sections of each case.
+    CMemResBase::Cursor m_Sections[kCaseBatch];
+    // Zeros in the columns past the batch's cases, once.
+    alignas(32) CaseColumns m_U = {};
+    double (*m_Together)[6][kCaseBatch];
+    std::vector<Unwritten> m_Unwritten;
+};
 
 }  // namespace
 
@@ -594,7 +669,7 @@ int CFrame::CalcSectionForces() {
                              pass.elements.size());
     }
     const size_t mostSections = pass.mostSections;
-    const std::unique_ptr<bool[]> written(new bool[std::max<size_t>(mostSections, 1)]);
+    const std::unique_ptr<bool[]> written(new bool[kChunk * std::max<size_t>(mostSections, 1)]);
     std::vector<CLoadcase*> staticCases;
     for (const auto& lc : m_Loadcases) {
         if (!lc || lc->GetExternal()) continue;
@@ -615,7 +690,7 @@ int CFrame::CalcSectionForces() {
     const StaticBatchRun run{store, m_Structure, m_AnType, written.get()};
     for (size_t b0 = 0; b0 < staticCases.size(); b0 += kCaseBatch) {
         const int batch = static_cast<int>(std::min<size_t>(kCaseBatch, staticCases.size() - b0));
-        StaticSectionBatch(run, pass, &staticCases[b0], batch);
+        StaticSectionBatch(run, pass, &staticCases[b0], batch).Run();
     }
     return 1;
 }
