@@ -351,6 +351,18 @@ int CMemResBlock::AppendGroups(int groups, const int* ids, const int* counts, co
         std::copy(tail, tail + tailCount, m_FirstTail.begin());
         m_HasFirstTail = true;
     }
+    // The tail is the group's, its keys the same for every record: the rules give it or not for
+    // all, and for every group alike unless a rule takes a key.
+    bool keyRule = false;
+    for (int i = 0; i < tailCount; ++i) keyRule = keyRule || m_Layout.rules[i] != kTailFirst;
+    auto usualFor = [&](int id) {
+        double implied[kMaxTail];
+        ImpliedTail(0, id, implied);
+        bool usual = true;
+        for (int i = 0; i < tailCount; ++i) usual = usual && SameBits(tail[i], implied[i]);
+        return usual;
+    };
+    const bool usualForAll = tailCount == 0 || (!keyRule && usualFor(0));
     int done = 0;
     for (; done < groups; ++done) {
         const int id = ids[done], count = counts[done];
@@ -360,14 +372,7 @@ int CMemResBlock::AppendGroups(int groups, const int* ids, const int* counts, co
         for (int a = 1; a < count && apart; ++a)
             for (int b = 0; b < a && apart; ++b) apart = !(std::fabs(x[a] - x[b]) < kXoverLTolerance);
         if (!apart) break;
-        // The tail is the group's, its keys the same for every record: the rules give it or not
-        // for all.
-        bool usual = true;
-        if (tailCount > 0) {
-            double implied[kMaxTail];
-            ImpliedTail(0, id, implied);
-            for (int i = 0; i < tailCount; ++i) usual = usual && SameBits(tail[i], implied[i]);
-        }
+        const bool usual = usualForAll || (keyRule && usualFor(id));
         // Room as Append makes it record by record, grown once: the same capacity at the end.
         const size_t values = static_cast<size_t>(count) * stride;
         size_t capacity = m_Capacity;

@@ -1234,11 +1234,12 @@ TEST(MemResBase, DisplacementsStoredAtOnceMakeWhatOneByOneMakes) {
 // once (SetForcesOfElements), make the store a call per section makes, record for record and node
 // for node: elements in ascending order (appended in one step), out of order, written twice, with
 // two x/L of one section, after a case deleted and written again, and with limit states and
-// long-term numbers that differ between cases.
+// long-term numbers that differ between cases and between the elements of a case.
 TEST(MemResBase, SectionsOfAnElementStoredAtOnceMakeWhatOneByOneMakes) {
     struct Write {
         int element;
         std::vector<double> x;
+        int limitState = -1;  // the case's when negative
     };
     struct Case {
         const char* name;
@@ -1251,20 +1252,40 @@ TEST(MemResBase, SectionsOfAnElementStoredAtOnceMakeWhatOneByOneMakes) {
         {"written twice", {{1, three}, {2, three}, {2, {0.5, 0.75}}, {3, three}}},
         {"one section twice", {{1, three}, {2, {0.0, 0.5, 0.500001, 1.0}}, {3, three}}},
         {"a gap then back", {{5, three}, {6, three}, {3, three}, {10, three}}},
+        {"a limit state of its own", {{1, three}, {2, three, 7}, {3, three}, {4, three, 7}, {5, three, 7}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CMemResBase oneByOne(nullptr), atOnce(nullptr), allElements(nullptr);
         auto run = [&](int pass) {
             for (int lc : {1, 2, 3}) {
-                const int limitState = lc == 3 ? 2 : 0, longTerm = lc == 3 ? 4 : -1;
+                const int caseState = lc == 3 ? 2 : 0, longTerm = lc == 3 ? 4 : -1;
                 CMemResBase::Cursor a, b, all;
+                // The elements of the case in as few calls as their limit states allow: the runs
+                // in number order in one step each, the others section by section.
                 std::vector<int> numbers, counts;
                 std::vector<double> xs, fs;
+                int pendingState = caseState;
+                auto storeAll = [&] {
+                    if (numbers.empty()) return;
+                    std::unique_ptr<bool[]> written(new bool[xs.size()]());
+                    ASSERT_EQ(static_cast<int>(xs.size()),
+                              allElements.SetForcesOfElements(all, 1, lc, static_cast<int>(numbers.size()),
+                                                              numbers.data(), counts.data(), xs.data(), fs.data(),
+                                                              pendingState, longTerm, written.get()));
+                    EXPECT_TRUE(std::all_of(written.get(), written.get() + xs.size(), [](bool v) { return v; }));
+                    numbers.clear();
+                    counts.clear();
+                    xs.clear();
+                    fs.clear();
+                };
                 for (const Write& w : c.writes) {
+                    const int limitState = w.limitState >= 0 ? w.limitState : caseState;
                     std::vector<double> f;
                     for (size_t k = 0; k < w.x.size(); ++k)
                         for (int i = 0; i < 6; ++i) f.push_back(1000.0 * pass + 100.0 * lc + w.element + 0.01 * k + i);
+                    if (limitState != pendingState) storeAll();
+                    pendingState = limitState;
                     numbers.push_back(w.element);
                     counts.push_back(static_cast<int>(w.x.size()));
                     xs.insert(xs.end(), w.x.begin(), w.x.end());
@@ -1279,14 +1300,7 @@ TEST(MemResBase, SectionsOfAnElementStoredAtOnceMakeWhatOneByOneMakes) {
                                                       longTerm, written));
                     EXPECT_TRUE(std::all_of(written, written + count, [](bool v) { return v; }));
                 }
-                // Every element of the case in one call: the runs in number order in one step
-                // each, the others section by section.
-                std::unique_ptr<bool[]> written(new bool[xs.size()]());
-                ASSERT_EQ(static_cast<int>(xs.size()),
-                          allElements.SetForcesOfElements(all, 1, lc, static_cast<int>(numbers.size()), numbers.data(),
-                                                          counts.data(), xs.data(), fs.data(), limitState, longTerm,
-                                                          written.get()));
-                EXPECT_TRUE(std::all_of(written.get(), written.get() + xs.size(), [](bool v) { return v; }));
+                storeAll();
             }
         };
         auto sameDumps = [&] {
