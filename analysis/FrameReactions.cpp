@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,7 +37,6 @@
 #include "model/ModeRes.h"
 #include "model/Node.h"
 #include "platform/Format.h"
-#include "platform/LargeArray.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -143,9 +143,9 @@ std::vector<std::optional<double>> ModeAmplitudes(CMemResBase* store, int struct
     return amplitude;
 }
 
-// The six forces at x/L from the node-1 end forces P alone.
-void OwnSectionForce(const CElement& e, const double P[6], double xl, double f[6]) {
-    const double x = xl * e.GetLength();
+// The six forces at x/L of an element of that length from the node-1 end forces P alone.
+void OwnSectionForce(double length, const double P[6], double xl, double f[6]) {
+    const double x = xl * length;
     // Written value by value: a copy from a local array made the processor wait on its stores.
     f[0] = -P[0];
     f[1] = -P[1];
@@ -155,58 +155,87 @@ void OwnSectionForce(const CElement& e, const double P[6], double xl, double f[6
     f[5] = -P[5] - x * P[0];
 }
 
-// Load cases whose end forces are computed together, element by element.
-constexpr int kCaseBatch = 8;
+// Load cases whose end forces are computed together, element by element: each element's matrix
+// is read once for all of them.
+constexpr int kCaseBatch = 16;
+// Four cases side by side, one vector of the compiler: lane by lane the same operations as on
+// single values (256 bits where the instruction set has them, two halves where not).
+typedef double V4 __attribute__((vector_size(32)));
+typedef double V4Unaligned __attribute__((vector_size(32), aligned(8), may_alias));
+constexpr int kLanes = 4;
+static_assert(kCaseBatch % kLanes == 0, "a batch is whole vectors of cases");
+// u[j][c]: the twelve end displacements of case c of a batch; columns past the batch's cases are
+// zeros, whose results nobody reads.
 using CaseColumns = double[12][kCaseBatch];
 
-// The node-1 end forces in local axes without load terms of one element for kCaseBatch load cases at
-// once, u[j][c] the twelve end displacements of case c: BCalcEndForces's arithmetic, each case's
-// sums in the same order, so its bits; the cases side by side in the registers. k is the element's
-// stiffness (its upper triangle read), R its transformation.
+// By reference, so that no vector crosses a call in the registers of one instruction set or another.
+[[gnu::always_inline]] inline void LoadLanes(V4& v, const double* p) { v = *reinterpret_cast<const V4Unaligned*>(p); }
+
+// The node-1 end forces in local axes without load terms of one element for the first 4 NV cases
+// of u at once: BCalcEndForces's arithmetic, each case's sums in the same order from +0.0, so its
+// bits. k is the element's stiffness (its upper triangle read, mirrored where it lies), R its
+// transformation.
+template <int NV>
 [[gnu::always_inline]] inline void BatchEndForcesBody(const double (*k)[12], const double R[3][3], const CaseColumns& u,
                                                       double (*out)[kCaseBatch]) {
-    double f[6][kCaseBatch];
+    V4 f[6][NV];
     for (int i = 0; i < 6; ++i) {
-        double s[kCaseBatch];
-        for (int c = 0; c < kCaseBatch; ++c) s[c] = 0.0;
-        for (int j = 0; j < i; ++j) {
-            const double kij = k[j][i];
-            for (int c = 0; c < kCaseBatch; ++c) s[c] += kij * u[j][c];
+        V4 s[NV];
+        for (int v = 0; v < NV; ++v) s[v] = V4{};
+        for (int j = 0; j < 12; ++j) {
+            const double kij = j < i ? k[j][i] : k[i][j];
+            for (int v = 0; v < NV; ++v) {
+                V4 uj;
+                LoadLanes(uj, &u[j][kLanes * v]);
+                s[v] += kij * uj;
+            }
         }
-        for (int j = i; j < 12; ++j) {
-            const double kij = k[i][j];
-            for (int c = 0; c < kCaseBatch; ++c) s[c] += kij * u[j][c];
-        }
-        for (int c = 0; c < kCaseBatch; ++c) f[i][c] = s[c];
+        for (int v = 0; v < NV; ++v) f[i][v] = s[v];
     }
     for (int t = 0; t < 2; ++t)
         for (int i = 0; i < 3; ++i)
-            for (int c = 0; c < kCaseBatch; ++c)
-                out[3 * t + i][c] = R[i][0] * f[3 * t][c] + R[i][1] * f[3 * t + 1][c] + R[i][2] * f[3 * t + 2][c];
+            for (int v = 0; v < NV; ++v) {
+                const V4 r = R[i][0] * f[3 * t][v] + R[i][1] * f[3 * t + 1][v] + R[i][2] * f[3 * t + 2][v];
+                *reinterpret_cast<V4Unaligned*>(&out[3 * t + i][kLanes * v]) = r;
+            }
 }
 
-void BatchEndForcesPlain(const double (*k)[12], const double R[3][3], const CaseColumns& u, double (*out)[kCaseBatch]) {
-    BatchEndForcesBody(k, R, u, out);
+// The batch's cases in as few whole vectors as hold them.
+[[gnu::always_inline]] inline void BatchEndForcesBody(int cases, const double (*k)[12], const double R[3][3],
+                                                      const CaseColumns& u, double (*out)[kCaseBatch]) {
+    static_assert(kCaseBatch == 4 * kLanes, "one branch per count of vectors");
+    switch ((cases + kLanes - 1) / kLanes) {
+    case 1: BatchEndForcesBody<1>(k, R, u, out); break;
+    case 2: BatchEndForcesBody<2>(k, R, u, out); break;
+    case 3: BatchEndForcesBody<3>(k, R, u, out); break;
+    default: BatchEndForcesBody<4>(k, R, u, out); break;
+    }
+}
+
+void BatchEndForcesPlain(int cases, const double (*k)[12], const double R[3][3], const CaseColumns& u,
+                         double (*out)[kCaseBatch]) {
+    BatchEndForcesBody(cases, k, R, u, out);
 }
 
 // Wider registers where the processor has them; products and sums stay separate operations.
-[[gnu::target("avx2")]] void BatchEndForcesAvx2(const double (*k)[12], const double R[3][3], const CaseColumns& u,
-                                                double (*out)[kCaseBatch]) {
-    BatchEndForcesBody(k, R, u, out);
+[[gnu::target("avx2")]] void BatchEndForcesAvx2(int cases, const double (*k)[12], const double R[3][3],
+                                                const CaseColumns& u, double (*out)[kCaseBatch]) {
+    BatchEndForcesBody(cases, k, R, u, out);
 }
 
-void BatchEndForces(const double (*k)[12], const double R[3][3], const CaseColumns& u, double (*out)[kCaseBatch]) {
+void BatchEndForces(int cases, const double (*k)[12], const double R[3][3], const CaseColumns& u,
+                    double (*out)[kCaseBatch]) {
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2)
-        BatchEndForcesAvx2(k, R, u, out);
+        BatchEndForcesAvx2(cases, k, R, u, out);
     else
-        BatchEndForcesPlain(k, R, u, out);
+        BatchEndForcesPlain(cases, k, R, u, out);
 }
 
 // The six forces at x/L from the node-1 end forces P (rule 3).
 void SectionForce(CStructure* structure, int anType, CElement& e, CLoadcase& lc, const double P[6], double xl,
                   double f[6]) {
-    OwnSectionForce(e, P, xl, f);
+    OwnSectionForce(e.GetLength(), P, xl, f);
     if (anType == AN_CREEP) return;
     for (const auto& load : *lc.GetLoadList()) {
         if (!load || load->GetElementNo() != e.GetNo()) continue;
@@ -289,41 +318,130 @@ void DynamicSectionForces(const DynamicRun& run, const CElementList& elements, C
     }
 }
 
-// What a static pass over the load cases reads of the elements, gathered once for the run: the
-// elements with design sections in list order, their end nodes as places in one ascending list of
-// node numbers and their sections' x/L in one array. Each load case then reads the displacement of
-// every node once, in ascending order, instead of twice per element through the store, and the
-// sections' places without a visit to each section.
+// Elements whose end forces are computed for every case of a batch before the cases are stored
+// one after the other: each case's records then go to its block in one run of writes, instead of
+// a few values between every other case's, which keeps the processor waiting on its writes.
+constexpr size_t kChunk = 32;
+
+// Elements between the steps of the reads ahead in StaticSectionPass::Build.
+constexpr size_t kBuildAhead = 8;
+
+// What a static pass over the load cases reads of the elements, gathered once for the run, so
+// that a batch reads these arrays instead of objects scattered over the heap: the elements with
+// design sections in list order with their number, length, transformation and matrix, their end
+// nodes as places in one ascending list of node numbers, and their sections' x/L in one array.
+// Each load case then reads the displacement of every node where the store holds it, found once
+// per case, instead of twice per element through the store.
 struct StaticSectionPass {
     struct Element {
         CElement* element = nullptr;
+        // The matrix of the element's last update; null: each case makes it (BCalcEndForces), and
+        // the length and transformation are the element's own after that.
+        const double (*k)[12] = nullptr;
+        double R[3][3] = {};
+        double length = 0.0;
+        int no = 0;
+        int sections = 0;
+        int node1 = 0, node2 = 0;
         size_t end1 = 0, end2 = 0;
-        size_t firstSection = 0, lastSection = 0;
+        size_t firstSection = 0;
     };
     std::vector<Element> elements;
     std::vector<int> nodes;
     std::vector<double> xOverL;
-    // Six per node of `nodes` for each load case of a batch: the displacements of the cases read
-    // last, in huge pages where the system offers them (each small page first touched would cost
-    // a fault of its own).
-    vx::CLargeArray u;
-    // The section forces of one element of one case, and the elements each case of the batch
-    // loads, ascending.
+    // (element number, index in `elements`), ascending: the elements a load names.
+    std::vector<std::pair<int, size_t>> byNumber;
+    size_t mostSections = 0;
+    // Where each node's displacements of case c of a batch lie: records[c * nodes.size() + place],
+    // `zeros` where the store holds none (rule 4).
+    std::vector<const double*> records;
+    const double zeros[6] = {};
+    // The section forces of a chunk's elements for one case, and per element the cases of the
+    // batch whose loads name it (bit c for case c).
     std::vector<double> forces;
-    std::vector<int> loaded[kCaseBatch];
+    std::vector<std::uint32_t> loaded;
+    // The end forces of a chunk's elements for the cases of a batch.
+    std::unique_ptr<double[][6][kCaseBatch]> together{new double[kChunk][6][kCaseBatch]};
+    static_assert(kCaseBatch <= 32, "one bit per case of a batch");
 
     void Build(const CElementList& list) {
-        for (const auto& e : list) {
+        // Each element and each of its sections is an object of its own, far from the last one:
+        // asked for ahead, the element, then its list of sections, then the sections, each once
+        // the step before has brought what the asking reads.
+        const size_t listed = list.size();
+        elements.reserve(listed);
+        for (size_t i = 0; i < listed; ++i) {
+            if (i + 3 * kBuildAhead < listed)
+                if (CElement* ahead = list[i + 3 * kBuildAhead].get()) {
+                    __builtin_prefetch(ahead);
+                    __builtin_prefetch(ahead->GetSectionListPtr());
+                }
+            if (i + 2 * kBuildAhead < listed)
+                if (CElement* ahead = list[i + 2 * kBuildAhead].get(); ahead && !ahead->GetSectionListPtr()->empty())
+                    __builtin_prefetch(ahead->GetSectionListPtr()->data());
+            if (i + kBuildAhead < listed)
+                if (CElement* ahead = list[i + kBuildAhead].get())
+                    for (const auto& ds : *ahead->GetSectionListPtr()) __builtin_prefetch(ds.get());
+            CElement* e = list[i].get();
             if (!e || e->GetNo() < 1 || e->GetSectionListPtr()->empty()) continue;
-            Element at;
-            at.element = e.get();
+            Element& at = elements.emplace_back();
+            at.element = e;
+            at.no = e->GetNo();
+            at.node1 = e->GetNodeNo1();
+            at.node2 = e->GetNodeNo2();
+            if (const vx::beam::Matrix12* k = e->GetStiffMatrix()) at.k = *k;
+            e->GetTransMatrix(at.R);
+            at.length = e->GetLength();
             at.firstSection = xOverL.size();
             for (const auto& ds : *e->GetSectionListPtr())
                 if (ds) xOverL.push_back(ds->GetXoverL());
-            at.lastSection = xOverL.size();
-            elements.push_back(at);
-            nodes.push_back(e->GetNodeNo1());
-            nodes.push_back(e->GetNodeNo2());
+            at.sections = static_cast<int>(xOverL.size() - at.firstSection);
+            mostSections = std::max(mostSections, static_cast<size_t>(at.sections));
+        }
+        PlaceEnds();
+        byNumber.reserve(elements.size());
+        for (size_t i = 0; i < elements.size(); ++i) byNumber.emplace_back(elements[i].no, i);
+        // The list is usually in number order already.
+        if (!std::is_sorted(byNumber.begin(), byNumber.end())) std::sort(byNumber.begin(), byNumber.end());
+        forces.resize(6 * kChunk * std::max<size_t>(mostSections, 1));
+        loaded.resize(elements.size());
+    }
+
+    // The displacement records of case `c` of the batch.
+    const double* const* Case(int c) const { return records.data() + nodes.size() * static_cast<size_t>(c); }
+
+    // The ascending list of the elements' end nodes and each end's place in it. Node numbers
+    // mostly fill a range not much wider than their count: a table over the range then gives the
+    // list in order and every place without a search (a search per end, its branches taken at
+    // random, costs more than the rest of the list's making).
+    void PlaceEnds() {
+        if (elements.empty()) return;
+        long long lo = elements.front().node1, hi = lo;
+        for (const Element& at : elements)
+            for (const int node : {at.node1, at.node2}) {
+                lo = std::min<long long>(lo, node);
+                hi = std::max<long long>(hi, node);
+            }
+        const unsigned long long range = static_cast<unsigned long long>(hi - lo) + 1;
+        if (range <= 8 * elements.size() + 1024) {
+            constexpr size_t kAbsent = static_cast<size_t>(-1), kEnd = kAbsent - 1;
+            std::vector<size_t> place(static_cast<size_t>(range), kAbsent);
+            for (const Element& at : elements)
+                for (const int node : {at.node1, at.node2}) place[static_cast<size_t>(node - lo)] = kEnd;
+            for (size_t r = 0; r < place.size(); ++r)
+                if (place[r] == kEnd) {
+                    place[r] = nodes.size();
+                    nodes.push_back(static_cast<int>(lo + static_cast<long long>(r)));
+                }
+            for (Element& at : elements) {
+                at.end1 = place[static_cast<size_t>(at.node1 - lo)];
+                at.end2 = place[static_cast<size_t>(at.node2 - lo)];
+            }
+            return;
+        }
+        for (const Element& at : elements) {
+            nodes.push_back(at.node1);
+            nodes.push_back(at.node2);
         }
         std::sort(nodes.begin(), nodes.end());
         nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
@@ -331,26 +449,33 @@ struct StaticSectionPass {
             return static_cast<size_t>(std::lower_bound(nodes.begin(), nodes.end(), node) - nodes.begin());
         };
         for (Element& at : elements) {
-            at.end1 = place(at.element->GetNodeNo1());
-            at.end2 = place(at.element->GetNodeNo2());
+            at.end1 = place(at.node1);
+            at.end2 = place(at.node2);
         }
-        u.Resize(6 * nodes.size() * kCaseBatch);
     }
 
-    // The displacements of case `c` of the batch.
-    double* Case(int c) { return u.data() + 6 * nodes.size() * static_cast<size_t>(c); }
+    void FindCase(CMemResBase* store, int lcNo, int c) {
+        const size_t room = nodes.size() * (static_cast<size_t>(c) + 1);
+        if (records.size() < room) records.resize(room);
+        const double** at = records.data() + nodes.size() * static_cast<size_t>(c);
+        if (store) store->FindDisplacements(RES_CODE_LOADCASE, lcNo, nodes, at);
+        for (size_t i = 0; i < nodes.size(); ++i)
+            if (!at[i]) at[i] = zeros;
+    }
 
-    // A displacement the store does not hold reads as zero (rule 4).
-    void ReadCase(CMemResBase* store, int lcNo, int c) {
-        if (store)
-            store->ReadDisplacements(RES_CODE_LOADCASE, lcNo, nodes, Case(c), nullptr);
-        else
-            std::fill(Case(c), Case(c) + 6 * nodes.size(), 0.0);
+    // Marks the elements each load of case c names.
+    void MarkLoaded(CLoadcase& lc, int c) {
+        for (const auto& load : *lc.GetLoadList()) {
+            if (!load) continue;
+            const int no = load->GetElementNo();
+            auto it = std::lower_bound(byNumber.begin(), byNumber.end(), std::make_pair(no, size_t{0}));
+            for (; it != byNumber.end() && it->first == no; ++it) loaded[it->second] |= std::uint32_t{1} << c;
+        }
     }
 };
 
 // What a batch of static cases needs of its frame: the store (may be null), the structure and
-// analysis type the load terms read, and one flag per section of the longest element.
+// analysis type the load terms read, and one flag per section of kChunk of the longest elements.
 struct StaticBatchRun {
     CMemResBase* store;
     CStructure* structure;
@@ -358,80 +483,169 @@ struct StaticBatchRun {
     bool* written;
 };
 
-// The section forces of up to kCaseBatch static cases, element by element.
-void StaticSectionBatch(const StaticBatchRun& run, StaticSectionPass& pass, CLoadcase* const* batchCases, int batch) {
-    CLoadcase* cases[kCaseBatch] = {};
-    for (int c = 0; c < batch; ++c) {
-        CLoadcase* lc = cases[c] = batchCases[c];
-        pass.ReadCase(run.store, lc->GetLoadcaseNo(), c);
-        pass.loaded[c].clear();
-        for (const auto& load : *lc->GetLoadList())
-            if (load) pass.loaded[c].push_back(load->GetElementNo());
-        std::sort(pass.loaded[c].begin(), pass.loaded[c].end());
-    }
-    // The pass deletes nothing: one place for the sections of each case.
-    CMemResBase::Cursor sections[kCaseBatch];
-    for (const StaticSectionPass::Element& at : pass.elements) {
-        CElement* e = at.element;
-        CaseColumns u = {};
+// Elements ahead of the one computed whose matrix and displacements are asked for: the matrix is
+// a few cache lines of an object of its own, far from the last one's.
+constexpr size_t kAhead = 2;
+
+// The section forces of up to kCaseBatch static cases, a chunk of elements at a time (Run): the
+// chunk's end forces for every case (EndForces), then each case's section forces of the chunk
+// (SectionForces), stored in one call (Store).
+class StaticSectionBatch {
+public:
+    StaticSectionBatch(const StaticBatchRun& run, StaticSectionPass& pass, CLoadcase* const* cases, int batch)
+        : m_Run(run), m_Pass(pass), m_Cases(cases), m_Batch(batch), m_Together(pass.together.get()) {
+        std::fill(pass.loaded.begin(), pass.loaded.end(), 0u);
         for (int c = 0; c < batch; ++c) {
-            const double* uc = pass.Case(c);
-            for (int j = 0; j < 6; ++j) {
-                u[j][c] = uc[6 * at.end1 + static_cast<size_t>(j)];
-                u[6 + j][c] = uc[6 * at.end2 + static_cast<size_t>(j)];
+            m_LcNos[c] = cases[c]->GetLoadcaseNo();
+            pass.FindCase(run.store, m_LcNos[c], c);
+            pass.MarkLoaded(*cases[c], c);
+        }
+    }
+
+    void Run() {
+        const size_t count = m_Pass.elements.size();
+        for (size_t a0 = 0; a0 < count; a0 += kChunk) {
+            const size_t a1 = std::min(count, a0 + kChunk);
+            EndForces(a0, a1);
+            for (int c = 0; c < m_Batch; ++c) Store(c, a0, a1, SectionForces(c, a0, a1));
+            TellUnwritten();
+        }
+    }
+
+private:
+    // The end forces without load terms of elements a0 to a1 of every case, from the element's
+    // matrix; an element without one has none here.
+    void EndForces(size_t a0, size_t a1) {
+        const size_t count = m_Pass.elements.size();
+        for (size_t a = a0; a < a1; ++a) {
+            const StaticSectionPass::Element& at = m_Pass.elements[a];
+            if (a + kAhead < count) AskAhead(m_Pass.elements[a + kAhead]);
+            if (!at.k) continue;
+            for (int c = 0; c < m_Batch; ++c) {
+                const double* const* uc = m_Pass.Case(c);
+                const double* u1 = uc[at.end1];
+                const double* u2 = uc[at.end2];
+                for (int j = 0; j < 6; ++j) {
+                    m_U[j][c] = u1[j];
+                    m_U[6 + j][c] = u2[j];
+                }
+            }
+            BatchEndForces(m_Batch, at.k, at.R, m_U, m_Together[a - a0]);
+        }
+    }
+
+    // What the end forces of `next` read, asked for a few elements before.
+    void AskAhead(const StaticSectionPass::Element& next) const {
+        if (next.k) {
+            // Rows 0 to 5, the rows of node 1: 72 values on 9 or 10 cache lines.
+            const char* p = reinterpret_cast<const char*>(next.k[0]);
+            for (size_t b = 0; b < 6 * 12 * sizeof(double); b += 64) __builtin_prefetch(p + b);
+            __builtin_prefetch(p + 6 * 12 * sizeof(double) - 1);
+        }
+        // Both ends' displacements of every case, six values on one or two lines each.
+        for (int c = 0; c < m_Batch; ++c) {
+            const double* const* uc = m_Pass.Case(c);
+            for (const double* r : {uc[next.end1], uc[next.end2]}) {
+                __builtin_prefetch(r);
+                __builtin_prefetch(r + 5);
             }
         }
-        // The element's matrix of its last update; without one each case makes it.
-        const vx::beam::Matrix12* k = e->GetStiffMatrix();
-        double together[6][kCaseBatch];
-        if (k) {
-            double R[3][3];
-            e->GetTransMatrix(R);
-            BatchEndForces(*k, R, u, together);
-        }
-        const int count = static_cast<int>(at.lastSection - at.firstSection);
-        pass.forces.resize(6 * static_cast<size_t>(count));
-        for (int c = 0; c < batch; ++c) {
-            CLoadcase* lc = cases[c];
-            const int lcNo = lc->GetLoadcaseNo();
+    }
+
+    // The section forces of elements a0 to a1 of case c into the pass's forces, section after
+    // section; returns their count.
+    size_t SectionForces(int c, size_t a0, size_t a1) {
+        CLoadcase* lc = m_Cases[c];
+        const double* const* uc = m_Pass.Case(c);
+        double* f = m_Pass.forces.data();
+        for (size_t a = a0; a < a1; ++a) {
+            const StaticSectionPass::Element& at = m_Pass.elements[a];
+            CElement* e = at.element;
             // An element without loads of the case: its end forces and section forces are those
             // of its displacements alone (the loop over the case's loads would add nothing).
-            const bool loaded = std::binary_search(pass.loaded[c].begin(), pass.loaded[c].end(), e->GetNo());
+            const bool loaded = (m_Pass.loaded[a] >> c) & 1u;
             double P[6];
-            if (loaded || !k) {
-                double uc[12];
-                for (int j = 0; j < 12; ++j) uc[j] = u[j][c];
+            if (loaded || !at.k) {
+                double ue[12];
+                for (int j = 0; j < 6; ++j) {
+                    ue[j] = uc[at.end1][j];
+                    ue[6 + j] = uc[at.end2][j];
+                }
                 if (loaded)
-                    e->CalcEndForces(run.structure, run.anType, lc, 0, uc, P);
+                    e->CalcEndForces(m_Run.structure, m_Run.anType, lc, 0, ue, P);
                 else
-                    e->BCalcEndForces(run.structure, run.anType, lc, 0, uc, P);
+                    e->BCalcEndForces(m_Run.structure, m_Run.anType, lc, 0, ue, P);
             } else {
-                for (int i = 0; i < 6; ++i) P[i] = together[i][c];
+                for (int i = 0; i < 6; ++i) P[i] = m_Together[a - a0][i][c];
             }
-            // The element's sections stored together.
-            for (int s = 0; s < count; ++s) {
-                const double xl = pass.xOverL[at.firstSection + static_cast<size_t>(s)];
-                double* f = &pass.forces[6 * static_cast<size_t>(s)];
+            const double length = at.k ? at.length : e->GetLength();
+            const double* x = &m_Pass.xOverL[at.firstSection];
+            for (int s = 0; s < at.sections; ++s, f += 6) {
                 if (loaded)
-                    SectionForce(run.structure, run.anType, *e, *lc, P, xl, f);
+                    SectionForce(m_Run.structure, m_Run.anType, *e, *lc, P, x[s], f);
                 else
-                    OwnSectionForce(*e, P, xl, f);
+                    OwnSectionForce(length, P, x[s], f);
             }
-            if (run.store)
-                run.store->SetForces(sections[c], RES_CODE_LOADCASE, lcNo, e->GetNo(), count,
-                                     &pass.xOverL[at.firstSection], pass.forces.data(), 0, -1, run.written);
-            else
-                std::fill_n(run.written, count, false);
-            if (run.anType != AN_TRAFFIC) continue;
-            for (int s = 0; s < count; ++s)
-                if (!run.written[static_cast<size_t>(s)])
-                    vx::MessageBox(vx::Format("Writing temporary traffic load section forces failed for "
-                                              "Elem=%i, X/L=%.3lf Lc=%i",
-                                              e->GetNo(), pass.xOverL[at.firstSection + static_cast<size_t>(s)], lcNo),
-                                   "", vx::MB_OK | vx::MB_ICONINFORMATION);
+        }
+        return static_cast<size_t>(f - m_Pass.forces.data()) / 6;
+    }
+
+    // Case c's `sections` section forces of elements a0 to a1, whose sections follow one another
+    // in the pass's list, in one call.
+    void Store(int c, size_t a0, size_t a1, size_t sections) {
+        int numbers[kChunk], counts[kChunk];
+        for (size_t a = a0; a < a1; ++a) {
+            numbers[a - a0] = m_Pass.elements[a].no;
+            counts[a - a0] = m_Pass.elements[a].sections;
+        }
+        const size_t firstSection = m_Pass.elements[a0].firstSection;
+        if (m_Run.store)
+            m_Run.store->SetForcesOfElements(m_Sections[c], RES_CODE_LOADCASE, m_LcNos[c], static_cast<int>(a1 - a0),
+                                             numbers, counts, &m_Pass.xOverL[firstSection], m_Pass.forces.data(), 0, -1,
+                                             m_Run.written);
+        else
+            std::fill_n(m_Run.written, sections, false);
+        if (m_Run.anType != AN_TRAFFIC) return;
+        for (size_t a = a0; a < a1; ++a) {
+            const StaticSectionPass::Element& at = m_Pass.elements[a];
+            for (int s = 0; s < at.sections; ++s)
+                if (!m_Run.written[at.firstSection - firstSection + static_cast<size_t>(s)])
+                    m_Unwritten.push_back({a, c, s});
         }
     }
-}
+
+    // A traffic run names every section it could not write, element by element, case by case.
+    void TellUnwritten() {
+        std::sort(m_Unwritten.begin(), m_Unwritten.end());
+        for (const Unwritten& w : m_Unwritten) {
+            const StaticSectionPass::Element& at = m_Pass.elements[w.element];
+            vx::MessageBox(vx::Format("Writing temporary traffic load section forces failed for "
+                                      "Elem=%i, X/L=%.3lf Lc=%i",
+                                      at.no, m_Pass.xOverL[at.firstSection + static_cast<size_t>(w.s)], m_LcNos[w.c]),
+                           "", vx::MB_OK | vx::MB_ICONINFORMATION);
+        }
+        m_Unwritten.clear();
+    }
+
+    struct Unwritten {
+        size_t element;
+        int c, s;
+        bool operator<(const Unwritten& o) const {
+            return element != o.element ? element < o.element : c != o.c ? c < o.c : s < o.s;
+        }
+    };
+    const StaticBatchRun& m_Run;
+    StaticSectionPass& m_Pass;
+    CLoadcase* const* m_Cases;
+    const int m_Batch;
+    int m_LcNos[kCaseBatch] = {};
+    // The pass deletes nothing: one place for the sections of each case.
+    CMemResBase::Cursor m_Sections[kCaseBatch];
+    // Zeros in the columns past the batch's cases, once.
+    alignas(32) CaseColumns m_U = {};
+    double (*m_Together)[6][kCaseBatch];
+    std::vector<Unwritten> m_Unwritten;
+};
 
 }  // namespace
 
@@ -444,24 +658,18 @@ int CFrame::CalcSectionForces() {
     const int dynType = m_AnType == AN_WIND ? 1 : 2;
     std::optional<ModeShapeCache> shapes;
     if (dynamic && store) shapes.emplace(store, m_Nodes, m_StructureNo, m_ModelNo);
-    if (!dynamic && store) {
-        // Every static case stores the same sections: sized once for the run.
-        size_t records = 0, cases = 0, elements = 0;
-        for (const auto& e : m_Elements)
-            if (e && e->GetNo() >= 1) {
-                for (const auto& ds : *e->GetSectionListPtr()) records += ds ? 1 : 0;
-                elements += e->GetSectionListPtr()->empty() ? 0 : 1;
-            }
-        for (const auto& lc : m_Loadcases) cases += lc && !lc->GetExternal() ? 1 : 0;
-        // The cases are written side by side (see below): each block sized, index and all, at once.
-        store->ExpectRecords(CMemResBase::kSectionForces, RES_CODE_LOADCASE, records, cases, elements);
-    }
     StaticSectionPass pass;
     if (!dynamic) pass.Build(m_Elements);
-    size_t mostSections = 0;
-    for (const StaticSectionPass::Element& at : pass.elements)
-        mostSections = std::max(mostSections, at.lastSection - at.firstSection);
-    const std::unique_ptr<bool[]> written(new bool[std::max<size_t>(mostSections, 1)]);
+    if (!dynamic && store) {
+        // Every static case stores the same sections: sized once for the run.
+        size_t cases = 0;
+        for (const auto& lc : m_Loadcases) cases += lc && !lc->GetExternal() ? 1 : 0;
+        // The cases are written side by side (see below): each block sized, index and all, at once.
+        store->ExpectRecords(CMemResBase::kSectionForces, RES_CODE_LOADCASE, pass.xOverL.size(), cases,
+                             pass.elements.size());
+    }
+    const size_t mostSections = pass.mostSections;
+    const std::unique_ptr<bool[]> written(new bool[kChunk * std::max<size_t>(mostSections, 1)]);
     std::vector<CLoadcase*> staticCases;
     for (const auto& lc : m_Loadcases) {
         if (!lc || lc->GetExternal()) continue;
@@ -482,7 +690,7 @@ int CFrame::CalcSectionForces() {
     const StaticBatchRun run{store, m_Structure, m_AnType, written.get()};
     for (size_t b0 = 0; b0 < staticCases.size(); b0 += kCaseBatch) {
         const int batch = static_cast<int>(std::min<size_t>(kCaseBatch, staticCases.size() - b0));
-        StaticSectionBatch(run, pass, &staticCases[b0], batch);
+        StaticSectionBatch(run, pass, &staticCases[b0], batch).Run();
     }
     return 1;
 }

@@ -160,20 +160,15 @@ int CFrame::SolveEquations(StaticSystem* sys, vx::CStaticText* status) {
     store->ExpectRecords(CMemResBase::kDisplacements, RES_CODE_LOADCASE, records,
                          static_cast<size_t>(s.LoadColumns()));
     int column = 0;
-    std::vector<CDisplace> displacements(sys->equationNodes.size());
+    const size_t values = 6 * sys->equationNodes.size();
+    std::vector<double> u(values);
     for (const auto& lc : m_Loadcases) {
         if (!lc || lc->GetExternal()) continue;
         const double* x = s.LoadColumn(column++);
-        const int lcNo = lc->GetLoadcaseNo();
-        // The case's nodes stored in one step, in equation order.
-        for (size_t j = 0; j < sys->equationNodes.size(); ++j) {
-            double u[6];
-            for (int d = 0; d < 6; ++d) u[d] = -x[6 * j + d];
-            displacements[j] = CDisplace();
-            displacements[j].SetValues(sys->equationNodes[j], 1, lcNo, u);
-        }
-        store->SetDisplacements(RES_CODE_LOADCASE, lcNo, static_cast<int>(sys->equationNodes.size()),
-                                sys->equationNodes.data(), displacements.data());
+        // The case's nodes stored in one step, in equation order, six values each (rule 3).
+        for (size_t i = 0; i < values; ++i) u[i] = -x[i];
+        store->SetDisplacements(RES_CODE_LOADCASE, lc->GetLoadcaseNo(), static_cast<int>(sys->equationNodes.size()),
+                                sys->equationNodes.data(), u.data());
     }
 
     StoreSlaveDisplacements(*sys, m_Nodes, m_Loadcases, store, m_StructureNo);

@@ -275,6 +275,23 @@ void CMemResBlock::Load(int offset, int leafId, int parentId, double* values) co
     ImpliedTail(leafId, parentId, tail);
 }
 
+bool CMemResBlock::TakesUsualRecords() const { return !m_Keyed && (m_Layout.tail == 0 || m_HasFirstTail); }
+
+int CMemResBlock::AppendUsual(int count, const double* kept) {
+    if (!TakesUsualRecords() || count < 1) return -1;
+    const size_t stride = static_cast<size_t>(m_Stride);
+    const size_t values = static_cast<size_t>(count) * stride;
+    // Room as Append makes it record by record, grown once: the same capacity at the end.
+    size_t capacity = m_Capacity;
+    while (m_Size + values > capacity) capacity = std::max(2 * capacity, 16 * stride);
+    if (capacity != m_Capacity) Grow(capacity);
+    const size_t first = m_Size;
+    std::copy(kept, kept + values, m_Values + first);
+    m_Size += values;
+    // A record appended is no record aside: its flag, if the block keeps flags, is clear already.
+    return static_cast<int>(first);
+}
+
 // The new room is backed by memory at once (invariant 7): a large job's store time is otherwise
 // mostly first-touch page faults.
 void CMemResBlock::Grow(size_t capacity) {
@@ -322,46 +339,76 @@ int CMemResBlock::AppendGrouped(int id, double x, int& group) {
 }
 
 int CMemResBlock::AppendGroup(int id, int count, const double* x, const double* kept, const double* tail) {
-    if (!m_Grouped || !m_Keyed || count < 1) return -1;
-    if (!m_Groups.empty() && m_Groups.back().id >= id) return -1;
-    // Two x/L of one section would be one record, the second overwriting the first.
-    for (int a = 1; a < count; ++a)
-        for (int b = 0; b < a; ++b)
-            if (std::fabs(x[a] - x[b]) < kXoverLTolerance) return -1;
+    return AppendGroups(1, &id, &count, x, kept, tail) == 1 ? GetGroupCount() - 1 : -1;
+}
+
+int CMemResBlock::AppendGroups(int groups, const int* ids, const int* counts, const double* x, const double* kept,
+                               const double* tail) {
+    if (!m_Grouped || !m_Keyed) return 0;
     const size_t stride = static_cast<size_t>(m_Stride);
     const int tailCount = m_Layout.tail;
-    // The tail is the group's, its keys the same for every record: the rules give it or not for all.
-    bool usual = true;
-    if (tailCount > 0) {
-        if (!m_HasFirstTail) {
-            std::copy(tail, tail + tailCount, m_FirstTail.begin());
-            m_HasFirstTail = true;
-        }
+    if (tailCount > 0 && !m_HasFirstTail) {
+        std::copy(tail, tail + tailCount, m_FirstTail.begin());
+        m_HasFirstTail = true;
+    }
+    // The tail is the group's, its keys the same for every record: the rules give it or not for
+    // all, and for every group alike unless a rule takes a key.
+    bool keyRule = false;
+    for (int i = 0; i < tailCount; ++i) keyRule = keyRule || m_Layout.rules[i] != kTailFirst;
+    auto usualFor = [&](int id) {
         double implied[kMaxTail];
         ImpliedTail(0, id, implied);
+        bool usual = true;
         for (int i = 0; i < tailCount; ++i) usual = usual && SameBits(tail[i], implied[i]);
+        return usual;
+    };
+    const bool usualForAll = tailCount == 0 || (!keyRule && usualFor(0));
+    int done = 0;
+    for (; done < groups; ++done) {
+        const int id = ids[done], count = counts[done];
+        if (count < 1 || (!m_Groups.empty() && m_Groups.back().id >= id)) break;
+        // Two x/L of one section would be one record, the second overwriting the first.
+        bool apart = true;
+        for (int a = 1; a < count && apart; ++a)
+            for (int b = 0; b < a && apart; ++b) apart = !(std::fabs(x[a] - x[b]) < kXoverLTolerance);
+        if (!apart) break;
+        const bool usual = usualForAll || (keyRule && usualFor(id));
+        // Room as Append makes it record by record, grown once: the same capacity at the end.
+        const size_t values = static_cast<size_t>(count) * stride;
+        size_t capacity = m_Capacity;
+        while (m_Size + values > capacity) capacity = std::max(2 * capacity, 16 * stride);
+        if (capacity != m_Capacity) Grow(capacity);
+        const int first = static_cast<int>(m_Size);
+        const size_t firstRecord = m_Size / stride;
+        double* to = m_Values + m_Size;
+        for (size_t v = 0; v < values; ++v) to[v] = kept[v];
+        m_Size += values;
+        // A list shared with an earlier block that holds these x/L already, bit for bit, takes
+        // nothing.
+        const std::vector<double>& shared = *m_X;
+        bool known = !m_OwnX && firstRecord + static_cast<size_t>(count) <= shared.size();
+        for (int k = 0; known && k < count; ++k) known = SameBits(shared[firstRecord + static_cast<size_t>(k)], x[k]);
+        if (!known)
+            for (int k = 0; k < count; ++k) AppendX(firstRecord + static_cast<size_t>(k), x[k]);
+        if (tailCount > 0 && (!usual || !m_IsAside.empty()))
+            for (int k = 0; k < count; ++k) {
+                const size_t offset = static_cast<size_t>(first) + static_cast<size_t>(k) * stride;
+                if (!usual) {
+                    double record[kMaxBlockValues];
+                    std::copy(kept + static_cast<size_t>(k) * stride, kept + static_cast<size_t>(k + 1) * stride,
+                              record);
+                    std::copy(tail, tail + tailCount, record + stride);
+                    Store(static_cast<int>(offset), 0, id, record);
+                } else if (const size_t record = offset / stride; record < m_IsAside.size() && m_IsAside[record]) {
+                    m_IsAside[record] = 0;
+                    --m_AsideCount;
+                }
+            }
+        m_Groups.push_back(Group{id, first, count});
+        x += count;
+        kept += values;
     }
-    const int first = static_cast<int>(m_Size);
-    for (int k = 0; k < count; ++k) {
-        // Room as Append makes it, record by record.
-        if (m_Size + stride > m_Capacity) Grow(std::max(2 * m_Capacity, 16 * stride));
-        const size_t offset = m_Size;
-        CopyRecord(kept + static_cast<size_t>(k) * stride, stride, m_Values + offset);
-        m_Size += stride;
-        AppendX(offset / stride, x[k]);
-        if (tailCount == 0) continue;
-        if (!usual) {
-            double values[kMaxBlockValues];
-            std::copy(kept + static_cast<size_t>(k) * stride, kept + static_cast<size_t>(k + 1) * stride, values);
-            std::copy(tail, tail + tailCount, values + stride);
-            Store(static_cast<int>(offset), 0, id, values);
-        } else if (const size_t record = offset / stride; record < m_IsAside.size() && m_IsAside[record]) {
-            m_IsAside[record] = 0;
-            --m_AsideCount;
-        }
-    }
-    m_Groups.push_back(Group{id, first, count});
-    return GetGroupCount() - 1;
+    return done;
 }
 
 std::vector<CMemResBlock::Group> CMemResBlock::TakeGroups() {
@@ -663,32 +710,50 @@ int CMemResNode::AddBlockLeaf(int id, double data, bool append) {
     return index;
 }
 
-bool CMemResNode::AddBlockLeaves(const int* ids, int count, const double* values) {
+bool CMemResNode::MergeBlockLeaves(const int* ids, int count, int firstOffset) {
     if (!m_LeafBlock || m_LeafBlock->IsKeyed() || IsGrouped() || m_RunCount > 0 || !m_IdSorted || count < 1)
         return false;
     std::vector<std::pair<int, int>> added(static_cast<size_t>(count));  // ID, record in turn
     for (int k = 0; k < count; ++k) added[static_cast<size_t>(k)] = {ids[k], k};
-    std::sort(added.begin(), added.end());
-    for (size_t k = 0; k < added.size(); ++k) {
-        if (k > 0 && added[k].first == added[k - 1].first) return false;
-        if (FindSlotByID(added[k].first) >= 0) return false;
+    // A run's nodes usually come in ascending order already.
+    if (!std::is_sorted(added.begin(), added.end())) std::sort(added.begin(), added.end());
+    // No ID twice, none held already: both lists ascend.
+    for (size_t k = 0, held = 0; k < added.size(); ++k) {
+        const int id = added[k].first;
+        if (k > 0 && id == added[k - 1].first) return false;
+        while (held < m_Slots.size() && m_Slots[held].id < id) ++held;
+        if (held < m_Slots.size() && m_Slots[held].id == id) return false;
     }
-    const size_t valueCount = static_cast<size_t>(m_LeafBlock->GetValueCount());
-    std::vector<int> offsets(static_cast<size_t>(count));
-    for (int k = 0; k < count; ++k) {
-        const int offset = m_LeafBlock->Append(0.0);
-        m_LeafBlock->Store(offset, ids[k], m_ID, values + static_cast<size_t>(k) * valueCount);
-        offsets[static_cast<size_t>(k)] = offset;
-    }
+    const int stride = m_LeafBlock->GetStride();
     std::vector<Slot> merged;
     merged.reserve(m_Slots.size() + added.size());
     size_t held = 0;
     for (const auto& [id, k] : added) {
         while (held < m_Slots.size() && m_Slots[held].id < id) merged.push_back(std::move(m_Slots[held++]));
-        merged.push_back(Slot{nullptr, id, offsets[static_cast<size_t>(k)]});
+        merged.push_back(Slot{nullptr, id, firstOffset + k * stride});
     }
     while (held < m_Slots.size()) merged.push_back(std::move(m_Slots[held++]));
     m_Slots = std::move(merged);
+    return true;
+}
+
+bool CMemResNode::AddBlockLeaves(const int* ids, int count, const double* values) {
+    // The records go to the block's end, one after the other.
+    const int first = m_LeafBlock ? static_cast<int>(m_LeafBlock->GetRecordCount()) * m_LeafBlock->GetStride() : 0;
+    if (!MergeBlockLeaves(ids, count, first)) return false;
+    const size_t valueCount = static_cast<size_t>(m_LeafBlock->GetValueCount());
+    for (int k = 0; k < count; ++k) {
+        const int offset = m_LeafBlock->Append(0.0);
+        m_LeafBlock->Store(offset, ids[k], m_ID, values + static_cast<size_t>(k) * valueCount);
+    }
+    return true;
+}
+
+bool CMemResNode::AddUsualBlockLeaves(const int* ids, int count, const double* kept) {
+    if (!m_LeafBlock || !m_LeafBlock->TakesUsualRecords()) return false;
+    const int first = static_cast<int>(m_LeafBlock->GetRecordCount()) * m_LeafBlock->GetStride();
+    if (!MergeBlockLeaves(ids, count, first)) return false;
+    m_LeafBlock->AppendUsual(count, kept);
     return true;
 }
 
@@ -1292,32 +1357,76 @@ int CMemResBase::SetDisplacements(int code, int number, int count, const int* no
     return stored;
 }
 
+int CMemResBase::SetDisplacements(int code, int number, int count, const int* nodes, const double* values) {
+    if (count < 1 || !nodes || !values) return 0;
+    auto record = [&](int k) {
+        const double* u = values + 6 * static_cast<size_t>(k);
+        return CDisplace(number, code, nodes[k], u[0], u[1], u[2], u[3], u[4], u[5]);
+    };
+    // The first through the walk: it makes the case's node and block (sized as the run expects)
+    // and gives the block the tail every other record follows.
+    Cursor at;
+    const CDisplace first = record(0);
+    int stored = SetDisplace(at, code, number, nodes[0], &first);
+    CMemResNode* owner = at.number;
+    // The six values are the kept ones of a record.
+    if (count > 1 && stored && owner && owner->GetOwnBlock() && owner->GetSize() == 1 &&
+        owner->GetOwnBlock()->GetRecordCount() == 1 && owner->GetOwnBlock()->GetStride() == 6 &&
+        owner->AddUsualBlockLeaves(nodes + 1, count - 1, values + 6))
+        return count;
+    for (int k = 1; k < count; ++k) {
+        const CDisplace d = record(k);
+        stored += SetDisplace(at, code, number, nodes[k], &d);
+    }
+    return stored;
+}
+
 int CMemResBase::SetForces(Cursor& at, int code, int number, int element, int count, const double* xOverL,
                            const double* forces, int limitState, int longTermNo, bool* written) {
-    if (count < 1 || !xOverL || !forces) return 0;
-    // The cursor's load case, its sections grouped by element: the element after its last group
-    // takes its records in one step, as they would arrive one by one.
-    CMemResNode* number1 = at.number;
-    if (number1 && at.content == kSectionForces && at.code == code && at.numberId == number &&
-        number1->IsGrouped()) {
-        CMemResBlock* block = number1->GetOwnBlock();
-        // The six forces are the kept values, the limit state and long-term number the tail.
-        const double tail[2] = {static_cast<double>(limitState), static_cast<double>(longTermNo)};
-        if (block->GetStride() == 6 && block->GetValueCount() == 8) {
-            const int group = block->AppendGroup(element, count, xOverL, forces, tail);
-            if (group >= 0) {
-                at.slot = group;
-                if (written) std::fill(written, written + count, true);
-                return count;
+    return SetForcesOfElements(at, code, number, 1, &element, &count, xOverL, forces, limitState, longTermNo, written);
+}
+
+int CMemResBase::SetForcesOfElements(Cursor& at, int code, int number, int elements, const int* numbers,
+                                     const int* counts, const double* xOverL, const double* forces, int limitState,
+                                     int longTermNo, bool* written) {
+    if (elements < 1 || !numbers || !counts || !xOverL || !forces) return 0;
+    // The six forces are the kept values, the limit state and long-term number the tail.
+    const double tail[2] = {static_cast<double>(limitState), static_cast<double>(longTermNo)};
+    int stored = 0;
+    size_t section = 0;  // the first of element k's sections
+    for (int k = 0; k < elements;) {
+        // The cursor's load case, its sections grouped by element: the elements after its last
+        // group take their records in one step each, as they would arrive one by one.
+        CMemResNode* number1 = at.number;
+        if (number1 && at.content == kSectionForces && at.code == code && at.numberId == number &&
+            number1->IsGrouped()) {
+            CMemResBlock* block = number1->GetOwnBlock();
+            if (block->GetStride() == 6 && block->GetValueCount() == 8) {
+                const int appended = block->AppendGroups(elements - k, numbers + k, counts + k, xOverL + section,
+                                                         forces + 6 * section, tail);
+                if (appended > 0) {
+                    at.slot = block->GetGroupCount() - 1;
+                    size_t sections = 0;
+                    for (int g = k; g < k + appended; ++g) sections += static_cast<size_t>(counts[g]);
+                    if (written) std::fill(written + section, written + section + sections, true);
+                    stored += static_cast<int>(sections);
+                    section += sections;
+                    k += appended;
+                    continue;
+                }
             }
         }
-    }
-    int stored = 0;
-    for (int k = 0; k < count; ++k) {
-        int state = limitState, longTerm = longTermNo;
-        const int ok = SetForce(at, code, number, element, xOverL[k], state, longTerm, forces + 6 * k);
-        if (written) written[k] = ok != 0;
-        stored += ok != 0 ? 1 : 0;
+        // An element the groups cannot take: section by section.
+        const int count = counts[k];
+        for (int s = 0; s < count; ++s) {
+            int state = limitState, longTerm = longTermNo;
+            const size_t at6 = section + static_cast<size_t>(s);
+            const int ok = SetForce(at, code, number, numbers[k], xOverL[at6], state, longTerm, forces + 6 * at6);
+            if (written) written[at6] = ok != 0;
+            stored += ok != 0 ? 1 : 0;
+        }
+        section += static_cast<size_t>(std::max(count, 0));
+        ++k;
     }
     return stored;
 }
@@ -1360,10 +1469,10 @@ int CMemResBase::GetBucklingModeDisplace(int code, int modelNo, int modeNo, int 
 }
 
 namespace {
-// The six kept values of every node of `nodes` from the block leaves of `owner` into `values` (zeros
-// already there), each node by its slot, the slot after the last one found tried first.
-int ReadNodeRecords(const CMemResNode* owner, const std::vector<int>& nodes, double* values,
-                    std::vector<char>* found) {
+// Calls found(i, record) for every node i of `nodes` with a record among the block leaves of
+// `owner`, `record` its six values (a record's first kept values) in the block; each node by its
+// slot, the slot after the last one found tried first. Returns the count found.
+template <class Found> int ForEachNodeRecord(const CMemResNode* owner, const std::vector<int>& nodes, Found&& found) {
     const CMemResBlock* block = owner ? owner->GetLeafBlock() : nullptr;
     if (!block) return 0;
     int count = 0;
@@ -1372,12 +1481,19 @@ int ReadNodeRecords(const CMemResNode* owner, const std::vector<int>& nodes, dou
         const int offset = owner->GetBlockOffset(at);
         if (offset < 0) continue;
         slot = static_cast<size_t>(at) + 1;
-        // The six values are a record's first kept values.
-        if (values) CopyRecord(block->At(offset), 6, values + 6 * i);
-        if (found) (*found)[i] = 1;
+        found(i, block->At(offset));
         ++count;
     }
     return count;
+}
+
+// The six kept values of every node of `nodes` from the block leaves of `owner` into `values` (zeros
+// already there).
+int ReadNodeRecords(const CMemResNode* owner, const std::vector<int>& nodes, double* values, std::vector<char>* found) {
+    return ForEachNodeRecord(owner, nodes, [&](size_t i, const double* record) {
+        if (values) CopyRecord(record, 6, values + 6 * i);
+        if (found) (*found)[i] = 1;
+    });
 }
 }  // namespace
 
@@ -1399,6 +1515,13 @@ int CMemResBase::ReadDisplacements(int code, int number, const std::vector<int>&
     const CMemResNode* codeNode = GetCodeResNode(kKindTable[kDisplacements].node, code);
     const CMemResNode* numberNode = codeNode ? codeNode->GetChildByID(number) : nullptr;
     return ReadNodeRecords(numberNode, nodes, values, found);
+}
+
+int CMemResBase::FindDisplacements(int code, int number, const std::vector<int>& nodes, const double** records) const {
+    std::fill(records, records + nodes.size(), nullptr);
+    const CMemResNode* codeNode = GetCodeResNode(kKindTable[kDisplacements].node, code);
+    const CMemResNode* numberNode = codeNode ? codeNode->GetChildByID(number) : nullptr;
+    return ForEachNodeRecord(numberNode, nodes, [records](size_t i, const double* record) { records[i] = record; });
 }
 
 int CMemResBase::SetNodeAccel(int code, int number, int node, const CNodeAccel* accel) {

@@ -222,6 +222,13 @@ public:
     // leaf and of the leaf's parent node.
     void Store(int offset, int leafId, int parentId, const double* values);
     void Load(int offset, int leafId, int parentId, double* values) const;
+    // True when the block can take records whose tails the rules give without being told them:
+    // not keyed, and its first tail known (or no tail at all).
+    bool TakesUsualRecords() const;
+    // Appends `count` records from their kept values (GetStride() each, from `kept`), each with the
+    // tail the rules give its keys: what Append and a Store of the whole record make when the tail
+    // is that. Returns the first's offset, or -1 when the block cannot take them.
+    int AppendUsual(int count, const double* kept);
     CMemResPool* GetPool() const { return m_Pool; }
 
     // --- groups: the level between the owner and keyed leaves (the elements of a load case) --------
@@ -250,6 +257,11 @@ public:
     // calls of AppendGrouped and Store would make. Returns the group, or -1 with nothing appended
     // when `id` is not above every key or two of the x/L are one section.
     int AppendGroup(int id, int count, const double* x, const double* kept, const double* tail);
+    // The same for `groups` groups in turn, group g keyed ids[g] with counts[g] records, their x/L
+    // and kept values running on from x and kept group after group; stops at the first group
+    // AppendGroup would refuse. Returns the count of groups appended.
+    int AppendGroups(int groups, const int* ids, const int* counts, const double* x, const double* kept,
+                     const double* tail);
     // Ends the grouping and hands the groups over.
     std::vector<Group> TakeGroups();
 
@@ -380,6 +392,9 @@ public:
     // would not hold: a keyed block, groups or a run, slots not in ID order, an ID held already or
     // given twice.
     bool AddBlockLeaves(const int* ids, int count, const double* values);
+    // The same for records whose tails are what the block's rules give (CMemResBlock::AppendUsual):
+    // only their kept values, GetStride() each from `kept`, are given.
+    bool AddUsualBlockLeaves(const int* ids, int count, const double* kept);
 
     // Mode 0 appends and returns the new index; mode 1 inserts before the first child with a greater
     // ID and returns that index (or appends). Any other mode returns -1 and the caller keeps the child.
@@ -410,6 +425,9 @@ private:
     };
     // The offset of block leaf i's record in m_LeafBlock, or -1 (no block leaf, i out of range).
     int SlotOffset(int i) const;
+    // Slots for `count` block leaves keyed ids[k], their records at firstOffset + k * stride of the
+    // leaf block, merged in ID order; false, with nothing changed, where AddBlockLeaves refuses.
+    bool MergeBlockLeaves(const int* ids, int count, int firstOffset);
     // Turns a run of block leaves into slots, so that slots can be inserted, removed or replaced.
     void Unrun();
     // The longest run: its count is kept in 16 bits; a longer one goes on in slots.
@@ -526,6 +544,9 @@ public:
     // displacements[k]: what SetDisplace for each in turn stores. A case that holds none yet takes
     // them in one step. Returns the count written.
     int SetDisplacements(int code, int number, int count, const int* nodes, const CDisplace* displacements);
+    // The same for the records CDisplace(number, code, nodes[k], six values from values + 6 k),
+    // whose view coordinates are zero.
+    int SetDisplacements(int code, int number, int count, const int* nodes, const double* values);
     // The section forces of one element at `count` sections, x/L xOverL[k] and the six forces from
     // forces + 6 k, all with the same limit state and long-term number: what `count` calls of
     // SetForce in that order store, with written[k] (when given) what each returned. An element
@@ -533,6 +554,13 @@ public:
     // count written.
     int SetForces(Cursor& at, int code, int number, int element, int count, const double* xOverL,
                   const double* forces, int limitState, int longTermNo, bool* written = nullptr);
+    // The same for `elements` elements in turn, element k numbered numbers[k] with counts[k]
+    // sections, their x/L, forces and written flags running on from xOverL, forces (six per
+    // section) and written element after element: what SetForces for each in turn stores.
+    // Elements that follow one another in number take their records in one step each.
+    int SetForcesOfElements(Cursor& at, int code, int number, int elements, const int* numbers, const int* counts,
+                            const double* xOverL, const double* forces, int limitState, int longTermNo,
+                            bool* written = nullptr);
     int GetForce(Cursor& at, int code, int number, int element, double xOverL, int& limitState, int& longTermNo,
                  double* forces) const;
 
@@ -551,6 +579,11 @@ public:
     // values of each node of `nodes`, zeros where none is stored.
     int ReadDisplacements(int code, int number, const std::vector<int>& nodes, double* values,
                           std::vector<char>* found) const;
+    // Where the same six values lie in the store: records[i] points at node i's, null where none
+    // is stored. Read in place, without a copy; good until a displacement of that load case or
+    // combination is next written or deleted (its block may move as it grows). Returns the count
+    // found.
+    int FindDisplacements(int code, int number, const std::vector<int>& nodes, const double** records) const;
     int SetNodeAccel(int code, int number, int node, const CNodeAccel* accel);
     int GetNodeAccel(int code, int number, int node, CNodeAccel* accel) const;
     int SetModeRes(int code, int modelNo, int loadcaseNo, const CModeRes* modeRes);

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -726,6 +728,77 @@ TEST_F(StaticSolutionTest, DynamicSectionForcesCombineTheirModes) {
             EXPECT_NEAR(at0[d], last == 1 ? one : std::fabs(one) * combined, 1e-9 * (1 + std::fabs(one))) << d;
         }
         EXPECT_GT(std::fabs(at0[2]), 1.0);
+    }
+}
+
+// The section forces of a run of many load cases, computed several cases at a time: each case's
+// forces at every section are, bit for bit, those its own end forces give (the negated node-1 end
+// forces with the moments of the shear over x, plus the span loads of the element in that case),
+// whatever the case's place among the cases computed with it, and a case's loads reach its own
+// elements only. Counts of cases from one to beyond two batches, with an element that has no
+// design sections and cases that load nothing; node numbers one after the other, and far apart.
+TEST_F(StaticSolutionTest, SectionForcesOfManyCasesAreEachCasesOwn) {
+    struct Variant {
+        int count;   // load cases
+        int spread;  // between the numbers of neighbouring nodes
+    };
+    const Variant variants[] = {{1, 1}, {4, 1}, {5, 1}, {10, 1}, {16, 1}, {17, 1}, {35, 1}, {5, 1000}, {17, 1000}};
+    for (const Variant& r : variants) {
+        const int count = r.count;
+        SCOPED_TRACE(std::to_string(count) + " load cases, node numbers " + std::to_string(r.spread) + " apart");
+        auto node = [&r](int i) { return r.spread * i + (r.spread > 1 ? 7 : 0); };
+        f = std::make_unique<CFrame>(s.get(), nullptr);
+        f->SetBatch(1);
+        pendingSections.clear();
+        s->GetMemResBasePtr()->DeleteAllResults();
+        CKeySection* ks = Section(0.7, 0.04, 35000.0, 0.2, 0.03);
+        // Two girders of three spans, skew and out of plane, joined by cross beams; held at one end.
+        for (int i = 0; i < 4; ++i) {
+            Node(node(1 + i), 6.0 * i, 0.4 * i, 0.1 * i, i == 0 ? kHeld : kFree);
+            Node(node(5 + i), 6.0 * i + 1.0, 5.0, 0.0, i == 0 ? kHeld : kFree);
+        }
+        int no = 1;
+        for (int i = 0; i < 3; ++i) {
+            Beam(no++, node(1 + i), node(2 + i), ks, {0.0, 0.5, 1.0});
+            Beam(no++, node(5 + i), node(6 + i), ks,
+                 i == 1 ? std::vector<double>{0.0, 0.25, 0.5, 0.75, 1.0} : std::vector<double>{0.0, 1.0});
+        }
+        for (int i = 1; i < 4; ++i)
+            Beam(no++, node(1 + i), node(5 + i), ks, i == 2 ? std::vector<double>{} : std::vector<double>{0.3});
+        const int elements = no - 1;
+        for (int c = 1; c <= count; ++c) {
+            CLoadcase* lc = Loadcase(c);
+            if (c % 7 == 3) continue;  // nothing on it
+            Load(lc, 1 + (c * 5) % elements, 3, 3, -10.0 - c);
+            Load(lc, 1 + (c * 3) % elements, 4, 3, -100.0 + c, 1.5);
+        }
+        ASSERT_EQ(Run(), 1) << ErrFile();
+        ASSERT_EQ(f->CalcSectionForces(), 1);
+        for (const auto& lc : *f->GetLoadcaseList()) {
+            for (const auto& e : *f->GetElementList()) {
+                double u[12], P[6];
+                for (int k = 0; k < 2; ++k) {
+                    const auto uk = U(k == 0 ? e->GetNodeNo1() : e->GetNodeNo2(), lc->GetLoadcaseNo());
+                    for (int d = 0; d < 6; ++d) u[6 * k + d] = uk[d];
+                }
+                ASSERT_EQ(e->CalcEndForces(s.get(), AN_STATIC, lc.get(), 0, u, P), 1);
+                for (const auto& ds : *e->GetSectionListPtr()) {
+                    const double xl = ds->GetXoverL(), x = xl * e->GetLength();
+                    double want[6] = {-P[0], -P[1], -P[2], -P[3] + x * P[2], -P[4], -P[5] - x * P[0]};
+                    for (const auto& load : *lc->GetLoadList()) {
+                        if (load->GetElementNo() != e->GetNo()) continue;
+                        double g[12] = {};
+                        ASSERT_EQ(e->FixedEndForces(s.get(), load.get(), g, xl, 3, AN_STATIC), 1);
+                        for (int d = 0; d < 6; ++d) want[d] += g[d];
+                    }
+                    const auto got = Forces(e->GetNo(), xl, lc->GetLoadcaseNo());
+                    for (int d = 0; d < 6; ++d)
+                        EXPECT_EQ(std::bit_cast<std::uint64_t>(got[d]), std::bit_cast<std::uint64_t>(want[d]))
+                            << "case " << lc->GetLoadcaseNo() << " element " << e->GetNo() << " x/L " << xl
+                            << " component " << d << ": " << got[d] << " against " << want[d];
+                }
+            }
+        }
     }
 }
 

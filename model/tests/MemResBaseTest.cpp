@@ -5,9 +5,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "model/Displace.h"
@@ -1119,10 +1120,11 @@ static std::string DumpText(const CMemResBase& store, const std::string& name) {
     return t.str();
 }
 
-// The displacements of a load case stored at once (SetDisplacements) make the store a call per
-// node makes, record for record and slot for slot: nodes in ascending, descending and scattered
-// order, a node given twice, into a case that holds records already, and a second run over the
-// first.
+// The displacements of a load case stored at once (SetDisplacements, from records or from their
+// six values) make the store a call per node makes, record for record and slot for slot: nodes in
+// ascending, descending and scattered order, a node given twice, into a case that holds records
+// already, and a second run over the first. Read back at once, or found in place, they are what a
+// read per node gives.
 TEST(MemResBase, DisplacementsStoredAtOnceMakeWhatOneByOneMakes) {
     struct Case {
         const char* name;
@@ -1144,34 +1146,42 @@ TEST(MemResBase, DisplacementsStoredAtOnceMakeWhatOneByOneMakes) {
                           {"into a case with records", scattered, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CMemResBase oneByOne(nullptr), atOnce(nullptr);
+        CMemResBase oneByOne(nullptr), atOnce(nullptr), fromValues(nullptr);
         auto run = [&](int pass) {
             for (int lc : {2, 1, 3}) {
                 if (c.heldBefore)
-                    for (CMemResBase* store : {&oneByOne, &atOnce}) {
+                    for (CMemResBase* store : {&oneByOne, &atOnce, &fromValues}) {
                         CDisplace d;
                         const double u[6] = {-1, -2, -3, -4, -5, -6};
                         d.SetValues(25, 1, lc, u);
                         ASSERT_EQ(1, store->SetDisplace(1, lc, 25, &d));
                     }
                 std::vector<CDisplace> records(c.nodes.size());
+                std::vector<double> values;
                 for (size_t k = 0; k < c.nodes.size(); ++k) {
                     const double u[6] = {1.0 * c.nodes[k], 0.5 * lc, -0.0, 1e-300 * pass, 0.1 * static_cast<double>(k),
                                          -2.0 * c.nodes[k]};
                     records[k].SetValues(c.nodes[k], 1, lc, u);
+                    values.insert(values.end(), u, u + 6);
                     ASSERT_EQ(1, oneByOne.SetDisplace(1, lc, c.nodes[k], &records[k]));
                 }
                 const int count = static_cast<int>(c.nodes.size());
                 ASSERT_EQ(count, atOnce.SetDisplacements(1, lc, count, c.nodes.data(), records.data()));
+                ASSERT_EQ(count, fromValues.SetDisplacements(1, lc, count, c.nodes.data(), values.data()));
             }
         };
+        auto sameDumps = [&] {
+            const std::string one = DumpText(oneByOne, "memres_displ_one.txt");
+            EXPECT_EQ(one, DumpText(atOnce, "memres_displ_once.txt"));
+            EXPECT_EQ(one, DumpText(fromValues, "memres_displ_values.txt"));
+        };
         run(1);
-        EXPECT_EQ(DumpText(oneByOne, "memres_displ_one.txt"), DumpText(atOnce, "memres_displ_once.txt"));
+        sameDumps();
         run(2);
-        EXPECT_EQ(DumpText(oneByOne, "memres_displ_one.txt"), DumpText(atOnce, "memres_displ_once.txt"));
-        for (CMemResBase* store : {&oneByOne, &atOnce}) store->DeleteCalcLoadcaseResults(0, 1, 1);
+        sameDumps();
+        for (CMemResBase* store : {&oneByOne, &atOnce, &fromValues}) store->DeleteCalcLoadcaseResults(0, 1, 1);
         run(3);
-        EXPECT_EQ(DumpText(oneByOne, "memres_displ_one.txt"), DumpText(atOnce, "memres_displ_once.txt"));
+        sameDumps();
         std::vector<int> all(52);
         for (int i = 0; i < 52; ++i) all[static_cast<size_t>(i)] = i;
         for (int lc : {1, 2, 3}) {
@@ -1181,27 +1191,55 @@ TEST(MemResBase, DisplacementsStoredAtOnceMakeWhatOneByOneMakes) {
             EXPECT_EQ(fa, fb);
             for (size_t i = 0; i < a.size(); ++i)
                 EXPECT_EQ(std::bit_cast<std::uint64_t>(a[i]), std::bit_cast<std::uint64_t>(b[i])) << i;
-            // The bulk read gives what a read per node gives, zeros where nothing is stored.
+            // The bulk read gives what a read per node gives, zeros where nothing is stored; the
+            // records found in place are those values, null where nothing is stored.
+            std::vector<const double*> records(all.size(), &b[0]);
+            EXPECT_EQ(atOnce.ReadDisplacements(1, lc, all, nullptr, nullptr),
+                      atOnce.FindDisplacements(1, lc, all, records.data()));
             for (size_t n = 0; n < all.size(); ++n) {
                 CDisplace d;
                 const int found = atOnce.GetDisplace(1, lc, all[n], &d);
                 EXPECT_EQ(found, fb[n]);
+                EXPECT_EQ(found != 0, records[n] != nullptr) << "node " << all[n];
+                // The record from its six values reads back whole: keys and view coordinates too.
+                CDisplace one, fromSix;
+                EXPECT_EQ(oneByOne.GetDisplace(1, lc, all[n], &one), fromValues.GetDisplace(1, lc, all[n], &fromSix));
+                EXPECT_EQ(one.GetNodeNo(), fromSix.GetNodeNo());
+                EXPECT_EQ(one.GetLoadComb(), fromSix.GetLoadComb());
+                EXPECT_EQ(one.GetCode(), fromSix.GetCode());
+                for (double view : {fromSix.GetViewX(), fromSix.GetViewY(), fromSix.GetViewZ()})
+                    EXPECT_EQ(0u, std::bit_cast<std::uint64_t>(view));
                 for (int i = 0; i < 6; ++i)
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(one.GetDisp(i)),
+                              std::bit_cast<std::uint64_t>(fromSix.GetDisp(i)));
+                for (int i = 0; i < 6; ++i) {
                     EXPECT_EQ(std::bit_cast<std::uint64_t>(found ? d.GetDisp(i) : 0.0),
                               std::bit_cast<std::uint64_t>(b[6 * n + static_cast<size_t>(i)]));
+                    if (found && records[n]) {
+                        EXPECT_EQ(std::bit_cast<std::uint64_t>(d.GetDisp(i)),
+                                  std::bit_cast<std::uint64_t>(records[n][i]));
+                    }
+                }
             }
         }
+        // A case the store does not hold has no records.
+        const double stale = 1.0;
+        std::vector<const double*> none(all.size(), &stale);
+        EXPECT_EQ(0, atOnce.FindDisplacements(1, 4, all, none.data()));
+        EXPECT_TRUE(std::all_of(none.begin(), none.end(), [](const double* r) { return r == nullptr; }));
     }
 }
 
-// The sections of an element stored at once (SetForces) make the store a call per section makes,
-// record for record and node for node: elements in ascending order (appended in one step), out of
-// order, written twice, with two x/L of one section, after a case deleted and written again, and
-// with limit states and long-term numbers that differ between cases.
+// The sections of an element stored at once (SetForces), or those of every element of a case at
+// once (SetForcesOfElements), make the store a call per section makes, record for record and node
+// for node: elements in ascending order (appended in one step), out of order, written twice, with
+// two x/L of one section, after a case deleted and written again, and with limit states and
+// long-term numbers that differ between cases and between the elements of a case.
 TEST(MemResBase, SectionsOfAnElementStoredAtOnceMakeWhatOneByOneMakes) {
     struct Write {
         int element;
         std::vector<double> x;
+        int limitState = -1;  // the case's when negative
     };
     struct Case {
         const char* name;
@@ -1214,18 +1252,44 @@ TEST(MemResBase, SectionsOfAnElementStoredAtOnceMakeWhatOneByOneMakes) {
         {"written twice", {{1, three}, {2, three}, {2, {0.5, 0.75}}, {3, three}}},
         {"one section twice", {{1, three}, {2, {0.0, 0.5, 0.500001, 1.0}}, {3, three}}},
         {"a gap then back", {{5, three}, {6, three}, {3, three}, {10, three}}},
+        {"a limit state of its own", {{1, three}, {2, three, 7}, {3, three}, {4, three, 7}, {5, three, 7}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CMemResBase oneByOne(nullptr), atOnce(nullptr);
+        CMemResBase oneByOne(nullptr), atOnce(nullptr), allElements(nullptr);
         auto run = [&](int pass) {
             for (int lc : {1, 2, 3}) {
-                const int limitState = lc == 3 ? 2 : 0, longTerm = lc == 3 ? 4 : -1;
-                CMemResBase::Cursor a, b;
+                const int caseState = lc == 3 ? 2 : 0, longTerm = lc == 3 ? 4 : -1;
+                CMemResBase::Cursor a, b, all;
+                // The elements of the case in as few calls as their limit states allow: the runs
+                // in number order in one step each, the others section by section.
+                std::vector<int> numbers, counts;
+                std::vector<double> xs, fs;
+                int pendingState = caseState;
+                auto storeAll = [&] {
+                    if (numbers.empty()) return;
+                    std::unique_ptr<bool[]> written(new bool[xs.size()]());
+                    ASSERT_EQ(static_cast<int>(xs.size()),
+                              allElements.SetForcesOfElements(all, 1, lc, static_cast<int>(numbers.size()),
+                                                              numbers.data(), counts.data(), xs.data(), fs.data(),
+                                                              pendingState, longTerm, written.get()));
+                    EXPECT_TRUE(std::all_of(written.get(), written.get() + xs.size(), [](bool v) { return v; }));
+                    numbers.clear();
+                    counts.clear();
+                    xs.clear();
+                    fs.clear();
+                };
                 for (const Write& w : c.writes) {
+                    const int limitState = w.limitState >= 0 ? w.limitState : caseState;
                     std::vector<double> f;
                     for (size_t k = 0; k < w.x.size(); ++k)
                         for (int i = 0; i < 6; ++i) f.push_back(1000.0 * pass + 100.0 * lc + w.element + 0.01 * k + i);
+                    if (limitState != pendingState) storeAll();
+                    pendingState = limitState;
+                    numbers.push_back(w.element);
+                    counts.push_back(static_cast<int>(w.x.size()));
+                    xs.insert(xs.end(), w.x.begin(), w.x.end());
+                    fs.insert(fs.end(), f.begin(), f.end());
                     for (size_t k = 0; k < w.x.size(); ++k) {
                         int ls = limitState, lt = longTerm;
                         ASSERT_EQ(1, oneByOne.SetForce(a, 1, lc, w.element, w.x[k], ls, lt, &f[6 * k]));
@@ -1236,22 +1300,34 @@ TEST(MemResBase, SectionsOfAnElementStoredAtOnceMakeWhatOneByOneMakes) {
                                                       longTerm, written));
                     EXPECT_TRUE(std::all_of(written, written + count, [](bool v) { return v; }));
                 }
+                storeAll();
             }
         };
+        auto sameDumps = [&] {
+            const std::string one = DumpText(oneByOne, "memres_one_by_one.txt");
+            EXPECT_EQ(one, DumpText(atOnce, "memres_at_once.txt"));
+            EXPECT_EQ(one, DumpText(allElements, "memres_all_elements.txt"));
+        };
         run(1);
-        EXPECT_EQ(DumpText(oneByOne, "memres_one_by_one.txt"), DumpText(atOnce, "memres_at_once.txt"));
+        sameDumps();
         // A second run over the first one's records, and a case deleted and written again.
         run(2);
-        EXPECT_EQ(DumpText(oneByOne, "memres_one_by_one.txt"), DumpText(atOnce, "memres_at_once.txt"));
-        for (CMemResBase* store : {&oneByOne, &atOnce}) store->DeleteCalcLoadcaseResults(0, 1, 2);
+        sameDumps();
+        for (CMemResBase* store : {&oneByOne, &atOnce, &allElements}) store->DeleteCalcLoadcaseResults(0, 1, 2);
         run(3);
-        EXPECT_EQ(DumpText(oneByOne, "memres_one_by_one.txt"), DumpText(atOnce, "memres_at_once.txt"));
+        sameDumps();
         for (int lc : {1, 2, 3})
             for (int el = 1; el <= 10; ++el)
                 for (double x : {0.0, 0.25, 0.5, 0.75, 1.0}) {
-                    double fa[6] = {}, fb[6] = {};
-                    int lsa = 9, lta = 9, lsb = 9, ltb = 9;
+                    double fa[6] = {}, fb[6] = {}, fc[6] = {};
+                    int lsa = 9, lta = 9, lsb = 9, ltb = 9, lsc = 9, ltc = 9;
                     ASSERT_EQ(oneByOne.GetForce(1, lc, el, x, lsa, lta, fa), atOnce.GetForce(1, lc, el, x, lsb, ltb, fb));
+                    ASSERT_EQ(oneByOne.GetForce(1, lc, el, x, lsa, lta, fa),
+                              allElements.GetForce(1, lc, el, x, lsc, ltc, fc));
+                    for (int i = 0; i < 6; ++i)
+                        EXPECT_EQ(std::bit_cast<std::uint64_t>(fa[i]), std::bit_cast<std::uint64_t>(fc[i]));
+                    EXPECT_EQ(lsa, lsc);
+                    EXPECT_EQ(lta, ltc);
                     for (int i = 0; i < 6; ++i) EXPECT_EQ(std::bit_cast<std::uint64_t>(fa[i]), std::bit_cast<std::uint64_t>(fb[i]));
                     EXPECT_EQ(lsa, lsb);
                     EXPECT_EQ(lta, ltb);
@@ -1371,63 +1447,81 @@ TEST(MemResBase, LoadCasesShareTheirSectionsUntilTheyDiffer) {
         double x;        // its middle section
         bool outOfOrder;  // the element written after all others
         bool shares;     // with case 1, once written
+        bool minusZero;  // the element's first section at -0.0
     };
     // A new case takes the list of the case numbered just below it (case 4 that of case 3).
     const Case cases[] = {
-        {"the same sections", 2, 0, 0.5, false, true},
-        {"the same sections, an element out of order", 3, 30, 0.5, true, true},
-        {"another x/L", 10, 17, 0.25, false, false},
-        {"a -0.0 for a 0.0", 11, 1, 0.5, false, false},
-        {"the same sections among others", 4, 0, 0.5, false, true},
+        {"the same sections", 2, 0, 0.5, false, true, false},
+        {"the same sections, an element out of order", 3, 30, 0.5, true, true, false},
+        {"another x/L", 10, 17, 0.25, false, false, false},
+        {"a -0.0 for a 0.0", 11, 1, 0.5, false, false, true},
+        {"the same sections among others", 4, 0, 0.5, false, true, false},
+        {"a -0.0 for a 0.0 in a shared list", 5, 9, 0.5, false, false, true},
     };
     auto sections = [](const Case* c, int element) {
-        if (c && c->element == element && c->lc == 11) return std::vector<double>{-0.0, 0.5, 1.0};
+        if (c && c->element == element && c->minusZero) return std::vector<double>{-0.0, 0.5, 1.0};
         if (c && c->element == element) return std::vector<double>{0.0, c->x, 1.0};
         return std::vector<double>{0.0, 0.5, 1.0};
     };
-    auto write = [&](CMemResBase& store, const Case* c, int lc) {
-        std::vector<int> order;
-        for (int el = 1; el <= kElements; ++el)
-            if (!(c && c->outOfOrder && el == c->element)) order.push_back(el);
-        if (c && c->outOfOrder) order.push_back(c->element);
-        for (int el : order)
-            for (double x : sections(c, el)) ASSERT_EQ(1, PutForce(store, 1, lc, el, x, lc * 1000.0 + el + x));
-    };
-    CMemResBase store(nullptr);
-    write(store, nullptr, 1);
-    const CMemResNode* code = store.GetCodeResNode(1, 1);
-    const CMemResBlock* first = code->GetChildByID(1)->GetOwnBlock();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        write(store, &c, c.lc);
-        EXPECT_EQ(c.shares, code->GetChildByID(c.lc)->GetOwnBlock()->SharesSectionsWith(*first));
-    }
-    // The first case grows after the others took its list: a section and an element more.
-    ASSERT_EQ(1, PutForce(store, 1, 1, kElements + 1, 0.75, 1000.0 + kElements + 1.75));
-    ASSERT_EQ(1, PutForce(store, 1, 1, 7, 0.125, 1007.125));
-    EXPECT_EQ(-999.0, ForcePL(store, 1, 2, kElements + 1, 0.75));
-    EXPECT_EQ(-999.0, ForcePL(store, 1, 4, 7, 0.125));
-    for (const Case* c : {static_cast<const Case*>(nullptr), &cases[0], &cases[1], &cases[2], &cases[3], &cases[4]}) {
-        const int lc = c ? c->lc : 1;
-        SCOPED_TRACE(lc);
-        const CMemResNode* number = code->GetChildByID(lc);
-        for (int el = 1; el <= kElements; ++el) {
-            const std::vector<double> xs = sections(c, el);
-            for (double x : xs) EXPECT_EQ(lc * 1000.0 + el + x, ForcePL(store, 1, lc, el, x)) << el << " " << x;
-            // Walked as nodes: each section's x/L to the bit, in the order written.
-            const CMemResNode* element = number->GetChildByID(el);
-            ASSERT_NE(nullptr, element);
-            const size_t extra = lc == 1 && el == 7 ? 1 : 0;
-            ASSERT_EQ(xs.size() + extra, static_cast<size_t>(element->GetSize())) << el;
-            for (size_t s = 0; s < xs.size(); ++s) {
-                const double held = element->GetSlotData(static_cast<int>(s));
-                EXPECT_EQ(xs[s], held) << el;
-                EXPECT_EQ(std::signbit(xs[s]), std::signbit(held)) << el;
+    // Section by section, or an element's sections at once (SetForces): the same sharing.
+    for (const bool elementAtOnce : {false, true}) {
+        SCOPED_TRACE(elementAtOnce ? "elements at once" : "sections one by one");
+        auto write = [&](CMemResBase& store, const Case* c, int lc) {
+            std::vector<int> order;
+            for (int el = 1; el <= kElements; ++el)
+                if (!(c && c->outOfOrder && el == c->element)) order.push_back(el);
+            if (c && c->outOfOrder) order.push_back(c->element);
+            CMemResBase::Cursor at;
+            for (int el : order) {
+                const std::vector<double> xs = sections(c, el);
+                if (!elementAtOnce) {
+                    for (double x : xs) ASSERT_EQ(1, PutForce(store, 1, lc, el, x, lc * 1000.0 + el + x));
+                    continue;
+                }
+                std::vector<double> f;
+                for (double x : xs)
+                    for (double v : kForces) f.push_back(v * (lc * 1000.0 + el + x));
+                const int count = static_cast<int>(xs.size());
+                ASSERT_EQ(count, store.SetForces(at, 1, lc, el, count, xs.data(), f.data(), 1, 0));
+            }
+        };
+        CMemResBase store(nullptr);
+        write(store, nullptr, 1);
+        const CMemResNode* code = store.GetCodeResNode(1, 1);
+        const CMemResBlock* first = code->GetChildByID(1)->GetOwnBlock();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            write(store, &c, c.lc);
+            EXPECT_EQ(c.shares, code->GetChildByID(c.lc)->GetOwnBlock()->SharesSectionsWith(*first));
+        }
+        // The first case grows after the others took its list: a section and an element more.
+        ASSERT_EQ(1, PutForce(store, 1, 1, kElements + 1, 0.75, 1000.0 + kElements + 1.75));
+        ASSERT_EQ(1, PutForce(store, 1, 1, 7, 0.125, 1007.125));
+        EXPECT_EQ(-999.0, ForcePL(store, 1, 2, kElements + 1, 0.75));
+        EXPECT_EQ(-999.0, ForcePL(store, 1, 4, 7, 0.125));
+        for (const Case* c :
+             {static_cast<const Case*>(nullptr), &cases[0], &cases[1], &cases[2], &cases[3], &cases[4], &cases[5]}) {
+            const int lc = c ? c->lc : 1;
+            SCOPED_TRACE(lc);
+            const CMemResNode* number = code->GetChildByID(lc);
+            for (int el = 1; el <= kElements; ++el) {
+                const std::vector<double> xs = sections(c, el);
+                for (double x : xs) EXPECT_EQ(lc * 1000.0 + el + x, ForcePL(store, 1, lc, el, x)) << el << " " << x;
+                // Walked as nodes: each section's x/L to the bit, in the order written.
+                const CMemResNode* element = number->GetChildByID(el);
+                ASSERT_NE(nullptr, element);
+                const size_t extra = lc == 1 && el == 7 ? 1 : 0;
+                ASSERT_EQ(xs.size() + extra, static_cast<size_t>(element->GetSize())) << el;
+                for (size_t s = 0; s < xs.size(); ++s) {
+                    const double held = element->GetSlotData(static_cast<int>(s));
+                    EXPECT_EQ(xs[s], held) << el;
+                    EXPECT_EQ(std::signbit(xs[s]), std::signbit(held)) << el;
+                }
             }
         }
+        EXPECT_EQ(0.125, code->GetChildByID(1)->GetChildByID(7)->GetSlotData(3));
+        EXPECT_EQ(1000.0 + kElements + 1.75, ForcePL(store, 1, 1, kElements + 1, 0.75));
     }
-    EXPECT_EQ(0.125, code->GetChildByID(1)->GetChildByID(7)->GetSlotData(3));
-    EXPECT_EQ(1000.0 + kElements + 1.75, ForcePL(store, 1, 1, kElements + 1, 0.75));
 }
 
 // A hint of the records to come changes no record, whether it is right, too small, too large or for
