@@ -251,7 +251,9 @@ int CElement::Update(CStructure* structure, int analysisType, int geometric, std
     for (double& c : m_CondVector) c = 0.0;
     m_Transformation = CBeamTransformation(m_TransMatrix, m_Joint[0], m_Joint[1]);
     if (m_Type == kBeam0 || m_Type == kBeam) m_Transformation.Condense(k, m_CondVector);
-    m_Transformation.ToGlobal(k, m_StiffMatrix);
+    // Every reader of the cached matrix takes its upper triangle; the lower one is its mirror.
+    m_Transformation.ToGlobalUpper(k, m_StiffMatrix);
+    vx::beam::MirrorUpper(m_StiffMatrix);
     for (int i = 0; i < SP_COUNT; ++i) m_SectParam[i] = values[i];
     m_Updated = 1;
     return 1;

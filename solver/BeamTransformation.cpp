@@ -97,3 +97,30 @@ void CBeamTransformation::ToGlobal(const vx::beam::Matrix12 k, vx::beam::Matrix1
                 K[bi * 3 + c][j] = sum;
             }
 }
+
+namespace {
+
+// Block (a, b) of Tt k T, a and b 0..3: Rt (k_ab R), each entry summed from 0 over r = 0, 1, 2
+// exactly as ToGlobal sums it.
+inline void BlockToGlobal(const vx::beam::Matrix12 k, const double R[3][3], int a, int b, vx::beam::Matrix12 K) {
+    double kR[3][3];
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            double sum = 0.0;
+            for (int t = 0; t < 3; ++t) sum += k[3 * a + r][3 * b + t] * R[t][c];
+            kR[r][c] = sum;
+        }
+    for (int c = 0; c < 3; ++c)
+        for (int d = 0; d < 3; ++d) {
+            double sum = 0.0;
+            for (int r = 0; r < 3; ++r) sum += R[r][c] * kR[r][d];
+            K[3 * a + c][3 * b + d] = sum;
+        }
+}
+
+}  // namespace
+
+void CBeamTransformation::ToGlobalUpper(const vx::beam::Matrix12 k, vx::beam::Matrix12 K) const {
+    for (int a = 0; a < 4; ++a)
+        for (int b = a; b < 4; ++b) BlockToGlobal(k, m_R, a, b, K);
+}

@@ -36,6 +36,10 @@ public:
 
     // K := Tt k T.
     void ToGlobal(const vx::beam::Matrix12 k, vx::beam::Matrix12 K) const;
+    // The 3 x 3 blocks of Tt k T on and above the diagonal, each entry by the same operations in
+    // the same order as ToGlobal, so bit for bit the same; the blocks below are neither read in k
+    // nor written in K.
+    void ToGlobalUpper(const vx::beam::Matrix12 k, vx::beam::Matrix12 K) const;
 
 private:
     double m_R[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
