@@ -33,6 +33,21 @@ CBeamTransformation::CBeamTransformation(const double rotation[3][3], double joi
     for (bool r : m_Released) m_HasReleases = m_HasReleases || r;
 }
 
+CBeamTransformation& CBeamTransformation::operator=(const CBeamTransformation& other) {
+    if (this == &other) return *this;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) m_R[i][j] = other.m_R[i][j];
+    for (int d = 0; d < 12; ++d) {
+        m_Released[d] = other.m_Released[d];
+        m_StepDof[d] = other.m_StepDof[d];
+    }
+    m_HasReleases = other.m_HasReleases;
+    m_StepCount = other.m_StepCount;
+    for (int s = 0; s < m_StepCount; ++s)
+        for (int i = 0; i < 12; ++i) m_StepFactor[s][i] = other.m_StepFactor[s][i];
+    return *this;
+}
+
 int CBeamTransformation::Condense(vx::beam::Matrix12 k, double v[12]) {
     m_StepCount = 0;
     if (!m_HasReleases) return 0;

@@ -19,6 +19,9 @@ public:
 
     CBeamTransformation() = default;
     CBeamTransformation(const double rotation[3][3], double joint1, double joint2);
+    // A copy takes the elimination factors of the steps recorded, not the unused rows.
+    CBeamTransformation(const CBeamTransformation& other) { *this = other; }
+    CBeamTransformation& operator=(const CBeamTransformation& other);
 
     bool HasReleases() const { return m_HasReleases; }
     bool IsReleased(int dof) const { return dof >= 0 && dof < 12 && m_Released[dof]; }
@@ -46,8 +49,10 @@ private:
     bool m_Released[12] = {};
     bool m_HasReleases = false;
     // Elimination record of the last Condense, in order: the degree of freedom and its factors;
-    // a skipped degree of freedom has all factors 0 and clears its entry.
+    // a skipped degree of freedom has all factors 0 and clears its entry. Only the first
+    // m_StepCount rows of factors are ever written, read or copied: a beam without releases (most
+    // of them) leaves the 1.2 KB unwritten instead of clearing it at every update.
     int m_StepCount = 0;
     int m_StepDof[12] = {};
-    double m_StepFactor[12][12] = {};
+    double m_StepFactor[12][12];
 };

@@ -1,7 +1,10 @@
 // The beam transformation: the upper blocks of Tt k T bit for bit as the general product gives them,
-// whatever k and the axes hold (signed zeros, values in the blocks it must not read).
+// whatever k and the axes hold (signed zeros, values in the blocks it must not read), and copies
+// that condense a vector exactly as the transformation they were copied from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -88,6 +91,46 @@ TEST(BeamTransformation, UpperBlocksAreTheGeneralProductBitForBit) {
                     EXPECT_EQ(-7.0, upper[i][j]) << i << "," << j;
             }
     }
+}
+
+TEST(BeamTransformation, CopiesCondenseAsTheOriginal) {
+    double R[3][3];
+    Axes(0.4, 0.2, R);
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> value(-50.0, 50.0);
+    double v0[12];
+    for (double& v : v0) v = value(rng);
+    auto condensed = [&](const CBeamTransformation& t) {
+        std::array<double, 12> v;
+        std::copy(v0, v0 + 12, v.begin());
+        t.CondenseVector(v.data());
+        return v;
+    };
+    // Rotation L at end 1; translation M and rotation N at end 2.
+    CBeamTransformation released(R, 100.0, 10001.0);
+    Matrix12 k;
+    Beam(k);
+    double byMatrix[12];
+    std::copy(v0, v0 + 12, byMatrix);
+    released.Condense(k, byMatrix);
+    const auto expected = condensed(released);
+    for (int i = 0; i < 12; ++i) ASSERT_TRUE(SameBits(byMatrix[i], expected[i])) << i;
+
+    // A transformation that held another condensation before, and a fresh copy.
+    CBeamTransformation assigned(R, 1.0, 0.0);
+    Beam(k);
+    assigned.Condense(k, nullptr);
+    assigned = released;
+    const CBeamTransformation constructed(released);
+    const CBeamTransformation* copies[] = {&assigned, &constructed};
+    for (const CBeamTransformation* copy : copies) {
+        const auto got = condensed(*copy);
+        for (int i = 0; i < 12; ++i) EXPECT_TRUE(SameBits(expected[i], got[i])) << i;
+    }
+    // A copy of a transformation without releases condenses nothing, whatever it held before.
+    assigned = CBeamTransformation(R, 0.0, 0.0);
+    const auto untouched = condensed(assigned);
+    for (int i = 0; i < 12; ++i) EXPECT_TRUE(SameBits(v0[i], untouched[i])) << i;
 }
 
 }  // namespace
