@@ -259,6 +259,14 @@ int CElement::Update(CStructure* structure, int analysisType, int geometric, std
     return 1;
 }
 
+void CElement::PrefetchForUpdate() const {
+    // Everything up to the transformation, which comes last, and the transformation's head: its
+    // elimination factors are written only for released degrees of freedom.
+    const char* p = reinterpret_cast<const char*>(this);
+    const char* end = reinterpret_cast<const char*>(&m_Transformation) + CBeamTransformation::HeadBytes();
+    for (; p < end; p += 64) __builtin_prefetch(p, 1);
+}
+
 // --- buckling -------------------------------------------------------------------------------------
 
 int CElement::BMakeStiffMatrix0(CStructure* structure, vx::beam::Matrix12 K, double v[12], int analysisType,

@@ -222,7 +222,13 @@ int CFrame::MakeElementMatrix(StaticSystem* sys) const {
     sys->records.Reserve(m_Elements.size(), 12);
     double K[24][24];
     double upper[300];
-    for (const auto& e : m_Elements) {
+    // The elements are visited once each, mostly out of the cache: each asks for the memory of
+    // the one two places on while it is worked on.
+    constexpr size_t kPrefetchAhead = 2;
+    for (size_t at = 0; at < m_Elements.size(); ++at) {
+        if (at + kPrefetchAhead < m_Elements.size() && m_Elements[at + kPrefetchAhead])
+            m_Elements[at + kPrefetchAhead]->PrefetchForUpdate();
+        const auto& e = m_Elements[at];
         if (!e || e->GetNo() < 1 || e->GetType() < 1) continue;
         const vx::beam::Matrix12* k = e->GetStiffMatrix();
         if (!k) {

@@ -8,6 +8,8 @@
 // A value type built from the element's stored axes and joint codes; it owns nothing and never
 // reads nodes or sections. The condensation remembers its elimination factors so that a load
 // vector can be condensed later without rebuilding the matrix (CondenseVector).
+#include <cstddef>
+
 #include "solver/BeamKernel.h"
 
 class CBeamTransformation {
@@ -37,6 +39,10 @@ public:
     // the same element condense exactly as if they had been passed to Condense with its matrix.
     void CondenseVector(double v[12]) const;
 
+    // The bytes at the start of a transformation that every construction and copy writes: all but
+    // its elimination factors.
+    static constexpr std::size_t HeadBytes();
+
     // K := Tt k T.
     void ToGlobal(const vx::beam::Matrix12 k, vx::beam::Matrix12 K) const;
     // The 3 x 3 blocks of Tt k T on and above the diagonal, each entry by the same operations in
@@ -51,8 +57,11 @@ private:
     // Elimination record of the last Condense, in order: the degree of freedom and its factors;
     // a skipped degree of freedom has all factors 0 and clears its entry. Only the first
     // m_StepCount rows of factors are ever written, read or copied: a beam without releases (most
-    // of them) leaves the 1.2 KB unwritten instead of clearing it at every update.
+    // of them) leaves the 1.2 KB unwritten instead of clearing it at every update. Kept last, so
+    // that HeadBytes covers everything else.
     int m_StepCount = 0;
     int m_StepDof[12] = {};
     double m_StepFactor[12][12];
 };
+
+constexpr std::size_t CBeamTransformation::HeadBytes() { return offsetof(CBeamTransformation, m_StepFactor); }
