@@ -51,6 +51,16 @@ std::string ElementNodeText(int element, int node) {
     return vx::Format("%s%i%s%i%s", "Element no. ", element, " , node no. ", node, " , has no equations.");
 }
 
+// The record of an element without a slaved end: the upper triangle of its cached matrix (the only
+// part of it ever read), row by row, held diagonals replaced.
+void WriteTwoNodeRecord(const vx::beam::Matrix12& k, const bool held[12], double* upper) {
+    for (int i = 0; i < 12; ++i) {
+        upper[0] = held[i] ? kSupportStiffness : k[i][i];
+        for (int j = i + 1; j < 12; ++j) upper[j - i] = k[i][j];
+        upper += 12 - i;
+    }
+}
+
 // Empties what one run of the system records: statistics, phase times, error and warning texts.
 template <size_t StatCount, size_t PhaseCount>
 void ResetRunRecord(int (&stats)[StatCount], double (&seconds)[PhaseCount], std::string* errors,
@@ -221,7 +231,6 @@ int CFrame::MakeElementMatrix(StaticSystem* sys) const {
     // Most elements are beams of two ordinary ends: twelve equations.
     sys->records.Reserve(m_Elements.size(), 12);
     double K[24][24];
-    double upper[300];
     // The elements are visited once each, mostly out of the cache: each asks for the memory of
     // the one two places on while it is worked on.
     constexpr size_t kPrefetchAhead = 2;
@@ -240,13 +249,7 @@ int CFrame::MakeElementMatrix(StaticSystem* sys) const {
                 return 0;
             }
         }
-        // Only the first `order` rows and columns are ever read: the element's twelve here, and each
-        // slaved end's two added ones written whole by MapElement.
-        // The cached matrix may hold only its upper triangle.
-        for (int i = 0; i < 12; ++i)
-            for (int j = i; j < 12; ++j) K[i][j] = K[j][i] = (*k)[i][j];
         ElementMap map;
-        map.K = K;
         int badNode = 0;
         if (!MapElement(*sys, *e, &map, &badNode)) {
             const std::string text = ElementNodeText(e->GetNo(), badNode);
@@ -254,9 +257,9 @@ int CFrame::MakeElementMatrix(StaticSystem* sys) const {
             return 0;
         }
         const CNode* ends[2] = {sys->nodeOfNumber.at(e->GetNodeNo1()), sys->nodeOfNumber.at(e->GetNodeNo2())};
+        bool held[12];
         for (int end = 0; end < 2; ++end)
-            for (int d = 0; d < 6; ++d)
-                if (ends[end]->GetFix(d) >= 1) K[6 * end + d][6 * end + d] = kSupportStiffness;
+            for (int d = 0; d < 6; ++d) held[6 * end + d] = ends[end]->GetFix(d) >= 1;
         int lo = 0, hi = 0;
         for (int i = 0; i < map.order; ++i) {
             if (map.eq[i] < 1) continue;
@@ -264,10 +267,27 @@ int CFrame::MakeElementMatrix(StaticSystem* sys) const {
             hi = std::max(hi, map.eq[i]);
         }
         if (hi) sys->bandWidth = std::max(sys->bandWidth, hi - lo + 1);
-        int c = 0;
+        if (map.order == 12) {
+            WriteTwoNodeRecord(*k, held, sys->records.Append(e->GetNo(), map.order, map.eq));
+            continue;
+        }
+        // A slaved end: the element is mapped again carrying its whole matrix, which the added rows
+        // are made from; the holds go on its own twelve diagonals after that, so that the added
+        // rows carry the element's stiffness. Only the first `order` rows and columns are read:
+        // the element's twelve, and each slaved end's two added ones written whole by MapElement.
+        for (int i = 0; i < 12; ++i)
+            for (int j = i; j < 12; ++j) K[i][j] = K[j][i] = (*k)[i][j];
+        map.K = K;
+        if (!MapElement(*sys, *e, &map, &badNode)) {
+            const std::string text = ElementNodeText(e->GetNo(), badNode);
+            DisplayMessage(MSG_ERROR, 0, &text);
+            return 0;
+        }
+        for (int i = 0; i < 12; ++i)
+            if (held[i]) K[i][i] = kSupportStiffness;
+        double* upper = sys->records.Append(e->GetNo(), map.order, map.eq);
         for (int i = 0; i < map.order; ++i)
-            for (int j = i; j < map.order; ++j) upper[c++] = K[i][j];
-        sys->records.Add(e->GetNo(), map.order, map.eq, upper);
+            for (int j = i; j < map.order; ++j) *upper++ = K[i][j];
     }
     sys->records.Seal();
     return 1;
