@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "model/Analysis.h"
@@ -121,6 +122,42 @@ void KeepRunStatistics(CStructure* structure, int analysisNo, const int* stats) 
         a->SetRunStatistics(stats);
     else
         structure->SetRunStatistics(stats);
+}
+
+// The first equation of each end of a record of two ordinary ends on two nodes, six consecutive
+// equations each (end 1 in a, end 2 in b); false for any other record: a slaved end, an end
+// without equations, both ends on one node.
+bool TwoNodeRecord(const CElementRecords::Record& rec, int* a, int* b) {
+    if (rec.order != 12) return false;
+    const int* eq = rec.equations;
+    for (int d = 0; d < 6; ++d)
+        if (eq[d] != eq[0] + d || eq[6 + d] != eq[6] + d) return false;
+    if (eq[0] < 1 || eq[6] < 1 || std::abs(eq[6] - eq[0]) < 6) return false;
+    *a = eq[0];
+    *b = eq[6];
+    return true;
+}
+
+// Adds a record of two ordinary ends (TwoNodeRecord) whose entries all lie in the band: every
+// entry of its upper triangle m (row by row) to its one place in the band, row by row of the band.
+// Each place takes one value of the record, as the general loop adds it.
+void AddTwoNodeRecord(const double* m, int a, int b, CBandSolver* s) {
+    // Row i of the upper triangle starts after the rows above it.
+    auto at = [](int i, int j) { return 12 * i - i * (i - 1) / 2 + (j - i); };
+    for (int i = 0; i < 6; ++i) {
+        double* row = s->Row(a - 1 + i);
+        for (int j = i; j < 6; ++j) row[j - i] += m[at(i, j)];
+        // End 2 further on: its columns continue row i of end 1.
+        if (b > a)
+            for (int j = 6; j < 12; ++j) row[(b - a) + (j - 6) - i] += m[at(i, j)];
+    }
+    for (int j = 6; j < 12; ++j) {
+        double* row = s->Row(b - 1 + (j - 6));
+        for (int l = j; l < 12; ++l) row[l - j] += m[at(j, l)];
+        // End 1 further on: the column of end 2's degree of freedom j is its row in the band.
+        if (a > b)
+            for (int i = 0; i < 6; ++i) row[(a - b) - (j - 6) + i] += m[at(i, j)];
+    }
 }
 
 }  // namespace
@@ -369,6 +406,11 @@ int CFrame::AddStiffness(StaticSystem* sys) const {
     for (size_t k = 0; k < sys->records.Count(); ++k) {
         const CElementRecords::Record& rec = sys->records.At(k);
         const double* matrix = sys->records.Matrix(rec);
+        int a = 0, b = 0;
+        if (TwoNodeRecord(rec, &a, &b) && std::abs(b - a) + 5 < W) {
+            AddTwoNodeRecord(matrix, a, b, &s);
+            continue;
+        }
         // Row i of the upper triangle starts after the rows above it.
         int start = 0;
         for (int i = 0; i < rec.order; start += rec.order - i, ++i) {
