@@ -215,7 +215,12 @@ void CElementRecords::Seal() {
     m_Read.resize(m_Records.size());
     for (size_t k = 0; k < m_Records.size(); ++k) m_Read[k] = k;
     // Element numbers are unique in a model; should one come twice, every place it was written
-    // reads its last record.
+    // reads its last record. Numbers rising through the pass, as a list in number order gives them,
+    // cannot repeat.
+    bool rising = true;
+    for (size_t k = 0; k + 1 < m_Records.size() && rising; ++k)
+        rising = m_Records[k].element < m_Records[k + 1].element;
+    if (rising) return;
     std::vector<std::pair<int, size_t>> byNumber(m_Records.size());
     for (size_t k = 0; k < m_Records.size(); ++k) byNumber[k] = {m_Records[k].element, k};
     std::sort(byNumber.begin(), byNumber.end());
