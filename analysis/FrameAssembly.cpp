@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "model/Analysis.h"
 #include "model/AnalysisSetup.h"
@@ -341,6 +342,22 @@ int CFrame::MakeLoadMatrix(StaticSystem* sys) {
     int column = 0;
     m_AppliedResultants.clear();
     m_Equilibrium.clear();
+    // The nodes of the equations, looked up once for every load case's resultant. A node without
+    // load adds only zeros to every sum of a resultant (and zeros cannot turn a sum that starts at
+    // +0 into -0), as long as its coordinates are finite: such a node is passed over.
+    struct EquationNode {
+        const CNode* node;
+        bool finite;
+    };
+    std::vector<EquationNode> equationNodes;
+    if (m_AnType == AN_STATIC) {
+        equationNodes.reserve(sys->equationNodes.size());
+        for (int no : sys->equationNodes) {
+            const CNode* n = sys->nodeOfNumber.at(no);
+            equationNodes.push_back(
+                {n, std::isfinite(n->GetX()) && std::isfinite(n->GetY()) && std::isfinite(n->GetZ())});
+        }
+    }
     for (const auto& lc : m_Loadcases) {
         if (!lc || lc->GetExternal()) continue;
         double sums[6] = {0, 0, 0, 0, 0, 0};
@@ -377,8 +394,13 @@ int CFrame::MakeLoadMatrix(StaticSystem* sys) {
         if (m_AnType == AN_STATIC) {
             Resultant applied;
             applied.loadcase = lc->GetLoadcaseNo();
-            for (size_t i = 0; i < sys->equationNodes.size(); ++i)
-                applied.Add(*sys->nodeOfNumber.at(sys->equationNodes[i]), col + 6 * i);
+            for (size_t i = 0; i < equationNodes.size(); ++i) {
+                const double* f = col + 6 * i;
+                if (equationNodes[i].finite && f[0] == 0.0 && f[1] == 0.0 && f[2] == 0.0 && f[3] == 0.0 &&
+                    f[4] == 0.0 && f[5] == 0.0)
+                    continue;
+                applied.Add(*equationNodes[i].node, f);
+            }
             m_AppliedResultants.push_back(applied);
         }
         ++column;
