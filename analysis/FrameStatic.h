@@ -52,6 +52,11 @@ public:
         if (r.first + count > m_Values.capacity()) m_Values.Reserve(std::max(2 * m_Values.capacity(), r.first + count));
         m_Values.Resize(r.first + count);
         m_Records.push_back(r);
+        // The space of a next record of the same size, asked for while this one is filled: fresh
+        // memory, out of the cache, that would otherwise hold up the first writes of each record.
+        const double* next = m_Values.data() + r.first + count;
+        const double* end = m_Values.data() + std::min(m_Values.capacity(), r.first + 2 * count);
+        for (; next < end; next += 8) __builtin_prefetch(next, 1);
         return m_Values.data() + r.first;
     }
     // Ends the pass: the records in the order they are to be read, a number written twice read from
