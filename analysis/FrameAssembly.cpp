@@ -161,6 +161,23 @@ void AddTwoNodeRecord(const double* m, int a, int b, CBandSolver* s) {
     }
 }
 
+// Asks for the band places of a record of two ordinary ends (AddTwoNodeRecord, the same band
+// width condition) ahead of its addition: the assembly meets most of them for the first time, out
+// of the cache. Each run of a row is at most six values long.
+void PrefetchTwoNodeRecord(int a, int b, CBandSolver* s) {
+    const int lo = std::min(a, b), gap = std::abs(b - a);
+    for (int i = 0; i < 6; ++i) {
+        const double* lower = s->Row(lo - 1 + i);
+        const double* higher = s->Row(lo - 1 + gap + i);
+        __builtin_prefetch(lower, 1);
+        __builtin_prefetch(lower + 5 - i, 1);
+        __builtin_prefetch(lower + gap - i, 1);
+        __builtin_prefetch(lower + gap - i + 5, 1);
+        __builtin_prefetch(higher, 1);
+        __builtin_prefetch(higher + 5 - i, 1);
+    }
+}
+
 }  // namespace
 
 void CountActive(const CNodeList& nodes, const CElementList& elements, int* activeNodes, int* countedElements) {
@@ -430,9 +447,15 @@ int CFrame::MakeMassMatrix(StaticSystem* sys, std::vector<double>* mass) {
 int CFrame::AddStiffness(StaticSystem* sys) const {
     CBandSolver& s = sys->solver;
     const int W = s.BandWidth();
+    constexpr size_t kPrefetchAhead = 2;
     for (size_t k = 0; k < sys->records.Count(); ++k) {
         const CElementRecords::Record& rec = sys->records.At(k);
         const double* matrix = sys->records.Matrix(rec);
+        // The band places of the record two on are asked for while this one is added.
+        int aheadA = 0, aheadB = 0;
+        if (k + kPrefetchAhead < sys->records.Count() &&
+            TwoNodeRecord(sys->records.At(k + kPrefetchAhead), &aheadA, &aheadB) && std::abs(aheadB - aheadA) + 5 < W)
+            PrefetchTwoNodeRecord(aheadA, aheadB, &s);
         int a = 0, b = 0;
         if (TwoNodeRecord(rec, &a, &b) && std::abs(b - a) + 5 < W) {
             AddTwoNodeRecord(matrix, a, b, &s);
