@@ -169,7 +169,8 @@ double CElement::FindPoisson(CStructure* structure) const {
 
 int CElement::LocalStiffness(const double values[SP_COUNT], int analysisType, bool geometric, bool mirrorSpring,
                              vx::beam::Matrix12 k) const {
-    vx::beam::Zero(k);
+    // The beam kernel writes the whole matrix; a spring writes only its own terms.
+    if (m_Type != kBeam0 && m_Type != kBeam) vx::beam::Zero(k);
     switch (m_Type) {
         case kBeam0:
         case kBeam: {
