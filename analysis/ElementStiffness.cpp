@@ -169,7 +169,8 @@ double CElement::FindPoisson(CStructure* structure) const {
 
 int CElement::LocalStiffness(const double values[SP_COUNT], int analysisType, bool geometric, bool mirrorSpring,
                              vx::beam::Matrix12 k) const {
-    vx::beam::Zero(k);
+    // The beam kernel writes the whole matrix; a spring writes only its own terms.
+    if (m_Type != kBeam0 && m_Type != kBeam) vx::beam::Zero(k);
     switch (m_Type) {
         case kBeam0:
         case kBeam: {
@@ -251,10 +252,20 @@ int CElement::Update(CStructure* structure, int analysisType, int geometric, std
     for (double& c : m_CondVector) c = 0.0;
     m_Transformation = CBeamTransformation(m_TransMatrix, m_Joint[0], m_Joint[1]);
     if (m_Type == kBeam0 || m_Type == kBeam) m_Transformation.Condense(k, m_CondVector);
-    m_Transformation.ToGlobal(k, m_StiffMatrix);
+    // Every reader of the cached matrix takes its upper triangle; the lower one is its mirror.
+    m_Transformation.ToGlobalUpper(k, m_StiffMatrix);
+    vx::beam::MirrorUpper(m_StiffMatrix);
     for (int i = 0; i < SP_COUNT; ++i) m_SectParam[i] = values[i];
     m_Updated = 1;
     return 1;
+}
+
+void CElement::PrefetchForUpdate() const {
+    // Everything up to the transformation, which comes last, and the transformation's head: its
+    // elimination factors are written only for released degrees of freedom.
+    const char* p = reinterpret_cast<const char*>(this);
+    const char* end = reinterpret_cast<const char*>(&m_Transformation) + CBeamTransformation::HeadBytes();
+    for (; p < end; p += 64) __builtin_prefetch(p, 1);
 }
 
 // --- buckling -------------------------------------------------------------------------------------

@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "model/Analysis.h"
 #include "model/AnalysisSetup.h"
@@ -49,6 +51,16 @@ double Lap(std::chrono::steady_clock::time_point* since) {
 
 std::string ElementNodeText(int element, int node) {
     return vx::Format("%s%i%s%i%s", "Element no. ", element, " , node no. ", node, " , has no equations.");
+}
+
+// The record of an element without a slaved end: the upper triangle of its cached matrix (the only
+// part of it ever read), row by row, held diagonals replaced.
+void WriteTwoNodeRecord(const vx::beam::Matrix12& k, const bool held[12], double* upper) {
+    for (int i = 0; i < 12; ++i) {
+        upper[0] = held[i] ? kSupportStiffness : k[i][i];
+        for (int j = i + 1; j < 12; ++j) upper[j - i] = k[i][j];
+        upper += 12 - i;
+    }
 }
 
 // Empties what one run of the system records: statistics, phase times, error and warning texts.
@@ -113,6 +125,59 @@ void KeepRunStatistics(CStructure* structure, int analysisNo, const int* stats) 
         structure->SetRunStatistics(stats);
 }
 
+// The first equation of each end of a record of two ordinary ends on two nodes, six consecutive
+// equations each (end 1 in a, end 2 in b); false for any other record: a slaved end, an end
+// without equations, both ends on one node.
+bool TwoNodeRecord(const CElementRecords::Record& rec, int* a, int* b) {
+    if (rec.order != 12) return false;
+    const int* eq = rec.equations;
+    for (int d = 0; d < 6; ++d)
+        if (eq[d] != eq[0] + d || eq[6 + d] != eq[6] + d) return false;
+    if (eq[0] < 1 || eq[6] < 1 || std::abs(eq[6] - eq[0]) < 6) return false;
+    *a = eq[0];
+    *b = eq[6];
+    return true;
+}
+
+// Adds a record of two ordinary ends (TwoNodeRecord) whose entries all lie in the band: every
+// entry of its upper triangle m (row by row) to its one place in the band, row by row of the band.
+// Each place takes one value of the record, as the general loop adds it.
+void AddTwoNodeRecord(const double* m, int a, int b, CBandSolver* s) {
+    // Row i of the upper triangle starts after the rows above it.
+    auto at = [](int i, int j) { return 12 * i - i * (i - 1) / 2 + (j - i); };
+    for (int i = 0; i < 6; ++i) {
+        double* row = s->Row(a - 1 + i);
+        for (int j = i; j < 6; ++j) row[j - i] += m[at(i, j)];
+        // End 2 further on: its columns continue row i of end 1.
+        if (b > a)
+            for (int j = 6; j < 12; ++j) row[(b - a) + (j - 6) - i] += m[at(i, j)];
+    }
+    for (int j = 6; j < 12; ++j) {
+        double* row = s->Row(b - 1 + (j - 6));
+        for (int l = j; l < 12; ++l) row[l - j] += m[at(j, l)];
+        // End 1 further on: the column of end 2's degree of freedom j is its row in the band.
+        if (a > b)
+            for (int i = 0; i < 6; ++i) row[(a - b) - (j - 6) + i] += m[at(i, j)];
+    }
+}
+
+// Asks for the band places of a record of two ordinary ends (AddTwoNodeRecord, the same band
+// width condition) ahead of its addition: the assembly meets most of them for the first time, out
+// of the cache. Each run of a row is at most six values long.
+void PrefetchTwoNodeRecord(int a, int b, CBandSolver* s) {
+    const int lo = std::min(a, b), gap = std::abs(b - a);
+    for (int i = 0; i < 6; ++i) {
+        const double* lower = s->Row(lo - 1 + i);
+        const double* higher = s->Row(lo - 1 + gap + i);
+        __builtin_prefetch(lower, 1);
+        __builtin_prefetch(lower + 5 - i, 1);
+        __builtin_prefetch(lower + gap - i, 1);
+        __builtin_prefetch(lower + gap - i + 5, 1);
+        __builtin_prefetch(higher, 1);
+        __builtin_prefetch(higher + 5 - i, 1);
+    }
+}
+
 }  // namespace
 
 void CountActive(const CNodeList& nodes, const CElementList& elements, int* activeNodes, int* countedElements) {
@@ -168,7 +233,12 @@ void CElementRecords::Seal() {
     m_Read.resize(m_Records.size());
     for (size_t k = 0; k < m_Records.size(); ++k) m_Read[k] = k;
     // Element numbers are unique in a model; should one come twice, every place it was written
-    // reads its last record.
+    // reads its last record. Numbers rising through the pass, as a list in number order gives them,
+    // cannot repeat.
+    bool rising = true;
+    for (size_t k = 0; k + 1 < m_Records.size() && rising; ++k)
+        rising = m_Records[k].element < m_Records[k + 1].element;
+    if (rising) return;
     std::vector<std::pair<int, size_t>> byNumber(m_Records.size());
     for (size_t k = 0; k < m_Records.size(); ++k) byNumber[k] = {m_Records[k].element, k};
     std::sort(byNumber.begin(), byNumber.end());
@@ -221,8 +291,13 @@ int CFrame::MakeElementMatrix(StaticSystem* sys) const {
     // Most elements are beams of two ordinary ends: twelve equations.
     sys->records.Reserve(m_Elements.size(), 12);
     double K[24][24];
-    double upper[300];
-    for (const auto& e : m_Elements) {
+    // The elements are visited once each, mostly out of the cache: each asks for the memory of
+    // the one two places on while it is worked on.
+    constexpr size_t kPrefetchAhead = 2;
+    for (size_t at = 0; at < m_Elements.size(); ++at) {
+        if (at + kPrefetchAhead < m_Elements.size() && m_Elements[at + kPrefetchAhead])
+            m_Elements[at + kPrefetchAhead]->PrefetchForUpdate();
+        const auto& e = m_Elements[at];
         if (!e || e->GetNo() < 1 || e->GetType() < 1) continue;
         const vx::beam::Matrix12* k = e->GetStiffMatrix();
         if (!k) {
@@ -234,13 +309,7 @@ int CFrame::MakeElementMatrix(StaticSystem* sys) const {
                 return 0;
             }
         }
-        // Only the first `order` rows and columns are ever read: the element's twelve here, and each
-        // slaved end's two added ones written whole by MapElement.
-        // The cached matrix may hold only its upper triangle.
-        for (int i = 0; i < 12; ++i)
-            for (int j = i; j < 12; ++j) K[i][j] = K[j][i] = (*k)[i][j];
         ElementMap map;
-        map.K = K;
         int badNode = 0;
         if (!MapElement(*sys, *e, &map, &badNode)) {
             const std::string text = ElementNodeText(e->GetNo(), badNode);
@@ -248,9 +317,9 @@ int CFrame::MakeElementMatrix(StaticSystem* sys) const {
             return 0;
         }
         const CNode* ends[2] = {sys->nodeOfNumber.at(e->GetNodeNo1()), sys->nodeOfNumber.at(e->GetNodeNo2())};
+        bool held[12];
         for (int end = 0; end < 2; ++end)
-            for (int d = 0; d < 6; ++d)
-                if (ends[end]->GetFix(d) >= 1) K[6 * end + d][6 * end + d] = kSupportStiffness;
+            for (int d = 0; d < 6; ++d) held[6 * end + d] = ends[end]->GetFix(d) >= 1;
         int lo = 0, hi = 0;
         for (int i = 0; i < map.order; ++i) {
             if (map.eq[i] < 1) continue;
@@ -258,10 +327,27 @@ int CFrame::MakeElementMatrix(StaticSystem* sys) const {
             hi = std::max(hi, map.eq[i]);
         }
         if (hi) sys->bandWidth = std::max(sys->bandWidth, hi - lo + 1);
-        int c = 0;
+        if (map.order == 12) {
+            WriteTwoNodeRecord(*k, held, sys->records.Append(e->GetNo(), map.order, map.eq));
+            continue;
+        }
+        // A slaved end: the element is mapped again carrying its whole matrix, which the added rows
+        // are made from; the holds go on its own twelve diagonals after that, so that the added
+        // rows carry the element's stiffness. Only the first `order` rows and columns are read:
+        // the element's twelve, and each slaved end's two added ones written whole by MapElement.
+        for (int i = 0; i < 12; ++i)
+            for (int j = i; j < 12; ++j) K[i][j] = K[j][i] = (*k)[i][j];
+        map.K = K;
+        if (!MapElement(*sys, *e, &map, &badNode)) {
+            const std::string text = ElementNodeText(e->GetNo(), badNode);
+            DisplayMessage(MSG_ERROR, 0, &text);
+            return 0;
+        }
+        for (int i = 0; i < 12; ++i)
+            if (held[i]) K[i][i] = kSupportStiffness;
+        double* upper = sys->records.Append(e->GetNo(), map.order, map.eq);
         for (int i = 0; i < map.order; ++i)
-            for (int j = i; j < map.order; ++j) upper[c++] = K[i][j];
-        sys->records.Add(e->GetNo(), map.order, map.eq, upper);
+            for (int j = i; j < map.order; ++j) *upper++ = K[i][j];
     }
     sys->records.Seal();
     return 1;
@@ -273,6 +359,22 @@ int CFrame::MakeLoadMatrix(StaticSystem* sys) {
     int column = 0;
     m_AppliedResultants.clear();
     m_Equilibrium.clear();
+    // The nodes of the equations, looked up once for every load case's resultant. A node without
+    // load adds only zeros to every sum of a resultant (and zeros cannot turn a sum that starts at
+    // +0 into -0), as long as its coordinates are finite: such a node is passed over.
+    struct EquationNode {
+        const CNode* node;
+        bool finite;
+    };
+    std::vector<EquationNode> equationNodes;
+    if (m_AnType == AN_STATIC) {
+        equationNodes.reserve(sys->equationNodes.size());
+        for (int no : sys->equationNodes) {
+            const CNode* n = sys->nodeOfNumber.at(no);
+            equationNodes.push_back(
+                {n, std::isfinite(n->GetX()) && std::isfinite(n->GetY()) && std::isfinite(n->GetZ())});
+        }
+    }
     for (const auto& lc : m_Loadcases) {
         if (!lc || lc->GetExternal()) continue;
         double sums[6] = {0, 0, 0, 0, 0, 0};
@@ -309,8 +411,13 @@ int CFrame::MakeLoadMatrix(StaticSystem* sys) {
         if (m_AnType == AN_STATIC) {
             Resultant applied;
             applied.loadcase = lc->GetLoadcaseNo();
-            for (size_t i = 0; i < sys->equationNodes.size(); ++i)
-                applied.Add(*sys->nodeOfNumber.at(sys->equationNodes[i]), col + 6 * i);
+            for (size_t i = 0; i < equationNodes.size(); ++i) {
+                const double* f = col + 6 * i;
+                if (equationNodes[i].finite && f[0] == 0.0 && f[1] == 0.0 && f[2] == 0.0 && f[3] == 0.0 &&
+                    f[4] == 0.0 && f[5] == 0.0)
+                    continue;
+                applied.Add(*equationNodes[i].node, f);
+            }
             m_AppliedResultants.push_back(applied);
         }
         ++column;
@@ -340,9 +447,20 @@ int CFrame::MakeMassMatrix(StaticSystem* sys, std::vector<double>* mass) {
 int CFrame::AddStiffness(StaticSystem* sys) const {
     CBandSolver& s = sys->solver;
     const int W = s.BandWidth();
+    constexpr size_t kPrefetchAhead = 2;
     for (size_t k = 0; k < sys->records.Count(); ++k) {
         const CElementRecords::Record& rec = sys->records.At(k);
         const double* matrix = sys->records.Matrix(rec);
+        // The band places of the record two on are asked for while this one is added.
+        int aheadA = 0, aheadB = 0;
+        if (k + kPrefetchAhead < sys->records.Count() &&
+            TwoNodeRecord(sys->records.At(k + kPrefetchAhead), &aheadA, &aheadB) && std::abs(aheadB - aheadA) + 5 < W)
+            PrefetchTwoNodeRecord(aheadA, aheadB, &s);
+        int a = 0, b = 0;
+        if (TwoNodeRecord(rec, &a, &b) && std::abs(b - a) + 5 < W) {
+            AddTwoNodeRecord(matrix, a, b, &s);
+            continue;
+        }
         // Row i of the upper triangle starts after the rows above it.
         int start = 0;
         for (int i = 0; i < rec.order; start += rec.order - i, ++i) {

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "analysis/Frame.h"
 #include "solver/OptiNode.h"
@@ -84,6 +85,76 @@ private:
     std::unordered_map<int, Entry> m_Sparse;
 };
 
+// The two ends of an element that counts for the band width (number 1 or more), as bound and as
+// numbered. They do not change with the node order.
+struct ElementEnds {
+    const CNode* node[2];
+    int no[2];
+};
+
+std::vector<ElementEnds> GatherEnds(const CElementList& elements) {
+    std::vector<ElementEnds> ends;
+    ends.reserve(elements.size());
+    for (const auto& e : elements)
+        if (e && e->GetNo() >= 1)
+            ends.push_back({{e->GetNodeNo1Ptr(), e->GetNodeNo2Ptr()}, {e->GetNodeNo1(), e->GetNodeNo2()}});
+    return ends;
+}
+
+// The band width of the present node order over the given element ends (invariant 4).
+int EndsBandWidth(const CFrame& frame, const CNodeList& nodes, const std::vector<ElementEnds>& ends) {
+    std::vector<int> table;
+    int equations = 0;
+    frame.PrepareSystemInput(&table, &equations);
+
+    // An element end is found by its number and checked by identity, a slave's master by its
+    // number.
+    using Entry = NodeRows::Entry;
+    const NodeRows byNumber(nodes);
+    // An end bound to a node that is not the first of its number (a list changed since the pointers
+    // were bound): found by identity instead.
+    std::unordered_map<const CNode*, long long> byIdentity;
+    auto rowOf = [&](const CNode* node, int no) -> long long {
+        if (!node) return -1;
+        const Entry e = byNumber(no);
+        if (e.node == node) return e.row;
+        if (byIdentity.empty()) {
+            long long r = 0;
+            for (const auto& n : nodes)
+                if (n && n->GetState() == 1) byIdentity.emplace(n.get(), r++);
+        }
+        auto it = byIdentity.find(node);
+        return it == byIdentity.end() ? -1 : it->second;
+    };
+    // Equation of degree of freedom d (0..5) in table row r; a slave's negative code is replaced by
+    // its master's equation. False when the master has no row, which leaves the element out too.
+    auto equation = [&](long long r, int d, int* eq) {
+        *eq = table[static_cast<size_t>(r) * 6 + d];
+        if (*eq >= 0) return true;
+        const long long masterRow = byNumber(-static_cast<long long>(*eq)).row;
+        if (masterRow < 0) return false;
+        *eq = table[static_cast<size_t>(masterRow) * 6 + d];
+        return true;
+    };
+
+    int bw = 0;
+    for (const ElementEnds& e : ends) {
+        // An end without a row (an unbound or inactive node): the assembly refuses such an
+        // element, so it does not count here.
+        const long long r1 = rowOf(e.node[0], e.no[0]);
+        if (r1 < 0) continue;
+        const long long r2 = rowOf(e.node[1], e.no[1]);
+        if (r2 < 0) continue;
+        int eq1 = 0, eq6 = 0, eq7 = 0, eq12 = 0;
+        if (!equation(r1, 0, &eq1) || !equation(r1, 5, &eq6) || !equation(r2, 0, &eq7) || !equation(r2, 5, &eq12))
+            continue;
+        const int w1 = std::abs(eq1 - eq12) + 1;
+        const int w2 = std::abs(eq6 - eq7) + 1;
+        bw = std::max({bw, w1, w2});
+    }
+    return bw;
+}
+
 }  // namespace
 
 int CFrame::SortNodesByCoord(int key) {
@@ -109,10 +180,13 @@ int CFrame::SortNodesByCoord(int key) {
 int CFrame::FindOptimalNodeSort(int flag) {
     if (flag == 0) return SortNodesByCoord(SORT_BY_NUMBER);
     const int entry = CalcBandWidth();
+    // A measured entry order has active nodes and elements, which no reordering changes: the
+    // candidates are measured over the element ends gathered once.
+    const std::vector<ElementEnds> ends = entry > 0 ? GatherEnds(m_Elements) : std::vector<ElementEnds>();
     int best = SORT_BY_NUMBER;
     for (int key : {SORT_BY_X, SORT_BY_Y, SORT_BY_Z}) {
         SortNodesByCoord(key);
-        if (CalcBandWidth() < entry) best = key;
+        if ((entry > 0 ? EndsBandWidth(*this, m_Nodes, ends) : CalcBandWidth()) < entry) best = key;
     }
     return SortNodesByCoord(best);
 }
@@ -138,64 +212,13 @@ int CFrame::CalcBandWidth() const {
     size_t activeNodes = 0;
     for (const auto& n : m_Nodes)
         if (n && n->GetState() == 1) ++activeNodes;
-    size_t elementCount = 0;
-    for (const auto& e : m_Elements)
-        if (e && e->GetType() >= 1 && e->GetNo() >= 1) ++elementCount;
-    if (activeNodes == 0 || elementCount == 0) return -1;
+    const bool counted = std::any_of(m_Elements.begin(), m_Elements.end(), [](const std::unique_ptr<CElement>& e) {
+        return e && e->GetType() >= 1 && e->GetNo() >= 1;
+    });
+    if (activeNodes == 0 || !counted) return -1;
     // Wind and earthquake solutions assemble nothing: their measurement stops before the elements.
     if (m_AnType == AN_WIND || m_AnType == AN_EARTHQUAKE) return 0;
-
-    std::vector<int> table;
-    int equations = 0;
-    PrepareSystemInput(&table, &equations);
-
-    // An element end is found by its number and checked by identity, a slave's master by its
-    // number.
-    using Entry = NodeRows::Entry;
-    const NodeRows byNumber(m_Nodes);
-    // An end bound to a node that is not the first of its number (a list changed since the pointers
-    // were bound): found by identity instead.
-    std::unordered_map<const CNode*, long long> byIdentity;
-    auto rowOf = [&](const CNode* node, int no) -> long long {
-        if (!node) return -1;
-        const Entry e = byNumber(no);
-        if (e.node == node) return e.row;
-        if (byIdentity.empty()) {
-            long long r = 0;
-            for (const auto& n : m_Nodes)
-                if (n && n->GetState() == 1) byIdentity.emplace(n.get(), r++);
-        }
-        auto it = byIdentity.find(node);
-        return it == byIdentity.end() ? -1 : it->second;
-    };
-    // Equation of degree of freedom d (0..5) at an element end; a slave's negative code is replaced by
-    // its master's equation. False when the node or the master has no row: the assembly refuses such
-    // an element, so it does not count here.
-    auto equation = [&](const CNode* node, int no, int d, int* eq) {
-        const long long r = rowOf(node, no);
-        if (r < 0) return false;
-        *eq = table[static_cast<size_t>(r) * 6 + d];
-        if (*eq >= 0) return true;
-        const long long masterRow = byNumber(-static_cast<long long>(*eq)).row;
-        if (masterRow < 0) return false;
-        *eq = table[static_cast<size_t>(masterRow) * 6 + d];
-        return true;
-    };
-
-    int bw = 0;
-    for (const auto& e : m_Elements) {
-        if (!e || e->GetNo() < 1) continue;
-        int eq1 = 0, eq6 = 0, eq7 = 0, eq12 = 0;
-        const CNode* n1 = e->GetNodeNo1Ptr();
-        const CNode* n2 = e->GetNodeNo2Ptr();
-        if (!equation(n1, e->GetNodeNo1(), 0, &eq1) || !equation(n1, e->GetNodeNo1(), 5, &eq6) ||
-            !equation(n2, e->GetNodeNo2(), 0, &eq7) || !equation(n2, e->GetNodeNo2(), 5, &eq12))
-            continue;
-        const int w1 = std::abs(eq1 - eq12) + 1;
-        const int w2 = std::abs(eq6 - eq7) + 1;
-        bw = std::max({bw, w1, w2});
-    }
-    return bw;
+    return EndsBandWidth(*this, m_Nodes, GatherEnds(m_Elements));
 }
 
 void CFrame::SortNodes(const std::vector<int>& numbers) {

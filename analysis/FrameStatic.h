@@ -42,16 +42,22 @@ public:
         m_Records.reserve(records);
         m_Values.Reserve(records * static_cast<size_t>(order * (order + 1) / 2));
     }
-    // A record of `order` equations; `upper` holds the upper triangle row by row.
-    void Add(int element, int order, const int* equations, const double* upper) {
+    // A new record of `order` equations: the values of its upper triangle, row by row, for the
+    // caller to fill; they stay where they are until the next record is appended.
+    double* Append(int element, int order, const int* equations) {
         Record r{element, order, {}, m_Values.size()};
         for (int i = 0; i < 24; ++i) r.equations[i] = equations[i];
         const size_t count = static_cast<size_t>(order * (order + 1) / 2);
         // Grown by doubling: Resize alone would move the values for every record past the reserve.
         if (r.first + count > m_Values.capacity()) m_Values.Reserve(std::max(2 * m_Values.capacity(), r.first + count));
         m_Values.Resize(r.first + count);
-        std::copy(upper, upper + count, m_Values.data() + r.first);
         m_Records.push_back(r);
+        // The space of a next record of the same size, asked for while this one is filled: fresh
+        // memory, out of the cache, that would otherwise hold up the first writes of each record.
+        const double* next = m_Values.data() + r.first + count;
+        const double* end = m_Values.data() + std::min(m_Values.capacity(), r.first + 2 * count);
+        for (; next < end; next += 8) __builtin_prefetch(next, 1);
+        return m_Values.data() + r.first;
     }
     // Ends the pass: the records in the order they are to be read, a number written twice read from
     // its last record at every place it was written.

@@ -221,6 +221,10 @@ public:
     // global stiffness matrix, which stay cached (GetUpdated() == 1) until the next Update. 1 when
     // ready; 0 with the reason in messages (replacing its text) when given.
     int Update(CStructure* structure, int analysisType, int geometric, std::string* messages = nullptr);
+    // Asks the processor to bring the element's own memory that Update reads and writes into the
+    // cache, for a pass that updates the elements one after the other to call a few elements
+    // ahead: such a pass otherwise waits on memory most of its time. Changes nothing.
+    void PrefetchForUpdate() const;
     // The global stiffness matrix of the last Update, or null while the element is not updated.
     const vx::beam::Matrix12* GetStiffMatrix() const { return m_Updated ? &m_StiffMatrix : nullptr; }
     // Condenses a local 12-vector (fixed-end forces) with the releases exactly as the matrix of the
@@ -369,9 +373,6 @@ private:
                        vx::beam::Matrix12 k) const;
     int SectionValues(CStructure* structure, double out[SP_COUNT], bool creepData);
 
-    double m_StiffMatrix[12][12] = {};
-    double m_CondVector[12] = {};
-    CBeamTransformation m_Transformation;  // axes and releases of the last Update
     double m_TransMatrix[3][3] = {};
     double m_SectParam[SP_COUNT] = {};
     CMember* m_Member = nullptr;                             // not owned
@@ -381,4 +382,10 @@ private:
     CMassList m_Masses;
     CAxialList m_Axials;
     CWindAreaList m_WindAreas;
+    // What Update writes follows what it reads, in one run of memory, and the transformation's
+    // elimination factors, which most elements never use, come last: an analysis visits every
+    // element once, its memory mostly out of the cache.
+    double m_CondVector[12] = {};
+    double m_StiffMatrix[12][12] = {};
+    CBeamTransformation m_Transformation;  // axes and releases of the last Update
 };

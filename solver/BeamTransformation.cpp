@@ -33,6 +33,21 @@ CBeamTransformation::CBeamTransformation(const double rotation[3][3], double joi
     for (bool r : m_Released) m_HasReleases = m_HasReleases || r;
 }
 
+CBeamTransformation& CBeamTransformation::operator=(const CBeamTransformation& other) {
+    if (this == &other) return *this;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) m_R[i][j] = other.m_R[i][j];
+    for (int d = 0; d < 12; ++d) {
+        m_Released[d] = other.m_Released[d];
+        m_StepDof[d] = other.m_StepDof[d];
+    }
+    m_HasReleases = other.m_HasReleases;
+    m_StepCount = other.m_StepCount;
+    for (int s = 0; s < m_StepCount; ++s)
+        for (int i = 0; i < 12; ++i) m_StepFactor[s][i] = other.m_StepFactor[s][i];
+    return *this;
+}
+
 int CBeamTransformation::Condense(vx::beam::Matrix12 k, double v[12]) {
     m_StepCount = 0;
     if (!m_HasReleases) return 0;
@@ -96,4 +111,31 @@ void CBeamTransformation::ToGlobal(const vx::beam::Matrix12 k, vx::beam::Matrix1
                 for (int r = 0; r < 3; ++r) sum += m_R[r][c] * kT[bi * 3 + r][j];
                 K[bi * 3 + c][j] = sum;
             }
+}
+
+namespace {
+
+// Block (a, b) of Tt k T, a and b 0..3: Rt (k_ab R), each entry summed from 0 over r = 0, 1, 2
+// exactly as ToGlobal sums it.
+inline void BlockToGlobal(const vx::beam::Matrix12 k, const double R[3][3], int a, int b, vx::beam::Matrix12 K) {
+    double kR[3][3];
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            double sum = 0.0;
+            for (int t = 0; t < 3; ++t) sum += k[3 * a + r][3 * b + t] * R[t][c];
+            kR[r][c] = sum;
+        }
+    for (int c = 0; c < 3; ++c)
+        for (int d = 0; d < 3; ++d) {
+            double sum = 0.0;
+            for (int r = 0; r < 3; ++r) sum += R[r][c] * kR[r][d];
+            K[3 * a + c][3 * b + d] = sum;
+        }
+}
+
+}  // namespace
+
+void CBeamTransformation::ToGlobalUpper(const vx::beam::Matrix12 k, vx::beam::Matrix12 K) const {
+    for (int a = 0; a < 4; ++a)
+        for (int b = a; b < 4; ++b) BlockToGlobal(k, m_R, a, b, K);
 }

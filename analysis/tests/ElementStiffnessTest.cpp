@@ -1,10 +1,12 @@
-// Element stiffness: hand values of the unit beam, creep, symmetry and rigid-body motions, releases
-// against a dense condensation of our own, springs, section parameters (own section and
-// interpolated along a reference line), the Update messages and the type-1 mass that needs the area.
+// Element stiffness: hand values of the unit beam, creep, symmetry and rigid-body motions, the cached
+// matrix against the one built anew, releases against a dense condensation of our own, springs,
+// section parameters (own section and interpolated along a reference line), the Update messages and
+// the type-1 mass that needs the area.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -223,6 +225,31 @@ TEST(ElementStiffness, MatricesAreSymmetricAndFreeOfRigidBodyForces) {
             }
         }
     }
+}
+
+// The cached matrix is the one MakeStiffMatrix builds on and above the diagonal, bit for bit (the
+// readers of the cache take the upper triangle), and its exact mirror below.
+TEST(ElementStiffness, UpdateCachesTheUpperTriangleMakeStiffMatrixBuilds) {
+    HandSection s(0.3, 0.02, 0.01, 0.05, 35000.0, 0.2);
+    const double joints[][2] = {{0, 0}, {100, 0}, {0, 1}, {10000, 0}, {101, 101}, {10, 10}, {110, 1}};
+    const double ends[][3] = {{0.0, 2.0, 0.0}, {3.0, 0.0, 0.0}, {1.5, -2.0, 0.7}, {0.0, 0.0, 4.0}};
+    for (const auto& joint : joints)
+        for (const auto& end : ends) {
+            SCOPED_TRACE(std::to_string(joint[0]) + " / " + std::to_string(joint[1]) + " to " + std::to_string(end[0]) +
+                         ", " + std::to_string(end[1]) + ", " + std::to_string(end[2]));
+            Beam b(end, 30.0, &s.ks);
+            b.e.SetJoint1(joint[0]);
+            b.e.SetJoint2(joint[1]);
+            ASSERT_EQ(1, b.e.Update(nullptr, 1, 0));
+            const M12 cached = Copy(*b.e.GetStiffMatrix());
+            double K[12][12], v[12] = {};
+            ASSERT_EQ(1, b.e.MakeStiffMatrix(nullptr, K, v, 1, 0));
+            for (int i = 0; i < 12; ++i)
+                for (int j = i; j < 12; ++j) {
+                    EXPECT_EQ(0, std::memcmp(&K[i][j], &cached[i][j], sizeof(double))) << i << "," << j;
+                    EXPECT_EQ(0, std::memcmp(&cached[i][j], &cached[j][i], sizeof(double))) << j << "," << i;
+                }
+        }
 }
 
 TEST(ElementStiffness, ReleasesMatchADenseCondensation) {
