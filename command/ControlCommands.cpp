@@ -231,9 +231,10 @@ void CStructureCmd::ResultTableOrder(const double* v, CFrameResOrder& order) {
     order.AddLoadInterval(WholeOrMin(v[5]), WholeOrMin(v[6]));
 }
 
-// Through a temporary file renamed over the listing: a full disk or a killed run leaves the old
-// listing whole, never a truncated one, and the line says what failed. `table`, when given, is
-// streamed into the file; else `text` is written.
+// Through a temporary file renamed over the listing, or, appending, at the listing's end: a full
+// disk or a killed run leaves the old listing whole, never a truncated one (a failed append is cut
+// back off), and the line says what failed. `table`, when given, is streamed into the file; else
+// `text` is written.
 int CStructureCmd::WriteListingFile(const std::string& file, bool append, CFrameResOrder* table,
                                     const std::string& text, int showBoxes) {
     vx::CFileReplacement listing;

@@ -2,6 +2,7 @@
 #include "platform/LineReader.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -186,9 +187,13 @@ bool CFileReplacement::Open(const std::string& path, bool append, std::string* w
     m_temp = path + ".tmp";
     m_error = 0;
     m_last = 0;
+    m_inPlace = false;
+    m_oldSize = 0;
     m_buffer.clear();
     m_buffer.reserve(kReplaceBuffer + kReplaceBuffer / 8);
     ::unlink(m_temp.c_str());  // a stale temporary of an earlier run that did not finish
+    if (append && OpenAtEnd(why)) return true;
+    if (m_error != 0) return false;
     m_fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (m_fd < 0) {
         if (why) *why = std::strerror(errno);
@@ -230,6 +235,39 @@ bool CFileReplacement::Open(const std::string& path, bool append, std::string* w
         }
     }
     return true;
+}
+
+// An append to an ordinary file opens it at its end and notes its length; false, with m_error
+// still 0, where the file is not there or is no ordinary file, which the temporary then serves.
+bool CFileReplacement::OpenAtEnd(std::string* why) {
+    struct stat before {};
+    if (::lstat(m_path.c_str(), &before) != 0 || !S_ISREG(before.st_mode)) return false;
+    const int fd = ::open(m_path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat now {};
+    if (fd < 0 || ::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode)) {
+        m_error = fd < 0 ? errno : EINVAL;
+        if (fd >= 0) ::close(fd);
+        // Something else now stands at `path`: the temporary way copes with whatever it is.
+        if (m_error == ELOOP || m_error == EINVAL || m_error == ENOENT) {
+            m_error = 0;
+            return false;
+        }
+        if (why) *why = std::strerror(m_error);
+        return false;
+    }
+    m_fd = fd;
+    m_oldSize = now.st_size;
+    m_inPlace = true;
+    return true;
+}
+
+// An append in place cut back to the file's old length and closed; true when the cut took.
+bool CFileReplacement::CutBack() {
+    const bool cut = ::ftruncate(m_fd, m_oldSize) == 0 && ::fsync(m_fd) == 0;
+    ::close(m_fd);
+    m_fd = -1;
+    m_inPlace = false;
+    return cut;
 }
 
 void CFileReplacement::Write(std::string_view text) {
@@ -280,6 +318,24 @@ bool CFileReplacement::Commit(std::string* why) {
     }
     bool ok = Flush() && ::fsync(m_fd) == 0;
     int error = ok ? 0 : (m_error != 0 ? m_error : errno);
+    if (m_inPlace) {
+        m_buffer.clear();
+        if (ok) {
+            m_inPlace = false;
+            if (::close(m_fd) == 0) {
+                m_fd = -1;
+                if (why) why->clear();
+                return true;
+            }
+            // The close's report comes too late to cut back: the text may be only partly there.
+            m_fd = -1;
+            if (why) *why = std::strerror(errno);
+            return false;
+        }
+        const bool cut = CutBack();
+        if (why) *why = std::string(std::strerror(error)) + (cut ? "" : "; the file could not be cut back to its old length");
+        return false;
+    }
     if (::close(m_fd) != 0 && ok) {
         ok = false;
         error = errno;
@@ -306,6 +362,11 @@ bool CFileReplacement::Commit(std::string* why) {
 
 void CFileReplacement::Abandon() {
     if (m_fd < 0) return;
+    if (m_inPlace) {
+        CutBack();
+        m_buffer.clear();
+        return;
+    }
     ::close(m_fd);
     m_fd = -1;
     ::unlink(m_temp.c_str());

@@ -1,6 +1,8 @@
 #pragma once
 // Text files as the system reads and writes them. Readers accept "\r\n" and "\n" alike;
 // text is UTF-8 in memory, and a file that is not valid UTF-8 is taken as Windows-1252.
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,9 +28,9 @@ std::string ToCrLf(const std::string& text);
 bool WriteTextFile(const std::string& path, const std::string& text, bool append = false);
 // Replaces the file at `path` by `text`, whole or not at all: the text goes to "<path>.tmp" (a
 // stale temporary that a killed or size-limited run left behind is removed first), is flushed to
-// disk together with its folder, and is renamed over `path`. With `append` the new file holds the
-// old content followed by `text`. False and the reason in `why` when a step fails; `path` then
-// keeps its old content and no temporary is left.
+// disk together with its folder, and is renamed over `path`. With `append` the file ends up holding
+// its old content followed by `text` (see CFileReplacement for how). False and the reason in `why`
+// when a step fails; `path` then keeps its old content and no temporary is left.
 bool ReplaceTextFile(const std::string& path, const std::string& text, bool append = false, std::string* why = nullptr);
 
 // A file replaced whole or not at all, written as a stream: the text goes through one buffer into
@@ -42,6 +44,12 @@ bool ReplaceTextFile(const std::string& path, const std::string& text, bool appe
 //     later write is skipped.
 //  3. Committed (Commit) or abandoned (Abandon, the destructor, a failed Commit): the temporary is
 //     renamed over `path` or removed; either way the writer is closed again.
+//
+// Appending to an ordinary file (not a link, not a device) writes at its end instead, since a copy
+// of a long listing costs more than the table appended to it: Commit flushes the file to disk, and
+// a failed write, a failed Commit or an abandoned writer cuts the file back to its old length. So a
+// full disk still leaves the old content as it was; a run killed part way leaves the old content
+// whole with part of the new text after it.
 class CFileReplacement : public CTextSink {
 public:
     CFileReplacement() = default;
@@ -62,12 +70,16 @@ public:
 
 private:
     bool Flush();
+    bool OpenAtEnd(std::string* why);
+    bool CutBack();
 
     std::string m_path;
     std::string m_temp;
     std::string m_buffer;
     int m_fd = -1;
     int m_error = 0;  // errno of the first failure
+    bool m_inPlace = false;  // appending at the end of `path` itself, not through a temporary
+    off_t m_oldSize = 0;     // the length of `path` before an append in place
     bool m_crLf = false;
     char m_last = 0;  // the last character given to Write, for the line-end rule
 };

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/TextFile.h"
@@ -110,6 +111,14 @@ TEST_F(FileReplacementTest, AbandonedOrUnopenedLeavesTheOldFile) {
     EXPECT_EQ(Slurp(m_path), "old\r\n");
     EXPECT_FALSE(std::filesystem::exists(m_path + ".tmp"));
 
+    // An append abandoned after part of its text went out (more than the buffer holds) is cut back.
+    {
+        CFileReplacement file;
+        ASSERT_TRUE(file.Open(m_path, true));
+        file.Write(std::string(200000, 'n'));
+    }
+    EXPECT_EQ(Slurp(m_path), "old\r\n");
+
     CFileReplacement file;
     std::string why;
     EXPECT_FALSE(file.Open(m_dir + "/no/such/dir.lst", false, &why));
@@ -118,13 +127,20 @@ TEST_F(FileReplacementTest, AbandonedOrUnopenedLeavesTheOldFile) {
 }
 
 // A write that fails part way (the process may write only so many bytes, as a full disk does):
-// Commit says why, the old listing stays whole and the temporary is gone.
+// Commit says why, the old listing stays whole and the temporary is gone. Written anew, appended
+// in place, and appended through a symbolic link (through the temporary).
 TEST_F(FileReplacementTest, FailureMidStreamKeepsTheOldFileWhole) {
     const std::string old = "old listing\r\n";
-    ASSERT_TRUE(WriteTextFile(m_path, old));
+    const std::string target = m_dir + "/target.lst";
+    ASSERT_TRUE(WriteTextFile(target, old));
     const std::string line(99, 'x');
-    for (const bool append : {false, true}) {
-        SCOPED_TRACE(append);
+    for (const auto& [append, link] : {std::pair{false, false}, std::pair{true, false}, std::pair{true, true}}) {
+        SCOPED_TRACE(std::to_string(append) + std::to_string(link));
+        std::filesystem::remove(m_path);
+        if (link)
+            std::filesystem::create_symlink(target, m_path);
+        else
+            ASSERT_TRUE(WriteTextFile(m_path, old));
         rlimit saved{};
         ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -149,6 +165,41 @@ TEST_F(FileReplacementTest, FailureMidStreamKeepsTheOldFileWhole) {
         EXPECT_FALSE(committed);
         EXPECT_FALSE(why.empty());
         EXPECT_EQ(Slurp(m_path), old);
+        EXPECT_EQ(std::filesystem::is_symlink(m_path), link);
         EXPECT_FALSE(std::filesystem::exists(m_path + ".tmp"));
+    }
+}
+
+// What an append leaves by what stands at the path: a missing file is made, an ordinary file grows
+// in place (a second name of it sees the new text), and a symbolic link is replaced by a file of
+// its target's text and the new, the target left as it was; no temporary is left behind.
+TEST_F(FileReplacementTest, AppendByKindOfPath) {
+    const std::string target = m_dir + "/target.lst", hardName = m_dir + "/second.lst";
+    enum class Kind { Missing, Ordinary, SymbolicLink };
+    for (const Kind kind : {Kind::Missing, Kind::Ordinary, Kind::SymbolicLink}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        std::filesystem::remove(m_path);
+        std::filesystem::remove(hardName);
+        ASSERT_TRUE(WriteTextFile(target, "target\r\n"));
+        if (kind == Kind::Ordinary) {
+            ASSERT_TRUE(WriteTextFile(m_path, "old\r\n"));
+            std::filesystem::create_hard_link(m_path, hardName);
+        }
+        if (kind == Kind::SymbolicLink) std::filesystem::create_symlink(target, m_path);
+        std::string why;
+        ASSERT_TRUE(ReplaceTextFile(m_path, "new\r\n", true, &why)) << why;
+        EXPECT_FALSE(std::filesystem::exists(m_path + ".tmp"));
+        EXPECT_FALSE(std::filesystem::is_symlink(m_path));
+        switch (kind) {
+        case Kind::Missing: EXPECT_EQ(Slurp(m_path), "new\r\n"); break;
+        case Kind::Ordinary:
+            EXPECT_EQ(Slurp(m_path), "old\r\nnew\r\n");
+            EXPECT_EQ(Slurp(hardName), "old\r\nnew\r\n");
+            break;
+        case Kind::SymbolicLink:
+            EXPECT_EQ(Slurp(m_path), "target\r\nnew\r\n");
+            EXPECT_EQ(Slurp(target), "target\r\n");
+            break;
+        }
     }
 }
