@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <immintrin.h>
 #include <string>
 #include <locale.h>
 #include <vector>
@@ -453,6 +454,111 @@ char* PutFixed(char* at, double value, int width, int precision) {
     AppendFixed(text, value, width, precision);
     std::memcpy(at, text.data(), text.size());
     return at + text.size();
+}
+
+namespace {
+
+// The rounding tests and digits of PutFixedShort for four values at once, lane by lane the same
+// operations on the same doubles, so the same digits (fields::EightDigits of the rounded scaled
+// value); false where any of the four is not such a field.
+[[gnu::target("avx2")]] inline bool FourFixedDigits(__m256d values, int precision, std::uint64_t digits[4]) {
+    static constexpr double kScale[9] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    const __m256d sign = _mm256_set1_pd(-0.0);
+    const __m256d product = _mm256_mul_pd(_mm256_andnot_pd(sign, values), _mm256_set1_pd(kScale[precision]));
+    const __m256d inRange = _mm256_cmp_pd(product, _mm256_set1_pd(99999999.0), _CMP_LT_OQ);
+    // Truncated as the single field's conversion truncates; lanes out of range are refused below.
+    const __m128i whole = _mm256_cvttpd_epi32(product);
+    const __m256d fraction = _mm256_sub_pd(product, _mm256_cvtepi32_pd(whole));
+    const __m256d clear = _mm256_cmp_pd(_mm256_andnot_pd(sign, _mm256_sub_pd(fraction, _mm256_set1_pd(0.5))),
+                                        _mm256_set1_pd(0x1p-20), _CMP_GT_OQ);
+    if (_mm256_movemask_pd(_mm256_and_pd(inRange, clear)) != 0xF) return false;
+    // A lane rounding up is all ones, minus one as a whole number: subtracting it adds one.
+    const __m256i up = _mm256_castpd_si256(_mm256_cmp_pd(fraction, _mm256_set1_pd(0.5), _CMP_GT_OQ));
+    const __m256i n = _mm256_sub_epi64(_mm256_cvtepu32_epi64(whole), up);
+    // EightDigits in each 64-bit lane: n / 10000 by the multiplier of the 32-bit division, then the
+    // splits by 100 and by 10 in 32-bit and 16-bit lanes, whose products stay inside their lanes.
+    const __m256i hi = _mm256_srli_epi64(_mm256_mul_epu32(n, _mm256_set1_epi64x(0xD1B71759)), 45);
+    const __m256i lo = _mm256_sub_epi64(n, _mm256_mul_epu32(hi, _mm256_set1_epi64x(10000)));
+    __m256i y = _mm256_or_si256(hi, _mm256_slli_epi64(lo, 32));
+    __m256i z = _mm256_and_si256(_mm256_srli_epi32(_mm256_mullo_epi32(y, _mm256_set1_epi32(10486)), 20),
+                                 _mm256_set1_epi32(0x7F));
+    y = _mm256_or_si256(z, _mm256_slli_epi32(_mm256_sub_epi32(y, _mm256_mullo_epi32(z, _mm256_set1_epi32(100))), 16));
+    z = _mm256_and_si256(_mm256_srli_epi16(_mm256_mullo_epi16(y, _mm256_set1_epi16(103)), 10), _mm256_set1_epi16(0x0F));
+    y = _mm256_or_si256(z, _mm256_slli_epi16(_mm256_sub_epi16(y, _mm256_mullo_epi16(z, _mm256_set1_epi16(10))), 8));
+    y = _mm256_add_epi64(y, _mm256_set1_epi64x(0x3030303030303030));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(digits), y);
+    return true;
+}
+
+// Byte windows for the fields' prefixes: 16 bytes loaded from kUpTo + 16 - k have their first k
+// bytes set, from kAt + 16 - k only byte k (k from -1 to 16).
+alignas(16) constexpr unsigned char kUpTo[48] = {
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+alignas(16) constexpr unsigned char kAt[48] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF};
+
+// Fields of a width of 9 to 16 and 1 to 7 decimals, four at a time, each put together in a vector
+// register: the digits and the point moved to their places by one byte shuffle (the same for every
+// field of the run), the zeros before the point and the sign laid over it, the field stored at
+// once. Where the four are not all usual fields, or a sign finds no room, a field goes the single
+// way. A last group of fewer than four is filled up with zeros that are not written.
+[[gnu::target("avx2")]] char* FixedFieldsInFours(char* at, const double* values, int count, int width,
+                                                 int precision) {
+    // Byte j of a field: a blank (source byte 9) before the eight places of the digits before the
+    // point, which end at width - precision - 2, then those digits (source bytes 0..7 - precision),
+    // the point (byte 8), the decimals, blanks past the width. The source: the eight digits, then
+    // '.', ' ' and '-'.
+    const __m128i j = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const int first = width - 9, point = width - precision - 1;
+    const __m128i beforePoint = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(point)), j);
+    const __m128i beforeEnd = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(width)), j);
+    const __m128i ahead = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(first)), j);
+    __m128i order = _mm_blendv_epi8(_mm_add_epi8(j, _mm_set1_epi8(static_cast<char>(8 - width))),
+                                    _mm_sub_epi8(j, _mm_set1_epi8(static_cast<char>(first))), beforePoint);
+    order = _mm_blendv_epi8(_mm_set1_epi8(9), order, _mm_andnot_si128(ahead, beforeEnd));
+    order = _mm_blendv_epi8(order, _mm_set1_epi8(8), _mm_cmpeq_epi8(j, _mm_set1_epi8(static_cast<char>(point))));
+    const __m128i blanks = _mm_set1_epi8(' ');
+    const __m128i dashes = _mm_set1_epi8('-');
+    const __m128i extras = _mm_cvtsi64_si128(static_cast<long long>('.' | ' ' << 8 | '-' << 16));
+    alignas(32) std::uint64_t digits[4];
+    for (int i = 0; i < count; i += 4) {
+        const int lanes = std::min(count - i, 4);
+        const __m256i kept = _mm256_cmpgt_epi64(_mm256_set1_epi64x(lanes), _mm256_setr_epi64x(0, 1, 2, 3));
+        const __m256d four = _mm256_maskload_pd(values + i, kept);
+        if (!FourFixedDigits(four, precision, digits)) {
+            for (int k = i; k < i + lanes; ++k) at = PutFixedField(at, values[k], width, precision);
+            continue;
+        }
+        for (int k = 0; k < lanes; ++k) {
+            const double value = values[i + k];
+            const bool negative = std::signbit(value);
+            // The zeros before the point that become blanks: all but the last digit before it.
+            const int zeros = std::min(fields::LeadingZeroDigits(digits[k]), 7 - precision);
+            const int prefix = first + zeros;  // blanks, the sign's place the last of them
+            if (negative && prefix < 1) {
+                at = vx::PutFixed(at, value, width, precision);
+                continue;
+            }
+            const __m128i source = _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<long long>(digits[k])), extras);
+            __m128i field = _mm_shuffle_epi8(source, order);
+            field = _mm_blendv_epi8(field, blanks, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kUpTo + 16 - prefix)));
+            const __m128i sign = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(kAt + 17 - prefix)),
+                                               _mm_set1_epi8(negative ? -1 : 0));
+            field = _mm_blendv_epi8(field, dashes, sign);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(at), field);
+            at += width;
+        }
+    }
+    return at;
+}
+
+}  // namespace
+
+char* PutFixedFields(char* at, const double* values, int count, int width, int precision) {
+    static const bool kVectors = __builtin_cpu_supports("avx2");
+    if (kVectors && width >= 9 && width <= 16 && precision >= 1 && precision <= 7)
+        return FixedFieldsInFours(at, values, count, width, precision);
+    for (int i = 0; i < count; ++i) at = PutFixedField(at, values[i], width, precision);
+    return at;
 }
 
 void AppendFormat(std::string& out, const char* fmt, ...) {

@@ -162,6 +162,11 @@ inline void Blank16(char* at) {
     return end ? end : PutFixed(at, value, width, precision);
 }
 
+// `count` fields "%<width>.<precision>f" of `values` back to back, the bytes PutFixedField gives
+// them one by one: four at a time in vector registers where the processor has 256-bit vectors.
+// Room as for PutFixedField, per field.
+char* PutFixedFields(char* at, const double* values, int count, int width, int precision);
+
 // A whole number below 2^53 in magnitude as "%.<precision>f" gives it, without a width: its digits,
 // then the point and `precision` zeros ("-0.000" for minus zero), written from `first` (room for
 // 26 + precision bytes); returns the end. Null, nothing written, for any other value, which the

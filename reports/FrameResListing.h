@@ -238,6 +238,11 @@ public:
             const CMemResBlock* block = m_Number->GetOwnBlock();
             const int offset = block->FindInGroup(slot, x);
             if (offset < 0) return false;
+            if (block->GetStride() >= 6) {
+                // The six forces are the record's first kept values: its tail is not needed here.
+                std::copy_n(block->At(offset), 6, forces);
+                return true;
+            }
             block->Load(offset, 0, element, record.data());
         } else {
             const CMemResNode* el = m_Number->GetChild(slot);

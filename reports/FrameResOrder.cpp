@@ -611,7 +611,8 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
                 p = vx::PutIntField(p, r.element, 5);
                 p = vx::PutFixedField(p, r.x, 7, 2);
             }
-            for (int k : {1, 0, 2, 3, 5, 4}) p = vx::PutFixedField(p, r.forces[k], 12, 2);
+            const double printed[6] = {r.forces[1], r.forces[0], r.forces[2], r.forces[3], r.forces[5], r.forces[4]};
+            p = vx::PutFixedFields(p, printed, 6, 12, 2);
             *p++ = '\r';
             *p++ = '\n';
             row.Advance(p);

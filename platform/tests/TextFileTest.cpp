@@ -272,6 +272,18 @@ TEST(Format, ShortFieldsEqualPrintfNextToEveryRoundingEdge) {
                 ASSERT_EQ(row.View(), "|" + printed) << width << "." << precision << " of " << v;
                 ++checked;
             }
+        // The same values as runs of fields back to back (PutFixedFields), in runs of 1 to 9 so
+        // that fours and their remainders both meet every kind of value.
+        for (int width : {1, 8, 9, 10, 12, 14, 16})
+            for (size_t from = 0, run = 1; from < values.size(); from += run, run = run % 9 + 1) {
+                const size_t n = std::min(run, values.size() - from);
+                std::string printed;
+                for (size_t k = 0; k < n; ++k) printed += Printf("%*.*f", width, precision, values[from + k]);
+                std::vector<char> fields(n * (static_cast<size_t>(width) + kFieldRoom));
+                const char* end = PutFixedFields(fields.data(), &values[from], static_cast<int>(n), width, precision);
+                ASSERT_EQ(std::string(static_cast<const char*>(fields.data()), end), printed)
+                    << width << "." << precision << " from " << from;
+            }
     }
     // The short way must take a good share of these fields (the narrow widths leave many to the
     // exact way), or the test proves little about it.
