@@ -492,8 +492,8 @@ namespace {
 
 // Byte windows for the fields' prefixes: 16 bytes loaded from kUpTo + 16 - k have their first k
 // bytes set, from kAt + 16 - k only byte k (k from -1 to 16).
-alignas(16) constexpr unsigned char kUpTo[48] = {
-    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+alignas(16) constexpr unsigned char kUpTo[48] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 alignas(16) constexpr unsigned char kAt[48] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF};
 
 // Fields of a width of 9 to 16 and 1 to 7 decimals, four at a time, each put together in a vector
@@ -501,8 +501,7 @@ alignas(16) constexpr unsigned char kAt[48] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 
 // field of the run), the zeros before the point and the sign laid over it, the field stored at
 // once. Where the four are not all usual fields, or a sign finds no room, a field goes the single
 // way. A last group of fewer than four is filled up with zeros that are not written.
-[[gnu::target("avx2")]] char* FixedFieldsInFours(char* at, const double* values, int count, int width,
-                                                 int precision) {
+[[gnu::target("avx2")]] char* FixedFieldsInFours(char* at, const double* values, int count, int width, int precision) {
     // Byte j of a field: a blank (source byte 9) before the eight places of the digits before the
     // point, which end at width - precision - 2, then those digits (source bytes 0..7 - precision),
     // the point (byte 8), the decimals, blanks past the width. The source: the eight digits, then
@@ -540,7 +539,8 @@ alignas(16) constexpr unsigned char kAt[48] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 
             }
             const __m128i source = _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<long long>(digits[k])), extras);
             __m128i field = _mm_shuffle_epi8(source, order);
-            field = _mm_blendv_epi8(field, blanks, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kUpTo + 16 - prefix)));
+            field =
+                _mm_blendv_epi8(field, blanks, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kUpTo + 16 - prefix)));
             const __m128i sign = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(kAt + 17 - prefix)),
                                                _mm_set1_epi8(negative ? -1 : 0));
             field = _mm_blendv_epi8(field, dashes, sign);

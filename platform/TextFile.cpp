@@ -192,8 +192,7 @@ bool CFileReplacement::Open(const std::string& path, bool append, std::string* w
     m_buffer.clear();
     m_buffer.reserve(kReplaceBuffer + kReplaceBuffer / 8);
     ::unlink(m_temp.c_str());  // a stale temporary of an earlier run that did not finish
-    if (append && OpenAtEnd(why)) return true;
-    if (m_error != 0) return false;
+    if (append && OpenAtEnd()) return true;
     m_fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (m_fd < 0) {
         if (why) *why = std::strerror(errno);
@@ -237,22 +236,17 @@ bool CFileReplacement::Open(const std::string& path, bool append, std::string* w
     return true;
 }
 
-// An append to an ordinary file opens it at its end and notes its length; false, with m_error
-// still 0, where the file is not there or is no ordinary file, which the temporary then serves.
-bool CFileReplacement::OpenAtEnd(std::string* why) {
+// An append to an ordinary file opens it at its end and notes its length; false where the file is
+// not there, is no ordinary file or cannot be opened for writing (a listing without write
+// permission in a folder with it), which the temporary then serves as it always did.
+bool CFileReplacement::OpenAtEnd() {
     struct stat before {};
     if (::lstat(m_path.c_str(), &before) != 0 || !S_ISREG(before.st_mode)) return false;
     const int fd = ::open(m_path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
     struct stat now {};
-    if (fd < 0 || ::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode)) {
-        m_error = fd < 0 ? errno : EINVAL;
-        if (fd >= 0) ::close(fd);
-        // Something else now stands at `path`: the temporary way copes with whatever it is.
-        if (m_error == ELOOP || m_error == EINVAL || m_error == ENOENT) {
-            m_error = 0;
-            return false;
-        }
-        if (why) *why = std::strerror(m_error);
+    if (::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode)) {
+        ::close(fd);
         return false;
     }
     m_fd = fd;
@@ -333,7 +327,9 @@ bool CFileReplacement::Commit(std::string* why) {
             return false;
         }
         const bool cut = CutBack();
-        if (why) *why = std::string(std::strerror(error)) + (cut ? "" : "; the file could not be cut back to its old length");
+        if (why)
+            *why =
+                std::string(std::strerror(error)) + (cut ? "" : "; the file could not be cut back to its old length");
         return false;
     }
     if (::close(m_fd) != 0 && ok) {

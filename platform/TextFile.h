@@ -45,11 +45,11 @@ bool ReplaceTextFile(const std::string& path, const std::string& text, bool appe
 //  3. Committed (Commit) or abandoned (Abandon, the destructor, a failed Commit): the temporary is
 //     renamed over `path` or removed; either way the writer is closed again.
 //
-// Appending to an ordinary file (not a link, not a device) writes at its end instead, since a copy
-// of a long listing costs more than the table appended to it: Commit flushes the file to disk, and
-// a failed write, a failed Commit or an abandoned writer cuts the file back to its old length. So a
-// full disk still leaves the old content as it was; a run killed part way leaves the old content
-// whole with part of the new text after it.
+// Appending to an ordinary file it may write (not a link, not a device) writes at its end
+// instead, since a copy of a long listing costs more than the table appended to it: Commit flushes
+// the file to disk, and a failed write, a failed Commit or an abandoned writer cuts the file back
+// to its old length. So a full disk still leaves the old content as it was; a run killed part way
+// leaves the old content whole with part of the new text after it.
 class CFileReplacement : public CTextSink {
 public:
     CFileReplacement() = default;
@@ -70,7 +70,7 @@ public:
 
 private:
     bool Flush();
-    bool OpenAtEnd(std::string* why);
+    bool OpenAtEnd();
     bool CutBack();
 
     std::string m_path;
