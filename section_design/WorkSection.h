@@ -32,6 +32,10 @@ class CConcrMatPar;
 class CConcrDesPar;
 class CSectDesPar;
 class CChart;
+struct ConcreteBranch;
+namespace concrete {
+struct Law;
+}
 namespace vx {
 struct CPoint;
 struct CRect;
@@ -601,8 +605,12 @@ private:
         double acc = 1.0, gamma = 0.0, gamma2 = 0.0;
         bool second = false;  // BBK94: gamma2 is the factor of the linear branch
         double operator()(double strain) const;
+        // The branches of the same law (kMaxConcreteBranches); their number.
+        int Branches(ConcreteBranch* out) const;
     };
     ConcreteLaw MakeConcreteLaw(int limitState) const;
+    // The same law ready for exact integration (section_design/ConcreteBlock.h).
+    concrete::Law IntegrableConcreteLaw(int limitState) const;
     // The concrete of the closed polygon of `count` points (at(i) the i-th) at the record's plane
     // (section_design/WorkSectionForces.cpp).
     template <class PointAt>

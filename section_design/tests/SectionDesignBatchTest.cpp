@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/Format.h"
+#include "section_design/tests/SectionOracle.h"
 #include "tests/support/BatchRun.h"
 
 namespace fs = std::filesystem;
@@ -164,8 +165,7 @@ TEST_F(SectionDesignBatchTest, TieFindsItsPlaneAndAForceBeyondItDoesNot) {
 // The moment a 400 x 400 column may carry under N = -0.8 (Ac fcd + As fyd), its top group (2 bars
 // of 20 mm at y +0.150 m) stepping to 2 of 25 mm when a limit is exceeded, the bottom group 2 of 20
 // mm at y -0.150 m. By strain compatibility with the parabola-rectangle (fcd 17 MPa, eps_c2 2,
-// eps_cu2 3.5 per mille), summed over the depth with Simpson's rule on four intervals as the
-// section's boundary sums take it:
+// eps_cu2 3.5 per mille), integrated over the depth in closed form:
 // - the rule of the compressed fibre alone allows the plane with e1 = -3.5 per mille, M_cu;
 // - the planes through eps_c2 at 3/7 of the depth from the top allow M_c2 < M_cu.
 // A moment just below M_c2 keeps the 20 mm bars; one halfway between M_c2 and M_cu steps them to
@@ -174,28 +174,19 @@ TEST_F(SectionDesignBatchTest, ColumnUnderLargeCompressionTurnsAboutThePivot) {
     const double as20 = 2 * BarArea(20.0), h = 0.4;
     const double squash = h * h * kFcd + 2 * as20 * kFyd;
     const double n = -0.8 * squash;
-    const auto sigmaC = [](double e) {  // per mille in, kN/m² out
-        if (e >= 0.0) return 0.0;
-        if (e <= -2.0) return -kFcd;
-        return -kFcd * (1.0 - (1.0 + e / 2.0) * (1.0 + e / 2.0));
-    };
-    const auto sigmaS = [](double e) { return std::max(-kFyd, std::min(kFyd, kEs * e / 1000.0)); };
+    oracle::Section column;
+    column.polygon = {{-0.2, -0.2}, {0.2, -0.2}, {0.2, 0.2}, {-0.2, 0.2}};
+    column.bars = {{0.0, 0.15, as20}, {0.0, -0.15, as20}};
+    column.steel = [](double e) { return std::max(-kFyd, std::min(kFyd, kEs * e / 1000.0)); };
+    const oracle::ParabolaRectangle law{kFcd, 2.0, 3.5};
     // N and Mx of the plane e1 (top) to e2 (bottom).
     const auto forces = [&](double e1, double e2, double* mx) {
-        const auto at = [&](double y) { return e1 + (e2 - e1) * (h / 2 - y) / h; };
-        const double w[5] = {1, 4, 2, 4, 1};
-        double sn = 0.0, sm = 0.0;
-        for (int k = 0; k < 5; ++k) {
-            const double y = h / 2 - k * h / 4, dn = w[k] * sigmaC(at(y)) * h * h / 12.0;
-            sn += dn;
-            sm -= dn * y;
-        }
-        for (double y : {0.15, -0.15}) {
-            sn += sigmaS(at(y)) * as20;
-            sm -= sigmaS(at(y)) * as20 * y;
-        }
-        *mx = sm;
-        return sn;
+        const oracle::Forces f =
+            oracle::At(column, e1, e2, [&](double ya, double yb, double w0, double w1, double a, double b, double yg) {
+                return oracle::StripClosed(law, ya, yb, w0, w1, a, b, yg);
+            });
+        *mx = f.mx;
+        return f.n;
     };
     double mCu = 0.0, mC2 = 0.0, m = 0.0;
     const double e2Cu = Root([&](double e2) { return forces(-3.5, e2, &m) - n; }, -3.5, 2.0);
