@@ -6,7 +6,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -242,6 +244,51 @@ TEST_F(ConvertBatchTest, MessagesSayWhereAndSetTheExitCode) {
     EXPECT_EQ(r.exitCode, 4);
     r = RunBatch({"--help"}, dir);
     EXPECT_NE(r.out.find("--convert OLD"), std::string::npos);
+}
+
+// Every older-syntax file of the tests and every fuzz seed and kept input, converted on the model
+// its test sets up (the reference line of line-setup.inp, or the file's own "-setup.inp"): what
+// vexa-batch says and what --write writes stay as recorded in tests/data/convert/golden/, byte for
+// byte. VEXA_WRITE_CONVERT_GOLDENS=1 records them again.
+TEST_F(ConvertBatchTest, ConvertedInputsMatchTheirGoldens) {
+    const fs::path fuzz = fs::path(VEXA_TEST_DATA) / ".." / ".." / "fuzz";
+    const fs::path goldens = fs::path(kData) / "golden";
+    std::vector<std::pair<std::string, fs::path>> inputs;  // (golden name, input)
+    const auto collect = [&](const fs::path& folder, const std::string& prefix, bool oldOnly) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(folder, ec)) {
+            const std::string name = entry.path().filename().string();
+            if (!entry.is_regular_file() || (oldOnly && name.find("-old.txt") == std::string::npos)) continue;
+            inputs.emplace_back(prefix + name, entry.path());
+        }
+    };
+    collect(kData, "data-", true);
+    collect(fuzz / "convert-seeds", "seed-", false);
+    collect(fuzz / "convert-regressions", "kept-", false);
+    std::sort(inputs.begin(), inputs.end());
+    ASSERT_FALSE(inputs.empty());
+    const bool write = std::getenv("VEXA_WRITE_CONVERT_GOLDENS") != nullptr;
+    if (write) fs::create_directories(goldens);
+    for (const auto& [name, input] : inputs) {
+        SCOPED_TRACE(name);
+        std::string stem = input.filename().string();
+        stem = stem.substr(0, stem.find("-old.txt"));
+        const fs::path ownSetUp = fs::path(kData) / (stem + "-setup.inp");
+        const std::string setUp = fs::exists(ownSetUp) ? ownSetUp.string() : kData + "line-setup.inp";
+        vx::test::BatchResult r;
+        const std::string written = Written("g", {setUp, "--convert", input.string()}, r);
+        // The messages name the file as given; the golden names it alone.
+        std::string out = r.out;
+        for (size_t at; (at = out.find(input.string())) != std::string::npos;)
+            out.replace(at, input.string().size(), input.filename().string());
+        const std::string got = "exit " + std::to_string(r.exitCode) + "\n" + out + "----\n" + written;
+        const fs::path golden = goldens / (name + ".golden");
+        if (write) {
+            Saved(golden.string(), got);
+            continue;
+        }
+        EXPECT_EQ(got, ReadWholeFile(golden)) << "VEXA_WRITE_CONVERT_GOLDENS=1 records it again";
+    }
 }
 
 // Every seed and every input that once failed under fuzzing converts with one of the program's own
