@@ -246,6 +246,52 @@ TEST_F(ConvertBatchTest, MessagesSayWhereAndSetTheExitCode) {
     EXPECT_NE(r.out.find("--convert OLD"), std::string::npos);
 }
 
+// A line that is no command is named with its line and counted as a warning: a misspelt or unknown
+// keyword, a keyword without values, bytes that begin no word, text behind the values and a name
+// that cannot be read. Blank lines and "%" or "!" lines are comments. A keyword inside a name is
+// part of the name: the section named "Deck NODEDEL 2 2 1" leaves node 2 where it is.
+TEST_F(ConvertBatchTest, LinesThatAreNoCommandAreNamedAndCounted) {
+    const std::string old = Saved("old.txt", "NODEINS 1 3 1 0 0 0 5 0 0\r\n"                                     // 1
+                                             "NODEINZ 4 4 1 0 0 20 0 0 0\r\n"                                    // 2
+                                             "NODEDEL\r\n"                                                       // 3
+                                             "\x01\x7F\xFE garbage NODEDEL 1\r\n"                                // 4
+                                             "   \r\n"                                                           // 5
+                                             "% NODEDEL 1 1 1\r\n"                                               // 6
+                                             "! NODEDEL 3 3 1\r\n"                                               // 7
+                                             "SECTINS 5 1 30000 0.2 1.0 0.5 0.1 0.2 Deck NODEDEL 2 2 1\r\n"      // 8
+                                             "SECTINS 6 1 30000 0.2 1.0 0.5 0.1 0.2 \"Deck NODEDEL 3 3 1\"\r\n"  // 9
+                                             "BOUNDINS 1 1 1 1 1 1 1 1 1 , NODEDEL 1\r\n"                        // 10
+                                             "ELEMINS 1 2 1 1 2 1 ELEMDEL 1\r\n"                                 // 11
+                                             "nodeins1 5 5 1 0 0 0 0 0 0\r\n"                                    // 12
+                                             "\tBOUNDINS 3 3 1 0 1 1 0 0 0\r\n"                                  // 13
+                                             "RFLAXIS");  // 14, the last line
+    vx::test::BatchResult r;
+    const std::string written = Written("a", {kData + "line-setup.inp", "--convert", old}, r);
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    const auto at = [&](int line) { return old + ":" + std::to_string(line) + ": "; };
+    EXPECT_EQ(r.out, at(2) + "Unknown keyword NODEINZ: the line is ignored.\n" + at(3) +
+                         "NODEDEL without values: the line is ignored.\n" + at(4) +
+                         "The line begins with no keyword and is ignored.\n" + at(12) +
+                         "Unknown keyword nodeins1: the line is ignored.\n" + at(14) +
+                         "RFLAXIS without values: the line is ignored.\n" + at(9) +
+                         "The name of SECTINS command no. 2 cannot be read (a double quote, a backslash or a tab is "
+                         "no name character) and is ignored.\n" +
+                         at(10) + "Text after the values of BOUNDINS command no. 1 is ignored.\n" + at(11) +
+                         "Text after the values of ELEMINS command no. 1 is ignored.\n");
+    EXPECT_NE(r.err.find("0 errors, 8 warnings"), std::string::npos) << r.err;
+    // Nodes 1 to 3 stay, none was deleted; the supports of lines 10 and 13 and the element of line
+    // 11 are made; the first section keeps its name whole.
+    const std::string expected =
+        Written("b", {kData + "line-setup.inp", Saved("today.inp", "NODE, 1, 3, 1, 0, 0, 0, 5, 0, 0\n"
+                                                                   "SECTINS, 5, 1, 30000, 0.2, 1.0, 0.5, 0.1, 0.2, "
+                                                                   "\"Deck NODEDEL 2 2 1\"\n"
+                                                                   "SECTINS, 6, 1, 30000, 0.2, 1.0, 0.5, 0.1, 0.2\n"
+                                                                   "BOUNDINS, 1, 1, 1, 1, 1, 1, 1, 1, 1\n"
+                                                                   "ELEM, 1, 2, 1, 1, 2, 1\n"
+                                                                   "BOUNDINS, 3, 3, 1, 0, 1, 1, 0, 0, 0\n")});
+    EXPECT_EQ(written, expected);
+}
+
 // Every older-syntax file of the tests and every fuzz seed and kept input, converted on the model
 // its test sets up (the reference line of line-setup.inp, or the file's own "-setup.inp"): what
 // vexa-batch says and what --write writes stay as recorded in tests/data/convert/golden/, byte for
