@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,69 @@ TEST_F(ConvertBatchTest, ConvertedLoadingWritesWhatTodaysSyntaxWrites) {
           "EARTHQUA, 11, 1, 30, 0, 2.000, 1.000, 0.300, 0.000, 0.050, \"Quake\""})
         EXPECT_NE(converted.find(line), std::string::npos) << line;
     EXPECT_EQ(Written("c", {(dir / "a.inp").string()}), converted);
+}
+
+// A gradient load (type 20) and a hydrostatic load (type 30) of an older file solve to the reactions
+// a hand calculation gives, as the same loads written in today's syntax do. A simply supported beam
+// along X (nodes 1 to 6, 2 m apart; node 1 holds X, Y, Z and the twist, node 6 Y and Z) carries
+// q = -10 kN/m at X = 2 rising to -30 kN/m at X = 8: a trapezoid of 120 kN whose centroid lies
+// 6 (10 + 2 x 30) / (3 (10 + 30)) = 3.5 m behind X = 2, so the supports carry 120 x 4.5 / 10 = 54
+// and 120 x 5.5 / 10 = 66 kN. A post along Z at X = 20 (nodes 7 to 12; node 7 holds X, Y, Z and
+// the twist about Z, node 12 X and Y) stands in water up to Z = 6 (1000 kg/m3, pressure in +X):
+// 9.81 x 6^2 / 2 = 176.58 kN at Z = 2, so the top carries 176.58 x 2 / 10 = 35.316 kN and the
+// foot 141.264 kN, both against +X.
+TEST_F(ConvertBatchTest, GradientAndHydrostaticLoadsSolveToTheirHandValues) {
+    const std::string setUp = Saved("setup.inp", "REFLINE, 0, 1, \"Sections\"\n"
+                                                 "SECTINS, 1, 3, 30000, 0.2, 0.5, 1.0, \"Rectangle\"\n"
+                                                 "NODE, 1, 6, 1, 0, 0, 0, 2, 0, 0\n"
+                                                 "NODE, 7, 12, 1, 20, 0, 0, 0, 0, 2\n"
+                                                 "BOUNDINS, 1, 1, 1, 1, 1, 1, 1, 0, 0\n"
+                                                 "BOUNDINS, 6, 6, 1, 0, 1, 1, 0, 0, 0\n"
+                                                 "BOUNDINS, 7, 7, 1, 1, 1, 1, 0, 0, 1\n"
+                                                 "BOUNDINS, 12, 12, 1, 1, 1, 0, 0, 0, 0\n"
+                                                 "ELEM, 1, 5, 1, 1, 2, 1\n"
+                                                 "ELEM, 6, 10, 1, 7, 8, 1\n"
+                                                 "ELSPINS, 1, 10, 1, 1, 0, 4\n"
+                                                 "DESGINS, 1, 10, 1, 0, 1, 0.5\n");
+    const std::string solve = Saved("solve.inp", "SOLVE, STATIC\n"
+                                                 "OUTPUT, ANRES, 2, 1, -1, 0, -1, 0, 0, 0, 0, 0, \"r.lst\"\n");
+    struct Reaction {
+        int node, lc;
+        double px, pz;
+    };
+    const Reaction hand[] = {{1, 1, 0, 54.0}, {6, 1, 0, 66.0}, {7, 2, -141.264, 0}, {12, 2, -35.316, 0}};
+    const std::string old = Saved("old.txt", "LOADINS 1 1 5 1 20 3 -10 2 -30 8 Gradient\r\n"
+                                             "LOADINS 2 6 10 1 30 1 6 1000 0 0 Water\r\n");
+    const std::string today = Saved("today.inp", "LOAD, 1, 1, 5, 1, 20, 3, -10, 2, -30, 8, \"Gradient\"\n"
+                                                 "LOAD, 2, 6, 10, 1, 30, 1, 6, 1000, 0, 0, \"Water\"\n");
+    for (const bool converted : {true, false}) {
+        SCOPED_TRACE(converted ? "converted" : "today's syntax");
+        std::vector<std::string> args = {"--doc", (dir / "a.vmd").string(), setUp};
+        if (converted) args.push_back("--convert");
+        args.push_back(converted ? old : today);
+        args.push_back(solve);
+        fs::remove(dir / "r.lst");
+        const vx::test::BatchResult r = RunBatch(args, dir);
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        // Rows "node lc PX PY PZ MX MY MZ", listed to two decimals.
+        std::istringstream listing(ReadWholeFile(dir / "r.lst"));
+        std::vector<Reaction> got;
+        for (std::string row; std::getline(listing, row);) {
+            Reaction x{};
+            double py = 0, m[3];
+            if (std::sscanf(row.c_str(), "%d %d %lf %lf %lf %lf %lf %lf", &x.node, &x.lc, &x.px, &py, &x.pz, &m[0],
+                            &m[1], &m[2]) == 8)
+                got.push_back(x);
+        }
+        for (const Reaction& h : hand) {
+            SCOPED_TRACE("node " + std::to_string(h.node) + ", load case " + std::to_string(h.lc));
+            const auto found = std::find_if(got.begin(), got.end(),
+                                            [&](const Reaction& x) { return x.node == h.node && x.lc == h.lc; });
+            ASSERT_NE(found, got.end()) << ReadWholeFile(dir / "r.lst");
+            EXPECT_NEAR(found->px, h.px, 0.006);
+            EXPECT_NEAR(found->pz, h.pz, 0.006);
+        }
+    }
 }
 
 // LOADDEL takes the deleted elements out of the load case's input rows, so that the loads left
