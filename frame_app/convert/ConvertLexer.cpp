@@ -10,9 +10,9 @@
 //  4. A number is taken only when it fits its buffer, holds digits that read as one whole number
 //     and, for an integer, lies inside int; anything else reads as not valid (status 0).
 //  5. The scan of the text (ScanText) looks at the first word of every line only: a line is a
-//     command when that word is a keyword, whole, and a blank follows it; the word is matched in
-//     either case against the keyword table as RecogniseKeyword matches it, but with nothing asked
-//     of the characters left behind the line, so that a short last line is a command too.
+//     command when that word is a keyword, whole, and a blank follows it. The word is matched in
+//     either case against the keyword table as RecogniseKeyword matches it, but without its demand
+//     that 6 or 8 characters remain in the text, so that a short last line is a command too.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -167,8 +167,9 @@ void CFrameConvert::ScanLine(size_t start, size_t end, int line) {
     const KeywordRow* row = KeywordOfWord(text.data() + at, wordEnd - at);
     size_t values = wordEnd;
     while (values < end && text[values] == ' ') ++values;
-    // A keyword must have a blank behind it, and a value behind that or the line end that ends the
-    // values (a reader then says that they cannot be read).
+    // A keyword with nothing behind it on its line, or only blanks up to the end of the text, has
+    // no values and no reader sees it. Blanks and then the line end still make a command: its
+    // reader says that its values cannot be read.
     if (row && (wordEnd == end || (values == end && end == text.size()))) {
         m_linesNotRead.push_back(LineNotRead{LineNotRead::kNoValues, line, row->word});
         return;

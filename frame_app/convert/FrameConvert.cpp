@@ -258,22 +258,33 @@ bool CFrameConvert::ReadValues(const GroupKeyword& k, int* status) {
     return *status == 1;
 }
 
+std::vector<size_t> CFrameConvert::CommandsOf(const Group& group, size_t from) const {
+    std::vector<size_t> found;
+    for (size_t i = 0; i < group.count; ++i) {
+        const auto of = m_commandsOfCode.find(group.keywords[i].code);
+        if (of == m_commandsOfCode.end()) continue;
+        const auto first = std::lower_bound(of->second.begin(), of->second.end(), from,
+                                            [&](size_t c, size_t at) { return m_commands[c].keywordAt < at; });
+        found.insert(found.end(), first, of->second.end());
+    }
+    if (group.count > 1) std::sort(found.begin(), found.end());
+    return found;
+}
+
+void CFrameConvert::WarnTextLeft(int code, int no, bool name) {
+    PutText(Kind::kWarning, name ? vx::convert::kNameNotRead : vx::convert::kTextAfterValues);
+    Put(Kind::kWarning, KeywordOf(code));
+    PutText(Kind::kWarning, vx::convert::kCommandNo);
+    PutNo(Kind::kWarning, no);
+    PutText(Kind::kWarning, name ? vx::convert::kNameIgnored : vx::convert::kTextIgnored);
+}
+
 int CFrameConvert::RunPass(const Group& group) {
     if (NeedsModel()) return 1;
     if (!m_scanned) ScanText();
     const size_t length = m_text ? m_text->size() : 0;
     const size_t start = std::min(m_cursor, length);
-    // The group's commands from the cursor on, in the order of the text.
-    std::vector<size_t> mine;
-    for (size_t i = 0; i < group.count; ++i) {
-        const auto found = m_commandsOfCode.find(group.keywords[i].code);
-        if (found == m_commandsOfCode.end()) continue;
-        const std::vector<size_t>& of = found->second;
-        const auto from = std::lower_bound(of.begin(), of.end(), start,
-                                           [&](size_t c, size_t at) { return m_commands[c].keywordAt < at; });
-        mine.insert(mine.end(), from, of.end());
-    }
-    if (group.count > 1) std::sort(mine.begin(), mine.end());
+    const std::vector<size_t> mine = CommandsOf(group, start);
     int result = 0, inserts = 0, deletes = 0, error = 0, warning = 0;
     for (const size_t index : mine) {
         const CommandAt& c = m_commands[index];
@@ -307,11 +318,7 @@ int CFrameConvert::RunPass(const Group& group) {
         (this->*group.check)(c.code, status, tooMany, inserts, deletes, &error, &warning);
         if (nameLost || textLeft) {
             warning = 1;
-            PutText(Kind::kWarning, nameLost ? vx::convert::kNameNotRead : vx::convert::kTextAfterValues);
-            Put(Kind::kWarning, KeywordOf(c.code));
-            PutText(Kind::kWarning, vx::convert::kCommandNo);
-            PutNo(Kind::kWarning, k->inserts ? inserts : deletes);
-            PutText(Kind::kWarning, nameLost ? vx::convert::kNameIgnored : vx::convert::kTextIgnored);
+            WarnTextLeft(c.code, k->inserts ? inserts : deletes, nameLost);
         }
         if (error == 0) {
             (this->*group.apply)(k->inserts ? 1 : 0, c.code);

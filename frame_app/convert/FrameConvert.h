@@ -294,6 +294,12 @@ private:
 
     // The reading loop every reader shares.
     int RunPass(const Group& group);
+    // The commands of the group's keywords whose keyword stands at `from` or behind, as indices of
+    // m_commands in the order of the text.
+    std::vector<size_t> CommandsOf(const Group& group, size_t from) const;
+    // The warning that the text behind the values (`name` false) or the name (`name` true) of the
+    // command numbered `no` of keyword `code` is ignored.
+    void WarnTextLeft(int code, int no, bool name);
     // The one scan of the text: every line's command, or why it is none (ConvertLexer.cpp).
     void ScanText();
     void ScanLine(size_t start, size_t end, int line);
