@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "frame_app/FrameInput.h"
+#include "frame_app/model_window/FrameInput.h"
 #include "platform/ui/PropertySheet.h"
 
 class CStructure;

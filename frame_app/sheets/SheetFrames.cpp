@@ -6,7 +6,6 @@
 // row; a window that cannot be made leaves nothing. The model window centres and shows it.
 #include "frame_app/sheets/SheetFrames.h"
 
-#include "frame_app/FrameResources.h"
 #include "frame_app/sheets/IndataPropSheet.h"
 #include "frame_app/sheets/InputSheetFrame.h"
 #include "frame_app/sheets/LoadCombPropSheet.h"
@@ -15,6 +14,7 @@
 #include "frame_app/sheets/ModelPropSheet.h"
 #include "frame_app/sheets/RefLinePropSheet.h"
 #include "frame_app/sheets/TendonPropSheet.h"
+#include "frame_app/shell/FrameResources.h"
 
 namespace vx {
 
