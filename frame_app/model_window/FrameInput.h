@@ -259,7 +259,6 @@ private:
     void ReadInputFile();
     void GenerateInputFile();
     void ListProperties();
-    void NotAvailable(const char* what);
     void SetItemEnabled(int id, bool enabled);
     int ModelCount() const;
     void ApplyZoomAfterSize(unsigned type, int cx, int cy, bool wasMaximised);

@@ -11,8 +11,8 @@
 //      mode only;
 //   4. the combo refilled (models, or reference lines with their sections) and RefreshModel.
 // The windows of the plot dialogs and input sheets join the owned-window table with their own
-// classes; until then their commands are greyed, except those whose state the display mode sets,
-// which say that they are not available yet.
+// classes; a plot command's state follows the display mode, its handler opens its dialog
+// (FrameInputPlots.cpp).
 #include <utility>
 
 #include "analysis/Frame.h"
@@ -44,19 +44,9 @@ constexpr int kFramePlotButtons[] = {ID_MW_PLOT_RES_BUTTON, ID_MW_PLOT_TRAF_POS_
 constexpr int kFrameModeItems[] = {ID_MW_PLOT_RES, ID_MW_PLOT_TRAF_POS, ID_MW_PLOT_STEEL, ID_MW_VISIBLE, ID_MW_VIEW};
 constexpr int kSectionModeItems[] = {ID_MW_STEP_SECTIONS, ID_MW_PLOT_SECT_RES};
 
-// The commands whose state the display mode sets and whose windows come later, with what they
-// open.
-struct ModeCommand {
-    int id;
-    int stateOf;  // the menu item whose state the command takes
-    const char* what;
-};
-constexpr ModeCommand kModeCommands[] = {
-    {ID_MW_PLOT_RES, ID_MW_PLOT_RES, "Plotting analysis results"},
-    {ID_MW_PLOT_TRAF_POS, ID_MW_PLOT_TRAF_POS, "Plotting traffic positions"},
-    {ID_MW_PLOT_STEEL, ID_MW_PLOT_STEEL, "Plotting steel design results"},
-    {ID_MW_PLOT_SECT_RES, ID_MW_PLOT_SECT_RES, "Plotting section results"},
-};
+// The plot menu items whose state the display mode sets; their commands open the plot dialogs
+// (MapPlotCommands).
+constexpr int kModeCommands[] = {ID_MW_PLOT_RES, ID_MW_PLOT_TRAF_POS, ID_MW_PLOT_STEEL, ID_MW_PLOT_SECT_RES};
 
 struct ManualRow {
     int id;
@@ -146,20 +136,14 @@ void CFrameInput::MapCommands() {
             ui.Enable(id != kGettingStarted && FindManualFile(file, nullptr) != 0);
         });
     }
-    for (const ModeCommand& c : kModeCommands) {
-        const std::string what = c.what;
-        MapCommand(c.id, [this, what] { NotAvailable(what.c_str()); });
-        MapUpdate(c.id, [this, state = c.stateOf](CCmdUI& ui) { ui.Enable(IsItemEnabled(state)); });
-    }
+    for (int id : kModeCommands) MapUpdate(id, [this, id](CCmdUI& ui) { ui.Enable(IsItemEnabled(id)); });
     // The plot buttons: usable, or indeterminate (greyed, no response) in the other mode.
     for (int id : kFramePlotButtons) {
-        MapCommand(id, [this] { NotAvailable("Plotting results"); });
         MapUpdate(id, [this](CCmdUI& ui) {
             ui.Enable(m_displayMode == kFrameMode);
             ui.SetCheck(m_displayMode == kFrameMode ? 0 : 2);
         });
     }
-    MapCommand(ID_MW_PLOT_SECT_RES_BUTTON, [this] { NotAvailable("Plotting section results"); });
     MapUpdate(ID_MW_PLOT_SECT_RES_BUTTON, [this](CCmdUI& ui) {
         ui.Enable(m_displayMode == kSectionMode);
         ui.SetCheck(m_displayMode == kSectionMode ? 0 : 2);
@@ -174,10 +158,6 @@ void CFrameInput::StepSections() {
     if (lines && lines->GetCurSel() != CListBox::kError) dlg.SetRefLineNo(m_refLineNo);
     if (m_shownSection) dlg.SetStationNo(m_shownSection->GetStationNo());
     if (dlg.DoModal() != 0) UpdatePlotDialogs();
-}
-
-void CFrameInput::NotAvailable(const char* what) {
-    MessageBox(std::string(what) + " is not available yet.", "", MB_OK | MB_ICONINFORMATION);
 }
 
 // ==== The display modes

@@ -41,7 +41,7 @@ struct SheetFrameRow {
     int rowBelowBottom;
     double rowHeightFactor;
     Guard guard;
-    // The host frame of the sheet; null while the sheet is an empty shell.
+    // The host frame of the sheet.
     std::unique_ptr<CInputSheetFrame> (*make)(CFrameInput* window);
 
     int ButtonRowTop(int bottom, int height) const {
