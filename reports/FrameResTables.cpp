@@ -1,5 +1,6 @@
 // The result-table machinery of CFrameResOrder and its three collected tables, node displacements
-// (item 0), section forces at the design sections (item 1) and node accelerations (item 6).
+// (item 0), section forces at the design sections (item 1) and node accelerations (item 6). The
+// record itself is in FrameResOrder.cpp: these read the project, it does not.
 //
 // A listing runs in three steps:
 //  1. Set-up: the load code picks the result codes (Collect); an unknown load code returns before
@@ -45,43 +46,6 @@
 #include "reports/FrameResListing.h"
 
 using vx::Format;
-
-// ---------------------------------------------------------------------------------------------
-// The record
-
-CFrameResOrder::CFrameResOrder() = default;
-
-CFrameResOrder::CFrameResOrder(int chapter, int part) : m_Chap(chapter), m_Part(part) {}
-
-CFrameResOrder::CFrameResOrder(const CFrameResOrder& o)
-    : m_ResOrderNo(o.m_ResOrderNo),
-      m_Label(o.m_Label),
-      m_Chap(o.m_Chap),
-      m_Part(o.m_Part),
-      m_Item(o.m_Item),
-      m_Load(o.m_Load),
-      m_Leading(o.m_Leading),
-      m_Sort(o.m_Sort),
-      m_SortComp(o.m_SortComp),
-      m_DetailLevel(o.m_DetailLevel),
-      m_LocalElemAxis(o.m_LocalElemAxis) {
-    for (const auto& i : o.m_LoadIntervals)
-        if (i) m_LoadIntervals.push_back(std::make_unique<CInterval>(*i));
-    for (const auto& i : o.m_ItemIntervals)
-        if (i) m_ItemIntervals.push_back(std::make_unique<CInterval>(*i));
-}
-
-CFrameResOrder::~CFrameResOrder() = default;
-
-void CFrameResOrder::Empty() {
-    m_Item = m_Load = m_Leading = m_Sort = m_SortComp = 0;
-    m_ItemIntervals.clear();
-    m_LoadIntervals.clear();
-}
-
-void CFrameResOrder::AddItemInterval(int from, int to) { m_ItemIntervals.push_back(std::make_unique<CInterval>(from, to)); }
-
-void CFrameResOrder::AddLoadInterval(int from, int to) { m_LoadIntervals.push_back(std::make_unique<CInterval>(from, to)); }
 
 namespace {
 
