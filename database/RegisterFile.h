@@ -1,8 +1,15 @@
 #pragma once
 // CvRegisterFile: one open storage file of the model database: an array of 32-bit little-endian
-// words (word n at byte 4n) read and written through an LRU cache of fixed-size blocks, holding
-// up to ten B-tree registers when it is an indexed file. The unit table (database/Storage.h) owns
-// one per open unit; the file object lives as long as its file is open.
+// words (word n at byte 4n) read and written through a cache of fixed-size blocks in
+// least-recently-used order, holding up to ten B-tree registers when it is an indexed file. The
+// unit table (database/Storage.h) owns one per open unit; the file object lives as long as its
+// file is open.
+//
+// The cache finds a block by a hash of its address and keeps the blocks in one list from the one
+// used longest ago to the one used last; by default it may hold as many blocks as a share of the
+// memory available gives (DefaultCacheBlocks), taken as the file needs them. Blocks go to the file
+// and come from it in runs of neighbours: a dirty block written back takes the dirty blocks after
+// it along, and a block read where the reads run on takes the blocks after it along.
 //
 // Every file call goes through the CvFileIo layer the object was given. A failed read, write,
 // flush or sync leaves the file refusing further writes (status -12) until it is closed; a damaged index
@@ -10,6 +17,7 @@
 // loops on a bad file: every count and address read from the file is checked before it is used.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,10 +69,10 @@ constexpr int32_t kUnwrittenWord = 0x2A2F2A2F;  // "/*/*": a word the file never
 
 // One block of the cache.
 struct CvFileBlock {
-    std::vector<unsigned char> data;
-    int age = 0;           // 1 least recently used ... block count most recently used
-    int64_t address = -1;  // byte address in the file of the block held; -1 empty
+    std::unique_ptr<int32_t[]> data;  // the block's words (block size / 4)
+    int64_t address = -1;             // byte address in the file of the block held; -1 empty
     bool dirty = false;
+    int older = -1, newer = -1;  // neighbours in the order of use (-1: none)
 };
 
 // One register's definition as given to DefineRegisters.
@@ -101,7 +109,13 @@ public:
     // Sets `count` blocks of `bytes` each (a size below 2000 becomes 2000, rounded up to a
     // multiple of 4; at most 100 blocks). An open file writes its dirty blocks back first.
     int SetBlocks(int count, int bytes);
-    int BlockCount() const { return static_cast<int>(m_blocks.size()); }
+    // The cache a new file object gets: blocks of 8192 bytes, as many as DefaultCacheBlocks.
+    int UseDefaultBlocks();
+    // The blocks of 8192 bytes a file's cache may hold by default: a share of the memory
+    // available, at least 20.
+    static int DefaultCacheBlocks();
+    // The blocks the cache may hold (it takes them as the file needs them).
+    int BlockCount() const { return m_capacity; }
     int BlockSize() const { return m_blockSize; }
     void SetDeferred(bool deferred);
 
@@ -134,6 +148,10 @@ public:
         return true;
     }
     int32_t NextFreeWord() const { return m_index.nextFree; }
+    // Whether searches may start from where the register's last search or insertion left off
+    // (on by default). Off, every search walks down from the root: for the tests that compare the
+    // two.
+    void UseFingers(bool use);
     // Records: `key` in, `outKey` (key words), `data` (record words) and `*length` out.
     int ReadLast(int reg, int32_t* outKey, int32_t* data, int* length);
     int ReadExact(int reg, const int32_t* key, int32_t* outKey, int32_t* data, int* length);
@@ -165,17 +183,49 @@ private:
         int32_t nextFree = 0;
         int32_t lastData = 0;
     };
-    struct Node;
+    struct Node {
+        int32_t address = 0;
+        std::vector<int32_t> w;  // empty: not read yet
+    };
     struct Entry;
+    // Where one node of a walk down a register was entered: its address and the child taken (in
+    // the node a walk ends in: the first entry above the key sought, or the entry count).
+    struct WalkStep {
+        int32_t address = 0;
+        int at = 0;
+    };
+    // A register's finger: the walk down to the first entry above `from`, valid while the file
+    // holds what it held at write count `writes` (-1: none). `found` says whether an entry lies
+    // above `from`; `level` and `key`/`data` are that entry's level in the walk and its key and
+    // data address.
+    struct Finger {
+        int64_t writes = -1;
+        std::array<int32_t, kMaxKeyWords> from{};
+        bool found = false;
+        int level = 0;
+        std::array<int32_t, kMaxKeyWords> key{};
+        int32_t data = 0;
+        std::vector<WalkStep> steps;
+    };
 
     // Cache
     int GetBlock(int64_t blockAddress, CvFileBlock** out);
-    int PutBufferToFile(CvFileBlock& block);
-    int GetBufferFromFile(CvFileBlock& block, int64_t blockAddress);
+    int Miss(int64_t blockAddress, int* out);
+    int TakeSlot(int* out);
+    int WriteBack(int slot);
+    int WriteRun(const std::vector<int>& slots);
+    int FlushDirty();
+    int ReadRun(const std::vector<int>& slots, int64_t blockAddress);
+    int FindSlot(int64_t blockAddress) const;
+    void HashInsert(int slot);
+    void HashErase(int64_t blockAddress);
+    void Unlink(int slot);
+    void LinkNewest(int slot);
+    void LinkOldest(int slot);
     void ResetBlocks();
-    void Touch(CvFileBlock& block);
     int Transfer(int32_t* read, const int32_t* write, int64_t address, int64_t count);
     bool CloseDiscarding();  // false when the close itself failed
+    bool SoleWriter() const;
 
     // Index
     int LoadDescription();
@@ -187,10 +237,23 @@ private:
     int WriteNode(const Node& node);
     int Allocate(int32_t words, int32_t* address);
     int RootOf(int reg, int32_t* root);
+    // The checked words of a node in place (in the cache, or copied when it spans two blocks):
+    // valid until the next access of the file.
+    int PeekNode(const Register& r, int32_t address, int32_t parent, const int32_t** words);
+    int LoadNode(const Register& r, std::vector<Node>& path, size_t level);
     int Search(int reg, const int32_t* key, std::vector<Node>& path, std::vector<int>& at, bool* found);
     int Adjacent(int reg, const int32_t* key, bool forward, bool live, Entry& entry);
-    int Insert(int reg, const int32_t* key, int32_t* dataAddress, bool* isNew);
-    int Split(int reg, std::vector<Node>& path, std::vector<int>& at);
+    bool Fingered(const Register& r) const;
+    bool FingerCovers(int reg, const int32_t* key) const;
+    int Descend(int reg, const int32_t* from, Finger& finger);
+    int Successor(int reg, Finger& finger);
+    int Seek(int reg, const int32_t* from, Finger& finger);
+    // *fingered: the register's finger is left on the key inserted (the caller stamps it).
+    int Insert(int reg, const int32_t* key, int32_t* dataAddress, bool* isNew, bool* fingered);
+    int InsertPath(int reg, const int32_t* key, std::vector<Node>& path, std::vector<int>& at, bool* found, bool* edge);
+    int Split(int reg, std::vector<Node>& path, std::vector<int>& at, std::vector<WalkStep>* rightmost);
+    void ForgetFingers();
+    void KeepFingers(int64_t before, int except);
     int SetParent(const Register& r, int32_t child, int32_t parent);
     int Deliver(int reg, const Entry& entry, int32_t* outKey, int32_t* data, int* length);
     int Step(int reg, const int32_t* key, bool forward, int32_t* outKey, int32_t* data, int* length);
@@ -210,8 +273,25 @@ private:
     int m_kind = kPlainFile;
     std::string m_fileName;
     int m_blockSize = 8192;
-    std::vector<CvFileBlock> m_blocks;
+    int m_capacity = 0;                 // blocks the cache may hold
+    std::vector<CvFileBlock> m_blocks;  // taken as needed, up to m_capacity (reserved: never moves)
+    std::vector<int32_t> m_hash;        // open addressing by block number: a slot, or -1
+    int m_oldest = -1, m_newest = -1;   // the ends of the order of use
     int m_lastBlock = -1;
+    int64_t m_diskBytes = 0;  // bytes the file holds on the disk (known while the sole writer)
+    int64_t m_nextMiss = -1;  // the block number a read running on would miss next
+    int m_readRun = 1;        // blocks the next such miss reads
+    std::vector<int32_t> m_runBuffer;
+    std::vector<int> m_runSlots;
+    int64_t m_writes = 0;  // writes into the file since the object was made: a finger's stamp
+    bool m_useFingers = true;
+    std::array<Finger, kMaxRegisters> m_fingers;
+    // Scratch of the index routines, kept between calls for its buffers.
+    std::vector<Node> m_path;
+    std::vector<int> m_at;
+    std::vector<WalkStep> m_edge;
+    Node m_left, m_right;
+    std::vector<int32_t> m_peek;
     bool m_deferred = true;
     bool m_previousDeferred = true;
     bool m_writeFailed = false;  // a read, write, flush or sync failed: writes are refused until closed

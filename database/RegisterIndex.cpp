@@ -21,7 +21,16 @@
 //    record (DeleteRecord, WriteRecord).
 // 6. Every address read from the file is checked against the next free word before it is used,
 //    and every walk is bounded: a damaged file gives -90 and closes, never a hang (ReadNode,
-//    Adjacent, ReadSlot).
+//    PeekNode, Adjacent, Successor, ReadSlot).
+// 7. A register's finger (integer and character keys only, whose order is total) is the walk down
+//    to the first entry above a key `from`, with that entry: no entry lies between `from` and it.
+//    It holds only while the file holds what it held when the finger was made (the write count
+//    m_writes), or what an insertion or deletion in another register left it (KeepFingers: those
+//    touch their own nodes and fresh space only). A step from the finger's entry goes on through
+//    the walk (Successor); an insertion between `from` and the entry goes into the walk's leaf
+//    without a search, and one above every key leaves the finger on the new rightmost walk, so
+//    that records in key order go in at the right edge without a search (Insert). Every node a
+//    finger leads to is read and checked again as a search would read it.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -57,11 +66,6 @@ enum HeaderWord {
 };
 
 }  // namespace
-
-struct CvRegisterFile::Node {
-    int32_t address = 0;
-    std::vector<int32_t> w;
-};
 
 struct CvRegisterFile::Entry {
     bool found = false;
@@ -167,8 +171,10 @@ int CvRegisterFile::DefineRegisters(int count, const CvRegisterDef* defs) {
     }
     ResetBlocks();
     m_logicalSize = 0;
+    m_diskBytes = 0;
     m_kind = kIndexedFile;
     m_index = Index{};
+    ForgetFingers();
     std::vector<int32_t> h(kHeaderWords, 0);
     h[kWordMark] = kIndexMark;
     for (int i = 0; i < kMaxRegisters; ++i) h[static_cast<size_t>(kWordTwos + i)] = 2;
@@ -217,6 +223,36 @@ int CvRegisterFile::ReadNode(const Register& r, int32_t address, int32_t parent,
     return kStorageOk;
 }
 
+int CvRegisterFile::PeekNode(const Register& r, int32_t address, int32_t parent, const int32_t** words) {
+    const int n = NodeWords(r);
+    if (address < kMinNodeAddress || n < 3 || n > kNodeBufferWords || int64_t(address) + n > m_index.nextFree)
+        return Damaged();
+    const int64_t byte = int64_t(address) * 4;
+    const int64_t blockAddress = byte / m_blockSize * m_blockSize;
+    const int32_t* at = nullptr;
+    if (byte + 4 * int64_t(n) <= blockAddress + m_blockSize) {
+        CvFileBlock* block = nullptr;
+        int status = GetBlock(blockAddress, &block);
+        if (status != kStorageOk) return SetStatus(status);
+        at = block->data.get() + (byte - blockAddress) / 4;
+    } else {
+        m_peek.resize(static_cast<size_t>(n));
+        int status = ReadWords(m_peek.data(), address, n);
+        if (status != kStorageOk) return status;
+        at = m_peek.data();
+    }
+    if (at[1] < 0 || at[1] > r.order || at[0] != parent) return Damaged();
+    *words = at;
+    return kStorageOk;
+}
+
+// The node of `level` read into `path` when it was not read yet.
+int CvRegisterFile::LoadNode(const Register& r, std::vector<Node>& path, size_t level) {
+    Node& node = path[level];
+    if (!node.w.empty()) return kStorageOk;
+    return ReadNode(r, node.address, level > 0 ? path[level - 1].address : 0, node);
+}
+
 int CvRegisterFile::WriteNode(const Node& node) {
     return WriteWords(node.w.data(), node.address, static_cast<int64_t>(node.w.size()));
 }
@@ -240,16 +276,20 @@ int CvRegisterFile::RootOf(int reg, int32_t* root) {
 int CvRegisterFile::Search(int reg, const int32_t* key, std::vector<Node>& path, std::vector<int>& at, bool* found) {
     const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
     const int k = r.keyWords;
-    path.clear();
     at.clear();
     *found = false;
     int32_t address = 0;
     int status = RootOf(reg, &address);
-    if (status != kStorageOk || address == 0) return status;
+    if (status != kStorageOk || address == 0) {
+        path.clear();
+        return status;
+    }
     int32_t parent = 0;
-    for (int depth = 0;; ++depth) {
-        if (depth >= kMaxDepth) return Damaged();
-        path.emplace_back();
+    for (size_t depth = 0;; ++depth) {
+        if (depth >= static_cast<size_t>(kMaxDepth)) return Damaged();
+        // The nodes of an earlier walk keep their buffers.
+        if (path.size() <= depth) path.emplace_back();
+        path.resize(depth + 1);
         Node& node = path.back();
         status = ReadNode(r, address, parent, node);
         if (status != kStorageOk) return status;
@@ -268,15 +308,215 @@ int CvRegisterFile::Search(int reg, const int32_t* key, std::vector<Node>& path,
     }
 }
 
+// ---- Fingers
+
+void CvRegisterFile::UseFingers(bool use) {
+    m_useFingers = use;
+    ForgetFingers();
+}
+
+void CvRegisterFile::ForgetFingers() {
+    for (Finger& f : m_fingers) f.writes = -1;
+}
+
+// After an operation on register `except` that wrote only that register's nodes, its root block,
+// fresh space and the next free word: the other registers' fingers that held before it hold still.
+void CvRegisterFile::KeepFingers(int64_t before, int except) {
+    for (size_t i = 0; i < m_fingers.size(); ++i)
+        if (static_cast<int>(i) != except - 1 && m_fingers[i].writes == before) m_fingers[i].writes = m_writes;
+}
+
+bool CvRegisterFile::Fingered(const Register& r) const {
+    return m_useFingers && (r.type == kKeyInt || r.type == kKeyChar);
+}
+
+// The walk down to the first entry above `from` (not null), as a search walks; the finger then
+// holds it.
+int CvRegisterFile::Descend(int reg, const int32_t* from, Finger& f) {
+    const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    const int k = r.keyWords;
+    f.writes = -1;
+    f.found = false;
+    f.steps.clear();
+    int32_t address = 0;
+    int status = RootOf(reg, &address);
+    if (status != kStorageOk) return status;
+    int32_t parent = 0;
+    for (int depth = 0; address != 0; ++depth) {
+        if (depth >= kMaxDepth) return Damaged();
+        const int32_t* w = nullptr;
+        if ((status = PeekNode(r, address, parent, &w)) != kStorageOk) return status;
+        const int n = w[1];
+        int j = 0;
+        while (j < n && Compare(r, &w[KeyAt(k, j)], from) <= 0) ++j;
+        if (j < n) {
+            f.found = true;
+            f.level = depth;
+            std::copy_n(&w[KeyAt(k, j)], k, f.key.begin());
+            f.data = w[DataAt(k, j)];
+        }
+        f.steps.push_back({address, j});
+        if (w[2] == 0) break;
+        parent = address;
+        address = w[ChildAt(k, j)];
+    }
+    std::copy_n(from, k, f.from.begin());
+    f.writes = m_writes;
+    return kStorageOk;
+}
+
+// Moves the finger from its entry to the next one (the walk down to the first entry above the
+// entry it held).
+int CvRegisterFile::Successor(int reg, Finger& f) {
+    const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    const int k = r.keyWords;
+    const size_t level = static_cast<size_t>(f.level);
+    if (!f.found || level >= f.steps.size()) return Damaged();
+    f.from = f.key;
+    f.found = false;
+    f.writes = -1;
+    const int32_t* w = nullptr;
+    int status = PeekNode(r, f.steps[level].address, level > 0 ? f.steps[level - 1].address : 0, &w);
+    if (status != kStorageOk) return status;
+    if (w[2] != 0) {
+        // An entry of an inner node: the walk goes on into the child after it, then down the
+        // first children to a leaf.
+        WalkStep& s = f.steps[level];
+        s.at += 1;
+        if (s.at > w[1]) return Damaged();
+        f.steps.resize(level + 1);
+        int32_t parent = s.address, address = w[ChildAt(k, s.at)];
+        for (;;) {
+            if (f.steps.size() >= static_cast<size_t>(kMaxDepth)) return Damaged();
+            if ((status = PeekNode(r, address, parent, &w)) != kStorageOk) return status;
+            f.steps.push_back({address, 0});
+            if (w[2] == 0) break;
+            parent = address;
+            address = w[ChildAt(k, 0)];
+        }
+    } else {
+        f.steps.resize(level + 1);
+        WalkStep& s = f.steps[level];
+        s.at += 1;
+        if (s.at < w[1]) {
+            // The next entry of the same leaf: the walk above it stays.
+            f.found = true;
+            std::copy_n(&w[KeyAt(k, s.at)], k, f.key.begin());
+            f.data = w[DataAt(k, s.at)];
+            f.writes = m_writes;
+            return kStorageOk;
+        }
+    }
+    // The walk ends in a leaf: its entry at the step's place, else the nearest node above whose
+    // child taken has an entry after it.
+    for (size_t at = f.steps.size(); at-- > 0;) {
+        const WalkStep& s = f.steps[at];
+        if ((status = PeekNode(r, s.address, at > 0 ? f.steps[at - 1].address : 0, &w)) != kStorageOk) return status;
+        if (s.at < 0 || s.at > w[1]) return Damaged();
+        if (s.at < w[1]) {
+            f.found = true;
+            f.level = static_cast<int>(at);
+            std::copy_n(&w[KeyAt(k, s.at)], k, f.key.begin());
+            f.data = w[DataAt(k, s.at)];
+            break;
+        }
+    }
+    f.writes = m_writes;
+    return kStorageOk;
+}
+
+// Moves the finger on to the first entry above `from`, which lies above the finger's `from`: up its
+// walk to the first node with an entry above `from` (each node below the walk's top holds keys
+// above the finger's `from` only), then down from there as a search goes down.
+int CvRegisterFile::Seek(int reg, const int32_t* from, Finger& f) {
+    const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    const int k = r.keyWords;
+    if (f.steps.empty()) return Descend(reg, from, f);
+    f.writes = -1;
+    f.found = false;
+    const int32_t* w = nullptr;
+    size_t level = f.steps.size() - 1;
+    int j = 0;
+    for (;; --level) {
+        WalkStep& s = f.steps[level];
+        int status = PeekNode(r, s.address, level > 0 ? f.steps[level - 1].address : 0, &w);
+        if (status != kStorageOk) return status;
+        const int n = w[1];
+        j = 0;
+        while (j < n && Compare(r, &w[KeyAt(k, j)], from) <= 0) ++j;
+        if (j < n || level == 0) break;
+    }
+    f.steps.resize(level + 1);
+    int32_t parent = level > 0 ? f.steps[level - 1].address : 0;
+    int32_t address = f.steps[level].address;
+    for (size_t depth = level;;) {
+        if (j < w[1]) {
+            f.found = true;
+            f.level = static_cast<int>(depth);
+            std::copy_n(&w[KeyAt(k, j)], k, f.key.begin());
+            f.data = w[DataAt(k, j)];
+        }
+        f.steps[depth].at = j;
+        if (w[2] == 0) break;
+        if (++depth >= static_cast<size_t>(kMaxDepth)) return Damaged();
+        parent = address;
+        address = w[ChildAt(k, j)];
+        int status = PeekNode(r, address, parent, &w);
+        if (status != kStorageOk) return status;
+        f.steps.push_back({address, 0});
+        const int n = w[1];
+        j = 0;
+        while (j < n && Compare(r, &w[KeyAt(k, j)], from) <= 0) ++j;
+    }
+    std::copy_n(from, k, f.from.begin());
+    f.writes = m_writes;
+    return kStorageOk;
+}
+
+// Whether an insertion of `key` goes into the finger's walk: the finger holds, and `key` lies
+// above its `from` and below its entry.
+bool CvRegisterFile::FingerCovers(int reg, const int32_t* key) const {
+    const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    const Finger& f = m_fingers[static_cast<size_t>(reg - 1)];
+    return Fingered(r) && f.writes == m_writes && !f.steps.empty() && Compare(r, f.from.data(), key) < 0 &&
+           (!f.found || Compare(r, key, f.key.data()) < 0);
+}
+
 int CvRegisterFile::Adjacent(int reg, const int32_t* key, bool forward, bool live, Entry& entry) {
     const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
     const int k = r.keyWords;
+    entry.found = false;
+    const int64_t rounds = m_index.nextFree / (k + 2) + 1;
+    if (forward && key && Fingered(r)) {
+        Finger& f = m_fingers[static_cast<size_t>(reg - 1)];
+        int status = kStorageOk;
+        const bool holds = f.writes == m_writes;
+        const int above = holds ? Compare(r, key, f.from.data()) : -1;
+        const int beyondEntry = holds && f.found ? Compare(r, key, f.key.data()) : -1;
+        if (above < 0)
+            status = Descend(reg, key, f);
+        else if (beyondEntry == 0)
+            status = Successor(reg, f);
+        else if (beyondEntry > 0)
+            status = Seek(reg, key, f);
+        if (status != kStorageOk) return status;
+        // A deleted entry moves the finger on; every move passes an entry.
+        for (int64_t round = 0; round < rounds; ++round) {
+            if (!f.found) return kStorageOk;
+            if (!live || f.data > 0) {
+                entry.found = true;
+                entry.key = f.key;
+                entry.data = f.data;
+                return kStorageOk;
+            }
+            if ((status = Successor(reg, f)) != kStorageOk) return status;
+        }
+        return Damaged();
+    }
     std::array<int32_t, kMaxKeyWords> bound{};
     const int32_t* from = key;
-    entry.found = false;
     // Each round finds the nearest entry beyond `from`; a deleted one moves `from` on. Every
     // round passes at least one entry, and the file cannot hold more than this many.
-    const int64_t rounds = m_index.nextFree / (k + 2) + 1;
     for (int64_t round = 0; round < rounds; ++round) {
         int32_t address = 0;
         int status = RootOf(reg, &address);
@@ -285,33 +525,33 @@ int CvRegisterFile::Adjacent(int reg, const int32_t* key, bool forward, bool liv
         int32_t parent = 0;
         for (int depth = 0;; ++depth) {
             if (depth >= kMaxDepth) return Damaged();
-            Node node;
-            status = ReadNode(r, address, parent, node);
+            const int32_t* w = nullptr;
+            status = PeekNode(r, address, parent, &w);
             if (status != kStorageOk) return status;
-            const int n = node.w[1];
+            const int n = w[1];
             int child;
             if (forward) {
                 int j = 0;
-                while (j < n && from && Compare(r, &node.w[KeyAt(k, j)], from) <= 0) ++j;
+                while (j < n && from && Compare(r, &w[KeyAt(k, j)], from) <= 0) ++j;
                 if (j < n) {
                     best.found = true;
-                    std::copy_n(&node.w[KeyAt(k, j)], k, best.key.begin());
-                    best.data = node.w[DataAt(k, j)];
+                    std::copy_n(&w[KeyAt(k, j)], k, best.key.begin());
+                    best.data = w[DataAt(k, j)];
                 }
                 child = j;
             } else {
                 int j = n - 1;
-                while (j >= 0 && from && Compare(r, &node.w[KeyAt(k, j)], from) >= 0) --j;
+                while (j >= 0 && from && Compare(r, &w[KeyAt(k, j)], from) >= 0) --j;
                 if (j >= 0) {
                     best.found = true;
-                    std::copy_n(&node.w[KeyAt(k, j)], k, best.key.begin());
-                    best.data = node.w[DataAt(k, j)];
+                    std::copy_n(&w[KeyAt(k, j)], k, best.key.begin());
+                    best.data = w[DataAt(k, j)];
                 }
                 child = j + 1;
             }
-            if (node.w[2] == 0) break;
+            if (w[2] == 0) break;
             parent = address;
-            address = node.w[ChildAt(k, child)];
+            address = w[ChildAt(k, child)];
         }
         if (!best.found) return kStorageOk;
         if (!live || best.data > 0) {
@@ -329,7 +569,10 @@ int CvRegisterFile::SetParent(const Register& r, int32_t child, int32_t parent) 
     return WriteWords(&parent, child, 1);
 }
 
-int CvRegisterFile::Split(int reg, std::vector<Node>& path, std::vector<int>& at) {
+// Splits the overfull node at the end of `path` and the parents it overfills in turn. The nodes
+// above the first are read as the split reaches them. When the insertion was at the right edge,
+// `rightmost` (the walk's steps on entry) becomes the walk along the new right edge.
+int CvRegisterFile::Split(int reg, std::vector<Node>& path, std::vector<int>& at, std::vector<WalkStep>* rightmost) {
     const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
     const int k = r.keyWords, m = r.order, half = m / 2, e = k + 2;
     const size_t words = static_cast<size_t>(NodeWords(r));
@@ -338,7 +581,8 @@ int CvRegisterFile::Split(int reg, std::vector<Node>& path, std::vector<int>& at
         const bool leaf = node.w[2] == 0;
         // Of the m + 1 entries, 0 .. half-1 stay left, `half` moves up, the rest go right; the
         // child after the middle entry becomes the right node's child 0.
-        Node left, right;
+        Node& left = m_left;
+        Node& right = m_right;
         left.w.assign(words, 0);
         right.w.assign(words, 0);
         left.w[1] = half;
@@ -346,8 +590,9 @@ int CvRegisterFile::Split(int reg, std::vector<Node>& path, std::vector<int>& at
         std::copy(node.w.begin() + 2, node.w.begin() + 3 + half * e, left.w.begin() + 2);
         std::copy(node.w.begin() + static_cast<long>(ChildAt(k, half + 1)), node.w.begin() + 3 + (m + 1) * e,
                   right.w.begin() + 2);
-        std::vector<int32_t> middle(node.w.begin() + static_cast<long>(KeyAt(k, half)),
-                                    node.w.begin() + static_cast<long>(DataAt(k, half)) + 1);
+        std::array<int32_t, kMaxKeyWords + 1> middle{};
+        std::copy(node.w.begin() + static_cast<long>(KeyAt(k, half)),
+                  node.w.begin() + static_cast<long>(DataAt(k, half)) + 1, middle.begin());
         int status;
         if (level == 0) {
             status = Allocate(static_cast<int32_t>(words), &left.address);
@@ -357,7 +602,7 @@ int CvRegisterFile::Split(int reg, std::vector<Node>& path, std::vector<int>& at
             std::fill(node.w.begin() + 1, node.w.end(), 0);
             node.w[1] = 1;
             node.w[2] = left.address;
-            std::copy(middle.begin(), middle.end(), node.w.begin() + static_cast<long>(KeyAt(k, 0)));
+            std::copy_n(middle.begin(), k + 1, node.w.begin() + static_cast<long>(KeyAt(k, 0)));
             node.w[ChildAt(k, 1)] = right.address;
         } else {
             status = Allocate(static_cast<int32_t>(words), &right.address);
@@ -375,29 +620,75 @@ int CvRegisterFile::Split(int reg, std::vector<Node>& path, std::vector<int>& at
                 if ((status = SetParent(r, right.w[ChildAt(k, i)], right.address)) != kStorageOk) return status;
             }
         }
-        if (level == 0) return WriteNode(node);
+        // At the right edge the insertion went into the right half.
+        if (rightmost) (*rightmost)[level] = WalkStep{right.address, half};
+        if (level == 0) {
+            if (rightmost) rightmost->insert(rightmost->begin(), WalkStep{node.address, 1});
+            return WriteNode(node);
+        }
         // The middle entry goes into the parent just after the pointer to this node.
+        if ((status = LoadNode(r, path, level - 1)) != kStorageOk) return status;
         Node& up = path[level - 1];
         const int j = at[level - 1];
         const int n = up.w[1];
+        if (j < 0 || j > n) return Damaged();
         std::copy_backward(up.w.begin() + static_cast<long>(KeyAt(k, j)), up.w.begin() + static_cast<long>(KeyAt(k, n)),
                            up.w.begin() + static_cast<long>(KeyAt(k, n + 1)));
-        std::copy(middle.begin(), middle.end(), up.w.begin() + static_cast<long>(KeyAt(k, j)));
+        std::copy_n(middle.begin(), k + 1, up.w.begin() + static_cast<long>(KeyAt(k, j)));
         up.w[ChildAt(k, j + 1)] = right.address;
         up.w[1] = n + 1;
-        if (n + 1 <= m) return WriteNode(up);
+        if (n + 1 <= m) {
+            if (rightmost) (*rightmost)[level - 1].at = n + 1;
+            return WriteNode(up);
+        }
     }
 }
 
-int CvRegisterFile::Insert(int reg, const int32_t* key, int32_t* dataAddress, bool* isNew) {
+// The walk an insertion of `key` takes: the finger's when it covers the key (only its leaf is
+// read), else a search's. *edge: the walk runs along the right edge (every node left by its last
+// child), so the key lies above every key.
+int CvRegisterFile::InsertPath(int reg, const int32_t* key, std::vector<Node>& path, std::vector<int>& at, bool* found,
+                               bool* edge) {
+    const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    const Finger& f = m_fingers[static_cast<size_t>(reg - 1)];
+    *found = false;
+    *edge = false;
+    if (FingerCovers(reg, key)) {
+        path.resize(f.steps.size());
+        at.resize(f.steps.size());
+        for (size_t i = 0; i < f.steps.size(); ++i) {
+            path[i].address = f.steps[i].address;
+            path[i].w.clear();
+            at[i] = f.steps[i].at;
+        }
+        int status = LoadNode(r, path, path.size() - 1);
+        if (status != kStorageOk) return status;
+        const Node& leaf = path.back();
+        if (leaf.w[2] != 0 || at.back() < 0 || at.back() > leaf.w[1]) return Damaged();
+        *edge = !f.found;
+        return kStorageOk;
+    }
+    int status = Search(reg, key, path, at, found);
+    if (status != kStorageOk || *found) return status;
+    *edge = true;
+    for (size_t l = 0; l < path.size(); ++l)
+        if (at[l] != path[l].w[1]) *edge = false;
+    return kStorageOk;
+}
+
+int CvRegisterFile::Insert(int reg, const int32_t* key, int32_t* dataAddress, bool* isNew, bool* rightmost) {
     Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    Finger& finger = m_fingers[static_cast<size_t>(reg - 1)];
     const int k = r.keyWords;
     const size_t words = static_cast<size_t>(NodeWords(r));
     *isNew = false;
-    std::vector<Node> path;
-    std::vector<int> at;
-    bool found = false;
-    int status = Search(reg, key, path, at, &found);
+    *rightmost = false;
+    std::vector<Node>& path = m_path;
+    std::vector<int>& at = m_at;
+    bool found = false, edge = false;
+    const bool covered = FingerCovers(reg, key);
+    int status = InsertPath(reg, key, path, at, &found, &edge);
+    finger.writes = -1;
     if (status != kStorageOk) return status;
     if (found) {
         Node& node = path.back();
@@ -419,9 +710,15 @@ int CvRegisterFile::Insert(int reg, const int32_t* key, int32_t* dataAddress, bo
         path.emplace_back();
         path.back().address = rootAddress;
         path.back().w.assign(words, 0);
-        at.push_back(0);
+        at.assign(1, 0);
         status = WriteWords(&rootAddress, r.root, 1);
         if (status != kStorageOk) return status;
+    }
+    const bool follow = edge && Fingered(r);
+    std::vector<WalkStep>& steps = m_edge;
+    if (follow) {
+        steps.resize(path.size());
+        for (size_t l = 0; l < path.size(); ++l) steps[l] = WalkStep{path[l].address, at[l]};
     }
     status = Allocate(r.dataWords, dataAddress);
     if (status != kStorageOk) return status;
@@ -440,8 +737,26 @@ int CvRegisterFile::Insert(int reg, const int32_t* key, int32_t* dataAddress, bo
     leaf.w[DataAt(k, j)] = *dataAddress;
     leaf.w[ChildAt(k, j + 1)] = 0;
     leaf.w[1] = n + 1;
-    if (n + 1 <= r.order) return WriteNode(leaf);
-    return Split(reg, path, at);
+    if (n + 1 <= r.order) {
+        status = WriteNode(leaf);
+        if (follow) steps.back().at = n + 1;
+        if (status == kStorageOk && covered && !follow) {
+            // The walk stays; the finger now goes from the new key, whose next entry is the one
+            // the finger held.
+            finger.steps.back().at = j + 1;
+            std::copy_n(key, k, finger.from.begin());
+            *rightmost = true;
+        }
+    } else {
+        status = Split(reg, path, at, follow ? &steps : nullptr);
+    }
+    if (status != kStorageOk || !follow) return status;
+    // The finger waits on the new right edge; the caller stamps it once its writes are done.
+    finger.steps.swap(steps);
+    std::copy_n(key, k, finger.from.begin());
+    finger.found = false;
+    *rightmost = true;
+    return kStorageOk;
 }
 
 int CvRegisterFile::Deliver(int reg, const Entry& entry, int32_t* outKey, int32_t* data, int* length) {
@@ -563,11 +878,14 @@ int CvRegisterFile::WriteRecord(int reg, const int32_t* key, const int32_t* data
     if (r->variable) return RefuseVariable(reg, "BWRIRC", "write to");
     if (m_access != kAccessWrite) return SetStatus(kStorageReadOnly);
     if (m_writeFailed) return SetStatus(kStorageIoFailed);
+    const int64_t before = m_writes;
     int32_t address = 0;
-    bool isNew = false;
-    status = Insert(reg, key, &address, &isNew);
+    bool isNew = false, rightmost = false;
+    status = Insert(reg, key, &address, &isNew, &rightmost);
     if (status == kStorageOk && r->dataWords > 0) status = WriteWords(data, address, r->dataWords);
     if (status != kStorageOk) return status;
+    KeepFingers(before, reg);
+    if (rightmost) m_fingers[static_cast<size_t>(reg - 1)].writes = m_writes;
     r->position = 2;
     std::copy_n(key, r->keyWords, r->key.begin());
     r->dataAddress = address;
@@ -581,8 +899,9 @@ int CvRegisterFile::DeleteRecord(int reg, const int32_t* key) {
     if (status != kStorageOk) return status;
     if (m_access != kAccessWrite) return SetStatus(kStorageReadOnly);
     if (m_writeFailed) return SetStatus(kStorageIoFailed);
-    std::vector<Node> path;
-    std::vector<int> at;
+    const int64_t before = m_writes;
+    std::vector<Node>& path = m_path;
+    std::vector<int>& at = m_at;
     bool found = false;
     status = Search(reg, key, path, at, &found);
     if (status != kStorageOk) return status;
@@ -592,7 +911,10 @@ int CvRegisterFile::DeleteRecord(int reg, const int32_t* key) {
     data = -data;
     m_index.lastData = data;
     status = WriteNode(path.back());
-    return status != kStorageOk ? status : SetStatus(kStorageOk);
+    if (status != kStorageOk) return status;
+    KeepFingers(before, reg);
+    m_fingers[static_cast<size_t>(reg - 1)].writes = -1;
+    return SetStatus(kStorageOk);
 }
 
 int CvRegisterFile::EmptyRegister(int reg) {
@@ -600,9 +922,12 @@ int CvRegisterFile::EmptyRegister(int reg) {
     if (m_access != kAccessWrite) return SetStatus(kStorageReadOnly);
     if (m_writeFailed) return SetStatus(kStorageIoFailed);
     Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    const int64_t before = m_writes;
     int32_t zero = 0;
     int status = WriteWords(&zero, r.root, 1);
     if (status != kStorageOk) return status;
+    KeepFingers(before, reg);
+    m_fingers[static_cast<size_t>(reg - 1)].writes = -1;
     r.position = 0;
     return SetStatus(kStorageOk);
 }
@@ -690,8 +1015,8 @@ int CvRegisterFile::WriteVariable(int reg, const int32_t* key, const int32_t* wo
     m_previousDeferred = previous;
     m_deferred = true;
     int32_t slots = 0;
-    bool isNew = false;
-    status = Insert(reg, key, &slots, &isNew);
+    bool isNew = false, rightmost = false;
+    status = Insert(reg, key, &slots, &isNew, &rightmost);
     for (int s = 0; status == kStorageOk && s < r->dataWords; ++s) {
         if (s < static_cast<int>(blocks.size())) {
             status = WriteSlot(slots + s, blocks[static_cast<size_t>(s)].data(),

@@ -120,7 +120,7 @@ int CvStorageUnits::SetBlocks(int unit, int count, int bytes) {
     CvUnitScope scope(unit);
     CvRegisterFile* file = Use(unit);
     if (!file) return unit == 0 ? kStorageOk : kStorageInvalid;
-    int status = file->SetBlocks(count, bytes);
+    int status = count == 0 ? file->UseDefaultBlocks() : file->SetBlocks(count, bytes);
     if (status == kStorageOk) {
         m_units[static_cast<size_t>(unit)].blockCount = count;
         m_units[static_cast<size_t>(unit)].blockBytes = bytes;

@@ -65,7 +65,8 @@ public:
     // The file layer the unit's next file object uses (null: POSIX); not owned.
     void SetFileIo(int unit, CvFileIo* io);
     CvFileIo& FileIoOf(int unit);
-    // The blocks of the unit's file object (count, bytes); a later file object gets them too.
+    // The blocks of the unit's file object (count, bytes; a count of 0: the default cache); a
+    // later file object gets them too.
     int SetBlocks(int unit, int count, int bytes);
     // The layer of deletions and renamings (null: POSIX); not owned.
     void SetDefaultFileIo(CvFileIo* io) { m_defaultIo = io; }
