@@ -593,7 +593,7 @@ private:
     // The first bytes of the current object's record, which hold its keys; false without one.
     bool ReadStoredKeys(const RecordKind& kind, unsigned char* out);
     bool StoredUnderOtherKeys(const RecordKind& kind, const RecordKeys& keys, const void* rec);
-    int ReadRecord(const RecordKind& kind, int op, void* rec);
+    int ReadRecord(const RecordKind& kind, int op, void* rec, bool current);
     int WriteLarge(const RecordKind& kind, int mode, const void* rec);
     int ReadLarge(const RecordKind& kind, bool whole, void* rec, bool checkKeys);
 

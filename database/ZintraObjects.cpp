@@ -12,8 +12,10 @@
 //    that breaks either rule stops with -1086 (CheckData and the walks' step limits).
 // 4. New points and attributes always go to the next free word, which only grows.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "database/Storage.h"
 #include "database/Zintra.h"
@@ -89,10 +91,17 @@ constexpr LengthRun kLengthRuns[] = {
 
 }  // namespace
 
-int CvZintra::AttributeLength(int type) {
+// The runs spread over one entry per type, so that a look-up costs no walk.
+constexpr int kLastTableType = kLengthRuns[std::size(kLengthRuns) - 1].last;
+constexpr auto kLengthTable = [] {
+    std::array<short, kLastTableType + 1> table{};
     for (const LengthRun& r : kLengthRuns)
-        if (type >= r.first && type <= r.last) return r.words;
-    return 0;
+        for (int t = r.first; t <= r.last; ++t) table[static_cast<size_t>(t)] = r.words;
+    return table;
+}();
+
+int CvZintra::AttributeLength(int type) {
+    return type >= 1 && type <= kLastTableType ? kLengthTable[static_cast<size_t>(type)] : 0;
 }
 
 // --- Word access of the base files (0 .GDH, 1 .GDD, 2 .GDN, 3 .GDI); 0 or the error word
