@@ -105,7 +105,7 @@ int CvRegisterFile::SetBlocks(int count, int bytes) {
     try {
         std::vector<CvFileBlock> blocks;
         blocks.reserve(static_cast<size_t>(count));
-        std::vector<int32_t> table(hash, -1);
+        std::vector<HashEntry> table(hash);
         m_blocks.swap(blocks);
         m_hash.swap(table);
     } catch (const std::bad_alloc&) {
@@ -118,7 +118,7 @@ int CvRegisterFile::SetBlocks(int count, int bytes) {
 }
 
 void CvRegisterFile::ResetBlocks() {
-    std::fill(m_hash.begin(), m_hash.end(), -1);
+    std::fill(m_hash.begin(), m_hash.end(), HashEntry{});
     m_oldest = m_newest = -1;
     for (size_t i = 0; i < m_blocks.size(); ++i) {
         m_blocks[i].address = -1;
@@ -164,39 +164,38 @@ void CvRegisterFile::LinkOldest(int slot) {
     if (m_newest < 0) m_newest = slot;
 }
 
-// --- The hash of block numbers (linear probing; an erased entry's followers move back)
+// --- The hash of block addresses (linear probing; an erased entry's followers move back)
 
 int CvRegisterFile::FindSlot(int64_t blockAddress) const {
-    const int64_t number = blockAddress / m_blockSize;
     const size_t mask = m_hash.size() - 1;
-    for (size_t i = HashOf(number, mask);; i = (i + 1) & mask) {
-        const int32_t slot = m_hash[i];
-        if (slot < 0) return -1;
-        if (m_blocks[static_cast<size_t>(slot)].address == blockAddress) return slot;
+    for (size_t i = HashOf(blockAddress / m_blockSize, mask);; i = (i + 1) & mask) {
+        const HashEntry& h = m_hash[i];
+        if (h.slot < 0) return -1;
+        if (h.address == blockAddress) return h.slot;
     }
 }
 
 void CvRegisterFile::HashInsert(int slot) {
-    const int64_t number = m_blocks[static_cast<size_t>(slot)].address / m_blockSize;
+    const int64_t address = m_blocks[static_cast<size_t>(slot)].address;
     const size_t mask = m_hash.size() - 1;
-    size_t i = HashOf(number, mask);
-    while (m_hash[i] >= 0) i = (i + 1) & mask;
-    m_hash[i] = slot;
+    size_t i = HashOf(address / m_blockSize, mask);
+    while (m_hash[i].slot >= 0) i = (i + 1) & mask;
+    m_hash[i] = HashEntry{address, slot};
 }
 
 void CvRegisterFile::HashErase(int64_t blockAddress) {
     const size_t mask = m_hash.size() - 1;
     size_t i = HashOf(blockAddress / m_blockSize, mask);
-    while (m_hash[i] >= 0 && m_blocks[static_cast<size_t>(m_hash[i])].address != blockAddress) i = (i + 1) & mask;
-    if (m_hash[i] < 0) return;
-    m_hash[i] = -1;
+    while (m_hash[i].slot >= 0 && m_hash[i].address != blockAddress) i = (i + 1) & mask;
+    if (m_hash[i].slot < 0) return;
+    m_hash[i].slot = -1;
     // Entries after the hole that could not have been placed in it move back into it.
-    for (size_t j = (i + 1) & mask; m_hash[j] >= 0; j = (j + 1) & mask) {
-        const size_t home = HashOf(m_blocks[static_cast<size_t>(m_hash[j])].address / m_blockSize, mask);
+    for (size_t j = (i + 1) & mask; m_hash[j].slot >= 0; j = (j + 1) & mask) {
+        const size_t home = HashOf(m_hash[j].address / m_blockSize, mask);
         const bool between = i <= j ? (home > i && home <= j) : (home > i || home <= j);
         if (between) continue;
         m_hash[i] = m_hash[j];
-        m_hash[j] = -1;
+        m_hash[j].slot = -1;
         i = j;
     }
 }
@@ -211,7 +210,12 @@ bool CvRegisterFile::SoleWriter() const {
 int CvRegisterFile::WriteRun(const std::vector<int>& slots) {
     if (m_writeFailed) return kStorageIoFailed;
     if (slots.empty()) return kStorageOk;
-    const CvFileBlock& first = m_blocks[static_cast<size_t>(slots.front())];
+    CvFileBlock& first = m_blocks[static_cast<size_t>(slots.front())];
+    if (m_nextFreePending && first.address == 0) {
+        // Block 0 leaves the cache with the next free word as it stands.
+        first.data[kNextFreeWord] = m_index.nextFree;
+        m_nextFreePending = false;
+    }
     const size_t words = static_cast<size_t>(m_blockSize / 4);
     const int32_t* data = first.data.get();
     if (slots.size() > 1) {
@@ -274,7 +278,22 @@ void CvRegisterFile::SetDeferred(bool deferred) {
     m_deferred = deferred;
     if (deferred || !IsOpen() || m_access != kAccessWrite) return;
     // From now on every write reaches the file at once; so do the writes made before.
-    FlushDirty();
+    if (PutNextFree() == kStorageOk) FlushDirty();
+}
+
+// Header word 60 brought up to the next free word when an allocation left it behind: into its
+// block in the cache, as a write there would put it.
+int CvRegisterFile::PutNextFree() {
+    if (!m_nextFreePending) return kStorageOk;
+    m_nextFreePending = false;
+    CvFileBlock* block = nullptr;
+    int status = GetBlock(0, &block);
+    if (status != kStorageOk) return status;
+    block->data[kNextFreeWord] = m_index.nextFree;
+    block->dirty = true;
+    m_logicalSize = std::max<int64_t>(m_logicalSize, 4 * (kNextFreeWord + 1));
+    if (!m_deferred) return WriteRun(std::vector<int>{static_cast<int>(block - m_blocks.data())});
+    return kStorageOk;
 }
 
 // --- Taking and filling blocks
@@ -401,6 +420,11 @@ int CvRegisterFile::Transfer(int32_t* read, const int32_t* write, int64_t addres
     if (write && m_access != kAccessWrite) return SetStatus(kStorageReadOnly);
     if (write && m_writeFailed) return SetStatus(kStorageIoFailed);
     if (m_capacity <= 0) return SetStatus(kStorageInvalid);
+    // Header word 60 as the allocations left it, before it is read or written over.
+    if (m_nextFreePending && address <= kNextFreeWord && address + count > kNextFreeWord) {
+        int status = PutNextFree();
+        if (status != kStorageOk) return SetStatus(status);
+    }
     // Any write may change what a register's finger walked through.
     if (write) ++m_writes;
     int64_t byte = address * 4;
@@ -486,6 +510,7 @@ int CvRegisterFile::Open(const std::string& path, int kind, int access, int exis
     m_kind = kind;
     m_writeFailed = false;
     m_index = Index{};
+    m_nextFreePending = false;
     ForgetFingers();
     ResetBlocks();
     if (kind == kIndexedFile) {
@@ -502,6 +527,7 @@ int CvRegisterFile::Flush() {
     if (!IsOpen()) return SetStatus(kStorageNotOpen);
     if (m_access != kAccessWrite) return SetStatus(kStorageOk);
     if (m_writeFailed) return SetStatus(kStorageIoFailed);
+    if (int status = PutNextFree(); status != kStorageOk) return SetStatus(status);
     if (FlushDirty() != kStorageOk) return SetStatus(kStorageIoFailed);
     ResetBlocks();
     if (!m_io.Sync(m_fd)) {
@@ -528,6 +554,7 @@ bool CvRegisterFile::CloseDiscarding() {
     m_shareMode = kShareNone;
     m_writeFailed = false;
     m_index = Index{};
+    m_nextFreePending = false;
     ForgetFingers();
     ResetBlocks();
     m_diskBytes = 0;

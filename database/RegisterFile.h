@@ -66,6 +66,7 @@ constexpr int kMaxKeyWords = 20;
 constexpr int kNodeBufferWords = 512;
 constexpr int32_t kIndexMark = 123456789;
 constexpr int32_t kUnwrittenWord = 0x2A2F2A2F;  // "/*/*": a word the file never held
+constexpr int kNextFreeWord = 60;               // of an indexed file: the next free word
 
 // One block of the cache.
 struct CvFileBlock {
@@ -250,7 +251,11 @@ private:
     int Seek(int reg, const int32_t* from, Finger& finger);
     // *fingered: the register's finger is left on the key inserted (the caller stamps it).
     int Insert(int reg, const int32_t* key, int32_t* dataAddress, bool* isNew, bool* fingered);
-    int InsertPath(int reg, const int32_t* key, std::vector<Node>& path, std::vector<int>& at, bool* found, bool* edge);
+    int InsertPath(int reg, const int32_t* key, bool covered, std::vector<Node>& path, std::vector<int>& at,
+                   bool* found, bool* edge);
+    int Inserted(int reg, const int32_t* key, int j, int n, bool follow, bool covered, bool* fingered);
+    int TouchNode(const Register& r, int32_t address, int32_t parent, int32_t** words, int* slot);
+    int PutNextFree();
     int Split(int reg, std::vector<Node>& path, std::vector<int>& at, std::vector<WalkStep>* rightmost);
     void ForgetFingers();
     void KeepFingers(int64_t before, int except);
@@ -275,8 +280,12 @@ private:
     int m_blockSize = 8192;
     int m_capacity = 0;                 // blocks the cache may hold
     std::vector<CvFileBlock> m_blocks;  // taken as needed, up to m_capacity (reserved: never moves)
-    std::vector<int32_t> m_hash;        // open addressing by block number: a slot, or -1
-    int m_oldest = -1, m_newest = -1;   // the ends of the order of use
+    struct HashEntry {
+        int64_t address = -1;
+        int32_t slot = -1;  // -1: free
+    };
+    std::vector<HashEntry> m_hash;     // open addressing by block number
+    int m_oldest = -1, m_newest = -1;  // the ends of the order of use
     int m_lastBlock = -1;
     int64_t m_diskBytes = 0;  // bytes the file holds on the disk (known while the sole writer)
     int64_t m_nextMiss = -1;  // the block number a read running on would miss next
@@ -294,6 +303,7 @@ private:
     std::vector<int32_t> m_peek;
     bool m_deferred = true;
     bool m_previousDeferred = true;
-    bool m_writeFailed = false;  // a read, write, flush or sync failed: writes are refused until closed
+    bool m_nextFreePending = false;  // header word 60 lags m_index.nextFree (deferred writing only)
+    bool m_writeFailed = false;      // a read, write, flush or sync failed: writes are refused until closed
     Index m_index;
 };

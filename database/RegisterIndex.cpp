@@ -57,7 +57,7 @@ enum HeaderWord {
     kWordKeyWords = 30,
     kWordDataWords = 40,
     kWordOrders = 50,
-    kWordNextFree = 60,
+    kWordNextFree = kNextFreeWord,
     kWordVariable = 66,
     kWordMark = 67,
     kWordCount = 69,
@@ -174,6 +174,7 @@ int CvRegisterFile::DefineRegisters(int count, const CvRegisterDef* defs) {
     m_diskBytes = 0;
     m_kind = kIndexedFile;
     m_index = Index{};
+    m_nextFreePending = false;
     ForgetFingers();
     std::vector<int32_t> h(kHeaderWords, 0);
     h[kWordMark] = kIndexMark;
@@ -261,10 +262,38 @@ int CvRegisterFile::Allocate(int32_t words, int32_t* address) {
     if (words < 0 || int64_t(m_index.nextFree) + words > std::numeric_limits<int32_t>::max())
         return SetStatus(kStorageInvalid);
     int32_t next = m_index.nextFree + words;
-    int status = WriteWords(&next, kWordNextFree, 1);
-    if (status != kStorageOk) return status;
+    if (m_deferred) {
+        // Header word 60 follows before any of it is read or leaves the cache (PutNextFree).
+        m_nextFreePending = true;
+    } else {
+        int status = WriteWords(&next, kWordNextFree, 1);
+        if (status != kStorageOk) return status;
+    }
     *address = m_index.nextFree;
     m_index.nextFree = next;
+    return kStorageOk;
+}
+
+// The node's words in its block, for a change in place, checked as PeekNode checks them: null
+// when the node spans two blocks. The block is marked dirty and the change counted as a write;
+// in write-through mode the caller writes *slot back once it has changed the words.
+int CvRegisterFile::TouchNode(const Register& r, int32_t address, int32_t parent, int32_t** words, int* slot) {
+    *words = nullptr;
+    const int n = NodeWords(r);
+    if (address < kMinNodeAddress || n < 3 || n > kNodeBufferWords || int64_t(address) + n > m_index.nextFree)
+        return Damaged();
+    const int64_t byte = int64_t(address) * 4;
+    const int64_t blockAddress = byte / m_blockSize * m_blockSize;
+    if (byte + 4 * int64_t(n) > blockAddress + m_blockSize) return kStorageOk;
+    CvFileBlock* block = nullptr;
+    int status = GetBlock(blockAddress, &block);
+    if (status != kStorageOk) return SetStatus(status);
+    int32_t* at = block->data.get() + (byte - blockAddress) / 4;
+    if (at[1] < 0 || at[1] > r.order || at[0] != parent) return Damaged();
+    ++m_writes;
+    block->dirty = true;
+    *slot = static_cast<int>(block - m_blocks.data());
+    *words = at;
     return kStorageOk;
 }
 
@@ -644,16 +673,16 @@ int CvRegisterFile::Split(int reg, std::vector<Node>& path, std::vector<int>& at
     }
 }
 
-// The walk an insertion of `key` takes: the finger's when it covers the key (only its leaf is
-// read), else a search's. *edge: the walk runs along the right edge (every node left by its last
+// The walk an insertion of `key` takes: the finger's when it covers the key (no node read yet),
+// else a search's. *edge: the walk runs along the right edge (every node left by its last
 // child), so the key lies above every key.
-int CvRegisterFile::InsertPath(int reg, const int32_t* key, std::vector<Node>& path, std::vector<int>& at, bool* found,
-                               bool* edge) {
-    const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+int CvRegisterFile::InsertPath(int reg, const int32_t* key, bool covered, std::vector<Node>& path, std::vector<int>& at,
+                               bool* found, bool* edge) {
     const Finger& f = m_fingers[static_cast<size_t>(reg - 1)];
     *found = false;
     *edge = false;
-    if (FingerCovers(reg, key)) {
+    if (covered) {
+        // The nodes are read as the insertion needs them.
         path.resize(f.steps.size());
         at.resize(f.steps.size());
         for (size_t i = 0; i < f.steps.size(); ++i) {
@@ -661,10 +690,6 @@ int CvRegisterFile::InsertPath(int reg, const int32_t* key, std::vector<Node>& p
             path[i].w.clear();
             at[i] = f.steps[i].at;
         }
-        int status = LoadNode(r, path, path.size() - 1);
-        if (status != kStorageOk) return status;
-        const Node& leaf = path.back();
-        if (leaf.w[2] != 0 || at.back() < 0 || at.back() > leaf.w[1]) return Damaged();
         *edge = !f.found;
         return kStorageOk;
     }
@@ -687,7 +712,7 @@ int CvRegisterFile::Insert(int reg, const int32_t* key, int32_t* dataAddress, bo
     std::vector<int>& at = m_at;
     bool found = false, edge = false;
     const bool covered = FingerCovers(reg, key);
-    int status = InsertPath(reg, key, path, at, &found, &edge);
+    int status = InsertPath(reg, key, covered, path, at, &found, &edge);
     finger.writes = -1;
     if (status != kStorageOk) return status;
     if (found) {
@@ -728,8 +753,29 @@ int CvRegisterFile::Insert(int reg, const int32_t* key, int32_t* dataAddress, bo
         status = WriteWords(zeros.data(), *dataAddress, r.dataWords);
         if (status != kStorageOk) return status;
     }
-    Node& leaf = path.back();
     const int j = at.back();
+    const size_t last = path.size() - 1;
+    if (path[last].w.empty()) {
+        // A leaf with room takes the entry where it lies in the cache.
+        int32_t* w = nullptr;
+        int slot = -1;
+        status = TouchNode(r, path[last].address, last > 0 ? path[last - 1].address : 0, &w, &slot);
+        if (status != kStorageOk) return status;
+        if (w && w[1] < r.order) {
+            const int n = w[1];
+            if (w[2] != 0 || j < 0 || j > n) return Damaged();
+            std::memmove(&w[KeyAt(k, j + 1)], &w[KeyAt(k, j)], static_cast<size_t>(n - j) * (k + 2) * 4);
+            std::copy_n(key, k, &w[KeyAt(k, j)]);
+            w[DataAt(k, j)] = *dataAddress;
+            w[ChildAt(k, j + 1)] = 0;
+            w[1] = n + 1;
+            if (!m_deferred && (status = WriteRun(std::vector<int>{slot})) != kStorageOk) return SetStatus(status);
+            return Inserted(reg, key, j, n, follow, covered, rightmost);
+        }
+        if ((status = LoadNode(r, path, last)) != kStorageOk) return status;
+        if (path[last].w[2] != 0 || j < 0 || j > path[last].w[1]) return Damaged();
+    }
+    Node& leaf = path.back();
     const int n = leaf.w[1];
     std::copy_backward(leaf.w.begin() + static_cast<long>(KeyAt(k, j)), leaf.w.begin() + static_cast<long>(KeyAt(k, n)),
                        leaf.w.begin() + static_cast<long>(KeyAt(k, n + 1)));
@@ -739,23 +785,36 @@ int CvRegisterFile::Insert(int reg, const int32_t* key, int32_t* dataAddress, bo
     leaf.w[1] = n + 1;
     if (n + 1 <= r.order) {
         status = WriteNode(leaf);
-        if (follow) steps.back().at = n + 1;
-        if (status == kStorageOk && covered && !follow) {
-            // The walk stays; the finger now goes from the new key, whose next entry is the one
-            // the finger held.
-            finger.steps.back().at = j + 1;
-            std::copy_n(key, k, finger.from.begin());
-            *rightmost = true;
-        }
-    } else {
-        status = Split(reg, path, at, follow ? &steps : nullptr);
+        if (status != kStorageOk) return status;
+        return Inserted(reg, key, j, n, follow, covered, rightmost);
     }
+    status = Split(reg, path, at, follow ? &steps : nullptr);
     if (status != kStorageOk || !follow) return status;
     // The finger waits on the new right edge; the caller stamps it once its writes are done.
     finger.steps.swap(steps);
     std::copy_n(key, k, finger.from.begin());
     finger.found = false;
     *rightmost = true;
+    return kStorageOk;
+}
+
+// After `key` went into its leaf at `j` (of `n` entries) without a split: the finger goes on from
+// the new key. On the right edge it takes the walk the insertion took; in the gap it covered,
+// the walk stays and the entry after the new key is the one the finger held.
+int CvRegisterFile::Inserted(int reg, const int32_t* key, int j, int n, bool follow, bool covered, bool* fingered) {
+    const int k = m_index.reg[static_cast<size_t>(reg - 1)].keyWords;
+    Finger& finger = m_fingers[static_cast<size_t>(reg - 1)];
+    if (follow) {
+        m_edge.back().at = n + 1;
+        finger.steps.swap(m_edge);
+        finger.found = false;
+    } else if (covered) {
+        finger.steps.back().at = j + 1;
+    } else {
+        return kStorageOk;
+    }
+    std::copy_n(key, k, finger.from.begin());
+    *fingered = true;
     return kStorageOk;
 }
 
