@@ -426,7 +426,7 @@ int CvRegisterFile::Transfer(int32_t* read, const int32_t* write, int64_t addres
         if (status != kStorageOk) return SetStatus(status);
     }
     // Any write may change what a register's finger walked through.
-    if (write) ++m_writes;
+    if (write && !m_ownWrites) ++m_writes;
     int64_t byte = address * 4;
     const int64_t end = (address + count) * 4;
     auto* readBytes = reinterpret_cast<unsigned char*>(read);

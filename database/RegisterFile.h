@@ -201,6 +201,7 @@ private:
     // data address.
     struct Finger {
         int64_t writes = -1;
+        int64_t used = 0;  // when the finger was last used: the longest unused goes first
         std::array<int32_t, kMaxKeyWords> from{};
         bool found = false;
         int level = 0;
@@ -245,20 +246,37 @@ private:
     int Search(int reg, const int32_t* key, std::vector<Node>& path, std::vector<int>& at, bool* found);
     int Adjacent(int reg, const int32_t* key, bool forward, bool live, Entry& entry);
     bool Fingered(const Register& r) const;
-    bool FingerCovers(int reg, const int32_t* key) const;
+    Finger* CoveringFinger(int reg, const int32_t* key);
+    Finger* PickFinger(int reg, const int32_t* key, int* how);
+    Finger& SpareFinger(int reg, int64_t holds);
+    void UseFinger(int reg, Finger& finger);
+    void BreakFingers(int reg, int32_t leaf);
     int Descend(int reg, const int32_t* from, Finger& finger);
     int Successor(int reg, Finger& finger);
     int Seek(int reg, const int32_t* from, Finger& finger);
-    // *fingered: the register's finger is left on the key inserted (the caller stamps it).
-    int Insert(int reg, const int32_t* key, int32_t* dataAddress, bool* isNew, bool* fingered);
-    int InsertPath(int reg, const int32_t* key, bool covered, std::vector<Node>& path, std::vector<int>& at,
+    // *fingered: the finger left on the key inserted (the caller stamps it once its writes are
+    // done), or null.
+    int Insert(int reg, const int32_t* key, int32_t* dataAddress, bool* isNew, Finger** fingered);
+    int InsertPath(int reg, const int32_t* key, const Finger* cover, std::vector<Node>& path, std::vector<int>& at,
                    bool* found, bool* edge);
-    int Inserted(int reg, const int32_t* key, int j, int n, bool follow, bool covered, bool* fingered);
+    int Inserted(int reg, const int32_t* key, int j, int n, bool follow, bool covered, Finger* finger,
+                 Finger** fingered);
     int TouchNode(const Register& r, int32_t address, int32_t parent, int32_t** words, int* slot);
     int PutNextFree();
     int Split(int reg, std::vector<Node>& path, std::vector<int>& at, std::vector<WalkStep>* rightmost);
     void ForgetFingers();
-    void KeepFingers(int64_t before, int except);
+    // Marks the writes of a register's own insertion or deletion while it lives: they break only
+    // the fingers the operation breaks itself.
+    class OwnWrites {
+    public:
+        explicit OwnWrites(CvRegisterFile& file) : m_file(file) { m_file.m_ownWrites = true; }
+        ~OwnWrites() { m_file.m_ownWrites = false; }
+        OwnWrites(const OwnWrites&) = delete;
+        OwnWrites& operator=(const OwnWrites&) = delete;
+
+    private:
+        CvRegisterFile& m_file;
+    };
     int SetParent(const Register& r, int32_t child, int32_t parent);
     int Deliver(int reg, const Entry& entry, int32_t* outKey, int32_t* data, int* length);
     int Step(int reg, const int32_t* key, bool forward, int32_t* outKey, int32_t* data, int* length);
@@ -293,8 +311,17 @@ private:
     std::vector<int32_t> m_runBuffer;
     std::vector<int> m_runSlots;
     int64_t m_writes = 0;  // writes into the file since the object was made: a finger's stamp
+    bool m_ownWrites = false;
     bool m_useFingers = true;
-    std::array<Finger, kMaxRegisters> m_fingers;
+    // A few fingers per register, so that searches among several kinds of record (an element, its
+    // design sections, its masses) each go on from where the last of their kind left off.
+    static constexpr int kFingers = 8;
+    struct FingerSet {
+        std::array<Finger, kFingers> at;
+        int last = 0;  // the finger used last
+        int64_t clock = 0;
+    };
+    std::array<FingerSet, kMaxRegisters> m_fingers;
     // Scratch of the index routines, kept between calls for its buffers.
     std::vector<Node> m_path;
     std::vector<int> m_at;

@@ -25,8 +25,9 @@
 // 7. A register's finger (integer and character keys only, whose order is total) is the walk down
 //    to the first entry above a key `from`, with that entry: no entry lies between `from` and it.
 //    It holds only while the file holds what it held when the finger was made (the write count
-//    m_writes), or what an insertion or deletion in another register left it (KeepFingers: those
-//    touch their own nodes and fresh space only). A step from the finger's entry goes on through
+//    m_writes). A register's own insertions and deletions touch its nodes, its root block, fresh
+//    space and the next free word only: they break the fingers of the register they touch
+//    (BreakFingers) and leave the others' as they were, so they do not count (OwnWrites). A step from the finger's entry goes on through
 //    the walk (Successor); an insertion between `from` and the entry goes into the walk's leaf
 //    without a search, and one above every key leaves the finger on the new rightmost walk, so
 //    that records in key order go in at the right edge without a search (Insert). Every node a
@@ -290,7 +291,7 @@ int CvRegisterFile::TouchNode(const Register& r, int32_t address, int32_t parent
     if (status != kStorageOk) return SetStatus(status);
     int32_t* at = block->data.get() + (byte - blockAddress) / 4;
     if (at[1] < 0 || at[1] > r.order || at[0] != parent) return Damaged();
-    ++m_writes;
+    if (!m_ownWrites) ++m_writes;
     block->dirty = true;
     *slot = static_cast<int>(block - m_blocks.data());
     *words = at;
@@ -345,14 +346,65 @@ void CvRegisterFile::UseFingers(bool use) {
 }
 
 void CvRegisterFile::ForgetFingers() {
-    for (Finger& f : m_fingers) f.writes = -1;
+    for (FingerSet& set : m_fingers)
+        for (Finger& f : set.at) f.writes = -1;
 }
 
-// After an operation on register `except` that wrote only that register's nodes, its root block,
-// fresh space and the next free word: the other registers' fingers that held before it hold still.
-void CvRegisterFile::KeepFingers(int64_t before, int except) {
-    for (size_t i = 0; i < m_fingers.size(); ++i)
-        if (static_cast<int>(i) != except - 1 && m_fingers[i].writes == before) m_fingers[i].writes = m_writes;
+// The fingers of the register whose walk ends in the leaf at `leaf` (every one for 0) no longer
+// hold.
+void CvRegisterFile::BreakFingers(int reg, int32_t leaf) {
+    for (Finger& f : m_fingers[static_cast<size_t>(reg - 1)].at)
+        if (leaf == 0 || f.steps.empty() || f.steps.back().address == leaf) f.writes = -1;
+}
+
+void CvRegisterFile::UseFinger(int reg, Finger& finger) {
+    FingerSet& set = m_fingers[static_cast<size_t>(reg - 1)];
+    finger.used = ++set.clock;
+    set.last = static_cast<int>(&finger - set.at.data());
+}
+
+// A finger that did not hold at write count `holds`, else the one used longest ago.
+CvRegisterFile::Finger& CvRegisterFile::SpareFinger(int reg, int64_t holds) {
+    FingerSet& set = m_fingers[static_cast<size_t>(reg - 1)];
+    Finger* spare = &set.at[0];
+    for (Finger& f : set.at) {
+        if (f.writes != holds) return f;
+        if (f.used < spare->used) spare = &f;
+    }
+    return *spare;
+}
+
+// The finger a forward step from `key` goes on from, and how (*how): 0 its entry is the answer,
+// 1 the entry after it is, 2 a walk up and down from it finds it (the finger used last, when the
+// key lies beyond its entry), 3 a walk from the root (a spare finger).
+CvRegisterFile::Finger* CvRegisterFile::PickFinger(int reg, const int32_t* key, int* how) {
+    const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    FingerSet& set = m_fingers[static_cast<size_t>(reg - 1)];
+    for (int t = 0; t < kFingers; ++t) {
+        Finger& f = set.at[static_cast<size_t>((set.last + t) % kFingers)];
+        if (f.writes != m_writes || Compare(r, key, f.from.data()) < 0) continue;
+        const int beyond = f.found ? Compare(r, key, f.key.data()) : -1;
+        if (beyond > 0 && t > 0) continue;
+        *how = beyond < 0 ? 0 : beyond == 0 ? 1 : 2;
+        return &f;
+    }
+    *how = 3;
+    return &SpareFinger(reg, m_writes);
+}
+
+// A finger whose gap takes an insertion of `key`: it holds, and `key` lies above its `from` and
+// below its entry.
+CvRegisterFile::Finger* CvRegisterFile::CoveringFinger(int reg, const int32_t* key) {
+    const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    if (!Fingered(r)) return nullptr;
+    FingerSet& set = m_fingers[static_cast<size_t>(reg - 1)];
+    for (int t = 0; t < kFingers; ++t) {
+        Finger& f = set.at[static_cast<size_t>((set.last + t) % kFingers)];
+        if (f.writes == m_writes && !f.steps.empty() && Compare(r, f.from.data(), key) < 0 &&
+            (!f.found || Compare(r, key, f.key.data()) < 0))
+            return &f;
+    }
+    return nullptr;
 }
 
 bool CvRegisterFile::Fingered(const Register& r) const {
@@ -502,32 +554,22 @@ int CvRegisterFile::Seek(int reg, const int32_t* from, Finger& f) {
     return kStorageOk;
 }
 
-// Whether an insertion of `key` goes into the finger's walk: the finger holds, and `key` lies
-// above its `from` and below its entry.
-bool CvRegisterFile::FingerCovers(int reg, const int32_t* key) const {
-    const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
-    const Finger& f = m_fingers[static_cast<size_t>(reg - 1)];
-    return Fingered(r) && f.writes == m_writes && !f.steps.empty() && Compare(r, f.from.data(), key) < 0 &&
-           (!f.found || Compare(r, key, f.key.data()) < 0);
-}
-
 int CvRegisterFile::Adjacent(int reg, const int32_t* key, bool forward, bool live, Entry& entry) {
     const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
     const int k = r.keyWords;
     entry.found = false;
     const int64_t rounds = m_index.nextFree / (k + 2) + 1;
     if (forward && key && Fingered(r)) {
-        Finger& f = m_fingers[static_cast<size_t>(reg - 1)];
+        int how = 0;
+        Finger& f = *PickFinger(reg, key, &how);
+        UseFinger(reg, f);
         int status = kStorageOk;
-        const bool holds = f.writes == m_writes;
-        const int above = holds ? Compare(r, key, f.from.data()) : -1;
-        const int beyondEntry = holds && f.found ? Compare(r, key, f.key.data()) : -1;
-        if (above < 0)
-            status = Descend(reg, key, f);
-        else if (beyondEntry == 0)
+        if (how == 1)
             status = Successor(reg, f);
-        else if (beyondEntry > 0)
+        else if (how == 2)
             status = Seek(reg, key, f);
+        else if (how == 3)
+            status = Descend(reg, key, f);
         if (status != kStorageOk) return status;
         // A deleted entry moves the finger on; every move passes an entry.
         for (int64_t round = 0; round < rounds; ++round) {
@@ -676,12 +718,12 @@ int CvRegisterFile::Split(int reg, std::vector<Node>& path, std::vector<int>& at
 // The walk an insertion of `key` takes: the finger's when it covers the key (no node read yet),
 // else a search's. *edge: the walk runs along the right edge (every node left by its last
 // child), so the key lies above every key.
-int CvRegisterFile::InsertPath(int reg, const int32_t* key, bool covered, std::vector<Node>& path, std::vector<int>& at,
-                               bool* found, bool* edge) {
-    const Finger& f = m_fingers[static_cast<size_t>(reg - 1)];
+int CvRegisterFile::InsertPath(int reg, const int32_t* key, const Finger* cover, std::vector<Node>& path,
+                               std::vector<int>& at, bool* found, bool* edge) {
     *found = false;
     *edge = false;
-    if (covered) {
+    if (cover) {
+        const Finger& f = *cover;
         // The nodes are read as the insertion needs them.
         path.resize(f.steps.size());
         at.resize(f.steps.size());
@@ -701,20 +743,23 @@ int CvRegisterFile::InsertPath(int reg, const int32_t* key, bool covered, std::v
     return kStorageOk;
 }
 
-int CvRegisterFile::Insert(int reg, const int32_t* key, int32_t* dataAddress, bool* isNew, bool* rightmost) {
+int CvRegisterFile::Insert(int reg, const int32_t* key, int32_t* dataAddress, bool* isNew, Finger** fingered) {
     Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
-    Finger& finger = m_fingers[static_cast<size_t>(reg - 1)];
     const int k = r.keyWords;
     const size_t words = static_cast<size_t>(NodeWords(r));
     *isNew = false;
-    *rightmost = false;
+    *fingered = nullptr;
+    const int64_t start = m_writes;
     std::vector<Node>& path = m_path;
     std::vector<int>& at = m_at;
     bool found = false, edge = false;
-    const bool covered = FingerCovers(reg, key);
-    int status = InsertPath(reg, key, covered, path, at, &found, &edge);
-    finger.writes = -1;
+    Finger* cover = CoveringFinger(reg, key);
+    int status = InsertPath(reg, key, cover, path, at, &found, &edge);
     if (status != kStorageOk) return status;
+    if (cover) UseFinger(reg, *cover);
+    // What the insertion writes breaks the fingers through its leaf, or, splitting or reviving,
+    // every finger of the register.
+    BreakFingers(reg, found || path.empty() ? 0 : path.back().address);
     if (found) {
         Node& node = path.back();
         int32_t& data = node.w[DataAt(k, at.back())];
@@ -770,7 +815,8 @@ int CvRegisterFile::Insert(int reg, const int32_t* key, int32_t* dataAddress, bo
             w[ChildAt(k, j + 1)] = 0;
             w[1] = n + 1;
             if (!m_deferred && (status = WriteRun(std::vector<int>{slot})) != kStorageOk) return SetStatus(status);
-            return Inserted(reg, key, j, n, follow, covered, rightmost);
+            return Inserted(reg, key, j, n, follow, cover != nullptr, cover ? cover : &SpareFinger(reg, start),
+                            fingered);
         }
         if ((status = LoadNode(r, path, last)) != kStorageOk) return status;
         if (path[last].w[2] != 0 || j < 0 || j > path[last].w[1]) return Damaged();
@@ -786,35 +832,40 @@ int CvRegisterFile::Insert(int reg, const int32_t* key, int32_t* dataAddress, bo
     if (n + 1 <= r.order) {
         status = WriteNode(leaf);
         if (status != kStorageOk) return status;
-        return Inserted(reg, key, j, n, follow, covered, rightmost);
+        return Inserted(reg, key, j, n, follow, cover != nullptr, cover ? cover : &SpareFinger(reg, start), fingered);
     }
+    BreakFingers(reg, 0);
     status = Split(reg, path, at, follow ? &steps : nullptr);
     if (status != kStorageOk || !follow) return status;
-    // The finger waits on the new right edge; the caller stamps it once its writes are done.
+    // A finger waits on the new right edge; the caller stamps it once its writes are done.
+    Finger& finger = cover ? *cover : SpareFinger(reg, start);
+    UseFinger(reg, finger);
     finger.steps.swap(steps);
     std::copy_n(key, k, finger.from.begin());
     finger.found = false;
-    *rightmost = true;
+    *fingered = &finger;
     return kStorageOk;
 }
 
-// After `key` went into its leaf at `j` (of `n` entries) without a split: the finger goes on from
-// the new key. On the right edge it takes the walk the insertion took; in the gap it covered,
-// the walk stays and the entry after the new key is the one the finger held.
-int CvRegisterFile::Inserted(int reg, const int32_t* key, int j, int n, bool follow, bool covered, bool* fingered) {
+// After `key` went into its leaf at `j` (of `n` entries) without a split: `finger` (the one that
+// covered the gap, or a spare) goes on from the new key. On the right edge it takes the walk the
+// insertion took; in the gap it covered, the walk stays and the entry after the new key is the
+// one the finger held.
+int CvRegisterFile::Inserted(int reg, const int32_t* key, int j, int n, bool follow, bool covered, Finger* finger,
+                             Finger** fingered) {
     const int k = m_index.reg[static_cast<size_t>(reg - 1)].keyWords;
-    Finger& finger = m_fingers[static_cast<size_t>(reg - 1)];
     if (follow) {
+        UseFinger(reg, *finger);
         m_edge.back().at = n + 1;
-        finger.steps.swap(m_edge);
-        finger.found = false;
+        finger->steps.swap(m_edge);
+        finger->found = false;
     } else if (covered) {
-        finger.steps.back().at = j + 1;
+        finger->steps.back().at = j + 1;
     } else {
         return kStorageOk;
     }
-    std::copy_n(key, k, finger.from.begin());
-    *fingered = true;
+    std::copy_n(key, k, finger->from.begin());
+    *fingered = finger;
     return kStorageOk;
 }
 
@@ -937,14 +988,16 @@ int CvRegisterFile::WriteRecord(int reg, const int32_t* key, const int32_t* data
     if (r->variable) return RefuseVariable(reg, "BWRIRC", "write to");
     if (m_access != kAccessWrite) return SetStatus(kStorageReadOnly);
     if (m_writeFailed) return SetStatus(kStorageIoFailed);
-    const int64_t before = m_writes;
     int32_t address = 0;
-    bool isNew = false, rightmost = false;
-    status = Insert(reg, key, &address, &isNew, &rightmost);
-    if (status == kStorageOk && r->dataWords > 0) status = WriteWords(data, address, r->dataWords);
+    bool isNew = false;
+    Finger* fingered = nullptr;
+    {
+        OwnWrites own(*this);
+        status = Insert(reg, key, &address, &isNew, &fingered);
+        if (status == kStorageOk && r->dataWords > 0) status = WriteWords(data, address, r->dataWords);
+    }
     if (status != kStorageOk) return status;
-    KeepFingers(before, reg);
-    if (rightmost) m_fingers[static_cast<size_t>(reg - 1)].writes = m_writes;
+    if (fingered) fingered->writes = m_writes;
     r->position = 2;
     std::copy_n(key, r->keyWords, r->key.begin());
     r->dataAddress = address;
@@ -958,7 +1011,6 @@ int CvRegisterFile::DeleteRecord(int reg, const int32_t* key) {
     if (status != kStorageOk) return status;
     if (m_access != kAccessWrite) return SetStatus(kStorageReadOnly);
     if (m_writeFailed) return SetStatus(kStorageIoFailed);
-    const int64_t before = m_writes;
     std::vector<Node>& path = m_path;
     std::vector<int>& at = m_at;
     bool found = false;
@@ -969,11 +1021,10 @@ int CvRegisterFile::DeleteRecord(int reg, const int32_t* key) {
     if (data <= 0) return SetStatus(kStorageKeyNotFound);
     data = -data;
     m_index.lastData = data;
+    BreakFingers(reg, 0);
+    OwnWrites own(*this);
     status = WriteNode(path.back());
-    if (status != kStorageOk) return status;
-    KeepFingers(before, reg);
-    m_fingers[static_cast<size_t>(reg - 1)].writes = -1;
-    return SetStatus(kStorageOk);
+    return status != kStorageOk ? status : SetStatus(kStorageOk);
 }
 
 int CvRegisterFile::EmptyRegister(int reg) {
@@ -981,12 +1032,10 @@ int CvRegisterFile::EmptyRegister(int reg) {
     if (m_access != kAccessWrite) return SetStatus(kStorageReadOnly);
     if (m_writeFailed) return SetStatus(kStorageIoFailed);
     Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
-    const int64_t before = m_writes;
+    BreakFingers(reg, 0);
     int32_t zero = 0;
     int status = WriteWords(&zero, r.root, 1);
     if (status != kStorageOk) return status;
-    KeepFingers(before, reg);
-    m_fingers[static_cast<size_t>(reg - 1)].writes = -1;
     r.position = 0;
     return SetStatus(kStorageOk);
 }
@@ -1074,8 +1123,9 @@ int CvRegisterFile::WriteVariable(int reg, const int32_t* key, const int32_t* wo
     m_previousDeferred = previous;
     m_deferred = true;
     int32_t slots = 0;
-    bool isNew = false, rightmost = false;
-    status = Insert(reg, key, &slots, &isNew, &rightmost);
+    bool isNew = false;
+    Finger* fingered = nullptr;
+    status = Insert(reg, key, &slots, &isNew, &fingered);
     for (int s = 0; status == kStorageOk && s < r->dataWords; ++s) {
         if (s < static_cast<int>(blocks.size())) {
             status = WriteSlot(slots + s, blocks[static_cast<size_t>(s)].data(),
