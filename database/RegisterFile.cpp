@@ -41,9 +41,11 @@ constexpr int kDefaultBlocks = 20;  // the least a default cache holds
 constexpr int kDefaultBlockBytes = 8192;
 constexpr int kMinBlockBytes = 2000;
 constexpr int kMaxBlocks = 100;  // the most a caller may ask for
-// A default cache takes a 64th of the memory available, at most this much: a base has four files.
-constexpr std::uint64_t kMaxDefaultCacheBytes = std::uint64_t(64) << 20;
-constexpr int kMaxRunBlocks = 32;  // the longest run read or written in one call
+// A default cache takes a 16th of the memory available, at most this much: a base has four files,
+// and a cache that holds a register whole spares the rereads of a search that runs all over it.
+constexpr std::uint64_t kMaxDefaultCacheBytes = std::uint64_t(256) << 20;
+constexpr size_t kFirstHashEntries = 64;  // the hash grows with the blocks taken
+constexpr int kMaxRunBlocks = 32;         // the longest run read or written in one call
 constexpr int64_t kMaxWords = std::numeric_limits<int32_t>::max();
 
 void PrintFileMessage(const char* routine, const char* verb, const char* preposition, const std::string& name,
@@ -64,14 +66,16 @@ void FillUnwritten(unsigned char* at, int64_t bytes) {
     for (; b < bytes; ++b) at[b] = b % 2 == 0 ? '/' : '*';
 }
 
-inline size_t HashOf(int64_t blockNumber, size_t mask) {
-    return static_cast<size_t>((static_cast<uint64_t>(blockNumber) * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+// A block's place in the hash, from its byte address (a multiple of the block size): the product's
+// high bits, where every bit of the address counts.
+inline size_t HashOf(int64_t blockAddress, size_t mask) {
+    return static_cast<size_t>((static_cast<uint64_t>(blockAddress) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
 }
 
 }  // namespace
 
 int CvRegisterFile::DefaultCacheBlocks() {
-    const std::uint64_t bytes = std::min(vx::GetMemoryBudget() / 64, kMaxDefaultCacheBytes);
+    const std::uint64_t bytes = std::min(vx::GetMemoryBudget() / 16, kMaxDefaultCacheBytes);
     return std::max(kDefaultBlocks, static_cast<int>(bytes / kDefaultBlockBytes));
 }
 
@@ -100,8 +104,8 @@ int CvRegisterFile::SetBlocks(int count, int bytes) {
         int status = Flush();
         if (status != kStorageOk) return status;
     }
-    size_t hash = 1;
-    while (hash < 2 * static_cast<size_t>(count)) hash *= 2;
+    size_t hash = kFirstHashEntries;
+    while (hash < 2 * static_cast<size_t>(std::min(count, kMaxBlocks))) hash *= 2;
     try {
         std::vector<CvFileBlock> blocks;
         blocks.reserve(static_cast<size_t>(count));
@@ -113,6 +117,7 @@ int CvRegisterFile::SetBlocks(int count, int bytes) {
     }
     m_capacity = count;
     m_blockSize = bytes;
+    m_blockMask = (bytes & (bytes - 1)) == 0 ? bytes - 1 : 0;
     ResetBlocks();
     return SetStatus(kStorageOk);
 }
@@ -127,6 +132,7 @@ void CvRegisterFile::ResetBlocks() {
         LinkNewest(static_cast<int>(i));
     }
     m_lastBlock = -1;
+    m_recent.fill(Recent{});
     m_nextMiss = -1;
     m_readRun = 1;
 }
@@ -168,30 +174,37 @@ void CvRegisterFile::LinkOldest(int slot) {
 
 int CvRegisterFile::FindSlot(int64_t blockAddress) const {
     const size_t mask = m_hash.size() - 1;
-    for (size_t i = HashOf(blockAddress / m_blockSize, mask);; i = (i + 1) & mask) {
+    for (size_t i = HashOf(blockAddress, mask);; i = (i + 1) & mask) {
         const HashEntry& h = m_hash[i];
         if (h.slot < 0) return -1;
         if (h.address == blockAddress) return h.slot;
     }
 }
 
+void CvRegisterFile::GrowHash() {
+    std::vector<HashEntry> table(2 * m_hash.size());
+    m_hash.swap(table);
+    for (size_t i = 0; i < m_blocks.size(); ++i)
+        if (m_blocks[i].address >= 0) HashInsert(static_cast<int>(i));
+}
+
 void CvRegisterFile::HashInsert(int slot) {
     const int64_t address = m_blocks[static_cast<size_t>(slot)].address;
     const size_t mask = m_hash.size() - 1;
-    size_t i = HashOf(address / m_blockSize, mask);
+    size_t i = HashOf(address, mask);
     while (m_hash[i].slot >= 0) i = (i + 1) & mask;
     m_hash[i] = HashEntry{address, slot};
 }
 
 void CvRegisterFile::HashErase(int64_t blockAddress) {
     const size_t mask = m_hash.size() - 1;
-    size_t i = HashOf(blockAddress / m_blockSize, mask);
+    size_t i = HashOf(blockAddress, mask);
     while (m_hash[i].slot >= 0 && m_hash[i].address != blockAddress) i = (i + 1) & mask;
     if (m_hash[i].slot < 0) return;
     m_hash[i].slot = -1;
     // Entries after the hole that could not have been placed in it move back into it.
     for (size_t j = (i + 1) & mask; m_hash[j].slot >= 0; j = (j + 1) & mask) {
-        const size_t home = HashOf(m_hash[j].address / m_blockSize, mask);
+        const size_t home = HashOf(m_hash[j].address, mask);
         const bool between = i <= j ? (home > i && home <= j) : (home > i || home <= j);
         if (between) continue;
         m_hash[i] = m_hash[j];
@@ -303,6 +316,8 @@ int CvRegisterFile::PutNextFree() {
 int CvRegisterFile::TakeSlot(int* out) {
     if (static_cast<int>(m_blocks.size()) < m_capacity) {
         try {
+            // The hash stays at most half full.
+            if (2 * (m_blocks.size() + 1) > m_hash.size()) GrowHash();
             CvFileBlock block;
             // Filled by the read or the fill pattern before any word is used.
             block.data.reset(new int32_t[static_cast<size_t>(m_blockSize / 4)]);
@@ -400,10 +415,18 @@ int CvRegisterFile::GetBlock(int64_t blockAddress, CvFileBlock** out) {
         return kStorageOk;
     }
     if (m_capacity <= 0) return kStorageInvalid;
-    int slot = FindSlot(blockAddress);
+    // The few blocks used last first: a record's work goes back and forth among them.
+    int slot = -1;
+    for (const Recent& r : m_recent)
+        if (r.address == blockAddress && m_blocks[static_cast<size_t>(r.slot)].address == blockAddress) slot = r.slot;
     if (slot < 0) {
-        int status = Miss(blockAddress, &slot);
-        if (status != kStorageOk) return status;
+        slot = FindSlot(blockAddress);
+        if (slot < 0) {
+            int status = Miss(blockAddress, &slot);
+            if (status != kStorageOk) return status;
+        }
+        m_recent[m_nextRecent] = Recent{blockAddress, slot};
+        m_nextRecent = (m_nextRecent + 1) % static_cast<int>(m_recent.size());
     }
     if (slot != m_newest) {
         Unlink(slot);
@@ -427,13 +450,31 @@ int CvRegisterFile::Transfer(int32_t* read, const int32_t* write, int64_t addres
     }
     // Any write may change what a register's finger walked through.
     if (write && !m_ownWrites) ++m_writes;
+    // Words within the block used last, the most common case, go without the walk over blocks.
+    if (m_lastBlock >= 0) {
+        CvFileBlock& b = m_blocks[static_cast<size_t>(m_lastBlock)];
+        const int64_t at = address * 4 - b.address;
+        if (count > 0 && b.address >= 0 && at >= 0 && at + count * 4 <= m_blockSize) {
+            auto* data = reinterpret_cast<unsigned char*>(b.data.get()) + at;
+            if (!write) {
+                std::memcpy(read, data, static_cast<size_t>(count) * 4);
+                return SetStatus(kStorageOk);
+            }
+            std::memcpy(data, write, static_cast<size_t>(count) * 4);
+            b.dirty = true;
+            m_logicalSize = std::max(m_logicalSize, (address + count) * 4);
+            if (!m_deferred && WriteRun(std::vector<int>{m_lastBlock}) != kStorageOk)
+                return SetStatus(kStorageIoFailed);
+            return SetStatus(kStorageOk);
+        }
+    }
     int64_t byte = address * 4;
     const int64_t end = (address + count) * 4;
     auto* readBytes = reinterpret_cast<unsigned char*>(read);
     const auto* writeBytes = reinterpret_cast<const unsigned char*>(write);
     CvFileBlock* last = nullptr;
     while (byte < end) {
-        int64_t blockAddress = byte / m_blockSize * m_blockSize;
+        int64_t blockAddress = BlockOf(byte);
         int64_t inBlock = byte - blockAddress;
         int64_t piece = std::min<int64_t>(m_blockSize - inBlock, end - byte);
         CvFileBlock* block = nullptr;

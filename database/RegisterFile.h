@@ -211,6 +211,10 @@ private:
     };
 
     // Cache
+    // The address of the block that holds byte `byte`.
+    int64_t BlockOf(int64_t byte) const {
+        return m_blockMask != 0 ? byte & ~m_blockMask : byte / m_blockSize * m_blockSize;
+    }
     int GetBlock(int64_t blockAddress, CvFileBlock** out);
     int Miss(int64_t blockAddress, int* out);
     int TakeSlot(int* out);
@@ -220,6 +224,7 @@ private:
     int ReadRun(const std::vector<int>& slots, int64_t blockAddress);
     int FindSlot(int64_t blockAddress) const;
     void HashInsert(int slot);
+    void GrowHash();
     void HashErase(int64_t blockAddress);
     void Unlink(int slot);
     void LinkNewest(int slot);
@@ -233,7 +238,27 @@ private:
     int LoadDescription();
     int CheckRegisterNumber(int reg, Register** out);
     int NodeWords(const Register& r) const { return (r.order + 1) * (r.keyWords + 2) + 3; }
-    int Compare(const Register& r, const int32_t* a, const int32_t* b) const;
+    // Keys by the register's type: -1, 0 or 1. Character keys compare as unsigned bytes in order,
+    // so that a key padded with 0xFF sorts after every key it prefixes whatever byte follows
+    // (ASCII keys sort as they always did); each word read as big-endian compares its 4 bytes so.
+    int Compare(const Register& r, const int32_t* a, const int32_t* b) const {
+        if (r.type == kKeyChar) {
+            for (int i = 0; i < r.keyWords; ++i) {
+                if (a[i] == b[i]) continue;
+                return __builtin_bswap32(static_cast<uint32_t>(a[i])) < __builtin_bswap32(static_cast<uint32_t>(b[i]))
+                           ? -1
+                           : 1;
+            }
+            return 0;
+        }
+        if (r.type == kKeyInt) {
+            for (int i = 0; i < r.keyWords; ++i)
+                if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+            return 0;
+        }
+        return CompareOther(r, a, b);
+    }
+    int CompareOther(const Register& r, const int32_t* a, const int32_t* b) const;
     int Damaged();
     int ReadNode(const Register& r, int32_t address, int32_t parent, Node& node);
     int WriteNode(const Node& node);
@@ -261,9 +286,10 @@ private:
                    bool* found, bool* edge);
     int Inserted(int reg, const int32_t* key, int j, int n, bool follow, bool covered, Finger* finger,
                  Finger** fingered);
+    int InsertAtFinger(int reg, const int32_t* key, Finger& finger, int32_t* dataAddress, bool* done);
     int TouchNode(const Register& r, int32_t address, int32_t parent, int32_t** words, int* slot);
     int PutNextFree();
-    int Split(int reg, std::vector<Node>& path, std::vector<int>& at, std::vector<WalkStep>* rightmost);
+    int Split(int reg, std::vector<Node>& path, std::vector<int>& at, std::vector<WalkStep>* rightmost, size_t* top);
     void ForgetFingers();
     // Marks the writes of a register's own insertion or deletion while it lives: they break only
     // the fingers the operation breaks itself.
@@ -296,6 +322,7 @@ private:
     int m_kind = kPlainFile;
     std::string m_fileName;
     int m_blockSize = 8192;
+    int64_t m_blockMask = 8191;         // block size - 1 when it is a power of two, else 0
     int m_capacity = 0;                 // blocks the cache may hold
     std::vector<CvFileBlock> m_blocks;  // taken as needed, up to m_capacity (reserved: never moves)
     struct HashEntry {
@@ -305,6 +332,12 @@ private:
     std::vector<HashEntry> m_hash;     // open addressing by block number
     int m_oldest = -1, m_newest = -1;  // the ends of the order of use
     int m_lastBlock = -1;
+    struct Recent {
+        int64_t address = -1;
+        int slot = -1;
+    };
+    std::array<Recent, 4> m_recent{};  // blocks found last, checked before the hash
+    int m_nextRecent = 0;
     int64_t m_diskBytes = 0;  // bytes the file holds on the disk (known while the sole writer)
     int64_t m_nextMiss = -1;  // the block number a read running on would miss next
     int m_readRun = 1;        // blocks the next such miss reads

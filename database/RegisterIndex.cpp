@@ -24,14 +24,17 @@
 //    PeekNode, Adjacent, Successor, ReadSlot).
 // 7. A register's finger (integer and character keys only, whose order is total) is the walk down
 //    to the first entry above a key `from`, with that entry: no entry lies between `from` and it.
-//    It holds only while the file holds what it held when the finger was made (the write count
-//    m_writes). A register's own insertions and deletions touch its nodes, its root block, fresh
-//    space and the next free word only: they break the fingers of the register they touch
-//    (BreakFingers) and leave the others' as they were, so they do not count (OwnWrites). A step from the finger's entry goes on through
-//    the walk (Successor); an insertion between `from` and the entry goes into the walk's leaf
-//    without a search, and one above every key leaves the finger on the new rightmost walk, so
-//    that records in key order go in at the right edge without a search (Insert). Every node a
-//    finger leads to is read and checked again as a search would read it.
+//    A register keeps a few (FingerSet). A finger holds only while the file holds what it held
+//    when the finger was made (the write count m_writes). A register's own insertions and
+//    deletions touch its nodes, its root block, fresh space and the next free word only: they
+//    break the fingers that pass through a node they change (BreakFingers, and after a split the
+//    fingers through the highest node it changed) and leave the others as they were, so their
+//    writes do not count (OwnWrites). A step from a finger's entry goes on through its walk
+//    (Successor), one a little beyond it climbs and descends from it (Seek); an insertion between
+//    `from` and the entry goes into the walk's leaf without a search, and one above every key
+//    leaves a finger on the new rightmost walk, so that records in key order go in at the right
+//    edge without a search (Insert). Every node a finger leads to is read and checked again as a
+//    search would read it.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -83,14 +86,8 @@ inline size_t ChildAt(int k, int i) { return static_cast<size_t>(2 + i * (k + 2)
 
 }  // namespace
 
-int CvRegisterFile::Compare(const Register& r, const int32_t* a, const int32_t* b) const {
+int CvRegisterFile::CompareOther(const Register& r, const int32_t* a, const int32_t* b) const {
     switch (r.type) {
-    case kKeyChar: {
-        // Bytes unsigned and in order, so that a key padded with 0xFF sorts after every key it
-        // prefixes whatever byte follows; ASCII keys sort as they always did.
-        int c = std::memcmp(a, b, static_cast<size_t>(r.keyWords) * 4);
-        return c < 0 ? -1 : (c > 0 ? 1 : 0);
-    }
     case kKeyReal:
         for (int i = 0; i < r.keyWords; ++i) {
             float x, y;
@@ -230,7 +227,7 @@ int CvRegisterFile::PeekNode(const Register& r, int32_t address, int32_t parent,
     if (address < kMinNodeAddress || n < 3 || n > kNodeBufferWords || int64_t(address) + n > m_index.nextFree)
         return Damaged();
     const int64_t byte = int64_t(address) * 4;
-    const int64_t blockAddress = byte / m_blockSize * m_blockSize;
+    const int64_t blockAddress = BlockOf(byte);
     const int32_t* at = nullptr;
     if (byte + 4 * int64_t(n) <= blockAddress + m_blockSize) {
         CvFileBlock* block = nullptr;
@@ -284,7 +281,7 @@ int CvRegisterFile::TouchNode(const Register& r, int32_t address, int32_t parent
     if (address < kMinNodeAddress || n < 3 || n > kNodeBufferWords || int64_t(address) + n > m_index.nextFree)
         return Damaged();
     const int64_t byte = int64_t(address) * 4;
-    const int64_t blockAddress = byte / m_blockSize * m_blockSize;
+    const int64_t blockAddress = BlockOf(byte);
     if (byte + 4 * int64_t(n) > blockAddress + m_blockSize) return kStorageOk;
     CvFileBlock* block = nullptr;
     int status = GetBlock(blockAddress, &block);
@@ -642,8 +639,11 @@ int CvRegisterFile::SetParent(const Register& r, int32_t child, int32_t parent) 
 
 // Splits the overfull node at the end of `path` and the parents it overfills in turn. The nodes
 // above the first are read as the split reaches them. When the insertion was at the right edge,
-// `rightmost` (the walk's steps on entry) becomes the walk along the new right edge.
-int CvRegisterFile::Split(int reg, std::vector<Node>& path, std::vector<int>& at, std::vector<WalkStep>* rightmost) {
+// `rightmost` (the walk's steps on entry) becomes the walk along the new right edge. *top: the
+// level of the highest node changed (0 when the root split).
+int CvRegisterFile::Split(int reg, std::vector<Node>& path, std::vector<int>& at, std::vector<WalkStep>* rightmost,
+                          size_t* top) {
+    *top = 0;
     const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
     const int k = r.keyWords, m = r.order, half = m / 2, e = k + 2;
     const size_t words = static_cast<size_t>(NodeWords(r));
@@ -710,6 +710,7 @@ int CvRegisterFile::Split(int reg, std::vector<Node>& path, std::vector<int>& at
         up.w[1] = n + 1;
         if (n + 1 <= m) {
             if (rightmost) (*rightmost)[level - 1].at = n + 1;
+            *top = level - 1;
             return WriteNode(up);
         }
     }
@@ -754,6 +755,15 @@ int CvRegisterFile::Insert(int reg, const int32_t* key, int32_t* dataAddress, bo
     std::vector<int>& at = m_at;
     bool found = false, edge = false;
     Finger* cover = CoveringFinger(reg, key);
+    if (cover && !r.variable) {
+        bool done = false;
+        int status = InsertAtFinger(reg, key, *cover, dataAddress, &done);
+        if (status != kStorageOk || done) {
+            *isNew = done;
+            if (done) *fingered = cover;
+            return status;
+        }
+    }
     int status = InsertPath(reg, key, cover, path, at, &found, &edge);
     if (status != kStorageOk) return status;
     if (cover) UseFinger(reg, *cover);
@@ -834,8 +844,13 @@ int CvRegisterFile::Insert(int reg, const int32_t* key, int32_t* dataAddress, bo
         if (status != kStorageOk) return status;
         return Inserted(reg, key, j, n, follow, cover != nullptr, cover ? cover : &SpareFinger(reg, start), fingered);
     }
-    BreakFingers(reg, 0);
-    status = Split(reg, path, at, follow ? &steps : nullptr);
+    // The split changes the nodes from the leaf up to the one that takes the last middle entry
+    // (the root, when it splits): the fingers through that one no longer hold.
+    size_t top = 0;
+    status = Split(reg, path, at, follow ? &steps : nullptr, &top);
+    const int32_t topAddress = status == kStorageOk ? path[top].address : 0;
+    for (Finger& f : m_fingers[static_cast<size_t>(reg - 1)].at)
+        if (topAddress == 0 || top == 0 || (f.steps.size() > top && f.steps[top].address == topAddress)) f.writes = -1;
     if (status != kStorageOk || !follow) return status;
     // A finger waits on the new right edge; the caller stamps it once its writes are done.
     Finger& finger = cover ? *cover : SpareFinger(reg, start);
@@ -844,6 +859,41 @@ int CvRegisterFile::Insert(int reg, const int32_t* key, int32_t* dataAddress, bo
     std::copy_n(key, k, finger.from.begin());
     finger.found = false;
     *fingered = &finger;
+    return kStorageOk;
+}
+
+// An insertion into the gap of `finger` whose leaf has room and lies in one block: the entry goes
+// in where the leaf lies in the cache, and the finger goes on from the new key (on the right edge
+// its walk stays the right edge). *done false: nothing was written, the caller inserts as usual.
+int CvRegisterFile::InsertAtFinger(int reg, const int32_t* key, Finger& finger, int32_t* dataAddress, bool* done) {
+    const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    const int k = r.keyWords;
+    *done = false;
+    const size_t last = finger.steps.size() - 1;
+    const int32_t leaf = finger.steps[last].address, parent = last > 0 ? finger.steps[last - 1].address : 0;
+    const int j = finger.steps[last].at;
+    int32_t* w = nullptr;
+    int slot = -1;
+    int status = TouchNode(r, leaf, parent, &w, &slot);
+    if (status != kStorageOk || !w || w[2] != 0 || w[1] >= r.order || j < 0 || j > w[1]) return status;
+    UseFinger(reg, finger);
+    BreakFingers(reg, leaf);
+    if ((status = Allocate(r.dataWords, dataAddress)) != kStorageOk) return status;
+    // Writing the next free word through (write-through mode) may have moved the block.
+    if (!m_deferred && (status = TouchNode(r, leaf, parent, &w, &slot)) != kStorageOk) return status;
+    if (!w) return Damaged();
+    const int n = w[1];
+    std::memmove(&w[KeyAt(k, j + 1)], &w[KeyAt(k, j)], static_cast<size_t>(n - j) * (k + 2) * 4);
+    std::copy_n(key, k, &w[KeyAt(k, j)]);
+    w[DataAt(k, j)] = *dataAddress;
+    w[ChildAt(k, j + 1)] = 0;
+    w[1] = n + 1;
+    if (!m_deferred && (status = WriteRun(std::vector<int>{slot})) != kStorageOk) return SetStatus(status);
+    // On the right edge (no entry above the gap) the leaf's count grows; in a gap the entry after
+    // the new key is the one the finger held.
+    finger.steps[last].at = finger.found ? j + 1 : n + 1;
+    std::copy_n(key, k, finger.from.begin());
+    *done = true;
     return kStorageOk;
 }
 

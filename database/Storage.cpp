@@ -71,12 +71,7 @@ int ShareModeOf(const char* share) {
     return kShareNone;
 }
 
-CvStorageUnits& CvStorageUnits::Instance() {
-    static CvStorageUnits units;
-    return units;
-}
-
-CvRegisterFile* CvStorageUnits::Use(int unit) {
+CvRegisterFile* CvStorageUnits::Make(int unit) {
     if (unit == 0) return nullptr;
     if (unit < 0 || unit >= kStorageUnits) {
         char text[80];
@@ -97,12 +92,6 @@ CvRegisterFile* CvStorageUnits::OpenFile(int unit) {
     if (unit <= 0 || unit >= kStorageUnits) return nullptr;
     CvRegisterFile* file = m_units[static_cast<size_t>(unit)].file.get();
     return file && file->IsOpen() ? file : nullptr;
-}
-
-void CvStorageUnits::Release(int unit) {
-    if (unit <= 0 || unit >= kStorageUnits) return;
-    Unit& u = m_units[static_cast<size_t>(unit)];
-    if (u.file && !u.file->IsOpen()) u.file.reset();
 }
 
 void CvStorageUnits::SetFileIo(int unit, CvFileIo* io) {

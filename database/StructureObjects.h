@@ -578,7 +578,9 @@ public:
 
 private:
     template <class R> static const RecordKind& Kind() {
-        return *FindRecordKind(R::kType, std::is_same_v<R, SectPointStruct>);
+        // A row of the constant table, looked up once per record type.
+        static const RecordKind& kind = *FindRecordKind(R::kType, std::is_same_v<R, SectPointStruct>);
+        return kind;
     }
     // Record operations (StructureRecords.cpp).
     struct RecordKeys {

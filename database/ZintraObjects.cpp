@@ -233,7 +233,7 @@ int CvZintra::NewObject(int32_t code1, int32_t code2, const std::array<int32_t, 
     head[1] = code2;
     std::copy(id.begin(), id.end(), head.begin() + 2);
     head[11] = (kind % 100 & 0xFF) | ((kind / 100 & 0xFF) << 8);
-    head[12] = DateStamp();
+    head[12] = HeadStamp();
     if (WriteWords(0, head.data(), address, kHeadWords)) return m_errorWord;
     const int32_t k1[2] = {code1, address}, k2[2] = {code2, address};
     if (SetKey(1, k1, true, 0) || SetKey(2, k2, true, 0)) return m_errorWord;
@@ -273,7 +273,7 @@ int CvZintra::RewriteObject(int32_t code1, int32_t code2, const std::array<int32
     std::copy(id.begin(), id.end(), head.begin() + 2);
     head[11] = static_cast<int32_t>((static_cast<uint32_t>(old[11]) & 0xFFFF0000u) | (kind % 100 & 0xFF) |
                                     ((kind / 100 & 0xFF) << 8));
-    head[12] = DateStamp();
+    head[12] = HeadStamp();
     m_headImage = head;
     return WriteHead();
 }
@@ -299,7 +299,7 @@ int CvZintra::qusobj(int mode) {
     if (!IsBlank(&head[2]) && SetKey(3, IdentifierKey(&head[2], m_head).data(), false, kKey3Missing))
         return m_errorWord;
     m_headImage[11] = WithBit(head[11], kStatusDeleted, true);
-    m_headImage[12] = DateStamp();
+    m_headImage[12] = HeadStamp();
     if (WriteHead()) return m_errorWord;
     return sharing ? Unshare() : 0;
 }
@@ -369,7 +369,7 @@ int CvZintra::qlstat(int op) {
     if (op == 0)
         w = WithStatus(w, 0);
     else if (op == 1)
-        m_headImage[12] = DateStamp();
+        m_headImage[12] = HeadStamp();
     else if (op >= 2 && op <= 7)
         w = WithBit(w, op - 1, true);
     else if (op >= 12 && op <= 17)
@@ -570,7 +570,7 @@ int CvZintra::qurepk(int mode, double north, double east, double height) {
 int CvZintra::quwrpk(double north, double east, double height) {
     if (m_point == 0) return Refuse(kNoPointToWrite);
     if (WritePointAt(m_point, north, east, height, m_pointImage[3]) || ReadPoint(m_point)) return m_errorWord;
-    m_headImage[12] = DateStamp();
+    m_headImage[12] = HeadStamp();
     return WriteHead();
 }
 
@@ -863,9 +863,24 @@ int CvZintra::qugdyn(int owner, int type, int* found) {
     int32_t first = 0, ownerWord = 0;
     if (type > kMaxType || AttributeOwner(owner, &first, &ownerWord)) return m_errorWord;
     const int64_t limit = m_dataNext / 2 + 1;
+    // A value of fixed length comes with its link and type in one read where the record holds it
+    // whole: the first attribute of a record object is most often the one sought.
+    const int fixed = AttributeLength(type);
     for (int32_t a = first, step = 0; a != 0; ++step) {
         int32_t w[3];
         if (step > limit || CheckData(a, 2)) return Refuse(kDamaged);
+        if (fixed >= 1 && fixed < kMaxValue && int64_t(a) + 2 + fixed <= m_dataNext && int64_t(a) + 2 <= FileWords(1)) {
+            if (ReadWords(1, m_attrRead.data(), a, 2 + fixed)) return m_errorWord;
+            if (m_attrRead[1] == type) {
+                std::copy_n(m_attrRead.begin() + 2, fixed, m_attrBuffer.begin());
+                m_attr = a;
+                m_attrType = type;
+                *found = 1;
+                return 0;
+            }
+            a = m_attrRead[0];
+            continue;
+        }
         if (ReadWords(1, w, a, 2)) return m_errorWord;
         if (w[1] == type) {
             int length = AttributeLength(type);
@@ -909,7 +924,7 @@ int CvZintra::qusdyn(int owner) {
     }
     m_attr = 0;
     if (m_head == 0) return 0;
-    m_headImage[12] = DateStamp();
+    m_headImage[12] = HeadStamp();
     return WriteHead();
 }
 

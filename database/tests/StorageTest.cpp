@@ -160,9 +160,9 @@ TEST_F(StorageTest, TheDefaultCacheTakesAShareOfTheMemoryAvailable) {
     const struct {
         std::uint64_t available;
         int blocks;
-    } rows[] = {{std::uint64_t(1) << 20, 20},                  // little memory: still 20 blocks
-                {std::uint64_t(640) << 20, 1280},              // a 64th: 10 MiB of 8192-byte blocks
-                {std::uint64_t(1) << 40, (64 << 20) / 8192}};  // at most 64 MiB
+    } rows[] = {{std::uint64_t(1) << 20, 20},                   // little memory: still 20 blocks
+                {std::uint64_t(640) << 20, 5120},               // a 16th: 40 MiB of 8192-byte blocks
+                {std::uint64_t(1) << 40, (256 << 20) / 8192}};  // at most 256 MiB
     for (const auto& row : rows) {
         SCOPED_TRACE(row.available);
         const auto previous = vx::SetMemoryBudgetSource([&] { return row.available; });
