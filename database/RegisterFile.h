@@ -287,6 +287,9 @@ private:
     int Inserted(int reg, const int32_t* key, int j, int n, bool follow, bool covered, Finger* finger,
                  Finger** fingered);
     int InsertAtFinger(int reg, const int32_t* key, Finger& finger, int32_t* dataAddress, bool* done);
+    int Revive(const Register& r, Node& node, int j, int32_t* dataAddress);
+    int InsertIntoLeaf(int reg, const int32_t* key, int32_t dataAddress, bool follow, bool covered, Finger& finger,
+                       Finger** fingered);
     int TouchNode(const Register& r, int32_t address, int32_t parent, int32_t** words, int* slot);
     int PutNextFree();
     int Split(int reg, std::vector<Node>& path, std::vector<int>& at, std::vector<WalkStep>* rightmost, size_t* top);

@@ -744,16 +744,15 @@ int CvRegisterFile::InsertPath(int reg, const int32_t* key, const Finger* cover,
     return kStorageOk;
 }
 
+// Inserting a key, in steps:
+// 1. Into the gap of a finger whose leaf has room: in place, no walk (InsertAtFinger).
+// 2. Otherwise the walk: the finger's, or a search's (InsertPath); a key found is revived.
+// 3. An empty register first takes its root node; then the record is allocated.
+// 4. The entry goes into the leaf, which is split when it overflows (InsertIntoLeaf, Split).
 int CvRegisterFile::Insert(int reg, const int32_t* key, int32_t* dataAddress, bool* isNew, Finger** fingered) {
     Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
-    const int k = r.keyWords;
-    const size_t words = static_cast<size_t>(NodeWords(r));
     *isNew = false;
     *fingered = nullptr;
-    const int64_t start = m_writes;
-    std::vector<Node>& path = m_path;
-    std::vector<int>& at = m_at;
-    bool found = false, edge = false;
     Finger* cover = CoveringFinger(reg, key);
     if (cover && !r.variable) {
         bool done = false;
@@ -764,26 +763,21 @@ int CvRegisterFile::Insert(int reg, const int32_t* key, int32_t* dataAddress, bo
             return status;
         }
     }
+    const int64_t start = m_writes;
+    std::vector<Node>& path = m_path;
+    std::vector<int>& at = m_at;
+    bool found = false, edge = false;
     int status = InsertPath(reg, key, cover, path, at, &found, &edge);
     if (status != kStorageOk) return status;
     if (cover) UseFinger(reg, *cover);
-    // What the insertion writes breaks the fingers through its leaf, or, splitting or reviving,
-    // every finger of the register.
+    // What the insertion writes breaks the fingers through its leaf, or, reviving or making the
+    // root, every finger of the register.
     BreakFingers(reg, found || path.empty() ? 0 : path.back().address);
-    if (found) {
-        Node& node = path.back();
-        int32_t& data = node.w[DataAt(k, at.back())];
-        if (data < 0) {
-            data = -data;
-            status = WriteNode(node);
-            if (status != kStorageOk) return status;
-        }
-        *dataAddress = data;
-        return kStorageOk;
-    }
+    if (found) return Revive(r, path.back(), at.back(), dataAddress);
     *isNew = true;
     if (path.empty()) {
         // An empty register takes its root node first, then the record.
+        const size_t words = static_cast<size_t>(NodeWords(r));
         int32_t rootAddress = 0;
         status = Allocate(static_cast<int32_t>(words), &rootAddress);
         if (status != kStorageOk) return status;
@@ -795,10 +789,9 @@ int CvRegisterFile::Insert(int reg, const int32_t* key, int32_t* dataAddress, bo
         if (status != kStorageOk) return status;
     }
     const bool follow = edge && Fingered(r);
-    std::vector<WalkStep>& steps = m_edge;
     if (follow) {
-        steps.resize(path.size());
-        for (size_t l = 0; l < path.size(); ++l) steps[l] = WalkStep{path[l].address, at[l]};
+        m_edge.resize(path.size());
+        for (size_t l = 0; l < path.size(); ++l) m_edge[l] = WalkStep{path[l].address, at[l]};
     }
     status = Allocate(r.dataWords, dataAddress);
     if (status != kStorageOk) return status;
@@ -808,54 +801,60 @@ int CvRegisterFile::Insert(int reg, const int32_t* key, int32_t* dataAddress, bo
         status = WriteWords(zeros.data(), *dataAddress, r.dataWords);
         if (status != kStorageOk) return status;
     }
+    Finger& spare = cover ? *cover : SpareFinger(reg, start);
+    return InsertIntoLeaf(reg, key, *dataAddress, follow, cover != nullptr, spare, fingered);
+}
+
+// A key found again: a deleted entry comes back to life; *dataAddress its record.
+int CvRegisterFile::Revive(const Register& r, Node& node, int j, int32_t* dataAddress) {
+    int32_t& data = node.w[DataAt(r.keyWords, j)];
+    if (data < 0) {
+        data = -data;
+        int status = WriteNode(node);
+        if (status != kStorageOk) return status;
+    }
+    *dataAddress = data;
+    return kStorageOk;
+}
+
+// Step 4 of an insertion: the entry into the leaf at the end of the walk (m_path, m_at), split
+// when it overflows. `finger` goes on from the new key (Inserted), or, on the right edge after a
+// split, takes the new right edge (m_edge on entry: the walk's steps).
+int CvRegisterFile::InsertIntoLeaf(int reg, const int32_t* key, int32_t dataAddress, bool follow, bool covered,
+                                   Finger& finger, Finger** fingered) {
+    const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    const int k = r.keyWords;
+    std::vector<Node>& path = m_path;
+    std::vector<int>& at = m_at;
     const int j = at.back();
     const size_t last = path.size() - 1;
-    if (path[last].w.empty()) {
-        // A leaf with room takes the entry where it lies in the cache.
-        int32_t* w = nullptr;
-        int slot = -1;
-        status = TouchNode(r, path[last].address, last > 0 ? path[last - 1].address : 0, &w, &slot);
-        if (status != kStorageOk) return status;
-        if (w && w[1] < r.order) {
-            const int n = w[1];
-            if (w[2] != 0 || j < 0 || j > n) return Damaged();
-            std::memmove(&w[KeyAt(k, j + 1)], &w[KeyAt(k, j)], static_cast<size_t>(n - j) * (k + 2) * 4);
-            std::copy_n(key, k, &w[KeyAt(k, j)]);
-            w[DataAt(k, j)] = *dataAddress;
-            w[ChildAt(k, j + 1)] = 0;
-            w[1] = n + 1;
-            if (!m_deferred && (status = WriteRun(std::vector<int>{slot})) != kStorageOk) return SetStatus(status);
-            return Inserted(reg, key, j, n, follow, cover != nullptr, cover ? cover : &SpareFinger(reg, start),
-                            fingered);
-        }
-        if ((status = LoadNode(r, path, last)) != kStorageOk) return status;
-        if (path[last].w[2] != 0 || j < 0 || j > path[last].w[1]) return Damaged();
-    }
-    Node& leaf = path.back();
+    int status = LoadNode(r, path, last);
+    if (status != kStorageOk) return status;
+    Node& leaf = path[last];
+    if (leaf.w[2] != 0 || j < 0 || j > leaf.w[1]) return Damaged();
     const int n = leaf.w[1];
     std::copy_backward(leaf.w.begin() + static_cast<long>(KeyAt(k, j)), leaf.w.begin() + static_cast<long>(KeyAt(k, n)),
                        leaf.w.begin() + static_cast<long>(KeyAt(k, n + 1)));
     std::copy_n(key, k, leaf.w.begin() + static_cast<long>(KeyAt(k, j)));
-    leaf.w[DataAt(k, j)] = *dataAddress;
+    leaf.w[DataAt(k, j)] = dataAddress;
     leaf.w[ChildAt(k, j + 1)] = 0;
     leaf.w[1] = n + 1;
     if (n + 1 <= r.order) {
         status = WriteNode(leaf);
         if (status != kStorageOk) return status;
-        return Inserted(reg, key, j, n, follow, cover != nullptr, cover ? cover : &SpareFinger(reg, start), fingered);
+        return Inserted(reg, key, j, n, follow, covered, &finger, fingered);
     }
     // The split changes the nodes from the leaf up to the one that takes the last middle entry
     // (the root, when it splits): the fingers through that one no longer hold.
     size_t top = 0;
-    status = Split(reg, path, at, follow ? &steps : nullptr, &top);
+    status = Split(reg, path, at, follow ? &m_edge : nullptr, &top);
     const int32_t topAddress = status == kStorageOk ? path[top].address : 0;
     for (Finger& f : m_fingers[static_cast<size_t>(reg - 1)].at)
         if (topAddress == 0 || top == 0 || (f.steps.size() > top && f.steps[top].address == topAddress)) f.writes = -1;
     if (status != kStorageOk || !follow) return status;
-    // A finger waits on the new right edge; the caller stamps it once its writes are done.
-    Finger& finger = cover ? *cover : SpareFinger(reg, start);
+    // The finger waits on the new right edge; the caller stamps it once its writes are done.
     UseFinger(reg, finger);
-    finger.steps.swap(steps);
+    finger.steps.swap(m_edge);
     std::copy_n(key, k, finger.from.begin());
     finger.found = false;
     *fingered = &finger;

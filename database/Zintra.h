@@ -668,7 +668,7 @@ private:
     int m_attrType = 0;
     int32_t m_freeFirst = 0, m_freeLast = 0;
     std::array<int32_t, 1025> m_attrBuffer{};
-    std::array<int32_t, 1027> m_attrRead{};  // an attribute read whole: link, type and value
+    std::array<int32_t, 64> m_attrRead{};  // an attribute's link, type and first words (qugdyn)
     std::array<int32_t, 101> m_largeStack{};
     // The cell last entered for the current object and its entry (0 none).
     struct GridRun {

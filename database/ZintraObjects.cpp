@@ -62,6 +62,7 @@ enum ObjectError {
 };
 
 constexpr int kPointWords = 5;
+constexpr int kAttributeRead = 64;  // words an attribute is read with at once (qugdyn)
 constexpr int kMaxSharing = 24;
 
 // Attribute value lengths in words by type (1 to 361; -1 variable), as runs of equal lengths:
@@ -863,36 +864,50 @@ int CvZintra::qugdyn(int owner, int type, int* found) {
     int32_t first = 0, ownerWord = 0;
     if (type > kMaxType || AttributeOwner(owner, &first, &ownerWord)) return m_errorWord;
     const int64_t limit = m_dataNext / 2 + 1;
-    // A value of fixed length comes with its link and type in one read where the record holds it
-    // whole: the first attribute of a record object is most often the one sought.
+    // Each attribute is read with the words after it up to kAttributeRead in one read: a record
+    // object's first attribute is most often the one sought, and its value then comes with it.
     const int fixed = AttributeLength(type);
     for (int32_t a = first, step = 0; a != 0; ++step) {
-        int32_t w[3];
         if (step > limit || CheckData(a, 2)) return Refuse(kDamaged);
-        if (fixed >= 1 && fixed < kMaxValue && int64_t(a) + 2 + fixed <= m_dataNext && int64_t(a) + 2 <= FileWords(1)) {
-            if (ReadWords(1, m_attrRead.data(), a, 2 + fixed)) return m_errorWord;
-            if (m_attrRead[1] == type) {
-                std::copy_n(m_attrRead.begin() + 2, fixed, m_attrBuffer.begin());
+        if (int64_t(a) + 2 > FileWords(1)) {
+            // Past the end of the file as it stands: the word-by-word walk says why.
+            int32_t w[2];
+            if (ReadWords(1, w, a, 2)) return m_errorWord;
+            if (w[1] == type) {
+                int length = fixed;
+                if (length < 0 && (CheckData(a, 3) || ReadWords(1, &length, a + 2, 1))) return m_errorWord;
+                if (length >= 1 && length < kMaxValue) {
+                    int state = 0, t = 0;
+                    if (ReadAttribute(a, &state, &t)) return m_errorWord;
+                    *found = 1;
+                    return 0;
+                }
+            }
+            a = w[0];
+            continue;
+        }
+        const int got = static_cast<int>(std::min<int64_t>(kAttributeRead, m_dataNext - a));
+        if (ReadWords(1, m_attrRead.data(), a, got)) return m_errorWord;
+        const int32_t link = m_attrRead[0];
+        if (m_attrRead[1] == type) {
+            int length = fixed;
+            if (length < 0) {
+                if (got < 3) return Refuse(kDamaged);
+                length = m_attrRead[2];
+            }
+            if (length >= 1 && length < kMaxValue) {
+                if (2 + length <= got) {
+                    std::copy_n(m_attrRead.begin() + 2, length, m_attrBuffer.begin());
+                } else if (CheckData(a, 2 + length) || ReadWords(1, m_attrBuffer.data(), a + 2, length)) {
+                    return m_errorWord;
+                }
                 m_attr = a;
                 m_attrType = type;
                 *found = 1;
                 return 0;
             }
-            a = m_attrRead[0];
-            continue;
         }
-        if (ReadWords(1, w, a, 2)) return m_errorWord;
-        if (w[1] == type) {
-            int length = AttributeLength(type);
-            if (length < 0 && (CheckData(a, 3) || ReadWords(1, &length, a + 2, 1))) return m_errorWord;
-            if (length >= 1 && length < kMaxValue) {
-                int state = 0, t = 0;
-                if (ReadAttribute(a, &state, &t)) return m_errorWord;
-                *found = 1;
-                return 0;
-            }
-        }
-        a = w[0];
+        a = link;
     }
     return 0;
 }
