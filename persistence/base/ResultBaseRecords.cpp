@@ -459,47 +459,32 @@ struct ResultWriter {
     }
 };
 
-// Displacements, one load case at a time.
+// Displacements, one load case at a time, each written as the store's walk reaches it; the first
+// the base refuses ends the kind, named.
 void WriteDisplacements(ResultWriter& w) {
-    Batch<CDisplace> batch;
-    auto flush = [&](std::vector<std::unique_ptr<CDisplace>>& l) {
-        if (w.ok) w.Bulk(w.base.WriteAllNodeDisplaceObjects(0, w.no, &l));
-    };
     WalkKind(w.store, RES_ITEM_DISPLACEMENTS, 3, [&](const Leaf& l) {
-        if (CommandDisplCode(l.keys[0])) return;
-        auto d = std::make_unique<CDisplace>();
-        if (!l.parent->ReadLeaf(l.slot, d.get())) return;
-        batch.Next(l.keys[0], l.keys[1], flush);
-        d->SetNodeNo(l.keys[2]);
-        d->SetCode(l.keys[0]);
-        d->SetLoadComb(l.keys[1]);
-        batch.list.push_back(std::move(d));
+        if (!w.ok || CommandDisplCode(l.keys[0])) return;
+        CDisplace d;
+        if (!l.parent->ReadLeaf(l.slot, &d)) return;
+        d.SetNodeNo(l.keys[2]);
+        d.SetCode(l.keys[0]);
+        d.SetLoadComb(l.keys[1]);
+        if (!w.base.NodeDisplaceInBase(0, CVexaBase::kWrite, w.no, l.keys[2], l.keys[0], l.keys[1], &d))
+            w.Refused(NodeName("displacement", l.keys[2], l.keys[0], l.keys[1]));
     });
-    if (!batch.list.empty()) flush(batch.list);
 }
 
-// Section forces, one load case at a time.
+// Section forces, one load case at a time, as the displacements.
 void WriteSectionForces(ResultWriter& w) {
-    Batch<CForce> batch;
-    auto flush = [&](std::vector<std::unique_ptr<CForce>>& l) {
-        if (w.ok) w.Bulk(w.base.WriteAllForceObjects(0, w.no, &l));
-    };
     WalkKind(w.store, RES_ITEM_SECT_FORCE, 4, [&](const Leaf& l) {
-        if (CommandForceCode(l.keys[0])) return;
+        if (!w.ok || CommandForceCode(l.keys[0])) return;
         CMemResForce v{};
         if (!l.parent->ReadLeaf(l.slot, &v)) return;
-        batch.Next(l.keys[0], l.keys[1], flush);
-        auto f = std::make_unique<CForce>();
-        f->SetCode(l.keys[0]);
-        f->SetLoadCombNo(l.keys[1]);
-        f->SetElementNo(l.keys[2]);
-        f->SetXoverL(l.data[3]);
-        f->SetForces(v.data());
-        f->SetLimitState(static_cast<int>(v[6]));
-        f->SetLongTermCombNo(static_cast<int>(v[7]));
-        batch.list.push_back(std::move(f));
+        int limit = static_cast<int>(v[6]), longTerm = static_cast<int>(v[7]);
+        if (!w.base.SectionForceInBase(0, CVexaBase::kWrite, w.no, l.keys[2], l.data[3], l.keys[0], l.keys[1], limit,
+                                       longTerm, v.data()))
+            w.Refused(SectionName("section force", l.keys[2], l.data[3], l.keys[0], l.keys[1]));
     });
-    if (!batch.list.empty()) flush(batch.list);
 }
 
 // Reactions, the node held as the force's element.
