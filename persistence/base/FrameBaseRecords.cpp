@@ -409,6 +409,7 @@ int CVexaBase::RetrieveElementList(int openFlag, int structureNo, ObjList<CEleme
         Masked(1, mask);
         long code1 = kObjectClass, code2 = kObjectCode;
         ElementStruct rec{};
+        const later_base::ElementPartsHeld parts = later_base::HeldElementParts(*this, structureNo);
         q.qunerr();
         for (int op = Op::kFirst;; op = Op::kNext) {
             rec.structure = structureNo;
@@ -424,7 +425,7 @@ int CVexaBase::RetrieveElementList(int openFlag, int structureNo, ObjList<CEleme
             auto e = std::make_unique<CElement>();
             TakeElement(rec, ext, *e);
             if (!RetrieveDesignSectionList(0, structureNo, e->GetNo(), e.get()) ||
-                !later_base::ReadElementParts(*this, structureNo, *e))
+                !later_base::ReadElementParts(*this, structureNo, *e, parts))
                 return 0;
             elements->AddTail(std::move(e));
         }
