@@ -24,6 +24,7 @@
 #include "platform/ui/Print.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/ProgramShell.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
@@ -38,7 +39,7 @@ const std::string kFrameHolds =
 
 // The example without its charts, and `charts` in their place.
 std::string ExampleWith(const std::string& charts) {
-    std::ifstream in(VEXA_TEST_DATA "/../../examples/capacity-chart.inp");
+    std::ifstream in(VEXA_TEST_DATA + "/../../examples/capacity-chart.inp");
     std::string line, out;
     while (std::getline(in, line))
         if (line.rfind("CHART", 0) != 0) out += line + "\n";

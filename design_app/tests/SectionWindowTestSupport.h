@@ -27,6 +27,7 @@
 #include "tests/support/BatchRun.h"
 #include "tests/support/MessageBoxes.h"
 #include "tests/support/ProgramShell.h"
+#include "tests/support/TestPaths.h"
 
 namespace vx::windowtest {
 

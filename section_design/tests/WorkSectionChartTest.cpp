@@ -21,6 +21,7 @@
 #include "platform/Format.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/CommandFixture.h"
+#include "tests/support/TestPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -39,7 +40,7 @@ protected:
         UseNsEnProject();
         m_dir = fs::temp_directory_path() / ("ws-chart-" + std::to_string(::getpid()));
         fs::create_directories(m_dir);
-        const std::string example = VEXA_TEST_DATA "/../../examples/capacity-chart.inp";
+        const std::string example = VEXA_TEST_DATA + "/../../examples/capacity-chart.inp";
         ASSERT_EQ(m_model->ReadCommandFile(example, &m_messages, 0), 0) << m_messages;
         ASSERT_EQ(m_messages, "");
         ASSERT_TRUE(m_boxes.empty()) << m_boxes.front();
