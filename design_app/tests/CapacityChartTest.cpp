@@ -49,6 +49,8 @@ std::string ExampleWith(const std::string& charts) {
 class CapacityChart : public ::testing::Test {
 protected:
     programtest::OwnProfile profile;
+    // The welcome dialog at the program's start waits on it.
+    programtest::ManualClock clock;
     void SetUp() override {
         m_oldBox = SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
             boxes.push_back(text);

@@ -227,6 +227,8 @@ const fs::path& ChartProject() {
 class ChartListing : public ::testing::Test {
 protected:
     programtest::OwnProfile profile;
+    // The welcome dialog at the program's start waits on it.
+    programtest::ManualClock clock;
     // Before the program: it says at start that the dialog library is missing.
     Boxes boxes;
     void SetUp() override {

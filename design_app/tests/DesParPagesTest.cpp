@@ -527,6 +527,8 @@ TEST_F(DesParPages, TheToleranceFlagIsWrittenLastAndComesBackInTheHiddenEccentri
 class DesParSheetOnProject : public ::testing::Test {
 protected:
     programtest::OwnProfile profile;
+    // The welcome dialog at the program's start waits on it.
+    programtest::ManualClock clock;
     void SetUp() override {
         SetProfileName("VexaDesign");
         ClearModalScripts();

@@ -65,6 +65,8 @@ std::vector<std::string> ListLines(CWnd& w, int id) {
 class DesignSetupDlgTest : public ::testing::Test {
 protected:
     programtest::OwnProfile profile;
+    // The welcome dialog at the program's start waits on it.
+    programtest::ManualClock clock;
     fs::path dir;
     std::unique_ptr<CVexaDesignApp> app;
     CVexaDesignDoc* doc = nullptr;

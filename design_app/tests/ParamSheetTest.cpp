@@ -341,6 +341,8 @@ TEST_F(ParamSheet, RepeatedChangesOfOneSetMergeIntoOneRecord) {
 class ParamSheetOnProject : public ::testing::Test {
 protected:
     programtest::OwnProfile profile;
+    // The welcome dialog at the program's start waits on it.
+    programtest::ManualClock clock;
     void SetUp() override {
         SetProfileName("VexaDesign");
         ClearModalScripts();

@@ -123,6 +123,8 @@ protected:
     }
 
     programtest::OwnProfile profile;
+    // The welcome dialog at the program's start waits on it.
+    programtest::ManualClock clock;
     std::vector<Box> boxes;
     std::deque<int> answers;
     std::unique_ptr<CVexaDesignApp> app;
