@@ -9,8 +9,9 @@ namespaces, their static names and the macros they define. Two sources meet when
   - one keeps a name the other uses: the other's calls may now find its function, its lookup of
     a name of an outer namespace its constant, its text its macro;
   - one opens a namespace for the rest of the file (using namespace) that the other does not;
-  - one includes a header of the tree that the other does not, and the header declares a name
-    the other uses: the other's lookup would find the header's declaration too.
+  - one includes a header of the tree that the other does not, and the header declares a
+    function, variable, enumerator or macro of a name the other uses: the other's lookup would
+    find the header's declaration too.
 Sources that meet never share a batch.
 
   unity-batches.py pack REQUEST OUT    REQUEST: one line per group of sources that may share
@@ -18,8 +19,9 @@ Sources that meet never share a batch.
                                        (','); OUT: one line per batch, the group's name, a tab,
                                        the sources (','), in the group's order
   unity-batches.py check BATCHES       BATCHES: the batch list CMake wrote (the batch file, a
-                                       tab, its sources (',')); names every pair that meets and
-                                       exits 1
+                                       tab, its sources (',')); names every pair of a batch with
+                                       a source changed since the list was written that meets,
+                                       and exits 1
 
 Needs Universal Ctags (ctags-universal or ctags; VEXA_CTAGS names another).
 """
@@ -81,8 +83,13 @@ def local_names(files):
         if in_anon or static:
             out[tag["path"]][name] = kind
     for path in files:
-        for name in declared_names(path):
-            out[path].setdefault(name, "declaration")
+        for name, kind in declared_names(path).items():
+            # The same using-declaration or alias in two sources declares the same thing twice,
+            # which C++ allows.
+            if kind.startswith("alias: "):
+                out[path][name] = kind
+            else:
+                out[path].setdefault(name, kind)
     return out
 
 
@@ -99,8 +106,10 @@ KEYWORDS = {"operator", "const", "constexpr", "inline", "static", "unsigned", "s
 
 def declared_names(path):
     """The names a file declares at the top level of its anonymous namespaces, or static, by the
-    text of its lines (what ctags misreads, e.g. "::testing::Environment* const kName = ...")."""
-    names = set()
+    text of its lines (what ctags misreads, e.g. "::testing::Environment* const kName = ..."):
+    {name: "declaration", or "alias: LINE" for a using-declaration or alias (two sources may
+    repeat the same one)}."""
+    names = {}
     with open(path, encoding="utf-8", errors="replace") as f:
         lines = f.read().splitlines()
     anon = 0
@@ -112,9 +121,10 @@ def declared_names(path):
             anon -= 1
             continue
         # A using-declaration at file scope brings its name into every source after it.
-        m = re.match(r"^using\s+(?!namespace\b)[\w:]*::(\w+)\s*;", line)
+        m = re.match(r"^using\s+(?!namespace\b)[\w:]*::(\w+)\s*;", line) or \
+            (re.match(r"^using\s+(\w+)\s*=", line) if anon else None)
         if m:
-            names.add(m.group(1))
+            names[m.group(1)] = "alias: " + " ".join(line.split())
             continue
         static = line.startswith("static ")
         if not (anon or static) or not line or line[0].isspace() or SKIPPED.match(line):
@@ -123,7 +133,7 @@ def declared_names(path):
         if m:
             name = next(g for g in m.groups() if g)
             if name not in KEYWORDS:
-                names.add(name)
+                names.setdefault(name, "declaration")
     return names
 
 
@@ -156,15 +166,22 @@ def includes(path):
     return frozenset(out)
 
 
+# What a lookup of a name can find in a header besides what the source itself sees: a function
+# (a better overload), a variable or an enumerator (a nearer scope's), a macro. A type the header
+# defines completes, at most, a type the source has declared without defining it.
+FOUND_IN_HEADERS = {"function", "prototype", "variable", "enumerator", "macro"}
+
+
 def header_names(headers):
-    """{header: names it declares at namespace scope}."""
+    """{header: the names of FOUND_IN_HEADERS kinds it declares at namespace scope}."""
     out = collections.defaultdict(set)
     if not headers:
         return out
-    proc = subprocess.run([CTAGS, "--output-format=json", "--fields=+sKZ", "--extras=-q", "--language-force=C++",
-                           "-o", "-"] + sorted(headers), check=True, capture_output=True, text=True)
+    proc = subprocess.run([CTAGS, "--output-format=json", "--fields=+sKZ", "--c++-kinds=+p", "--extras=-q",
+                           "--language-force=C++", "-o", "-"] + sorted(headers),
+                          check=True, capture_output=True, text=True)
     for tag in map(json.loads, proc.stdout.splitlines()):
-        if tag.get("_type") == "tag" and tag.get("kind") in LOCAL_KINDS and \
+        if tag.get("_type") == "tag" and tag.get("kind") in FOUND_IN_HEADERS and \
                 tag.get("scopeKind") in (None, "namespace", "enum"):
             out[tag["path"]].add(tag["name"])
     return out
@@ -187,7 +204,8 @@ class Sources:
     def meet(self, a, b):
         """The names by which sources a and b meet (empty when they may share a batch)."""
         la, lb = self.local.get(a, {}), self.local.get(b, {})
-        why = [f"{n} is kept by both" for n in sorted(set(la) & set(lb))]
+        why = [f"{n} is kept by both" for n in sorted(set(la) & set(lb))
+               if not (la[n] == lb[n] and la[n].startswith("alias: "))]
         # A namespace a source opens for the rest of the batch (using namespace): a source after it
         # that does not open it would find its names. Sources whose sets of such namespaces nest
         # share a batch, the smaller set first (order()); others do not.
@@ -239,9 +257,14 @@ def check(batch_list):
             if line:
                 name, members = line.split("\t")
                 batches.append((name, members.split(",")))
-    sources = Sources([m for _, ms in batches for m in ms])
+    # The batches were packed from the sources as they were when the list was written: only a
+    # batch of a source changed since, or of a header it includes, can meet now.
+    packed = os.path.getmtime(batch_list)
+    changed = [(name, members) for name, members in batches
+               if any(os.path.getmtime(f) > packed for m in members for f in (m, *includes(m)))]
+    sources = Sources([m for _, ms in changed for m in ms])
     found = 0
-    for name, members in batches:
+    for name, members in changed:
         for i, a in enumerate(members):
             for b in members[i + 1:]:
                 why = sources.meet(a, b)
@@ -254,7 +277,8 @@ def check(batch_list):
         print(f"{found} name(s) meet in a unity batch: configure the build again (cmake), which packs "
               "the batches anew")
         return 1
-    print(f"{len(batches)} unity batches, no two sources of one batch meet")
+    print(f"{len(batches)} unity batches ({len(changed)} with sources changed since they were packed): "
+          "no two sources of one batch meet")
     return 0
 
 
