@@ -173,18 +173,41 @@ FOUND_IN_HEADERS = {"function", "prototype", "variable", "enumerator", "macro"}
 
 
 def header_names(headers):
-    """{header: the names of FOUND_IN_HEADERS kinds it declares at namespace scope}."""
-    out = collections.defaultdict(set)
+    """({header: {name: the namespaces it declares the name in ("" for the global one)}}, for the
+    names of FOUND_IN_HEADERS kinds it declares at namespace scope; {header: every namespace it
+    declares something in})."""
+    out = collections.defaultdict(lambda: collections.defaultdict(set))
+    spaces = collections.defaultdict(set)
     if not headers:
-        return out
+        return out, spaces
     proc = subprocess.run([CTAGS, "--output-format=json", "--fields=+sKZ", "--c++-kinds=+p", "--extras=-q",
                            "--language-force=C++", "-o", "-"] + sorted(headers),
                           check=True, capture_output=True, text=True)
+    def plain(scope):
+        return "::".join(c for c in scope.split("::") if c and not c.startswith("__anon"))
+
     for tag in map(json.loads, proc.stdout.splitlines()):
-        if tag.get("_type") == "tag" and tag.get("kind") in FOUND_IN_HEADERS and \
-                tag.get("scopeKind") in (None, "namespace", "enum"):
-            out[tag["path"]].add(tag["name"])
-    return out
+        if tag.get("_type") != "tag":
+            continue
+        if tag.get("scopeKind") == "namespace":
+            spaces[tag["path"]].add(plain(tag.get("scope", "")))
+        if tag.get("kind") not in FOUND_IN_HEADERS or tag.get("scopeKind") not in (None, "namespace", "enum"):
+            continue
+        scope = tag.get("scope", "")
+        if tag.get("scopeKind") == "enum":
+            scope = scope.rpartition("::")[0]
+        out[tag["path"]][tag["name"]].add(plain(scope))
+    return out, spaces
+
+
+def reachable(namespace, words, directives, seen):
+    """Whether a source of these words, using-directives and headers' namespaces (`seen`) can find
+    a name of `namespace` by its unqualified name: the global namespace; one it opens; one it names
+    (its code may be inside it); one its headers declare things in (it may hold a value of a type
+    of it without naming it, and a call's argument-dependent lookup searches the type's namespace)."""
+    if not namespace or namespace in seen:
+        return True
+    return namespace.rpartition("::")[2] in words or any(namespace == d or namespace.startswith(d + "::") for d in directives)
 
 
 class Sources:
@@ -194,7 +217,8 @@ class Sources:
         self.words = {f: used_words(f) for f in files}
         self.directives = {f: using_directives(f) for f in files}
         self.includes = {f: includes(f) for f in files}
-        self.declared = header_names(set().union(*self.includes.values()) if files else set())
+        self.declared, spaces = header_names(set().union(*self.includes.values()) if files else set())
+        self.seen = {f: set().union(*(spaces.get(h, set()) for h in self.includes[f])) for f in files}
 
     def order(self, batch):
         """The batch's sources in the order that keeps each one's lookups as they are alone: those
@@ -219,8 +243,10 @@ class Sources:
             # A header the other includes and this one does not declares a name this one uses or
             # keeps: its lookup of the name would find the header's declaration too.
             for h in sorted(self.includes[y] - self.includes[x]):
-                for n in sorted(self.declared.get(h, set()) & self.words[x]):
-                    why.append(f"{n}, which {x} uses, is declared by {os.path.relpath(h, ROOT)}, which {y} includes")
+                declared = self.declared.get(h, {})
+                for n in sorted(set(declared) & self.words[x]):
+                    if any(reachable(ns, self.words[x], self.directives[x], self.seen[x]) for ns in declared[n]):
+                        why.append(f"{n}, which {x} uses, is declared by {os.path.relpath(h, ROOT)}, which {y} includes")
         return why
 
 
