@@ -34,6 +34,7 @@
 #include "platform/MessageBox.h"
 #include "tests/support/Describe.h"
 #include "tests/support/MessageBoxes.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -352,9 +353,8 @@ TEST_F(FrameBaseTest, ASolvedStoreComesBackThroughTheTransfers) {
     s.SetNo(1);
     s.CreateDefaultContents(2, 0);
     std::string messages;
-    ASSERT_EQ(s.GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp",
-                                                   &messages, 0),
-              0)
+    ASSERT_EQ(
+        s.GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp", &messages, 0), 0)
         << messages;
     const CMemResBase& store = *s.GetMemResBasePtr();
     struct Leaf {
@@ -690,7 +690,7 @@ TEST_F(FrameBaseTest, TheExampleKeepsItsNodesAndElements) {
     s.SetNo(1);
     s.CreateDefaultContents(2, 0);
     std::string messages;
-    s.GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA "/../../examples/command-text-round-trip.inp", &messages, 0);
+    s.GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA + "/../../examples/command-text-round-trip.inp", &messages, 0);
     ASSERT_GT(s.GetNodeList()->GetCount(), 0);
     const std::string stem = dir / "example";
     {

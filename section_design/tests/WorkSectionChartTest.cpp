@@ -23,6 +23,7 @@
 #include "section_design/tests/SectionOracle.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/CommandFixture.h"
+#include "tests/support/TestPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -41,7 +42,7 @@ protected:
         UseNsEnProject();
         m_dir = fs::temp_directory_path() / ("ws-chart-" + std::to_string(::getpid()));
         fs::create_directories(m_dir);
-        const std::string example = VEXA_TEST_DATA "/../../examples/capacity-chart.inp";
+        const std::string example = VEXA_TEST_DATA + "/../../examples/capacity-chart.inp";
         ASSERT_EQ(m_model->ReadCommandFile(example, &m_messages, 0), 0) << m_messages;
         ASSERT_EQ(m_messages, "");
         ASSERT_TRUE(m_boxes.empty()) << m_boxes.front();
