@@ -32,6 +32,7 @@
 #include "database/FileIo.h"
 #include "database/FileName.h"
 #include "platform/MemoryBudget.h"
+#include "platform/Prefault.h"
 
 static_assert(std::endian::native == std::endian::little, "storage files hold little-endian words");
 
@@ -50,6 +51,9 @@ constexpr int kMaxRunBlocks = 32;         // the longest run read or written in 
 // the cache holds so far (so that a small cache stays small), up to the largest.
 constexpr size_t kFirstRegionBlocks = 16;
 constexpr size_t kLargestRegionBytes = size_t(32) << 20;
+// Fresh memory of a region is mapped in this many blocks at a time, in one call, as the first of
+// them is taken: a page fault per page is most of what filling a large cache from the file costs.
+constexpr size_t kPrefaultBlocks = 64;
 constexpr int64_t kMaxWords = std::numeric_limits<int32_t>::max();
 
 void PrintFileMessage(const char* routine, const char* verb, const char* preposition, const std::string& name,
@@ -372,7 +376,11 @@ int32_t* CvRegisterFile::NewBlockWords() {
         m_regionUsed = 0;
         m_regionBlocks = blocks;
     }
-    return m_regions.back().words + words * m_regionUsed++;
+    int32_t* next = m_regions.back().words + words * m_regionUsed;
+    if (m_regionUsed % kPrefaultBlocks == 0)
+        vx::PrefaultPages(next, std::min(kPrefaultBlocks, m_regionBlocks - m_regionUsed) * static_cast<size_t>(m_blockSize));
+    ++m_regionUsed;
+    return next;
 }
 
 // Every region goes; no block may point into them any more.
