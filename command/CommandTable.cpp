@@ -163,8 +163,8 @@ public:
     // so. Columns: number, handler, value check, writer section, header and legend text ids.
     static constexpr CommandRow kRows[] = {
             {117, &R::Project, &R::ProjectDataCheck, ascii::Project, 1005, 0},
-            {125, &R::Windspec, nullptr, ascii::Windspec, 1046, 0},
-            {120, &R::Eqspec, nullptr, ascii::Eqspec, 1047, 0},
+            {125, &R::Windspec, &R::WindspecDataCheck, ascii::Windspec, 1046, 0},
+            {120, &R::Eqspec, &R::EqspecDataCheck, ascii::Eqspec, 1047, 0},
             {102, nullptr, nullptr, ascii::Aliases, 1004, 0},
             {11, &R::Rfl, &R::RflDataCheck, ascii::Refline, 1135, 0},
             {16, &R::Rflaxis, &R::RflaxisDataCheck, ascii::Rflaxis, 1136, 0},

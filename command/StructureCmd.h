@@ -423,6 +423,8 @@ protected:
     int WindValues(int command, std::string& rest, int showBoxes);
     int EarthquaDataCheck(double* values, int showBoxes);
     int EqspecptDataCheck(double* values, int showBoxes);
+    int WindspecDataCheck(double* values, int showBoxes);
+    int EqspecDataCheck(double* values, int showBoxes);
     // --- element range data (command/ElemRangeCommands.cpp) ---
     int Windfact(std::string& rest, int showBoxes);   // WINDFACT
     int TorsionAD(std::string& rest, int showBoxes);  // TORSIONAD
