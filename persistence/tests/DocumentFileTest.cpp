@@ -145,15 +145,17 @@ TEST_F(DocumentFileTest, EmptyProjectOfCodes105And201IsTheGoldenFiles) {
     std::string model, results;
     ASSERT_EQ(s->SaveModelToFile(&model), 0);
     ASSERT_EQ(s->SaveResultsToFile(&results), 0);
-    // VEXA_WRITE_GOLDEN=1 writes the model file anew (after a change of the format that is meant).
-    if (const char* w = std::getenv("VEXA_WRITE_GOLDEN"); w && std::string(w) == "1")
+    // VEXA_WRITE_GOLDEN=1 writes the two files anew (after a change of the format that is meant).
+    if (const char* w = std::getenv("VEXA_WRITE_GOLDEN"); w && std::string(w) == "1") {
         std::ofstream(VEXA_TEST_DATA + "/document/empty-105-201.vmd", std::ios::binary) << model;
+        std::ofstream(VEXA_TEST_DATA + "/document/empty-105-201.vrd", std::ios::binary) << results;
+    }
     EXPECT_EQ(model, ReadAll(VEXA_TEST_DATA + "/document/empty-105-201.vmd"));
     EXPECT_EQ(results, ReadAll(VEXA_TEST_DATA + "/document/empty-105-201.vrd"));
     // A project never saved or opened has the stamp of counter 0 and no time.
     EXPECT_EQ(results, "6 2\r\n#9998\r\n0 -\r\n8001 0\r\n8002 0\r\n8003 0\r\n8004 0\r\n8005 0\r\n8006 0\r\n8020 0\r\n"
-                       "8021 0\r\n8031 0\r\n#8001\r\n#8002\r\n#8003\r\n#8004\r\n#8005\r\n#8006\r\n#8020\r\n#8021\r\n"
-                       "#8031\r\n#9999\r\n21\r\n");
+                       "8021 0\r\n8031 0\r\n8032 0\r\n#8001\r\n#8002\r\n#8003\r\n#8004\r\n#8005\r\n#8006\r\n#8020\r\n"
+                       "#8021\r\n#8031\r\n#8032\r\n#9999\r\n23\r\n");
 }
 
 TEST_F(DocumentFileTest, ResultLinesKeepTheirFormats) {
@@ -166,9 +168,10 @@ TEST_F(DocumentFileTest, ResultLinesKeepTheirFormats) {
     store->SetTrafTrackPosRes(20, 1, 12, 0.5, 2, 1, &text);
     std::string results;
     ASSERT_EQ(s->SaveResultsToFile(&results), 0);
-    EXPECT_NE(results.find("\r\n 1      3     12 0.50000      1     -1          10.000000        -250.500000           0.000000"
-                           "        1234.567800           0.000000           0.000000\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        results.find("\r\n 1      3     12 0.50000      1     -1 10.000000 -250.500000 0.000000 1234.567800 0.000000"
+                     " 0.000000\r\n"),
+        std::string::npos)
         << results;
     // A traffic-position text with blanks comes back whole.
     auto back = NewProject(101, 201);
@@ -937,8 +940,8 @@ TEST_F(DocumentFileTest, LargeBackupStreamsWithItsStampAndFailsWhole) {
     }
 }
 
-// A real in a block's format, against printf and strtod: printf's text wherever it reads back to
-// the value as a field (no blank in front: the width of "%9.6lf" may put one there), else the
+// A real in a block's format, against printf and strtod: printf's text without the blanks of its
+// width wherever it reads back to the value (a field never starts with a blank), else the
 // shortest text that does; appended after a line's earlier fields unchanged.
 TEST(DocReal, FixedTextWhereItReadsBackElseShortest) {
     const char* formats[] = {"%.3lf", "%.6lf", "%9.6lf", "%6.5lf", "%lf", "%15.12lf", "%.0lf"};
@@ -954,7 +957,8 @@ TEST(DocReal, FixedTextWhereItReadsBackElseShortest) {
             char printed[512];
             std::snprintf(printed, sizeof printed, f, v);
             std::string expected = printed;
-            if (printed[0] == ' ' || std::strtod(printed, nullptr) != v) {
+            expected.erase(0, expected.find_first_not_of(' '));
+            if (std::strtod(printed, nullptr) != v) {
                 char shortest[64];
                 expected.assign(shortest, std::to_chars(shortest, shortest + sizeof shortest, v).ptr);
             }
