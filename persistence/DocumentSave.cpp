@@ -423,6 +423,8 @@ int CStructure::ReadFromFile(std::string docPath, std::string* message) {
     std::swap(m_SortCombList, fresh.m_SortCombList);
     std::swap(m_SortCombLineList, fresh.m_SortCombLineList);
     std::swap(m_ASCIICommandList, fresh.m_ASCIICommandList);
+    // The texts are the document's data: replayed, they run as its (CStructure::ReplayASCIICommand).
+    for (CCommandString* text : *m_ASCIICommandList) text->SetSourceFile(modelPath);
     if (m_Cmd && fresh.m_Cmd) {
         m_Cmd->EmptyUserAlias();
         for (const auto& [name, value] : fresh.m_Cmd->GetUserAliasTable()) m_Cmd->AddUserAlias(value, name);

@@ -12,16 +12,30 @@
 // 4. The reader adds to the model it is given with change reporting off. CStructure::ReadFromFile
 //    reads into a fresh model and takes its contents only when the whole file was read.
 // 5. Tags from 2501 up carry what the older blocks leave out (the steel design sets, the steel
-//    grade and factor, the concrete values the set line does not carry); a reader that does not
-//    know them skips them.
+//    grade and factor, the concrete values the set line does not carry); files of the versions
+//    "6 0" and "6 1" may lack them.
 // 6. The stored command texts come last (CommandTextBlocks.cpp): under their tags (#9001 to #9131)
 //    a line is text, and a line beginning "##" is a text line beginning "#", never a tag line. A
 //    tag of that range that names no group refuses the file.
+// A file is refused, naming its line, where it is not what a writer of its version writes (a
+// damaged file must never open as another model):
+// 7. A tag no row has, and an object line before the first tag line (its lines would be lost).
+// 8. A block written once standing twice, a command text standing twice, a report chapter standing
+//    twice or holding a second line, the project record's block holding a second line (each
+//    would merge two into one); at the end, a block below #2501 written once, or a report's
+//    chapter, missing (CBlockRules).
+// 9. A line with a field after the fields its block reads (CDocFields::Finished): only the name
+//    may follow them.
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "command/CommandString.h"
 #include "design/DesPar.h"
 #include "design/MatPar.h"
 #include "design/ParSetRules.h"

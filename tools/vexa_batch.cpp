@@ -970,6 +970,25 @@ int main(int argc, char** argv) {
             vx::SetMessageBoxHandler(std::move(shown));
             return result;
         };
+        // Test runs may lower the replayed-line budget of a DO (never raise it) to stay quick.
+        if (const char* budget = std::getenv("VEXA_DO_LINE_BUDGET"); budget && std::atoll(budget) > 0)
+            cmd->SetDoLineBudget(std::atoll(budget));
+        // Heard from the start: the stored text a base replays while it is read says what it
+        // does not run.
+        cmd->SetMessageWatcher([&tally, cmd](int code, const std::string& text) {
+            std::string file;
+            int line = 0;
+            if (!cmd->CurrentPosition(file, line)) file.clear();
+            tally.Heard(code, text, file, line);
+        });
+        // What the library itself writes to the error file (an analysis, a design run, a model
+        // update) is counted and shown as well, at the line whose command caused it.
+        structure.SetMessageListener([&tally, cmd](int kind, const std::string& text) {
+            std::string file;
+            int line = 0;
+            if (!cmd->CurrentPosition(file, line)) file.clear();
+            tally.Heard(kind * 1000, text, file, line);
+        });
         if (!options.openPath.empty()) {
             std::string why;
             if (!quietly([&] { return structure.ReadFromFile(options.openPath, &why); })) {
@@ -993,23 +1012,6 @@ int main(int argc, char** argv) {
             vx::SetActiveDocument(nullptr);
             return kExitNotRun;
         }
-        // Test runs may lower the replayed-line budget of a DO (never raise it) to stay quick.
-        if (const char* budget = std::getenv("VEXA_DO_LINE_BUDGET"); budget && std::atoll(budget) > 0)
-            cmd->SetDoLineBudget(std::atoll(budget));
-        cmd->SetMessageWatcher([&tally, cmd](int code, const std::string& text) {
-            std::string file;
-            int line = 0;
-            if (!cmd->CurrentPosition(file, line)) file.clear();
-            tally.Heard(code, text, file, line);
-        });
-        // What the library itself writes to the error file (an analysis, a design run, a model
-        // update) is counted and shown as well, at the line whose command caused it.
-        structure.SetMessageListener([&tally, cmd](int kind, const std::string& text) {
-            std::string file;
-            int line = 0;
-            if (!cmd->CurrentPosition(file, line)) file.clear();
-            tally.Heard(kind * 1000, text, file, line);
-        });
         structure.OpenErrFile(1);
 
         for (size_t i = 0; i < options.files.size(); ++i) {
