@@ -249,9 +249,17 @@ bool ReadVerSegment(CStructure&, Fields& f, ReadState& r, std::string& problem) 
     f.Real(endZ, "end Z");
     if (!f.Ok()) return false;
     if (!r.line) return NoParent(problem, "vertical segment", "reference-line (#2041)");
+    // The rules RFLVERT keeps: a segment's number once per line, a radius with its millimetres,
+    // heights that are finite numbers.
+    if (r.line->GetVerSegmPtr(no))
+        return f.RejectLine(
+            vx::Format("vertical segment %d of reference line %d stands on an earlier line too", no, r.line->GetNo()));
+    if (const char* fault = CVerSegment::RadiusFault(type, radius)) return f.Reject("radius", fault);
     auto g = std::make_unique<CVerSegment>(no, r.line, type, startS, startZ, endS, endZ, radius);
     g->SetRefLineNo(lineNo);
     g->CalculateAndValidate();
+    if (!r.line->VerticalGeometryFiniteWith(*g))
+        return f.RejectLine("with this vertical segment the heights of the line are not all finite numbers");
     r.line->AddVerSegment(std::move(g));
     return true;
 }
