@@ -53,6 +53,7 @@
 #include "persistence/DocumentBlocks.h"
 #include "persistence/DocumentText.h"
 #include "persistence/FileLayer.h"
+#include "platform/BoundedRead.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
@@ -73,54 +74,35 @@ int Refuse(const char* boxText, const std::string& why, std::string* message) {
     return 0;
 }
 
-// A file's bytes in memory of their own. The memory is not cleared before the read fills it:
-// clearing hundreds of megabytes costs about as much as reading them.
-struct FileBytes {
-    std::unique_ptr<char[]> data;
-    size_t size = 0;
-    std::string_view View() const { return {data.get(), size}; }
-};
+using vx::FileBytes;
 
-// A whole file as it stands on disk, or its first `limit` bytes; false with the system's reason.
-bool ReadBytes(const std::string& path, FileBytes& bytes, std::string& why, size_t limit = SIZE_MAX) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        why = path + ": it is a folder";
-        return false;
-    }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        why = path + ": " + (fs::exists(path, ec) ? "no permission to read it" : "no such file");
-        return false;
-    }
-    // One read of the size the file has now; a file that grows meanwhile is read to its end.
-    struct stat st {};
-    size_t capacity = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
-    capacity = std::min(capacity + 1, limit);  // one more: the end of the file is seen in place
-    bytes.data = std::make_unique_for_overwrite<char[]>(capacity);
-    bytes.size = 0;
-    bool ok = true;
-    while (bytes.size < limit) {
-        if (bytes.size == capacity) {  // the file grew
-            capacity = std::min(capacity * 2, limit);
-            auto larger = std::make_unique_for_overwrite<char[]>(capacity);
-            std::memcpy(larger.get(), bytes.data.get(), bytes.size);
-            bytes.data = std::move(larger);
-        }
-        const ssize_t n = ::read(fd, bytes.data.get() + bytes.size, capacity - bytes.size);
+// A document file read whole, with the bound of a document; false with the reason.
+bool ReadBytes(const std::string& path, FileBytes& bytes, std::string& why) {
+    const vx::FileRefusal refusal = vx::ReadBoundedFile(path, vx::kMaxDocumentFileBytes, bytes);
+    if (refusal == vx::FileRefusal::kNone) return true;
+    why = path + ": " + vx::FileRefusalText(refusal, vx::kMaxDocumentFileBytes);
+    return false;
+}
+
+// The first `limit` bytes of an ordinary file (a backup's head); false when it cannot be read.
+bool ReadHead(const std::string& path, size_t limit, std::string& head) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    bool ok = vx::CheckFileToRead(fd, vx::kMaxDocumentFileBytes) == vx::FileRefusal::kNone;
+    head.resize(ok ? limit : 0);
+    size_t size = 0;
+    while (ok && size < limit) {
+        const ssize_t n = ::read(fd, head.data() + size, limit - size);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             ok = n == 0;
             break;
         }
-        bytes.size += static_cast<size_t>(n);
+        size += static_cast<size_t>(n);
     }
     ::close(fd);
-    if (!ok) {
-        why = path + ": it cannot be read";
-        return false;
-    }
-    return true;
+    head.resize(ok ? size : 0);
+    return ok;
 }
 
 // Hands a document writer's pieces to the file being saved.
@@ -368,10 +350,9 @@ int CStructure::ReadFromFile(std::string docPath, std::string* message) {
                  StampShown(modelStamp) + "): its results are not used.";
     }
     // The backup's stamp stands in its first lines: the rest of it is not read.
-    FileBytes backupBytes;
     std::string backupText;
-    if (!modelStamp.empty() && ReadBytes(backupPath, backupBytes, why, kBackupHeadBytes) &&
-        BackupStamp(backupText.assign(backupBytes.View())) != modelStamp)
+    if (!modelStamp.empty() && ReadHead(backupPath, kBackupHeadBytes, backupText) &&
+        BackupStamp(backupText) != modelStamp)
         notes += (notes.empty() ? "" : "\r\n") + std::string("The backup \"") + backupPath +
                  "\" is of another save (stamp " + StampShown(BackupStamp(backupText)) +
                  ") than the model file (stamp " + StampShown(modelStamp) + "): it does not hold this model.";
