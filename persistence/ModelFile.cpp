@@ -1,8 +1,7 @@
 // The model file (".vmd"): the project record and the parameter blocks, one row each of kBlocks.
 //
 // Writing walks kBlocks in order and writes each block's tag line and object lines; reading hands
-// every object line to the block of the tag it stands under, and skips the lines of a tag no row
-// has (blocks of a newer or older program). Keep kBlocks in writing order.
+// every object line to the block of the tag it stands under. Keep kBlocks in writing order.
 //
 // Rules of the blocks:
 // 1. Each row writes its tag line even when its list is empty, and its objects in list order.
@@ -190,7 +189,7 @@ void WriteConcreteValues(const CStructure& s, CDocTextWriter& w) {
     }
 }
 
-bool ReadConcreteValues(CStructure& s, CDocFields& f, std::string& problem) {
+bool ReadConcreteValues(CStructure& s, CDocFields& f, ReadState& r, std::string& problem) {
     int no = 0;
     double v[12] = {};
     static const char* const kFields[12] = {"fck", "fcck", "fcn", "ftn", "Ecn", "Eck",
@@ -203,6 +202,19 @@ bool ReadConcreteValues(CStructure& s, CDocFields& f, std::string& problem) {
         problem = vx::Format("no concrete set %d stands before this line", no);
         return false;
     }
+    // One line per set: a second would replace the first.
+    if (!r.concreteValues.insert(no).second)
+        return f.RejectLine(vx::Format("the values of concrete set %d stand on an earlier line too", no));
+    // The density and the grade stand on the set line too (the grade as the cylinder strength
+    // under codes 105 and 106, else as the cube strength): they must agree, or one of them is lost.
+    if (v[6] != m->GetRho())
+        return f.RejectLine(
+            vx::Format("concrete set %d: density %g is not the %g its set line gives", no, v[6], m->GetRho()));
+    const int code = s.GetConcrCode();
+    const double given = m->GetGradeStrength(code) / 1000.0, here = v[code == 105 || code == 106 ? 1 : 0] / 1000.0;
+    if (std::fabs(given - here) > 1e-12 * std::max(std::fabs(given), std::fabs(here)))
+        return f.RejectLine(
+            vx::Format("concrete set %d: the strength %g MPa is not the grade %g its set line gives", no, here, given));
     m->SetFck(v[0]);
     m->SetFcck(v[1]);
     m->SetFcn(v[2]);
@@ -341,14 +353,14 @@ bool ReadSection(CStructure& s, CDocFields& f) {
     f.Int(type, "type", 1, 2);
     for (int i = 0; i < 19; ++i) f.Real(r[i], kFields[i]);
     int inclTol = 0, addMom = 0, safClass = 0, secClass = 0, prodType = 0, curveX = 0, curveY = 0, latCurve = 0;
-    double minTol = 0, fyw = 0, theta = 0, latX = 0, latY = 0, imperf = 0;
+    double minTol = 0, fyw = 0, theta = 0, gammaN = 0, latX = 0, latY = 0, imperf = 0;
     f.Int(inclTol, "inclination tolerance");
     f.Real(minTol, "minimum tolerance");
     f.Int(addMom, "added moment code");
     f.Int(safClass, "safety class");
     f.Real(fyw, "fyw");
     f.Real(theta, "theta");
-    f.SkipReal("gamma n");
+    f.Real(gammaN, "gamma n");
     f.Int(secClass, "section class");
     f.Int(prodType, "product type");
     f.Int(curveX, "buckling curve x");
@@ -392,6 +404,15 @@ bool ReadSection(CStructure& s, CDocFields& f) {
     p->SetLatMomX(latX);
     p->SetLatMomY(latY);
     p->SetImperf(imperf);
+    // What the line repeats must agree with what it repeats: the tolerance codes are EccFX and
+    // EccFY again, and gamma n is the safety class's. A line where they differ is damaged, and
+    // one of the two would be lost.
+    if (inclTol != p->GetInclTol() || minTol != p->GetMinTol() || addMom != p->GetAddMomCode())
+        return f.RejectLine(vx::Format("set %d: fields 22 to 24 (%d, %g, %d) do not repeat EccFX and EccFY (%g, %g)",
+                                       no, inclTol, minTol, addMom, r[2], r[3]));
+    if (gammaN != p->GetGammaN())
+        return f.RejectLine(vx::Format("set %d: gamma n %g is not the %g its safety class %d gives", no, gammaN,
+                                       p->GetGammaN(), safClass));
     if (!CommandTakes(f, *p, vx::ParSet::Section, "DPSECT", s.GetConcrCode())) return false;
     if (type == 1 && !CommandTakes(f, *p, vx::ParSet::ConcreteSection, "DPSECT", s.GetConcrCode())) return false;
     s.AddSectDesPar(std::move(p), 0);
@@ -417,14 +438,18 @@ bool ReadConcreteDesign(CStructure& s, CDocFields& f) {
     SetNo(f, no);
     for (double& v : g) f.Real(v, "material factor");
     for (double& v : eps) f.Real(v, "limit strain");
-    f.SkipReal("acc");
-    f.SkipReal("act");
+    double acc = 0, act = 0;
+    f.Real(acc, "acc");
+    f.Real(act, "act");
     if (!f.Ok() || !Once(f, s.GetConcrDesParPtr(no), no)) return false;
     auto p = std::make_unique<CConcrDesPar>(no, f.Name(kNameChars));
     p->SetGammaULS(g[0]);
     p->SetGammaPLS(g[1]);
     p->SetGammaSLS(g[2]);
     for (int i = 0; i < 3; ++i) p->SetEpslim(i + 1, eps[i]);
+    // The set keeps what the file gives (a set read from a base may hold other values than 0.85).
+    p->SetAcc(acc);
+    p->SetAct(act);
     if (!CommandTakes(f, *p, vx::ParSet::ConcreteDesign, "DPCONCR", s.GetConcrCode())) return false;
     s.AddConcrDesPar(std::move(p), 0);
     return true;
@@ -556,6 +581,11 @@ bool ReadReinfType(CStructure& s, CDocFields& f) {
 bool ReadShearType(CStructure& s, CDocFields& f) {
     TypeLine t;
     if (!ReadTypeLine(f, t)) return false;
+    // The two fields a shear-reinforcement type does not have stand as the writer writes them.
+    if (t.bundles != 0 || t.area != 0.0)
+        return f.RejectLine(vx::Format("shear-reinforcement type %d gives a bundle count or an area, which such a type "
+                                       "does not have (the fields stand at 0)",
+                                       t.no));
     auto type = std::make_unique<CShearReinfType>(t.no, t.type);
     type->SetBarsPrBundle(t.bars);
     type->SetSpacing(t.spacing);
@@ -619,11 +649,6 @@ using WriteFn = void (*)(const CStructure&, CDocTextWriter&);
 template <bool (*F)(CStructure&, CDocFields&)>
 bool Plain(CStructure& s, CDocFields& f, ReadState&, std::string&) {
     return F(s, f);
-}
-
-template <bool (*F)(CStructure&, CDocFields&, std::string&)>
-bool Stateless(CStructure& s, CDocFields& f, ReadState&, std::string& problem) {
-    return F(s, f, problem);
 }
 
 // `write` null: the block's lines are written by the family writer of an earlier row, which
@@ -742,7 +767,7 @@ const BlockRow kBlocks[] = {
     // What the blocks above leave out.
     {2501, WriteSteelDesign, Plain<ReadSteelDesign>, false},
     {2502, WriteSteelGrade, Plain<ReadSteelGrade>, false},
-    {2503, WriteConcreteValues, Stateless<ReadConcreteValues>, false},
+    {2503, WriteConcreteValues, ReadConcreteValues, false},
     {2504, nullptr, ReadRefLineMore, true},
     {2505, nullptr, ReadRefLinePath, true},
     {2506, nullptr, ReadRoadProfile, true},
@@ -786,6 +811,91 @@ const BlockRow* FindBlock(int tag) {
     return nullptr;
 }
 
+// The first report chapter's tag, and the last: a report writes each of its chapters' blocks once,
+// one line each.
+constexpr int kFirstChapterTag = 7001, kLastChapterTag = 7009;
+// The blocks from #2501 up came in later saves of one version, one after another: a file may lack
+// one that a later save of its version writes.
+constexpr int kFirstLaterTag = 2501;
+
+// The rules a whole model file keeps beyond its lines' (rules 7 to 9 of the file's head): which
+// blocks stand, how often, and how many lines the one-line blocks hold.
+class CBlockRules {
+public:
+    // At a tag line: "" or why the file is refused.
+    std::string AtTag(int tag) {
+        if (const std::string why = Closed(); !why.empty()) return why;
+        m_open = tag;
+        ++m_blocks[tag];
+        m_lines[tag] = 0;
+        const BlockRow* row = FindBlock(tag);
+        // The record of an object (its family writer writes its own tag lines) starts here.
+        if (row && row->write && row->ownTags) ++m_records;
+        if (IsChapter(tag) && tag != kFirstChapterTag && !m_blocks.count(kFirstChapterTag))
+            return vx::Format("the report chapter #%04d stands before the report's first (#%04d)", tag,
+                              kFirstChapterTag);
+        if (row && !row->ownTags && m_blocks[tag] > 1)
+            return vx::Format("block #%04d stands a second time: a model file holds it once", tag);
+        if (vx::doc::IsTextTag(tag) && m_blocks[tag] > 1)
+            return vx::Format("the command text #%04d stands a second time: a model file holds each text once", tag);
+        if (IsChapter(tag) && m_blocks[tag] > 1)
+            return vx::Format("the report chapter #%04d stands a second time: a model file holds one report", tag);
+        return std::string();
+    }
+    // At an object line of `tag`: "" or why the file is refused.
+    std::string AtLine(int tag) {
+        if ((OneLine(tag) || IsChapter(tag)) && ++m_lines[tag] > 1)
+            return vx::Format("block #%04d holds a second line: the block has one", tag);
+        // One such block to an object: a second would replace what the first gave it.
+        if (OneLine(tag) && tag != 2001 && tag != 2502) {
+            auto [at, fresh] = m_oneLineRecord.try_emplace(tag, m_records);
+            if (!fresh && at->second == m_records)
+                return vx::Format("block #%04d stands a second time for one object: the object has one", tag);
+            at->second = m_records;
+        }
+        return std::string();
+    }
+    // At the end: "" or the block that is missing. Every block that every file has held once
+    // stands, and a report's chapters stand with the report.
+    std::string AtEnd() const {
+        if (const std::string why = Closed(); !why.empty()) return why;
+        for (const BlockRow& row : kBlocks) {
+            if (row.ownTags || !row.write || row.tag >= kFirstLaterTag) continue;
+            if (!m_blocks.count(row.tag))
+                return vx::Format("block #%04d is missing: every model file holds it, so the file is cut or damaged",
+                                  row.tag);
+        }
+        if (m_blocks.count(kFirstChapterTag))
+            for (int tag = kFirstChapterTag + 1; tag <= kLastChapterTag; ++tag)
+                if (!m_blocks.count(tag))
+                    return vx::Format("the report's chapter #%04d is missing: a report holds all its chapters", tag);
+        return std::string();
+    }
+
+private:
+    static bool IsChapter(int tag) { return tag >= kFirstChapterTag && tag <= kLastChapterTag; }
+    // The block being closed, when it must hold its line and holds none (the project record, the
+    // steel grade, a report chapter): "" or why the file is refused.
+    std::string Closed() const {
+        const bool needsLine = m_open == 2001 || m_open == 2502 || IsChapter(m_open);
+        if (!needsLine || m_lines.count(m_open) == 0 || m_lines.at(m_open) > 0) return std::string();
+        return vx::Format("block #%04d holds no line: it has one", m_open);
+    }
+    // The blocks of one line each: the project record, and the blocks of an object's record that
+    // carry one line of the object (a key section's parameters, a tendon's group, losses and
+    // stressing, a spectrum's point arrays, ...). A second line would replace the first.
+    static bool OneLine(int tag) {
+        static constexpr int kOneLine[] = {2001, 2052, 2112, 2115, 2116, 2213, 2214, 2215,
+                                           2502, 2504, 2511, 2521, 2541, 2574, 4002};
+        return std::find(std::begin(kOneLine), std::end(kOneLine), tag) != std::end(kOneLine);
+    }
+    std::map<int, int> m_blocks;         // tag lines per tag
+    std::map<int, int> m_lines;          // object lines of the open block of each tag
+    int m_open = 0;                      // the tag of the block open now
+    int m_records = 0;                   // records of objects begun so far
+    std::map<int, int> m_oneLineRecord;  // the record each one-line block last stood in
+};
+
 }  // namespace
 
 void vx::doc::WriteModelBlocks(const CStructure& s, CDocTextWriter& w) {
@@ -814,6 +924,7 @@ int CStructure::ReadModelFromFile(const std::string& text, const std::string& fi
     m_SaveStamp = reader.Stamp();
     std::string_view line;  // valid until the next line is read
     ReadState state;
+    CBlockRules rules;
     // The block's reader is found once per tag line, not once per object line.
     const BlockRow* row = nullptr;
     while (reader.Next(line)) {
@@ -822,15 +933,21 @@ int CStructure::ReadModelFromFile(const std::string& text, const std::string& fi
             if (vx::doc::IsTextTag(reader.Tag()) && CommandTextGroup(reader.Tag()) == 0)
                 return refuse(reader.At(vx::Format("tag #%04d names no command-text group", reader.Tag())));
             row = FindBlock(reader.Tag());
+            // Every version's writer writes only blocks this reader knows: another tag is damage,
+            // and its lines would be lost without a word.
+            if (!row) return refuse(reader.At(vx::Format("tag #%04d is no block of a model file", reader.Tag())));
+            if (const std::string why = rules.AtTag(reader.Tag()); !why.empty()) return refuse(reader.At(why));
             continue;
         }
-        if (!row) continue;  // before the first tag, or a block this program does not know
+        if (!row) return refuse(reader.At("an object line stands before the first tag line"));
+        if (const std::string why = rules.AtLine(reader.Tag()); !why.empty()) return refuse(reader.At(why));
         CDocFields fields(line);
         state.tag = reader.Tag();
         std::string problem;
-        if (!row->read(*this, fields, state, problem))
+        if (!row->read(*this, fields, state, problem) || !fields.Finished())
             return refuse(reader.At(problem.empty() ? fields.Problem() : problem));
     }
     if (reader.Failed()) return refuse(reader.Problem());
+    if (const std::string why = rules.AtEnd(); !why.empty()) return refuse(fileName + ": " + why);
     return 0;
 }

@@ -18,8 +18,10 @@
 //    order (load cases descending) reads in time linear in the file and builds the same tree.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -719,7 +721,7 @@ bool StoreHeld(const ResultRow& row, const std::string& fileName, std::vector<He
     if (!std::is_sorted(held.begin(), held.end(), before)) std::stable_sort(held.begin(), held.end(), before);
     for (const HeldLine& h : held) {
         CDocFields fields(h.text);
-        if (row.read(store, fields)) continue;
+        if (row.read(store, fields) && fields.Finished()) continue;
         problem = vx::Format("%s: line %d: ", fileName.c_str(), h.lineNo) +
                   (fields.Ok() ? "the result store refused the record" : fields.Problem());
         return false;
@@ -770,6 +772,7 @@ int vx::doc::ReadResultText(std::string_view text, const std::string& fileName, 
     std::vector<HeldLine> held;
     std::deque<std::string> convertedLines;
     const ResultRow* heldRow = nullptr;
+    std::map<int, size_t> linesRead;  // object lines read under each tag
     std::string problem;
     auto flush = [&] {
         const bool ok = !heldRow || StoreHeld(*heldRow, fileName, held, *store, problem);
@@ -789,19 +792,25 @@ int vx::doc::ReadResultText(std::string_view text, const std::string& fileName, 
         const int tag = reader.Tag();
         if (tag >= 8010 && tag <= 8016) {
             CDocFields fields(line);
+            ++linesRead[tag];
             if (tag == 8010) {
-                if (!Read8010(*store, fields, section))
+                if (!Read8010(*store, fields, section) || !fields.Finished())
                     return refuse(reader.At(fields.Ok() ? "the result store refused the record" : fields.Problem()));
                 continue;
             }
             if (!section.current) return refuse(reader.At("a section design record stands before its \"#8010\" line"));
-            if (!ReadPartLine(tag, fields, *section.current)) return refuse(reader.At(fields.Problem()));
+            if (!ReadPartLine(tag, fields, *section.current) || !fields.Finished())
+                return refuse(reader.At(fields.Problem()));
             continue;
         }
         const ResultRow* row = nullptr;
         for (const ResultRow& r : kResultBlocks)
             if (r.tag == tag && r.read) row = &r;
-        if (!row) continue;
+        // Every version's writer writes only blocks this reader knows: another tag is damage.
+        if (!row)
+            return refuse(reader.At(tag == 0 ? std::string("a record line stands before the first tag line")
+                                             : vx::Format("tag #%04d is no block of a result file", tag)));
+        ++linesRead[tag];
         HeldLine h;
         if (LineKeys(line, h.keys)) {
             h.lineNo = reader.LineNo();
@@ -818,10 +827,22 @@ int vx::doc::ReadResultText(std::string_view text, const std::string& fileName, 
         // A line whose keys are no whole numbers is refused at its place in the file.
         if (!flush()) return refuse(problem);
         CDocFields fields(line);
-        if (!row->read(*store, fields))
+        if (!row->read(*store, fields) || !fields.Finished())
             return refuse(reader.At(fields.Ok() ? "the result store refused the record" : fields.Problem()));
     }
     if (reader.Failed()) return refuse(reader.Problem());
     if (!flush()) return refuse(problem);
+    // Each line makes a record of its own: a block whose lines made fewer records than it holds
+    // held one record twice, which the store kept once (the later line in place of the earlier).
+    CDocTextWriter stored(CDocTextWriter::CountOnly{});
+    for (const ResultRow& r : kResultBlocks) {
+        if (r.read) stored.Tag(r.tag);
+        r.write(*store, stored);
+    }
+    for (const auto& [tag, lines] : linesRead)
+        if (stored.LinesOf(tag) != lines)
+            return refuse(vx::Format("%s: block #%04d holds %zu record lines, and %zu records of its keys: a record "
+                                     "stands twice, and the file is damaged",
+                                     fileName.c_str(), tag, lines, stored.LinesOf(tag)));
     return 0;
 }

@@ -474,11 +474,31 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedAndChangeNothing) {
 }
 
 // Files of the older version ("6 0", no end marker, lines ended by LF alone, names in
-// Windows-1252, unknown blocks) open by the rules they were written by.
+// Windows-1252) open by the rules they were written by, and are held to the rules of their blocks:
+// a tag no block has, or a block every file holds missing (a file cut short at a line's end),
+// refuses the file with its line.
 TEST_F(DocumentFileTest, OlderFilesOpen) {
-    const std::string model =
+    const std::string head =
         "6 0\n#2001\n1 7 0 300000 1 6.000 0.000 1 30000.000 0.200 1 0 0 0 0 0 101 201 50.000 0.500 0.500 0.500 0.000 "
-        "2.000 \"Br\xF8y\"\n#2011\n4 45.000 1 -1.000 0.200 0 2400.000 0.150 \"B45 s\xE6rlig\"\n#2999\nwhatever 1 2 3\n";
+        "2.000 \"Br\xF8y\"\n#2011\n4 45.000 1 -1.000 0.200 0 2400.000 0.150 \"B45 s\xE6rlig\"\n";
+    const std::string rest = "#2012\n#2013\n#2014\n#2015\n#2016\n#2017\n#2018\n#2031\n#2032\n#2211\n#2321\n#2322\n";
+    WriteAll(Path("old.vrd"), "6 0\n#8001\n 1      1      1 0 0 -0.5 0 0 0\n");
+    const struct {
+        std::string model;
+        std::string says;
+    } refused[] = {
+        {head + "#2999\nwhatever 1 2 3\n" + rest, "old.vmd: line 6: tag #2999 is no block of a model file"},
+        {head + rest.substr(0, rest.find("#2321")), "old.vmd: block #2321 is missing: every model file holds it"},
+    };
+    for (const auto& row : refused) {
+        SCOPED_TRACE(row.says);
+        WriteAll(Path("old.vmd"), row.model);
+        auto s = NewProject(101, 201);
+        std::string why;
+        EXPECT_EQ(s->ReadFromFile(Path("old.vmd"), &why), 0);
+        EXPECT_NE(why.find(row.says), std::string::npos) << why;
+    }
+    const std::string model = head + rest;
     WriteAll(Path("old.vmd"), model);
     WriteAll(Path("old.vrd"), "6 0\n#8001\n 1      1      1 0 0 -0.5 0 0 0\n");
     auto s = NewProject(101, 201);
