@@ -3,8 +3,12 @@
 //
 // Save, in order (CStructure::SaveToFile):
 // 1. The save gets its stamp: the model's save counter plus one and the time. The model file is
-//    made in memory, carrying the stamp (its blocks in pieces of a bounded size, never joined),
-//    and the result file's lines are counted; nothing on disk has changed yet.
+//    made in memory, carrying the stamp, and the result file's lines are counted; nothing on disk
+//    has changed yet.
+//    a. The model file's text is read back into a model of its own, as an open reads it, and the
+//       result file's values are held to the reader's rules as they are counted: a project the
+//       reader would refuse (a value that is not a finite number, two objects where the reader
+//       takes one) is not saved, and the message names the file, the line and the reason.
 // 2. Temporary files an earlier, unfinished save left are removed (and named in the message).
 //    Each text is written to a temporary file beside its target (target + ".tmp") through one
 //    buffered writer, and synced to the disk: the backup's text and the result file's lines as
@@ -256,6 +260,25 @@ int CStructure::SaveToFile(std::string docPath, std::string* message, vx::CFileL
     // The result file, the largest by far, is streamed to its file: its lines are counted first,
     // for the stamp block that stands in front of them.
     vx::doc::WriteResultBlocks(*this, resultLines);
+    // Rule 1a: nothing replaces a document that opens with one that would not. The model file is
+    // read back as an open reads it, into a model of its own; the result file's values are held
+    // to the reader's rule (finite reals) as they are counted.
+    const std::string modelText = model.Finish();
+    if (!resultLines.Fault().empty())
+        return Refuse(kSaveResultText,
+                      targets[2].path + ": " + resultLines.Fault() +
+                          ": the document would not open again, and the files on disk are left as they were",
+                      message);
+    {
+        CStructure check(0);
+        CopySettings(*this, check);
+        std::string why;
+        if (check.ReadModelFromFile(modelText, targets[1].path, &why) != 0)
+            return Refuse(kSaveModelText,
+                          why + ": the model would be saved as a file that does not open again, and the files on disk "
+                                "are left as they were",
+                          message);
+    }
 
     auto removeTemps = [&layer, &targets] {
         for (const Target& t : targets) layer.Remove(t.path + ".tmp");
@@ -269,8 +292,7 @@ int CStructure::SaveToFile(std::string docPath, std::string* message, vx::CFileL
                 CBackupSink sink(file, m_SaveStamp);
                 if (ascii::StreamAsciiText(*this, 1, 0, &writerLeftOut, sink)) sink.Finish();
             } else if (i == 1 && file.Ok()) {
-                CFileSink sink(file);
-                model.FinishInto(sink);
+                file.Put(modelText.data(), modelText.size());
             } else if (file.Ok()) {
                 CFileSink sink(file);
                 vx::doc::CDocTextWriter results(m_SaveStamp, resultLines, sink);

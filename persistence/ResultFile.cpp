@@ -122,6 +122,18 @@ void AppendSix(std::string& line, int width, int precision, const double* v) {
     }
 }
 
+// The reader takes finite reals only: a value that is not one refuses the save (NotFinite), which
+// the counting pass finds before any file is written.
+void CheckFinite(CDocTextWriter& w, const double* v, int n, const char* what) {
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(v[i])) return w.NotFinite(what);
+}
+// The same for a line made by vx::doc::Real, which writes a value that is not finite as "nan" or
+// "inf": no other field of these lines holds an "n".
+void CheckFinite(CDocTextWriter& w, std::string_view line, const char* what) {
+    if (line.find('n') != std::string_view::npos) w.NotFinite(what);
+}
+
 // The blocks of millions of lines are formatted into one buffer each; a counting writer is given
 // their lines without making their text.
 void WriteDisplacements(const CMemResBase& store, int kindNode, int keys, CDocTextWriter& w) {
@@ -129,8 +141,9 @@ void WriteDisplacements(const CMemResBase& store, int kindNode, int keys, CDocTe
     WalkKind(store, kindNode, keys, [&](const Path& p) {
         CDisplace d;
         if (!p.parent->ReadLeaf(p.slot, &d)) return;
-        if (w.Counting()) return w.Line(line);
         const double v[6] = {d.GetUx(), d.GetUy(), d.GetUz(), d.GetRotx(), d.GetRoty(), d.GetRotz()};
+        CheckFinite(w, v, 6, "a displacement");
+        if (w.Counting()) return w.Line(line);
         line.clear();
         AppendKeys(line, p, keys);
         AppendSix(line, 15, 12, v);
@@ -143,6 +156,7 @@ void WriteForces(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, 1, 4, [&](const Path& p) {
         CMemResForce v;
         if (!p.parent->ReadLeaf(p.slot, &v)) return;
+        CheckFinite(w, v.data(), 6, "a section force");
         if (w.Counting()) return w.Line(line);
         line.clear();
         AppendKeys(line, p, 3);  // "%2i %6i %6i"
@@ -162,6 +176,7 @@ void WriteReactions(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, 2, 3, [&](const Path& p) {
         CMemResReaction r;
         if (!p.parent->ReadLeaf(p.slot, &r)) return;
+        CheckFinite(w, r.data(), 6, "a support reaction");
         if (w.Counting()) return w.Line(line);
         line.clear();
         AppendKeys(line, p, 3);
@@ -175,8 +190,9 @@ void WriteAccelerations(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, 6, 3, [&](const Path& p) {
         CNodeAccel a;
         if (!p.parent->ReadLeaf(p.slot, &a)) return;
-        if (w.Counting()) return w.Line(line);
         const double v[6] = {a.GetAccUx(), a.GetAccUy(), a.GetAccUz(), a.GetAccRotx(), a.GetAccRoty(), a.GetAccRotz()};
+        CheckFinite(w, v, 6, "a node acceleration");
+        if (w.Counting()) return w.Line(line);
         line.clear();
         AppendKeys(line, p, 3);
         AppendSix(line, 15, 12, v);
@@ -212,6 +228,7 @@ void WriteModeResults(const CMemResBase& store, CDocTextWriter& w) {
         m->GetModeRes(v);
         std::string line = Keys(p, 3) + vx::Format(" %i %i", m->GetEigenModeNo(), m->GetResType());
         for (double x : v) line += " " + vx::doc::Real("%lf", x);
+        CheckFinite(w, v, CModeRes::kValueCount, "a mode result");
         w.Line(line);
     });
 }
@@ -270,8 +287,12 @@ std::string Line8016(const CTorsionAreaRes& r) {
 template <class List, class Line>
 void WriteParts(CDocTextWriter& w, int tag, const List& list, Line line) {
     w.Tag(tag);
-    for (const auto& r : list)
-        if (r) w.Line(line(*r));
+    for (const auto& r : list) {
+        if (!r) continue;
+        const std::string text = line(*r);
+        CheckFinite(w, text, "a section design result");
+        w.Line(text);
+    }
 }
 
 // Writes its own tag lines: one "#8010" per stored result, each followed by its six part blocks.
@@ -295,6 +316,7 @@ void WriteSectionResults(const CMemResBase& store, CDocTextWriter& w) {
                            R(al[1]) + R(ae[0]) + R(ae[1]) + R(r->GetHc());
         for (double v : stress) line += R(v);
         w.Tag(8010);
+        CheckFinite(w, line, "a section design result");
         w.Line(line);
         WriteParts(w, 8011, *r->GetReinfGroupResList(), Line8011);
         WriteParts(w, 8012, *r->GetPrestGroupResList(), Line8012);

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <random>
@@ -262,6 +263,52 @@ TEST_F(DocumentFileTest, FailedSaveLeavesTheOldFiles) {
             for (const char* t : {"a.bak.tmp", "a.vmd.tmp", "a.vrd.tmp"}) EXPECT_FALSE(fs::exists(Path(t))) << t;
         }
     }
+}
+
+// A save never puts a document in place of the old one that its own reader would refuse: a value
+// that is not a finite number, in the model (a node's coordinate) or in the results (a
+// displacement), refuses the save with the file, the block or line and the reason, and leaves the
+// old files as they were.
+TEST_F(DocumentFileTest, ASaveTheReaderWouldRefuseLeavesTheOldFiles) {
+    auto s = ProjectWithSets(101);
+    m_doc.Get()->SetPathName(Path("input.vmd"));
+    s->OpenErrFile(1);
+    ASSERT_EQ(s->ReadCommandFile(VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp", nullptr, 0), 0);
+    ASSERT_EQ(s->SaveToFile(Path("a.vmd")), 1);
+    const std::string oldBak = ReadAll(Path("a.bak")), oldVmd = ReadAll(Path("a.vmd")), oldVrd = ReadAll(Path("a.vrd"));
+    const double x = s->GetNodePtr(3)->GetX();
+    const struct {
+        const char* what;
+        std::function<void(bool)> damage;  // true damages, false mends
+        std::string says;
+    } rows[] = {
+        {"a node at NaN", [&](bool on) { s->GetNodePtr(3)->SetX(on ? std::nan("") : x); }, Path("a.vmd") + ": line "},
+        {"a displacement of infinity",
+         [&](bool on) {
+             CDisplace d;
+             ASSERT_EQ(s->GetMemResBasePtr()->GetDisplace(1, 1, 2, &d), 1);
+             d.SetUz(on ? HUGE_VAL : 0.0);
+             s->GetMemResBasePtr()->SetDisplace(1, 1, 2, &d);
+         },
+         Path("a.vrd") + ": block #8001, object line "},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.damage(true);
+        std::string why;
+        EXPECT_EQ(s->SaveToFile(Path("a.vmd"), &why), 0);
+        EXPECT_NE(why.find(row.says), std::string::npos) << why;
+        EXPECT_NE(why.find("not a finite number"), std::string::npos) << why;
+        EXPECT_NE(why.find("the files on disk are left as they were"), std::string::npos) << why;
+        EXPECT_EQ(ReadAll(Path("a.bak")), oldBak);
+        EXPECT_EQ(ReadAll(Path("a.vmd")), oldVmd);
+        EXPECT_EQ(ReadAll(Path("a.vrd")), oldVrd);
+        for (const char* t : {"a.bak.tmp", "a.vmd.tmp", "a.vrd.tmp"}) EXPECT_FALSE(fs::exists(Path(t))) << t;
+        row.damage(false);
+    }
+    auto opened = NewProject(101, 201);
+    std::string why;
+    EXPECT_EQ(opened->ReadFromFile(Path("a.vmd"), &why), 1) << why;
 }
 
 // A layer that keeps the size of every write it passes on.
