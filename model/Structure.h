@@ -505,6 +505,8 @@ public:
     int SaveAll(int, int) { return 1; }
     void SetLoggTime(const int* t);
     void GetLoggTime(int t[6]) const;
+    // Writes the owner flag beside the document; a write that fails is told once, in the
+    // interpreter's language, until a write succeeds again.
     void SetFileAdminFlag(const std::string& docPath, int value);
     int GetFileAdminFlag(const std::string& docPath) const;
     int IsBaseBusy(int, int& lastSeen, int);
@@ -707,4 +709,7 @@ private:
     friend void TakeProfileLib(CStructure& to, CStructure& from);
     friend int ProfileLibBuiltInRows(const CStructure& s);
     std::string m_SaveStamp;
+    // The owner-flag file whose last write failed and was told; "" when writes succeed. A failing
+    // disk is told once, not at every change.
+    std::string m_AdminFlagFailed;
 };

@@ -459,6 +459,25 @@ TEST_F(HostileInputTest, ErrorFileThatFillsUpIsNamedOnce) {
     EXPECT_EQ(r.err.find(said), r.err.rfind(said)) << r.err;
 }
 
+// An owner flag that cannot be written (the disk is full) is told once, in the language chosen,
+// not at every change the run makes.
+TEST_F(HostileInputTest, OwnerFlagThatCannotBeWrittenIsToldOnce) {
+    const fs::path input = Write("flag.inp", kBeam);
+    for (const char* language : {"2", "1"}) {
+        SCOPED_TRACE(language);
+        const RunResult r =
+            RunBatchLimited(1, {"--lang", language, "--doc", (dir / "f.vmd").string(), input.string()}, dir);
+        const std::string said = std::string(language) == "1" ? "Klarer ikke å åpne administrator-fil (*.adm)"
+                                                              : "Unable to open the administrator file (*.adm)";
+        const std::string all = r.out + r.err;
+        ASSERT_TRUE(Has(all, said)) << all;
+        EXPECT_EQ(all.find(said), all.rfind(said)) << all;
+        EXPECT_FALSE(Has(all, std::string(language) == "1" ? "Unable to open the administrator"
+                                                           : "Klarer ikke å åpne administrator"))
+            << all;
+    }
+}
+
 // A FILE that is no ordinary file is refused before anything runs, in the language chosen.
 TEST_F(HostileInputTest, FileThatIsNoOrdinaryFileIsRefusedInTheLanguageChosen) {
     const RunResult english = RunBatch({"--doc", (dir / "d.vmd").string(), "/dev/null"}, dir);
