@@ -705,9 +705,12 @@ private:
         int loadcase = 0;
         double residual = 0.0;       // max |K·x - f|
         double residualLimit = 0.0;  // its tolerance
-        double unbalanced[6] = {};   // loads carried by neither elements nor supports, about the centroid
+        double unbalanced[6] = {};   // the resultant of the residual f - K·x about the centroid
+        double lost[6] = {};         // the resultant of what the diagonal rule took, about the centroid
         double forceScale = 0.0;     // sum of |force| of loads and support reactions, kN
         double momentScale = 0.0;    // forceScale times the model's extent plus the sum of |moment|, kNm
+        double forceTerms = 0.0;     // sum of the magnitudes of the terms of the force rows' residuals, kN
+        double momentTerms = 0.0;    // the same for moments: force rows times their lever arms, kNm
     };
     std::vector<EquilibriumMeasure> m_Equilibrium;  // the last static run's load cases
     void MeasureEquilibrium(const StaticSystem& sys);

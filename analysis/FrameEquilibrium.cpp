@@ -11,11 +11,16 @@
 //    times x, each element with its own geometry: a member its transformation takes as vertical
 //    balances as a vertical one) and less the support reactions (the support stiffness times x of
 //    every held degree of freedom) leave an unbalanced part: the residual and whatever a degree of
-//    freedom without stiffness took through the diagonal rule. Its resultant about the centroid of
-//    the equation nodes passes within kEquilibriumTolerance of the sum of the magnitudes of the
-//    forces (loads and reactions), for moments that sum times the model's extent plus the sum of
-//    the magnitudes of the moments. Magnitudes, not resultants, scale it: a self-equilibrated load
-//    (a temperature load) has resultants of 0.
+//    freedom without stiffness took through the diagonal rule (a load where the structure has no
+//    stiffness). Each part's resultant about the centroid of the equation nodes is judged against
+//    the sum of the magnitudes of the forces (loads and reactions), for moments that sum times the
+//    model's extent plus the sum of the magnitudes of the moments. Magnitudes, not resultants, scale
+//    it: a self-equilibrated load (a temperature load) has resultants of 0. What the diagonal rule
+//    took passes within kEquilibriumTolerance of that sum. The residual's passes within the same
+//    share plus its rounding: ε times the sum of the magnitudes of its terms over every equation
+//    (f, the diagonal's product and every product of the element records; for moments each force
+//    row's times the largest component of its lever arm), never more than kMostRounding of that
+//    sum of loads and reactions (Balanced).
 // 3. The unbalanced case's message shows the applied loads and support reactions about the origin
 //    as the load case's sums show them.
 // 4. Every value of a solution measured is a finite number: SolveEquations refuses any other before
@@ -41,11 +46,38 @@ namespace {
 // The tolerances of the check, here alone.
 // Rule 1: the backward error a band Cholesky solution stays well within, per equation.
 constexpr double kResidualPerEquation = 10.0;
-// Rule 2: share of the sums of magnitudes that may stay unbalanced: far above the rounding of a
-// solved system, far below any load that went astray.
+// Rule 2: share of the sums of magnitudes of the loads and reactions that may stay unbalanced:
+// far below any load that went astray, and above the rounding of a small or middling model.
 constexpr double kEquilibriumTolerance = 1e-6;
+// Rule 2, the residual's rounding. A large model's solution carries its loads through terms far
+// larger than the loads: a grillage 5 km long deflects tens of metres, and its rows add products
+// K(i,j)·x(j) of 10^9 kN to forces of 100 kN. Each product and each addition of a row rounds by up
+// to ε of the magnitudes it adds, in the solution as in the measure of its residual, so the
+// residual's resultant is only known to the sum of those magnitudes over every equation (times
+// each force's lever arm for a moment) times ε: it grows with the number of equations, with the
+// displacements and with the model's extent, and no share of the loads alone covers it. Rounding
+// errors of many rows cancel in part: the resultant of a right solution stays within a few
+// hundredths of that sum times ε, at 1,200 nodes as at 80,000, so the whole of it leaves a wide
+// margin.
+constexpr double kRoundingPerTerm = DBL_EPSILON;
+// Rule 2, what rounding may excuse at most: a share of the loads and reactions. A solution whose
+// reactions miss a ten-thousandth of its loads is not right whatever its size (its sums of loads
+// and reactions would show it), and where the structure is close to a mechanism the displacements,
+// and with them the sums of magnitudes, grow without bound while the residual keeps a part of the
+// load the structure cannot carry.
+constexpr double kMostRounding = 1e-4;
 // Load columns measured together in one pass over the element records.
 constexpr int kColumnsPerPass = 16;
+
+// Rule 2 for one direction: `unbalanced` the residual's resultant, `lost` what the diagonal rule
+// took, `scale` the sum of the magnitudes of the loads and reactions, `terms` the sum of the
+// magnitudes of the residual's terms. What the diagonal rule took is a single product at each
+// equation, exact to its own rounding, so its share of the loads stays as small at any size.
+bool Balanced(double unbalanced, double lost, double scale, double terms) {
+    const double rounding = std::min(kRoundingPerTerm * terms, kMostRounding * scale);
+    return std::fabs(lost) <= kEquilibriumTolerance * scale &&
+           std::fabs(unbalanced) <= kEquilibriumTolerance * scale + rounding;
+}
 
 // Where the equation nodes are, in arrays the measure provides: held degrees of freedom, lever
 // arms about the centroid and the model's extent.
@@ -134,7 +166,10 @@ void GatherRows(const CElementRecords::Record& rec, const double* matrix, Elemen
 // (equation i of lane c at i·W + c): each term reads its lanes' x side by side and adds to their
 // sums side by side, one vector operation for several columns. Each lane's sum still adds its
 // terms in the row's column order, one product and one addition apiece, so it keeps its bits.
-template <int W> [[gnu::always_inline]] inline void AddRowProducts(const ElementRows& e, const double* xt, double* yt) {
+// at += the magnitudes of the same products, in the same layout: the sums that bound the
+// rounding of the row (rule 2).
+template <int W>
+[[gnu::always_inline]] inline void AddRowProducts(const ElementRows& e, const double* xt, double* yt, double* at) {
     for (int r = 0; r < e.rows; ++r) {
         double* yi = yt + static_cast<size_t>(e.rowEq[r]) * W;
         double s[W];
@@ -145,6 +180,16 @@ template <int W> [[gnu::always_inline]] inline void AddRowProducts(const Element
             for (int k = 0; k < W; ++k) s[k] += kab * xj[k];
         }
         for (int k = 0; k < W; ++k) yi[k] = s[k];
+        // The magnitudes apart: one chain of sums at a time keeps both in vector registers.
+        double* ai = at + static_cast<size_t>(e.rowEq[r]) * W;
+        double a[W];
+        for (int k = 0; k < W; ++k) a[k] = ai[k];
+        for (int t = 0; t < e.colCount[r]; ++t) {
+            const double kab = e.colK[r][t];
+            const double* xj = xt + static_cast<size_t>(e.colEq[r][t]) * W;
+            for (int k = 0; k < W; ++k) a[k] += std::fabs(kab * xj[k]);
+        }
+        for (int k = 0; k < W; ++k) ai[k] = a[k];
     }
 }
 
@@ -185,12 +230,12 @@ void AddTwoNodeRowSums(const double* matrix, const int first[2], double* rowAbs)
 // same order, the loops unrolled so that every value's place in the triangle is a constant.
 template <int W>
 [[gnu::always_inline]] inline void AddTwoNodeProducts(const double* matrix, const int first[2], const double* xt,
-                                                      double* yt) {
+                                                      double* yt, double* at) {
     const double* x[2] = {xt + static_cast<size_t>(first[0]) * W, xt + static_cast<size_t>(first[1]) * W};
-    double* y[2] = {yt + static_cast<size_t>(first[0]) * W, yt + static_cast<size_t>(first[1]) * W};
+    const size_t row[2] = {static_cast<size_t>(first[0]) * W, static_cast<size_t>(first[1]) * W};
 #pragma GCC unroll 12
     for (int a = 0; a < 12; ++a) {
-        double* yi = y[a / 6] + (a % 6) * W;
+        double* yi = yt + row[a / 6] + (a % 6) * W;
         double s[W];
         for (int k = 0; k < W; ++k) s[k] = yi[k];
 #pragma GCC unroll 12
@@ -202,6 +247,18 @@ template <int W>
             for (int k = 0; k < W; ++k) s[k] += kab * xj[k];
         }
         for (int k = 0; k < W; ++k) yi[k] = s[k];
+        // The magnitudes apart: one chain of sums at a time keeps both in vector registers.
+        double* ai = at + row[a / 6] + (a % 6) * W;
+        double m[W];
+        for (int k = 0; k < W; ++k) m[k] = ai[k];
+#pragma GCC unroll 12
+        for (int b = 0; b < 12; ++b) {
+            if (b == a) continue;
+            const double kab = matrix[Packed12(a, b)];
+            const double* xj = x[b / 6] + (b % 6) * W;
+            for (int k = 0; k < W; ++k) m[k] += std::fabs(kab * xj[k]);
+        }
+        for (int k = 0; k < W; ++k) ai[k] = m[k];
     }
 }
 
@@ -293,80 +350,94 @@ void AddListedRowSums(const TermPattern& p, const double* matrix, const int firs
 // AddTwoNodeProducts over a pattern's terms.
 template <int W>
 [[gnu::always_inline]] inline void AddListedProducts(const TermPattern& p, const double* matrix, const int first[2],
-                                                     const double* xt, double* yt) {
+                                                     const double* xt, double* yt, double* at) {
     const double* x[12];
     for (int b = 0; b < 12; ++b) x[b] = xt + static_cast<size_t>(first[b / 6] + b % 6) * W;
     for (int a = 0, t = 0; a < 12; ++a) {
         if (p.count[a] == 0) continue;
-        double* yi = yt + static_cast<size_t>(first[a / 6] + a % 6) * W;
+        const size_t row = static_cast<size_t>(first[a / 6] + a % 6) * W;
+        const int end = t + p.count[a];
+        double* yi = yt + row;
         double s[W];
         for (int k = 0; k < W; ++k) s[k] = yi[k];
-        for (const int end = t + p.count[a]; t < end; ++t) {
-            const double kab = matrix[p.at[t]];
-            const double* xj = x[p.column[t]];
+        for (int u = t; u < end; ++u) {
+            const double kab = matrix[p.at[u]];
+            const double* xj = x[p.column[u]];
             for (int k = 0; k < W; ++k) s[k] += kab * xj[k];
         }
         for (int k = 0; k < W; ++k) yi[k] = s[k];
+        // The magnitudes apart: one chain of sums at a time keeps both in vector registers.
+        double* ai = at + row;
+        double m[W];
+        for (int k = 0; k < W; ++k) m[k] = ai[k];
+        for (; t < end; ++t) {
+            const double kab = matrix[p.at[t]];
+            const double* xj = x[p.column[t]];
+            for (int k = 0; k < W; ++k) m[k] += std::fabs(kab * xj[k]);
+        }
+        for (int k = 0; k < W; ++k) ai[k] = m[k];
     }
 }
 
-// yt += (K without its diagonal)·xt for the W lanes of a pass, from the element records; with
-// `rowAbs` given, also the row sums of magnitudes that bound ‖K‖.
+// yt += (K without its diagonal)·xt for the W lanes of a pass, from the element records, and at +=
+// the magnitudes of its products; with `rowAbs` given, also the row sums of magnitudes that bound
+// ‖K‖.
 // Every y term gathers its products in the same order as a plain row-by-row product (elements in
 // order, then the element's rows and columns), so the figures keep their bits whatever the loop
 // order.
 template <int W>
 [[gnu::always_inline]] inline void AddProductsBody(const CFrame::StaticSystem& sys, const double* xt, double* yt,
-                                                   double* rowAbs, TermPatterns* patterns) {
+                                                   double* at, double* rowAbs, TermPatterns* patterns) {
     ElementRows e;
-    for (size_t at = 0; at < sys.records.Count(); ++at) {
-        const CElementRecords::Record& rec = sys.records.At(at);
+    for (size_t k = 0; k < sys.records.Count(); ++k) {
+        const CElementRecords::Record& rec = sys.records.At(k);
         const double* matrix = sys.records.Matrix(rec);
         int first[2];
         if (IsTwoNodeRecord(rec, first)) {
             if (const TermPattern* p = patterns ? patterns->Of(matrix) : nullptr) {
                 if (rowAbs) AddListedRowSums(*p, matrix, first, rowAbs);
-                AddListedProducts<W>(*p, matrix, first, xt, yt);
+                AddListedProducts<W>(*p, matrix, first, xt, yt, at);
             } else {
                 if (rowAbs) AddTwoNodeRowSums(matrix, first, rowAbs);
-                AddTwoNodeProducts<W>(matrix, first, xt, yt);
+                AddTwoNodeProducts<W>(matrix, first, xt, yt, at);
             }
         } else {
             GatherRows(rec, matrix, &e, rowAbs);
-            AddRowProducts<W>(e, xt, yt);
+            AddRowProducts<W>(e, xt, yt, at);
         }
     }
 }
 
 template <int W>
-void AddProductsPlain(const CFrame::StaticSystem& sys, const double* xt, double* yt, double* rowAbs,
+void AddProductsPlain(const CFrame::StaticSystem& sys, const double* xt, double* yt, double* at, double* rowAbs,
                       TermPatterns* patterns) {
-    AddProductsBody<W>(sys, xt, yt, rowAbs, patterns);
+    AddProductsBody<W>(sys, xt, yt, at, rowAbs, patterns);
 }
 
 // The same in wider registers where the processor has them; products and sums stay separate
 // operations (no fused multiply-add), so the bits are those of the plain loop.
 template <int W>
-[[gnu::target("avx2")]] void AddProductsAvx2(const CFrame::StaticSystem& sys, const double* xt, double* yt,
+[[gnu::target("avx2")]] void AddProductsAvx2(const CFrame::StaticSystem& sys, const double* xt, double* yt, double* at,
                                              double* rowAbs, TermPatterns* patterns) {
-    AddProductsBody<W>(sys, xt, yt, rowAbs, patterns);
+    AddProductsBody<W>(sys, xt, yt, at, rowAbs, patterns);
 }
 
 template <int W>
-void AddProducts(const CFrame::StaticSystem& sys, const double* xt, double* yt, double* rowAbs,
+void AddProducts(const CFrame::StaticSystem& sys, const double* xt, double* yt, double* at, double* rowAbs,
                  TermPatterns* patterns) {
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2)
-        AddProductsAvx2<W>(sys, xt, yt, rowAbs, patterns);
+        AddProductsAvx2<W>(sys, xt, yt, at, rowAbs, patterns);
     else
-        AddProductsPlain<W>(sys, xt, yt, rowAbs, patterns);
+        AddProductsPlain<W>(sys, xt, yt, at, rowAbs, patterns);
 }
 
-// yt = (K without its diagonal)·x for the `count` columns from `c0` in `lanes` lanes (xt and yt
-// hold un · lanes values; yt holds zeros already when `zeroed`); see AddProductsBody. With
-// `patterns` given, the two-node records' exact zeros are left out.
+// yt = (K without its diagonal)·x and at = the sums of the magnitudes of its products for the
+// `count` columns from `c0` in `lanes` lanes (xt, yt and at hold un · lanes values; yt and at hold
+// zeros already when `zeroed`); see AddProductsBody. With `patterns` given, the two-node records'
+// exact zeros are left out (a zero's product adds nothing to a sum of magnitudes either).
 void ProductWithoutDiagonal(const CFrame::StaticSystem& sys, int c0, int count, int lanes, bool zeroed, double* xt,
-                            double* yt, double* rowAbs, TermPatterns* patterns) {
+                            double* yt, double* at, double* rowAbs, TermPatterns* patterns) {
     const size_t un = static_cast<size_t>(sys.equations);
     const size_t w = static_cast<size_t>(lanes);
     const double* x[kColumnsPerPass];
@@ -376,12 +447,15 @@ void ProductWithoutDiagonal(const CFrame::StaticSystem& sys, int c0, int count, 
         for (int c = 0; c < count; ++c) row[c] = x[c][i];
         for (size_t c = static_cast<size_t>(count); c < w; ++c) row[c] = 0.0;
     }
-    if (!zeroed) std::fill(yt, yt + un * w, 0.0);
+    if (!zeroed) {
+        std::fill(yt, yt + un * w, 0.0);
+        std::fill(at, at + un * w, 0.0);
+    }
     switch (lanes) {
-    case 4: AddProducts<4>(sys, xt, yt, rowAbs, patterns); break;
-    case 8: AddProducts<8>(sys, xt, yt, rowAbs, patterns); break;
-    case 12: AddProducts<12>(sys, xt, yt, rowAbs, patterns); break;
-    default: AddProducts<16>(sys, xt, yt, rowAbs, patterns); break;
+    case 4: AddProducts<4>(sys, xt, yt, at, rowAbs, patterns); break;
+    case 8: AddProducts<8>(sys, xt, yt, at, rowAbs, patterns); break;
+    case 12: AddProducts<12>(sys, xt, yt, at, rowAbs, patterns); break;
+    default: AddProducts<16>(sys, xt, yt, at, rowAbs, patterns); break;
     }
 }
 
@@ -390,57 +464,84 @@ void ProductWithoutDiagonal(const CFrame::StaticSystem& sys, int c0, int count, 
 // measured alone would.
 template <int W> struct LaneFigures {
     double residual[W] = {}, maxX[W] = {}, maxF[W] = {}, forceAbs[W] = {}, momentAbs[W] = {};
-    double unbalanced[6][W] = {};
+    // Rule 2: the resultants of the residual and of what the diagonal rule took, and the sums of
+    // the magnitudes of the residual's terms (for forces and for moments) that bound its rounding.
+    double unbalanced[6][W] = {}, lost[6][W] = {};
+    double forceTerms[W] = {}, momentTerms[W] = {};
 };
 
-// Equation i, of direction D (forces 0 to 2, moments 3 to 5) at its node, for every lane: x its
-// solution, y its product without the diagonal, f its applied load; `arm` the node's lever arm
-// about the centroid, null for none.
+// The solution of a pass's lanes, lane-interleaved: x, the product without the diagonal and the
+// sums of the magnitudes of its products (ProductWithoutDiagonal).
+struct PassArrays {
+    const double* xt;
+    const double* yt;
+    const double* at;
+};
+
+// u, a force or moment of direction D acting at a node whose lever arm about the centroid is
+// `arm` (null for none), added to a resultant about the centroid: M += m + (r - c) × F.
 template <int W, int D>
-[[gnu::always_inline]] inline void MeasureEquation(const CFrame::StaticSystem& sys, const EquationNodes& e, size_t i,
-                                                   const double* arm, const double* x, const double* y, const double* f,
-                                                   LaneFigures<W>& p) {
-    const bool held = e.held[i] != 0.0;
-    const double diagonal = sys.diagonal[i];
-    // What carries the load at the equation: the elements' part of the diagonal, or for a held
-    // degree of freedom the support stiffness too.
-    const double carrying = held ? diagonal : sys.assembledDiagonal[i];
-    for (int c = 0; c < W; ++c) {
-        const double carried = y[c] + carrying * x[c];
-        p.residual[c] = std::max(p.residual[c], std::fabs(f[c] - y[c] - diagonal * x[c]));
-        p.maxX[c] = std::max(p.maxX[c], std::fabs(x[c]));
-        p.maxF[c] = std::max(p.maxF[c], std::fabs(f[c]));
-        const double reaction = held ? diagonal * x[c] : 0.0;
-        const double magnitude = std::fabs(f[c]) + std::fabs(reaction);
-        if constexpr (D < 3)
-            p.forceAbs[c] += magnitude;
-        else
-            p.momentAbs[c] += magnitude;
-        // The unbalanced part about the centroid: M += m + (r - c) × F.
-        const double u = f[c] - carried;
-        p.unbalanced[D][c] += u;
-        if constexpr (D < 3) {
-            // r × e_D = r[d2]·e_d1 - r[d1]·e_d2.
-            constexpr int d1 = (D + 1) % 3, d2 = (D + 2) % 3;
-            if (arm) {
-                p.unbalanced[3 + d1][c] += arm[d2] * u;
-                p.unbalanced[3 + d2][c] -= arm[d1] * u;
-            }
+[[gnu::always_inline]] inline void AddToResultant(double (&resultant)[6][W], int c, const double* arm, double u) {
+    resultant[D][c] += u;
+    if constexpr (D < 3) {
+        // r × e_D = r[d2]·e_d1 - r[d1]·e_d2.
+        constexpr int d1 = (D + 1) % 3, d2 = (D + 2) % 3;
+        if (arm) {
+            resultant[3 + d1][c] += arm[d2] * u;
+            resultant[3 + d2][c] -= arm[d1] * u;
         }
     }
 }
 
-// The equations of equation node j (its first `dofs` of six); xt, yt as the product holds them,
-// ft the applied loads of the node's equations, lane by lane.
+// Equation i, of direction D (forces 0 to 2, moments 3 to 5) at its node, for every lane: x its
+// solution, y its product without the diagonal, a the magnitudes of that product's terms, f its
+// applied load; `arm` the node's lever arm about the centroid (null for none) and `lever` the
+// largest of its components (0 for none).
+template <int W, int D>
+[[gnu::always_inline]] inline void MeasureEquation(const CFrame::StaticSystem& sys, const EquationNodes& e, size_t i,
+                                                   const double* arm, double lever, const double* x, const double* y,
+                                                   const double* a, const double* f, LaneFigures<W>& p) {
+    const bool held = e.held[i] != 0.0;
+    const double diagonal = sys.diagonal[i];
+    // What carries the load at the equation: the elements' part of the diagonal, or for a held
+    // degree of freedom the support stiffness too; the diagonal rule took the rest of the diagonal.
+    const double carrying = held ? diagonal : sys.assembledDiagonal[i];
+    for (int c = 0; c < W; ++c) {
+        const double residual = f[c] - y[c] - diagonal * x[c];
+        p.residual[c] = std::max(p.residual[c], std::fabs(residual));
+        p.maxX[c] = std::max(p.maxX[c], std::fabs(x[c]));
+        p.maxF[c] = std::max(p.maxF[c], std::fabs(f[c]));
+        const double reaction = held ? diagonal * x[c] : 0.0;
+        const double magnitude = std::fabs(f[c]) + std::fabs(reaction);
+        // The magnitudes of the residual's terms: the load, the diagonal's product and the others.
+        const double terms = std::fabs(f[c]) + std::fabs(diagonal * x[c]) + a[c];
+        if constexpr (D < 3) {
+            p.forceAbs[c] += magnitude;
+            p.forceTerms[c] += terms;
+            p.momentTerms[c] += lever * terms;
+        } else {
+            p.momentAbs[c] += magnitude;
+            p.momentTerms[c] += terms;
+        }
+        AddToResultant<W, D>(p.unbalanced, c, arm, residual);
+        AddToResultant<W, D>(p.lost, c, arm, (diagonal - carrying) * x[c]);
+    }
+}
+
+// The equations of equation node j (its first `dofs` of six); the lanes as the product holds
+// them, ft the applied loads of the node's equations, lane by lane.
 template <int W>
 [[gnu::always_inline]] inline void MeasureNode(const CFrame::StaticSystem& sys, const EquationNodes& e, size_t j,
-                                               size_t dofs, const double* xt, const double* yt, const double* ft,
+                                               size_t dofs, const PassArrays& lanes, const double* ft,
                                                LaneFigures<W>& p) {
     const double* arm = 3 * j + 2 < e.arms ? e.arm + 3 * j : nullptr;
+    const double lever = arm ? std::max({std::fabs(arm[0]), std::fabs(arm[1]), std::fabs(arm[2])}) : 0.0;
     const size_t i = 6 * j;
     auto equation = [&]<int D>() {
+        const size_t at = (i + D) * W;
         if (static_cast<size_t>(D) < dofs)
-            MeasureEquation<W, D>(sys, e, i + D, arm, xt + (i + D) * W, yt + (i + D) * W, ft + D * W, p);
+            MeasureEquation<W, D>(sys, e, i + D, arm, lever, lanes.xt + at, lanes.yt + at, lanes.at + at, ft + D * W,
+                                  p);
     };
     equation.template operator()<0>();
     equation.template operator()<1>();
@@ -458,7 +559,7 @@ constexpr size_t kNodesPerLoadBlock = 32;
 // `ft` holds kNodesPerLoadBlock · 6 · W zeros and is left so.
 template <int W>
 [[gnu::always_inline]] inline void MeasurePassBody(const CFrame::StaticSystem& sys, const EquationNodes& e, int c0,
-                                                   int count, const double* xt, const double* yt, double* ft,
+                                                   int count, const PassArrays& lanes, double* ft,
                                                    LaneFigures<W>& figures) {
     // Figures of its own, which no store through the arrays can reach: they stay in registers.
     LaneFigures<W> p = figures;
@@ -480,7 +581,7 @@ template <int W>
             }
         }
         for (size_t j = j0; j < j1; ++j)
-            MeasureNode<W>(sys, e, j, std::min<size_t>(6, un - 6 * j), xt, yt, ft + (6 * (j - j0)) * W, p);
+            MeasureNode<W>(sys, e, j, std::min<size_t>(6, un - 6 * j), lanes, ft + (6 * (j - j0)) * W, p);
         // Back to zeros for the next block.
         for (int c = 0; c < count; ++c) {
             const auto& loads = sys.appliedLoads[static_cast<size_t>(c0 + c)];
@@ -494,41 +595,46 @@ template <int W>
 }
 
 template <int W>
-void MeasurePassPlain(const CFrame::StaticSystem& sys, const EquationNodes& e, int c0, int count, const double* xt,
-                      const double* yt, double* ft, LaneFigures<W>& p) {
-    MeasurePassBody<W>(sys, e, c0, count, xt, yt, ft, p);
+void MeasurePassPlain(const CFrame::StaticSystem& sys, const EquationNodes& e, int c0, int count,
+                      const PassArrays& lanes, double* ft, LaneFigures<W>& p) {
+    MeasurePassBody<W>(sys, e, c0, count, lanes, ft, p);
 }
 
 // The same in wider registers where the processor has them: lane by lane the same operations.
 template <int W>
 [[gnu::target("avx2")]] void MeasurePassAvx2(const CFrame::StaticSystem& sys, const EquationNodes& e, int c0, int count,
-                                             const double* xt, const double* yt, double* ft, LaneFigures<W>& p) {
-    MeasurePassBody<W>(sys, e, c0, count, xt, yt, ft, p);
+                                             const PassArrays& lanes, double* ft, LaneFigures<W>& p) {
+    MeasurePassBody<W>(sys, e, c0, count, lanes, ft, p);
 }
 
 // The figures of one load column (the frame's measure of a load case without its number).
 struct ColumnFigures {
-    double residual, residualLimit, unbalanced[6], forceScale, momentScale;
+    double residual, residualLimit, unbalanced[6], lost[6], forceScale, momentScale, forceTerms, momentTerms;
 };
 
 // Rules 1 and 2 for the `count` columns from `c0`, their solutions and products in W lanes.
 template <int W>
-void MeasurePass(const CFrame::StaticSystem& sys, const EquationNodes& e, int c0, int count, const double* xt,
-                 const double* yt, double* ft, double normK, ColumnFigures* figures) {
+void MeasurePass(const CFrame::StaticSystem& sys, const EquationNodes& e, int c0, int count, const PassArrays& lanes,
+                 double* ft, double normK, ColumnFigures* figures) {
     static const bool avx2 = __builtin_cpu_supports("avx2");
     LaneFigures<W> p;
     if (avx2)
-        MeasurePassAvx2<W>(sys, e, c0, count, xt, yt, ft, p);
+        MeasurePassAvx2<W>(sys, e, c0, count, lanes, ft, p);
     else
-        MeasurePassPlain<W>(sys, e, c0, count, xt, yt, ft, p);
+        MeasurePassPlain<W>(sys, e, c0, count, lanes, ft, p);
     for (int c = 0; c < count; ++c) {
         ColumnFigures& m = figures[c];
         m.residual = p.residual[c];
-        for (int d = 0; d < 6; ++d) m.unbalanced[d] = p.unbalanced[d][c];
+        for (int d = 0; d < 6; ++d) {
+            m.unbalanced[d] = p.unbalanced[d][c];
+            m.lost[d] = p.lost[d][c];
+        }
         m.residualLimit =
             kResidualPerEquation * static_cast<double>(sys.equations) * DBL_EPSILON * (normK * p.maxX[c] + p.maxF[c]);
         m.forceScale = p.forceAbs[c];
         m.momentScale = p.forceAbs[c] * e.extent + p.momentAbs[c];
+        m.forceTerms = p.forceTerms[c];
+        m.momentTerms = p.momentTerms[c];
     }
 }
 
@@ -546,13 +652,14 @@ void CFrame::MeasureEquilibrium(const StaticSystem& sys) {
     const size_t width = static_cast<size_t>(PassLanes(std::min(kColumnsPerPass, columns)));
     // The measure's arrays in one region, in huge pages where the system offers them: each small
     // page first touched would cost a fault dearer than the products it holds. Fresh, it holds
-    // zeros. xt and yt hold the lanes of a pass, ft a block's applied loads.
+    // zeros. xt, yt and at hold the lanes of a pass, ft a block's applied loads.
     const size_t lanesSize = un * width, ftSize = kNodesPerLoadBlock * 6 * width;
     vx::CLargeArray scratch;
-    scratch.AssignZeros(2 * lanesSize + un + ftSize + un + 3 * nodes);
+    scratch.AssignZeros(3 * lanesSize + un + ftSize + un + 3 * nodes);
     double* xt = scratch.data();
     double* yt = xt + lanesSize;
-    double* rowAbs = yt + lanesSize;
+    double* at = yt + lanesSize;
+    double* rowAbs = at + lanesSize;
     double* ft = rowAbs + un;
     EquationNodes e{ft + ftSize, ft + ftSize + un, 3 * nodes};
     LocateEquationNodes(sys, &e);
@@ -569,16 +676,17 @@ void CFrame::MeasureEquilibrium(const StaticSystem& sys) {
     for (int c0 = 0; c0 < columns; c0 += kColumnsPerPass) {
         const int count = std::min(kColumnsPerPass, columns - c0);
         const int lanes = PassLanes(count);
-        ProductWithoutDiagonal(sys, c0, count, lanes, c0 == 0, xt, yt, c0 == 0 ? rowAbs : nullptr,
+        ProductWithoutDiagonal(sys, c0, count, lanes, c0 == 0, xt, yt, at, c0 == 0 ? rowAbs : nullptr,
                                finite ? &patterns : nullptr);
+        const PassArrays arrays{xt, yt, at};
         if (c0 == 0)
             for (size_t i = 0; i < un; ++i) normK = std::max(normK, rowAbs[i] + std::fabs(sys.diagonal[i]));
         ColumnFigures figures[kColumnsPerPass];
         switch (lanes) {
-        case 4: MeasurePass<4>(sys, e, c0, count, xt, yt, ft, normK, figures); break;
-        case 8: MeasurePass<8>(sys, e, c0, count, xt, yt, ft, normK, figures); break;
-        case 12: MeasurePass<12>(sys, e, c0, count, xt, yt, ft, normK, figures); break;
-        default: MeasurePass<16>(sys, e, c0, count, xt, yt, ft, normK, figures); break;
+        case 4: MeasurePass<4>(sys, e, c0, count, arrays, ft, normK, figures); break;
+        case 8: MeasurePass<8>(sys, e, c0, count, arrays, ft, normK, figures); break;
+        case 12: MeasurePass<12>(sys, e, c0, count, arrays, ft, normK, figures); break;
+        default: MeasurePass<16>(sys, e, c0, count, arrays, ft, normK, figures); break;
         }
         for (int c = 0; c < count; ++c) {
             const int column = c0 + c;
@@ -588,8 +696,11 @@ void CFrame::MeasureEquilibrium(const StaticSystem& sys) {
             m.residual = f.residual;
             m.residualLimit = f.residualLimit;
             std::copy(f.unbalanced, f.unbalanced + 6, m.unbalanced);
+            std::copy(f.lost, f.lost + 6, m.lost);
             m.forceScale = f.forceScale;
             m.momentScale = f.momentScale;
+            m.forceTerms = f.forceTerms;
+            m.momentTerms = f.momentTerms;
             m_Equilibrium.push_back(m);
         }
     }
@@ -612,8 +723,8 @@ int CFrame::CheckEquilibrium(std::string* errors) {
         }
         bool balanced = true;
         for (int d = 0; d < 6; ++d)
-            if (!(std::fabs(m.unbalanced[d]) <= kEquilibriumTolerance * (d < 3 ? m.forceScale : m.momentScale)))
-                balanced = false;
+            balanced = balanced && Balanced(m.unbalanced[d], m.lost[d], d < 3 ? m.forceScale : m.momentScale,
+                                            d < 3 ? m.forceTerms : m.momentTerms);
         if (balanced) continue;
         const Resultant none;
         const Resultant* applied = &none;

@@ -19,8 +19,8 @@
 #include "geometry/RefLine.h"
 #include "geometry/SectPoint.h"
 #include "model/Structure.h"
-#include "persistence/BaseKinds.h"
-#include "persistence/VexaBase.h"
+#include "persistence/base/BaseKinds.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/MessageBox.h"
 
 namespace {

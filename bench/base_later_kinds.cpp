@@ -18,8 +18,8 @@
 #include "model/Structure.h"
 #include "model/StructureKinds.h"
 #include "model/WindArea.h"
-#include "persistence/BaseKinds.h"
-#include "persistence/VexaBase.h"
+#include "persistence/base/BaseKinds.h"
+#include "persistence/base/VexaBase.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "model/Loadcomb.h"
 #include "model/Structure.h"
 #include "model/StructureKinds.h"
-#include "persistence/BaseKinds.h"
-#include "persistence/StructureBase.h"
-#include "persistence/VexaBase.h"
+#include "persistence/base/BaseKinds.h"
+#include "persistence/base/StructureBase.h"
+#include "persistence/base/VexaBase.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "model/MemResBase.h"
 #include "model/Node.h"
 #include "model/ObjList.h"
-#include "persistence/VexaBase.h"
+#include "persistence/base/VexaBase.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "design/GroupRes.h"
 #include "design/SectionRes.h"
 #include "model/ObjList.h"
-#include "persistence/VexaBase.h"
+#include "persistence/base/VexaBase.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "command/CommandString.h"
 #include "model/Structure.h"
 #include "model/StructureKinds.h"
-#include "persistence/BaseKinds.h"
-#include "persistence/VexaBase.h"
+#include "persistence/base/BaseKinds.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/Format.h"
 
 namespace {

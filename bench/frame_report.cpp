@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/grillage_deck.h"
-#include "frame_app/VexaFrameDoc.h"
+#include "frame_app/shell/VexaFrameDoc.h"
 #include "model/Structure.h"
 #include "platform/DrawRecordDC.h"
 #include "reports/FrameDoc.h"

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "frame_app/FrameApp.h"
-#include "frame_app/FrameInput.h"
-#include "frame_app/VexaFrameDoc.h"
-#include "frame_app/VexaFrameView.h"
+#include "frame_app/model_window/FrameInput.h"
 #include "frame_app/sheets/IndataPropSheet.h"
+#include "frame_app/shell/VexaFrameDoc.h"
+#include "frame_app/shell/VexaFrameView.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"

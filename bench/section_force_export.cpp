@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "bench/grillage.h"
-#include "frame_app/VexaDesExpDlg.h"
+#include "frame_app/results/VexaDesExpDlg.h"
 #include "model/Id.h"
 #include "model/Loadcomb.h"
 #include "model/MemResBase.h"

@@ -27,7 +27,7 @@
 #include "command/CommandTable.h"
 #include "model/Structure.h"
 #include "model/Utility.h"
-#include "persistence/StructureBase.h"
+#include "persistence/base/StructureBase.h"
 #include "platform/Format.h"
 #include "platform/TextFile.h"
 

@@ -16,7 +16,7 @@
 #include "design_app/shell/VexaDesignDoc.h"
 #include "design_app/shell/VexaDesignView.h"
 #include "model/Structure.h"
-#include "persistence/ProjectDocument.h"
+#include "persistence/document/ProjectDocument.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 

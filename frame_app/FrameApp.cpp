@@ -10,11 +10,11 @@
 // 6. The main window shown maximised.
 #include "frame_app/FrameApp.h"
 
-#include "frame_app/AboutDlg.h"
-#include "frame_app/FrameResources.h"
-#include "frame_app/SplashWnd.h"
-#include "frame_app/VexaFrameDoc.h"
-#include "frame_app/VexaFrameView.h"
+#include "frame_app/shell/AboutDlg.h"
+#include "frame_app/shell/FrameResources.h"
+#include "frame_app/shell/SplashWnd.h"
+#include "frame_app/shell/VexaFrameDoc.h"
+#include "frame_app/shell/VexaFrameView.h"
 #include "platform/Profile.h"
 
 namespace vx {

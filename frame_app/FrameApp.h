@@ -2,8 +2,8 @@
 // The frame program's shell: the application object, its main frame with menu 128, tool bar and
 // status bar, and the document template 129 (the project document, its child frame and the report
 // view). The program owns one application object; the application owns the rest
-// (platform/ui/App.h). Each open project is a CVexaFrameDoc (frame_app/VexaFrameDoc.h) shown in a
-// report view (frame_app/VexaFrameView.h). Command 57664 opens the About box.
+// (platform/ui/App.h). Each open project is a CVexaFrameDoc (frame_app/shell/VexaFrameDoc.h) shown in a
+// report view (frame_app/shell/VexaFrameView.h). Command 57664 opens the About box.
 #include <memory>
 
 #include "platform/ui/App.h"

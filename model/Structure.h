@@ -163,7 +163,7 @@ public:
     void SetDatabasePtr(CVexaBase* base) { m_Database = base; }
     CVexaBase* GetResBasePtr() const { return m_ResBase; }
     void SetResBasePtr(CVexaBase* base) { m_ResBase = base; }
-    // ---- retrieval from the model base (persistence/StructureBase.cpp) ----
+    // ---- retrieval from the model base (persistence/base/StructureBase.cpp) ----
     // Rebuilds the model from its model base. Level 20 reads every kind the table of kinds
     // carries into a fresh project and takes it over only when every read succeeded: 1, or 0 with
     // the model unchanged and the binding's LastError saying why (also shown in a box). A level
@@ -637,7 +637,7 @@ private:
     void CreateLists();
     void InitDefaults();
     // The model and result base bindings of the base-path constructor, and the new base at
-    // `basePath` (persistence/StructureBase.cpp).
+    // `basePath` (persistence/base/StructureBase.cpp).
     void BindNewBases(const char* basePath);
     // 1 when `level` is to be read: the forcing flag set, or the model not holding the level.
     int DoINeedToRetrieveData(int, int level) const;

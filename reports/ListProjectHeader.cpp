@@ -2,7 +2,7 @@
 // material constants and on which operating system. Written before a listing when the server's
 // header flag is set, and as the first part of the frame report.
 #include "model/Structure.h"
-#include "persistence/StructureBase.h"
+#include "persistence/base/StructureBase.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/SystemInfo.h"

@@ -6,11 +6,11 @@
 #include "model/ConstrSeq.h"
 #include "model/Id.h"
 #include "model/Structure.h"
+#include "persistence/base/BaseSelfTest.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
 #include "reports/FrameDoc.h"
-#include "persistence/BaseSelfTest.h"
-#include "persistence/VexaBase.h"
 #include "reports/ListServer.h"
 
 int CListServer::MakeChangesListing(std::string& text) {

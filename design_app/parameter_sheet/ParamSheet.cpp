@@ -22,7 +22,7 @@
 #include "geometry/RefLine.h"
 #include "model/Id.h"
 #include "model/Structure.h"
-#include "persistence/VexaBase.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
 #include "platform/StringTable.h"

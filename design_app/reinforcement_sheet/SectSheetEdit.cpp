@@ -4,7 +4,7 @@
 #include "design_app/section_window/SectionDesignDlg.h"
 #include "design_app/shell/ShellDialogs.h"
 #include "model/Structure.h"
-#include "persistence/VexaBase.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/MessageBox.h"
 #include "views/DesignDrawAtt.h"
 

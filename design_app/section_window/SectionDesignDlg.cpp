@@ -592,10 +592,6 @@ void CSectionDesignDlg::OnViewErrorFile() {
     CallLibrary(kListingType, m_pStructure, 0, &text, nullptr);
 }
 
-void CSectionDesignDlg::NotAvailable(const char* what) {
-    MessageBox(std::string(what) + " is not available yet.", "", MB_OK | MB_ICONINFORMATION);
-}
-
 // The reinforcement sheet edits the working copy; OK and Cancel alike end in one commit, which
 // writes the copy into the model when the sheet left a change.
 void CSectionDesignDlg::OnReinforcement() {

@@ -239,7 +239,6 @@ private:
     void OnCapacityCharts();
     void OnReadInputFile();
     void OnGenerateInputFile();
-    void NotAvailable(const char* what);
     void OnDesignCalculations();
     void OnRunDesignCalculations();
     CRect DrawingArea() const;

@@ -14,11 +14,11 @@
 #include <algorithm>
 #include <fstream>
 
-#include "model/Structure.h"
-#include "model/Version.h"
 #include "design_app/report/PageHeader.h"
 #include "design_app/shell/ShellDialogs.h"
-#include "persistence/ProjectDocument.h"
+#include "model/Structure.h"
+#include "model/Version.h"
+#include "persistence/document/ProjectDocument.h"
 #include "platform/MessageBox.h"
 #include "platform/Progress.h"
 #include "platform/ui/Dialog.h"

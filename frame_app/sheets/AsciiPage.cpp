@@ -16,7 +16,7 @@
 
 #include "analysis/Frame.h"
 #include "command/StructureCmd.h"
-#include "frame_app/FrameResources.h"
+#include "frame_app/shell/FrameResources.h"
 #include "model/Structure.h"
 #include "model/Utility.h"
 #include "platform/Progress.h"

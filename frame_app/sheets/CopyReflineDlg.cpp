@@ -14,7 +14,7 @@
 
 #include <memory>
 
-#include "frame_app/FrameInput.h"
+#include "frame_app/model_window/FrameInput.h"
 #include "frame_app/sheets/InputSheet.h"
 #include "geometry/RefLine.h"
 #include "model/Id.h"

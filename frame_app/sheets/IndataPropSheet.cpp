@@ -9,11 +9,11 @@
 // taken from the model window's results-invalid flag.
 #include "frame_app/sheets/IndataPropSheet.h"
 
-#include "frame_app/FrameResources.h"
 #include "frame_app/sheets/AnalysisPages.h"
-#include "frame_app/sheets/StabilityPages.h"
 #include "frame_app/sheets/LoadDataPages.h"
 #include "frame_app/sheets/LoadPropSheet.h"
+#include "frame_app/sheets/StabilityPages.h"
+#include "frame_app/shell/FrameResources.h"
 #include "geometry/RefLine.h"
 #include "model/Element.h"
 #include "model/Structure.h"

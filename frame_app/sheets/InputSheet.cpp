@@ -27,8 +27,8 @@
 #include <system_error>
 
 #include "analysis/Frame.h"
-#include "frame_app/ErrAndWarDlg.h"
-#include "frame_app/FrameResources.h"
+#include "frame_app/shell/ErrAndWarDlg.h"
+#include "frame_app/shell/FrameResources.h"
 #include "model/FrameDrawAtt.h"
 #include "model/Id.h"
 #include "model/Structure.h"

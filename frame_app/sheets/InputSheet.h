@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "frame_app/FrameInput.h"
+#include "frame_app/model_window/FrameInput.h"
 #include "platform/ui/PropertySheet.h"
 
 class CStructure;
@@ -41,7 +41,7 @@ struct SheetFrameRow {
     int rowBelowBottom;
     double rowHeightFactor;
     Guard guard;
-    // The host frame of the sheet; null while the sheet is an empty shell.
+    // The host frame of the sheet.
     std::unique_ptr<CInputSheetFrame> (*make)(CFrameInput* window);
 
     int ButtonRowTop(int bottom, int height) const {

@@ -21,7 +21,7 @@
 // A line takes the number of the line selected in its selector, 0 when none is.
 #include "frame_app/sheets/RefLinePages.h"
 
-#include "frame_app/FrameInput.h"
+#include "frame_app/model_window/FrameInput.h"
 #include "geometry/Axis.h"
 #include "geometry/RefLine.h"
 #include "model/Structure.h"

@@ -17,9 +17,9 @@
 
 #include <iterator>
 
-#include "frame_app/FrameResources.h"
 #include "frame_app/sheets/RefLinePages.h"
 #include "frame_app/sheets/RefLineZelpPage.h"
+#include "frame_app/shell/FrameResources.h"
 #include "geometry/Axis.h"
 #include "geometry/Coord.h"
 #include "geometry/HorSegment.h"

@@ -13,10 +13,10 @@
 // line's RFLHORI and RFLVERT lines into its pages, in the pages' formats.
 #include "frame_app/sheets/RefLineZelpPage.h"
 
-#include "frame_app/FrameInput.h"
-#include "frame_app/VexaFrameDoc.h"
+#include "frame_app/model_window/FrameInput.h"
 #include "frame_app/sheets/CopyReflineDlg.h"
 #include "frame_app/sheets/InputSheet.h"
+#include "frame_app/shell/VexaFrameDoc.h"
 #include "geometry/HorSegment.h"
 #include "geometry/RefLine.h"
 #include "geometry/VerSegment.h"

@@ -1,12 +1,11 @@
 // The sheet frames table and the model window's way to the sheets.
 //
-// Opening a sheet (MakeSheetFrame), in order: the row's host frame is made (an empty shell's when
-// the row has no factory) and handed its row; its window is created with the row's title, which
+// Opening a sheet (MakeSheetFrame), in order: the row's host frame is made by its factory and
+// handed its row; its window is created with the row's title, which
 // makes the sheet, hands it the row and makes its window with the row's added height and button
 // row; a window that cannot be made leaves nothing. The model window centres and shows it.
 #include "frame_app/sheets/SheetFrames.h"
 
-#include "frame_app/FrameResources.h"
 #include "frame_app/sheets/IndataPropSheet.h"
 #include "frame_app/sheets/InputSheetFrame.h"
 #include "frame_app/sheets/LoadCombPropSheet.h"
@@ -15,6 +14,7 @@
 #include "frame_app/sheets/ModelPropSheet.h"
 #include "frame_app/sheets/RefLinePropSheet.h"
 #include "frame_app/sheets/TendonPropSheet.h"
+#include "frame_app/shell/FrameResources.h"
 
 namespace vx {
 
@@ -34,12 +34,6 @@ constexpr SheetFrameRow kSheets[] = {
     {ID_MW_BUCKLING, "CMiscPropFrame", 62154, 20, 402, 32, 124, 0.0, G::GivenUp, MakeFrame<CMiscPropFrame>},
 };
 
-// The shell's one page.
-constexpr DlgControl kShellControls[] = {
-    {IDC_STATIC, CtlKind::Static, "The pages of this sheet are not available yet.", 0, {14, 14, 252, 8}, 0},
-};
-constexpr DlgTemplate kShellPage = {0, 280, 176, "Input", 0, DS_CHILD, kShellControls};
-
 }  // namespace
 
 std::span<const SheetFrameRow> SheetFrames() { return kSheets; }
@@ -51,7 +45,8 @@ const SheetFrameRow* SheetFrameOf(int command) {
 }
 
 std::unique_ptr<CInputSheetFrame> MakeSheetFrame(const SheetFrameRow& row, CFrameInput* window) {
-    std::unique_ptr<CInputSheetFrame> frame = row.make ? row.make(window) : std::make_unique<CShellFrame>(window);
+    if (!row.make) return nullptr;
+    std::unique_ptr<CInputSheetFrame> frame = row.make(window);
     frame->SetFrameRow(&row);
     std::string title;
     FrameResources().FindString(row.titleId, title);
@@ -68,15 +63,6 @@ std::unique_ptr<CWnd> MakeInputSheetFrame(int command, CFrameInput* window) {
 bool InputSheetAvailable(int command) {
     const SheetFrameRow* row = SheetFrameOf(command);
     return row && row->make;
-}
-
-CShellSheet::CShellSheet(CWnd* frame, CFrameInput* window)
-    : CInputSheet(frame, window, {}), m_page(std::make_unique<CPropertyPage>(kShellPage)) {
-    AddPage(m_page.get());
-}
-
-CShellSheet::~CShellSheet() {
-    if (m_page && m_page->IsWindow()) m_page->DestroyWindow();
 }
 
 }  // namespace vx

@@ -10,9 +10,9 @@
 //    tool bar, then the zoom rectangle drawn dashed when it is set.
 #include "frame_app/sheets/TendonDesignDlg.h"
 
-#include "frame_app/FrameInputTables.h"
-#include "frame_app/FrameResources.h"
-#include "frame_app/VexaFrameDoc.h"
+#include "frame_app/model_window/FrameInputTables.h"
+#include "frame_app/shell/FrameResources.h"
+#include "frame_app/shell/VexaFrameDoc.h"
 #include "platform/DrawCairoDC.h"
 #include "platform/DrawDC.h"
 #include "platform/Progress.h"

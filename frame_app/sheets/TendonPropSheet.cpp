@@ -28,10 +28,10 @@
 
 #include "analysis/Frame.h"
 #include "design/Tendon.h"
-#include "frame_app/FrameResources.h"
 #include "frame_app/sheets/TendonPages.h"
+#include "frame_app/shell/FrameResources.h"
 #include "model/Structure.h"
-#include "persistence/VexaBase.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/Progress.h"
 
 namespace vx {

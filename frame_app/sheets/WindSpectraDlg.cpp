@@ -19,7 +19,7 @@
 #include <iterator>
 #include <memory>
 
-#include "frame_app/FrameInput.h"
+#include "frame_app/model_window/FrameInput.h"
 #include "model/Id.h"
 #include "model/Structure.h"
 #include "model/WindSpectra.h"

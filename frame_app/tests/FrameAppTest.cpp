@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "frame_app/FrameApp.h"
-#include "frame_app/VexaFrameDoc.h"
+#include "frame_app/shell/VexaFrameDoc.h"
 #include "model/Structure.h"
 #include "platform/ui/Dialog.h"
 #include "tests/support/ProgramShell.h"

@@ -1,9 +1,10 @@
 // The pages that compose their lines from fields, driven headless by control id over the simple
 // beam that vexa-batch solved: the element, boundary, element-specification and design-section
-// pages of the structure sheet; the calculation-group and analyses pages with the setup dialog;
-// the axial, buckling and buckling-design pages, which live in a stand-in sheet of the framework
-// with their kinds; the load sheet's given-result, creep and dynamic load pages. What a page
-// composes and applies is compared with the same lines run through vexa-batch.
+// pages of the structure sheet; the calculation-group and analyses pages of the models-and-analyses
+// sheet with the setup dialog; the axial and buckling pages of the miscellaneous sheet and the
+// buckling-design page of the load-combination sheet; the load sheet's given-result, creep and
+// dynamic load pages. What a page composes and applies is compared with the same lines run
+// through vexa-batch.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -15,27 +16,28 @@
 #include <vector>
 
 #include "frame_app/FrameApp.h"
-#include "frame_app/FrameInput.h"
-#include "frame_app/FrameResources.h"
-#include "frame_app/VexaFrameDoc.h"
-#include "frame_app/VexaFrameView.h"
+#include "frame_app/model_window/FrameInput.h"
 #include "frame_app/sheets/AnalysisPages.h"
 #include "frame_app/sheets/CopyReflineDlg.h"
 #include "frame_app/sheets/DynLoadPage.h"
 #include "frame_app/sheets/IndataPropSheet.h"
-#include "frame_app/sheets/PageHostSheet.h"
+#include "frame_app/sheets/LoadCombPropSheet.h"
 #include "frame_app/sheets/LoadDataPages.h"
 #include "frame_app/sheets/LoadPropSheet.h"
 #include "frame_app/sheets/MiscPropSheet.h"
+#include "frame_app/sheets/ModelPropSheet.h"
 #include "frame_app/sheets/StabilityPages.h"
+#include "frame_app/shell/FrameResources.h"
+#include "frame_app/shell/VexaFrameDoc.h"
+#include "frame_app/shell/VexaFrameView.h"
 #include "frame_app/tests/SheetFixture.h"
 #include "geometry/RefLine.h"
 #include "model/Analysis.h"
 #include "model/AnalysisSetup.h"
 #include "model/Element.h"
 #include "model/Loadcomb.h"
-#include "model/Member.h"
 #include "model/MemResBase.h"
+#include "model/Member.h"
 #include "model/Node.h"
 #include "model/Structure.h"
 #include "model/WindSpectra.h"
@@ -61,7 +63,6 @@ protected:
     }
     void TearDown() override {
         ClearModalScripts();
-        host.reset();
         answer = IDNO;
         CloseProgram();
         RemoveFolder();
@@ -74,15 +75,26 @@ protected:
         frame->GetIndataSheet()->SetActivePage(index);
         return dynamic_cast<CInputPage*>(frame->GetIndataSheet()->GetPage(index));
     }
-    // The stand-in sheet of the kinds, made once, and one of its tabs shown.
-    CInputPage* HostTab(std::span<const InputKind> kinds, int index) {
-        if (!host) {
-            host = std::make_unique<CPageHostFrame>(wnd, kinds, 13);
-            if (!host->Create("Pages")) return nullptr;
-        }
-        host->GetHostSheet()->SetActivePage(index);
-        return host->GetHostSheet()->GetInputPage(index);
+    // The models-and-analyses sheet through the model window's command; its calculation-group
+    // (0) or analyses (1) tab shown.
+    CModelPropSheet* ModelSheet() {
+        auto* frame = SheetFrame<CModelPropFrame>(ID_MW_MODELS);
+        return frame ? frame->GetModelSheet() : nullptr;
     }
+    CInputPage* AnalysisTab(int index) { return TabOf(ModelSheet(), kCalcGroups + index); }
+    // The axial (0) and buckling (1) tabs of the miscellaneous sheet, or the buckling-design tab
+    // (2) of the load-combination sheet, each through the model window's command.
+    CInputPage* StabilityTab(int index) {
+        if (index == kBucklingDesign) {
+            auto* frame = SheetFrame<CLoadCombPropFrame>(ID_MW_LOADCOMBS);
+            return TabOf(frame ? frame->GetLoadCombSheet() : nullptr, kBucklingDesignTab);
+        }
+        auto* frame = SheetFrame<CMiscPropFrame>(ID_MW_BUCKLING);
+        return TabOf(frame ? frame->GetMiscSheet() : nullptr, index);
+    }
+    // The calculation-group tab of the models-and-analyses sheet (the analyses tab follows it) and
+    // the buckling-design tab of the load-combination sheet.
+    static constexpr int kCalcGroups = 3, kBucklingDesign = 2, kBucklingDesignTab = 4;
     // The load sheet through the model window's command, and one of its tabs shown.
     CLoadPropSheet* LoadSheet() {
         auto* frame = SheetFrame<CLoadPropFrame>(ID_MW_LOAD_DATA);
@@ -123,7 +135,6 @@ protected:
     void Unmark() { doc->SetModifiedFlag(false); }
     bool Marked() const { return doc->IsModified(); }
 
-    std::unique_ptr<CPageHostFrame> host;
     std::vector<std::string> shown;
 };
 
@@ -263,10 +274,10 @@ TEST_F(InputPages, DeclinedQuestionStopsTheDesignSectionApply) {
 // ==== Calculation groups and analyses
 
 TEST_F(InputPages, CalcGroupPageComposesAndListsByType) {
-    CInputPage* groups = HostTab(AnalysisKinds(), 0);
+    CInputPage* groups = AnalysisTab(0);
     ASSERT_NE(groups, nullptr);
-    EXPECT_EQ(host->GetHostSheet()->GetTabCaption(0), "Calc. Groups");
-    EXPECT_EQ(host->GetHostSheet()->GetTabCaption(1), "Analyses");
+    EXPECT_EQ(ModelSheet()->GetTabCaption(kCalcGroups), "Calc. Groups");
+    EXPECT_EQ(ModelSheet()->GetTabCaption(kCalcGroups + 1), "Analyses");
     auto* available = groups->GetControl<CListBox>(1748);
     ASSERT_EQ(available->GetCount(), 2);
     EXPECT_EQ(available->GetText(0), "    1   Dead load");
@@ -294,7 +305,7 @@ TEST_F(InputPages, AnalysisPagesApplyWhatTheCommandFileGives) {
     std::string messages;
     Project().CommandConvert(&setup, &messages, 0, 0);
     ASSERT_EQ(messages, "");
-    CInputPage* groups = HostTab(AnalysisKinds(), 0);
+    CInputPage* groups = AnalysisTab(0);
     ASSERT_NE(groups, nullptr);
     Unmark();
     const std::string groupText =
@@ -303,7 +314,7 @@ TEST_F(InputPages, AnalysisPagesApplyWhatTheCommandFileGives) {
     EXPECT_TRUE(Marked());
     // The analyses page's lists: model 0 "Default All" is not offered; the group made just now is
     // there once its list takes the focus.
-    CInputPage* analyses = HostTab(AnalysisKinds(), 1);
+    CInputPage* analyses = AnalysisTab(1);
     auto* models = analyses->GetControl<CComboBox>(1749);
     ASSERT_TRUE(analyses->FocusItem(1751));
     ASSERT_EQ(models->GetCount(), 1);
@@ -330,7 +341,7 @@ TEST_F(InputPages, AnalysisPagesApplyWhatTheCommandFileGives) {
 
 TEST_F(InputPages, DeclinedQuestionStopsTheAnalysisApply) {
     // A solved project asks before its results go; No keeps the analyses.
-    CInputPage* analyses = HostTab(AnalysisKinds(), 1);
+    CInputPage* analyses = AnalysisTab(1);
     ASSERT_NE(analyses, nullptr);
     const int before = Project().GetAnalysisList()->GetCount();
     analyses->SetCommandText("");
@@ -339,7 +350,7 @@ TEST_F(InputPages, DeclinedQuestionStopsTheAnalysisApply) {
     ASSERT_TRUE(analyses->Click(1096));
     EXPECT_EQ(texts.size(), 1u);
     EXPECT_EQ(Project().GetAnalysisList()->GetCount(), before);
-    EXPECT_FALSE(host->GetHostSheet()->IsPending());
+    EXPECT_FALSE(ModelSheet()->IsPending());
 }
 
 TEST_F(InputPages, SetupDialogMakesReplacesAndDeletesSetups) {
@@ -347,7 +358,7 @@ TEST_F(InputPages, SetupDialogMakesReplacesAndDeletesSetups) {
     std::string messages;
     Project().CommandConvert(&base, &messages, 0, 0);
     ASSERT_EQ(messages, "");
-    CInputPage* analyses = HostTab(AnalysisKinds(), 1);
+    CInputPage* analyses = AnalysisTab(1);
     ASSERT_NE(analyses, nullptr);
     auto* setups = analyses->GetControl<CComboBox>(1753);
     const int before = setups->GetCount();
@@ -436,16 +447,16 @@ TEST_F(InputPages, StabilityPagesComposeTheirLines) {
         {2, {{2088, nullptr}, {2089, nullptr}, {2090, nullptr}}, "BUCKLDES  OC    1  1  1   0 0  0 \r\n"},
     };
     for (const Case& c : cases) {
-        CInputPage* page = HostTab(StabilityKinds(), c.tab);
+        CInputPage* page = StabilityTab(c.tab);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(Compose(page, c.steps), c.want);
     }
     // "By model" cleared disables the model box; the buckling-design page never asked.
-    CInputPage* design = HostTab(StabilityKinds(), 2);
+    CInputPage* design = StabilityTab(2);
     EXPECT_FALSE(design->GetDlgItem(1617)->IsWindowEnabled());
     EXPECT_EQ(design->GetControl<CComboBox>(1617)->GetText(0), "ALL");
     // The axial page's load-case mode hides the force; Value shows it again.
-    CInputPage* axial = HostTab(StabilityKinds(), 0);
+    CInputPage* axial = StabilityTab(0);
     EXPECT_FALSE(axial->GetDlgItem(1856)->IsWindowVisible());
     ASSERT_TRUE(axial->Click(1852));
     EXPECT_TRUE(axial->GetDlgItem(1856)->IsWindowVisible());
@@ -454,11 +465,11 @@ TEST_F(InputPages, StabilityPagesComposeTheirLines) {
 }
 
 TEST_F(InputPages, StabilityPagesApplyWhatTheCommandFileGives) {
-    CInputPage* axial = HostTab(StabilityKinds(), 0);
+    CInputPage* axial = StabilityTab(0);
     ASSERT_NE(axial, nullptr);
     const std::string axialText = Compose(axial, {{1109, "10"}, {1856, "-1500"}});
     ASSERT_TRUE(axial->Click(1096));
-    CInputPage* buckling = HostTab(StabilityKinds(), 1);
+    CInputPage* buckling = StabilityTab(1);
     const std::string bucklingText = Compose(buckling, {{1109, "10"}, {1990, "0.8"}});
     ASSERT_TRUE(buckling->Click(1118));
     // The combination's buckling design set otherwise first: the apply sets 111 and -1 before
@@ -467,7 +478,7 @@ TEST_F(InputPages, StabilityPagesApplyWhatTheCommandFileGives) {
     ASSERT_NE(comb, nullptr);
     comb->SetBucklDes(1);
     comb->SetBucklModel(3);
-    CInputPage* design = HostTab(StabilityKinds(), 2);
+    CInputPage* design = StabilityTab(2);
     design->SetCommandText("");
     design->WriteTextControl();
     ASSERT_TRUE(design->Click(1096));
@@ -482,7 +493,7 @@ TEST_F(InputPages, StabilityPagesApplyWhatTheCommandFileGives) {
               BatchListings(BeamWith({}, axialText + bucklingText + designText), codes, "file.lst"));
     // Errors come back in the messages dialog and the text stays.
     const std::string bad = "BUCKLING  1  x\r\n";
-    buckling = HostTab(StabilityKinds(), 1);
+    buckling = StabilityTab(1);
     buckling->SetCommandText(bad);
     buckling->WriteTextControl();
     ExpectMessages();

@@ -12,14 +12,14 @@
 #include <string>
 
 #include "frame_app/FrameApp.h"
-#include "frame_app/FrameInput.h"
-#include "frame_app/FrameResources.h"
-#include "frame_app/VexaFrameDoc.h"
-#include "frame_app/VexaFrameView.h"
+#include "frame_app/model_window/FrameInput.h"
 #include "frame_app/sheets/InputSheetFrame.h"
 #include "frame_app/sheets/LoadPages.h"
 #include "frame_app/sheets/LoadPropSheet.h"
 #include "frame_app/sheets/SheetFrames.h"
+#include "frame_app/shell/FrameResources.h"
+#include "frame_app/shell/VexaFrameDoc.h"
+#include "frame_app/shell/VexaFrameView.h"
 #include "frame_app/tests/SheetFixture.h"
 #include "model/Displace.h"
 #include "model/Loadcase.h"

@@ -14,12 +14,12 @@
 #include <sstream>
 
 #include "frame_app/FrameApp.h"
-#include "frame_app/FrameInput.h"
-#include "frame_app/FrameResources.h"
-#include "frame_app/PostListDlg.h"
-#include "frame_app/VexaDesExpDlg.h"
-#include "frame_app/VexaFrameDoc.h"
-#include "frame_app/VexaFrameView.h"
+#include "frame_app/model_window/FrameInput.h"
+#include "frame_app/results/PostListDlg.h"
+#include "frame_app/results/VexaDesExpDlg.h"
+#include "frame_app/shell/FrameResources.h"
+#include "frame_app/shell/VexaFrameDoc.h"
+#include "frame_app/shell/VexaFrameView.h"
 #include "model/Id.h"
 #include "model/Interval.h"
 #include "model/MemResBase.h"

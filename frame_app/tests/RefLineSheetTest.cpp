@@ -14,14 +14,14 @@
 #include <filesystem>
 
 #include "frame_app/FrameApp.h"
-#include "frame_app/FrameInput.h"
-#include "frame_app/FrameResources.h"
-#include "frame_app/VexaFrameDoc.h"
-#include "frame_app/VexaFrameView.h"
+#include "frame_app/model_window/FrameInput.h"
 #include "frame_app/sheets/CopyReflineDlg.h"
 #include "frame_app/sheets/RefLinePages.h"
 #include "frame_app/sheets/RefLinePropSheet.h"
 #include "frame_app/sheets/RefLineZelpPage.h"
+#include "frame_app/shell/FrameResources.h"
+#include "frame_app/shell/VexaFrameDoc.h"
+#include "frame_app/shell/VexaFrameView.h"
 #include "frame_app/tests/SheetFixture.h"
 #include "geometry/Coord.h"
 #include "geometry/HorSegment.h"

@@ -11,9 +11,9 @@
 #include <fstream>
 
 #include "frame_app/FrameApp.h"
-#include "frame_app/FrameResources.h"
-#include "frame_app/VexaFrameDoc.h"
-#include "frame_app/VexaFrameView.h"
+#include "frame_app/shell/FrameResources.h"
+#include "frame_app/shell/VexaFrameDoc.h"
+#include "frame_app/shell/VexaFrameView.h"
 #include "model/Structure.h"
 #include "model/Utility.h"
 #include "platform/Clock.h"

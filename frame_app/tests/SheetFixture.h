@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "frame_app/FrameApp.h"
-#include "frame_app/FrameInput.h"
-#include "frame_app/FrameResources.h"
-#include "frame_app/VexaFrameDoc.h"
-#include "frame_app/VexaFrameView.h"
+#include "frame_app/model_window/FrameInput.h"
 #include "frame_app/sheets/InputSheet.h"
+#include "frame_app/shell/FrameResources.h"
+#include "frame_app/shell/VexaFrameDoc.h"
+#include "frame_app/shell/VexaFrameView.h"
 #include "model/Structure.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"

@@ -11,15 +11,15 @@
 #include <filesystem>
 #include <sstream>
 
-#include "frame_app/ErrAndWarDlg.h"
 #include "frame_app/FrameApp.h"
-#include "frame_app/FrameInput.h"
-#include "frame_app/FrameResources.h"
-#include "frame_app/ListDynPropDlg.h"
-#include "frame_app/ProgInfo.h"
-#include "frame_app/SolveDlg.h"
-#include "frame_app/VexaFrameDoc.h"
-#include "frame_app/VexaFrameView.h"
+#include "frame_app/model_window/FrameInput.h"
+#include "frame_app/results/ListDynPropDlg.h"
+#include "frame_app/results/SolveDlg.h"
+#include "frame_app/shell/ErrAndWarDlg.h"
+#include "frame_app/shell/FrameResources.h"
+#include "frame_app/shell/ProgInfo.h"
+#include "frame_app/shell/VexaFrameDoc.h"
+#include "frame_app/shell/VexaFrameView.h"
 #include "model/Analysis.h"
 #include "model/EigenMode.h"
 #include "model/FrameDrawAtt.h"

@@ -12,11 +12,11 @@
 #include <fstream>
 
 #include "design/MatPar.h"
-#include "frame_app/AboutDlg.h"
 #include "frame_app/FrameApp.h"
-#include "frame_app/FrameInput.h"
-#include "frame_app/FrameResources.h"
-#include "frame_app/VexaFrameDoc.h"
+#include "frame_app/model_window/FrameInput.h"
+#include "frame_app/shell/AboutDlg.h"
+#include "frame_app/shell/FrameResources.h"
+#include "frame_app/shell/VexaFrameDoc.h"
 #include "model/FrameDrawAtt.h"
 #include "model/Structure.h"
 #include "platform/Clock.h"

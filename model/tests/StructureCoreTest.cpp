@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "command/StructureCmd.h"
 #include "model/DesignSection.h"
 #include "model/Element.h"
 #include "model/MemResBase.h"

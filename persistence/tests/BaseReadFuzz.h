@@ -17,8 +17,8 @@
 
 #include "command/CommandString.h"
 #include "model/Structure.h"
-#include "persistence/BaseKinds.h"
-#include "persistence/VexaBase.h"
+#include "persistence/base/BaseKinds.h"
+#include "persistence/base/VexaBase.h"
 #include "tests/support/Describe.h"
 
 namespace base_fuzz {

@@ -30,7 +30,7 @@
 #include "model/Structure.h"
 #include "model/StructureKinds.h"
 #include "model/TrafLoad.h"
-#include "persistence/VexaBase.h"
+#include "persistence/base/VexaBase.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "database/StructureObjects.h"
 #include "database/tests/BaseTestSupport.h"
 #include "model/Structure.h"
-#include "persistence/BaseKinds.h"
-#include "persistence/VexaBase.h"
+#include "persistence/base/BaseKinds.h"
+#include "persistence/base/VexaBase.h"
 #include "tests/support/Describe.h"
 
 namespace report_base_test {

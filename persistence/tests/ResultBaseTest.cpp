@@ -23,8 +23,8 @@
 #include "model/Node.h"
 #include "model/Structure.h"
 #include "model/StructureKinds.h"
-#include "persistence/BaseKinds.h"
-#include "persistence/VexaBase.h"
+#include "persistence/base/BaseKinds.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 

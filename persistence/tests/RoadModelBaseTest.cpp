@@ -16,8 +16,8 @@
 #include "model/Element.h"
 #include "model/Node.h"
 #include "model/Structure.h"
-#include "persistence/BaseKinds.h"
-#include "persistence/VexaBase.h"
+#include "persistence/base/BaseKinds.h"
+#include "persistence/base/VexaBase.h"
 
 namespace {
 

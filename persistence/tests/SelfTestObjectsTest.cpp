@@ -20,7 +20,7 @@
 #include "model/Model.h"
 #include "model/SortComb.h"
 #include "model/SortCombLine.h"
-#include "persistence/VexaBase.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/Format.h"
 
 namespace {

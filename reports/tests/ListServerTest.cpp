@@ -3,13 +3,13 @@
 #include <sys/utsname.h>
 
 #include "analysis/Frame.h"
+#include "database/tests/StorageTestSupport.h"
 #include "model/Model.h"
 #include "model/Node.h"
-#include "platform/ListBox.h"
-#include "database/tests/StorageTestSupport.h"
-#include "persistence/BaseKinds.h"
-#include "persistence/VexaBase.h"
+#include "persistence/base/BaseKinds.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/Format.h"
+#include "platform/ListBox.h"
 #include "reports/tests/ListingFixture.h"
 
 namespace {

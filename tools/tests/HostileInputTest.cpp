@@ -129,7 +129,7 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
         {"a concrete of negative strength", false, "MCONCR, 2, -45, 2400, , , , , , , , , , , \"Bad\"\n", 2,
          "is not a valid value for parameter number 2", "\"Bad\""},
         {"a steel strength that overflows in kPa", false, "MSTEEL, 3, 1E307, , , , , , , , , \"Bad\"\n", 2,
-         "Value is not a finite number: value 2!", "\"Bad\""},
+         "is not a valid value for parameter number 2", "\"Bad\""},
         {"an element whose length is infinite", false,
          "NODE, 1, 1, 1, -1E308, 0, 0\nNODE, 2, 2, 1, 1E308, 0, 0\nELEM, 1, 1, 1, 1, 2, 1\n", 2,
          "Value is not a finite number: length of element 1!", "ELEM,"},
@@ -459,19 +459,28 @@ TEST_F(HostileInputTest, ErrorFileThatFillsUpIsNamedOnce) {
     EXPECT_EQ(r.err.find(said), r.err.rfind(said)) << r.err;
 }
 
-// An owner flag that cannot be written (the disk is full) is told once, in the language chosen,
-// not at every change the run makes.
+// An owner flag that cannot be written (the disk is full: the flag is /dev/full) is told once, in
+// the language chosen, not at every change the run makes. Only a project bound to a base flags its
+// changes, so the run opens one.
 TEST_F(HostileInputTest, OwnerFlagThatCannotBeWrittenIsToldOnce) {
-    const fs::path input = Write("flag.inp", kBeam);
+    const fs::path base = dir / "b.gdd";
+    RunResult r = RunBatch(
+        {"--doc", (dir / "a.vmd").string(), "--base-save", base.string(), Write("beam.inp", kBeam).string()}, dir);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const fs::path input = Write("change.inp", "NODE, 21, 25, 1, 0, 0, 0, 1\n"
+                                               "BOUNDINS, 21, 0, 0, 1, 1, 1, 1, 0, 0\n"
+                                               "BOUNDINS, 25, 0, 0, 0, 1, 1, 1, 0, 0\n");
+    fs::create_symlink("/dev/full", dir / "f.adm");
     for (const char* language : {"2", "1"}) {
         SCOPED_TRACE(language);
-        const RunResult r =
-            RunBatchLimited(1, {"--lang", language, "--doc", (dir / "f.vmd").string(), input.string()}, dir);
+        r = RunBatch(
+            {"--lang", language, "--doc", (dir / "f.vmd").string(), "--base-open", base.string(), input.string()}, dir);
         const std::string said = std::string(language) == "1" ? "Klarer ikke å åpne administrator-fil (*.adm)"
                                                               : "Unable to open the administrator file (*.adm)";
         const std::string all = r.out + r.err;
         ASSERT_TRUE(Has(all, said)) << all;
         EXPECT_EQ(all.find(said), all.rfind(said)) << all;
+        EXPECT_TRUE(Has(all, (dir / "f.adm").string() + ": ")) << all;
         EXPECT_FALSE(Has(all, std::string(language) == "1" ? "Unable to open the administrator"
                                                            : "Klarer ikke å åpne administrator"))
             << all;

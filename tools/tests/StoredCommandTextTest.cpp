@@ -12,8 +12,8 @@
 #include <string>
 
 #include "model/Structure.h"
-#include "persistence/StructureBase.h"
-#include "persistence/VexaBase.h"
+#include "persistence/base/StructureBase.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/MessageBox.h"
 #include "tests/support/BatchRun.h"
 

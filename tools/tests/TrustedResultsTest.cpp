@@ -1,7 +1,8 @@
 // Whole jobs through vexa-batch whose results could not be right: an element without stiffness
 // (Young's modulus 0, a concrete set without a modulus, no second moment of area) and a load the
-// structure cannot carry end the run with their message and exit code 2, the load case of such a
-// load named alone among many, as is the case whose displacements overflow; the models that move
+// structure cannot carry (a torque without torsional stiffness, a load on a near mechanism) end the
+// run with their message and exit code 2, the load case of such a load named alone among many, as
+// is the case whose displacements overflow; the models that move
 // loads by rigid links, springs, eccentric loads and temperature loads pass the equilibrium check;
 // eigenmodes the Sturm count finds missing fail the run; a member the element takes as vertical
 // balances, buckling runs list the smallest positive factor or fail, warnings of a run reach
@@ -74,6 +75,24 @@ TEST_F(TrustedResultsTest, RunsWithoutStiffnessOrEquilibriumFail) {
          Cantilever("SECTINS, 1, 1, 30000, 0.2, 1, 0.01, 0, 0.02", "LOAD, 1, 2, 0, 0, 5, 1, 10, 1, 0, 0, \"Torque\""),
          "Load case 1 is not in equilibrium: applied loads (Fx, Fy, Fz, Mx, My, Mz about the origin) = (0.000, 0.000, "
          "0.000, 10.000, 0.000, 0.000), support reactions = (0.000, 0.000, 0.000, 0.000, 0.000, 0.000)."},
+        // Two bars pinned at both ends in one line, a free joint between them, a load on the joint
+        // partly across the line: across it the joint's stiffness is what rounding leaves of the
+        // bars' axial terms, no exact zero for the diagonal rule, so the displacements run to
+        // 10^11 m and the rounding their products could excuse to more than the load; what
+        // rounding may excuse is capped at a share of the loads, and the case fails.
+        {"a load across two pinned bars in line", "101,201",
+         "REFLINE, 0, 1, \"Sections\"\n"
+         "SECTINS, 1, 1, 30000, 0.2, 0.2, 0.01, 0.01, 0.02\n"
+         "NODE, 1, 3, 1, 0, 0, 0, 3, 4, 0\n"
+         "BOUNDINS, 1, 3, 2, 1, 1, 1, 1, 1, 1\n"
+         "ELEM, 1, 2, 1, 1, 2, 1\n"
+         "ELSPINS, 1, 2, 1, 1, 0, 4\n"
+         "JOINT, 1, 2, 1, 111, 111\n"
+         "DESGINS, 1, 2, 1, 0, 1, 0.5\n"
+         "LOAD, 1, 1, 0, 0, 4, 1, -100, 5, 0, 0, \"Along X\"\n"
+         "SOLVE, STATIC\n",
+         "Load case 1 is not in equilibrium: applied loads (Fx, Fy, Fz, Mx, My, Mz about the origin) = (-100.000, "
+         "0.000, 0.000, 0.000, 0.000, 400.000), support reactions = ("},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

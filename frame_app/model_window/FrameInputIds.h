@@ -1,0 +1,92 @@
+#pragma once
+// The model window's command ids and resource numbers, apart from the window's class so that the
+// program's resource tables (frame_app/model_window/FrameInputTables.h) name them without the window.
+#include "platform/ui/Template.h"
+
+namespace vx {
+
+// The model window's commands (keep them in number order).
+enum : int {
+    ID_MW_LIST_DYN_PROPS = 238,
+    ID_MW_SOLVE = 32776,
+    ID_MW_REF_LINES = 32785,
+    ID_MW_LOAD_DATA = 32788,
+    ID_MW_PLOT_TRAF_POS = 32789,
+    ID_MW_HELP_TOPICS = 32790,
+    ID_MW_VIEW = 32791,
+    ID_MW_ATTRIBUTES = 32792,
+    ID_MW_SOLVE_ANALYSIS = 32793,
+    ID_MW_PRINT = 32796,
+    ID_MW_COPY_TO_DOC = 32797,
+    ID_MW_BUILD_GEOMETRY = 32798,
+    ID_MW_MODELS = 32799,
+    ID_MW_WIND_SPECTRA = 32800,
+    ID_MW_QUAKE_SPECTRA = 32802,
+    ID_MW_TENDONS = 32814,
+    ID_MW_CLOSE = 32816,
+    ID_MW_SAVE = 32818,
+    ID_MW_LIST = 32820,
+    ID_MW_PLOT_SECT_RES = 32822,
+    ID_MW_LOADCOMBS = 32823,
+    ID_MW_PLOT_RES_BUTTON = 32829,
+    ID_MW_PLOT_RES = 32844,
+    ID_MW_LIST_RES = 32847,
+    ID_MW_VISIBLE = 32849,
+    ID_MW_READ_INPUT = 32852,
+    ID_MW_GENERATE_INPUT = 32855,
+    ID_MW_COMB_TRACER = 32856,
+    ID_MW_MATERIALS = 32885,
+    ID_MW_DESIGN_PAR = 32886,
+    ID_MW_SECTIONS = 32887,
+    ID_MW_VIEW_SECTIONS_BUTTON = 32892,
+    ID_MW_VIEW_FRAME_BUTTON = 32893,
+    ID_MW_SECT_ZOOM_IN = 32894,
+    ID_MW_SECT_ZOOM_OUT = 32895,
+    ID_MW_SECT_ZOOM_AREA = 32896,
+    ID_MW_SECT_NO_ZOOM = 32897,
+    ID_MW_VIEW_FRAME = 32898,
+    ID_MW_VIEW_SECTIONS = 32899,
+    ID_MW_STEP_SECTIONS = 32901,
+    ID_MW_METAFILE = 32902,
+    ID_MW_RELOAD_BUTTON = 32903,
+    ID_MW_RELOAD = 32904,
+    ID_MW_BUCKLING = 32905,
+    ID_MW_PLOT_STEEL = 32909,
+    ID_MW_PLOT_SECT_RES_BUTTON = 32910,
+    ID_MW_PLOT_STEEL_BUTTON = 32911,
+    ID_MW_PLOT_TRAF_POS_BUTTON = 32912,
+    ID_MW_DYNAMIC_PAN = 32916,
+    ID_MW_ALIASES = 32918,
+    ID_MW_CLEAR_ALL_BUTTON = 32921,
+    ID_MW_CLEAR_ALL = 32922,
+    ID_MW_CONCRETE_CALC = 32923,
+    ID_MW_PLOT_CONCRETE = 32931,
+    ID_MW_PLOT_CONCRETE_BUTTON = 32932,
+    ID_MW_CONTEXT_LIST = 33100,
+    ID_MW_CONTEXT_ATTRIBUTES = 33101,
+    ID_MW_CONTEXT_VIEW = 33102,
+    ID_MW_SAVE_BUTTON = 33200,
+    ID_MW_ATTRIBUTES_BUTTON = 33201,
+    ID_MW_PRINT_BUTTON = 33202,
+    ID_MW_COPY_BUTTON = 33203,
+    ID_MW_LIST_RES_BUTTON = 33205,
+    ID_MW_SOLVE_BUTTON = 33206,
+};
+
+// The model window's resources.
+enum : int {
+    IDR_MW_MENU = 1,
+    IDR_MW_CONTEXT = 127,
+    IDD_MODEL_WINDOW = 134,
+    IDR_MW_FRAME_VIEW_BAR = 151,
+    IDR_MW_COMMAND_BAR = 314,
+    IDR_MW_SECTION_VIEW_BAR = 315,
+    IDS_MW_TITLE = 62100,
+    IDS_MW_CLOSE_QUESTION = 62351,
+    IDS_MW_CLOSE_CAPTION = 62353,
+};
+
+// Template 134 of the model window (defined with the window, frame_app/model_window/FrameInput.cpp).
+const DlgTemplate& ModelWindowTemplate();
+
+}  // namespace vx
