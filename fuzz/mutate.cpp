@@ -1,6 +1,7 @@
 // vexa-mutate: the mutation harness of the readers of documents and model bases.
 //
-//   vexa-mutate documents|bases COUNT [--seed N] [--jobs J] [--timeout S] [--keep DIR] SEED...
+//   vexa-mutate documents|bases COUNT [--seed N] [--jobs J] [--timeout S] [--keep DIR]
+//               [--check-seeds] [--as-is] SEED...
 //
 // Each mutant is a seed with one damage of the kinds a disk, an editor or a copy makes: a byte
 // changed, a digit changed, a line deleted or doubled, a record (a tag line with its object lines,
@@ -21,6 +22,11 @@
 //             (command text and description); a base that opens without a word as a project whose
 //             command text is not the seed's is counted (a byte of a value may change a value: the
 //             count is told, not failed).
+//
+// --check-seeds runs the oracles on the seeds themselves, undamaged, before the mutants. A document
+// seed is first opened and saved once, so that the damage is done to a file as this program writes
+// it; --as-is leaves the seeds as they stand, so that kept findings (COUNT 0, --check-seeds) are
+// checked as they were found.
 //
 // The run prints the counts of each outcome by kind of damage; it exits 1 when a mutant opened
 // silently as another model (documents), broke a round trip, hung or crashed, else 0. With --keep,
@@ -583,9 +589,9 @@ Mutant MakeMutant(bool documents, const std::vector<std::string>& seeds, unsigne
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fputs(
-            "usage: vexa-mutate documents|bases COUNT [--seed N] [--jobs J] [--timeout S] [--keep DIR] SEED...\n",
-            stderr);
+        std::fputs("usage: vexa-mutate documents|bases COUNT [--seed N] [--jobs J] [--timeout S] [--keep DIR] "
+                   "[--check-seeds] [--as-is] SEED...\n",
+                   stderr);
         return 2;
     }
     const bool documents = std::string(argv[1]) == "documents";
@@ -598,6 +604,7 @@ int main(int argc, char** argv) {
     int jobs = 1, timeout = 20;
     std::string keep;
     bool checkSeeds = false;  // the seeds themselves, undamaged, before the mutants
+    bool asIs = false;        // the document seeds not opened and saved first
     std::vector<std::string> seeds, seedNames;
     for (int i = 3; i < argc; ++i) {
         const std::string a = argv[i];
@@ -611,6 +618,8 @@ int main(int argc, char** argv) {
             keep = argv[++i];
         else if (a == "--check-seeds")
             checkSeeds = true;
+        else if (a == "--as-is")
+            asIs = true;
         else {
             seeds.push_back(ReadAll(a));
             seedNames.push_back(fs::path(a).stem().string());
@@ -628,7 +637,7 @@ int main(int argc, char** argv) {
     vx::SetClock([] { return vx::LocalTime{2026, 12, 14, 9, 5, 3}; });
     // A document seed is damaged as the program saves it: opened and saved once, so that what the
     // open derives (a section's points from its dimensions, the report's text blocks) stands in it.
-    if (documents)
+    if (documents && !asIs)
         for (size_t s = 0; s < seeds.size(); ++s) {
             const fs::path dir = fs::path(scratch) / "seed";
             fs::create_directories(dir);

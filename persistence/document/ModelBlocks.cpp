@@ -298,6 +298,9 @@ bool ReadAxis(CStructure&, Fields& f, ReadState& r, std::string& problem) {
     f.Int(vertical, "vertical reference line", 0, kMaxNo);
     if (!f.Ok()) return false;
     if (!r.line) return NoParent(problem, "axis", "reference-line (#2041)");
+    if (r.line->GetAxisPtr(no))
+        return f.RejectLine(
+            vx::Format("axis %d of reference line %d stands on an earlier line too", no, r.line->GetNo()));
     auto axis = std::make_unique<CAxis>(no, f.Name(kNameChars), station);
     axis->SetVerRefLineNo(vertical);
     r.line->AddAxis(std::move(axis));
@@ -902,7 +905,7 @@ bool ReadNode(CStructure& s, Fields& f, ReadState&, std::string&) {
     return true;
 }
 
-bool ReadNodeMore(CStructure& s, Fields& f, ReadState&, std::string& problem) {
+bool ReadNodeMore(CStructure& s, Fields& f, ReadState& r, std::string& problem) {
     int no = 0;
     double value = 0;
     f.Int(no, "node number", 1, kMaxNo);
@@ -913,6 +916,8 @@ bool ReadNodeMore(CStructure& s, Fields& f, ReadState&, std::string& problem) {
         problem = vx::Format("no node %d stands before this line", no);
         return false;
     }
+    if (!r.completed.insert(n).second)
+        return f.RejectLine(vx::Format("the sort value of node %d stands on an earlier line too", no));
     n->SetSortDisplace(value);
     return true;
 }

@@ -97,6 +97,11 @@ struct ReadState {
     CSelection* selection = nullptr;  // set by #2104
     CMember* member = nullptr;        // set by #2531
     std::unordered_set<int> concreteValues;  // concrete sets whose #2503 line stood
+    // The objects whose line of what their block leaves out (a node's #2507, a design object's
+    // #2570 to #2573) stood, and the user aliases read (upper case, as the table keeps them): a
+    // second line would replace the first.
+    std::unordered_set<const void*> completed;
+    std::unordered_set<std::string> userAliases;
     DesignReadState design;           // the design blocks' current objects
     int tag = 0;                      // the tag the line being read stands under
     LoadReadState loads;              // the loading, analysis and combination blocks' own
