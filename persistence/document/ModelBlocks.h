@@ -12,6 +12,7 @@
 #include <climits>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "geometry/KeySection.h"
@@ -97,6 +98,7 @@ struct ReadState {
     CSelection* selection = nullptr;  // set by #2104
     CMember* member = nullptr;        // set by #2531
     std::unordered_set<int> concreteValues;  // concrete sets whose #2503 line stood
+    std::unordered_map<int, double> concreteDensity;  // the density each concrete set's line gave
     // The objects whose line of what their block leaves out (a node's #2507, a design object's
     // #2570 to #2573) stood, and the user aliases read (upper case, as the table keeps them): a
     // second line would replace the first.

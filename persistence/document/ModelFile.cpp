@@ -154,7 +154,7 @@ void WriteConcrete(const CStructure& s, CDocTextWriter& w) {
     }
 }
 
-bool ReadConcrete(CStructure& s, CDocFields& f) {
+bool ReadConcrete(CStructure& s, CDocFields& f, ReadState& r, std::string&) {
     int no = 0, cement = 0, lwa = 0;
     double grade = 0, e = 0, nu = 0, rho = 0, k2 = 0;
     SetNo(f, no);
@@ -174,6 +174,7 @@ bool ReadConcrete(CStructure& s, CDocFields& f) {
     const int code = s.GetConcrCode();
     if (!CommandTakes(f, *set, vx::ParSet::Concrete, "MCONCR", code, code)) return false;
     s.AddConcrMatPar(std::move(set), 0);
+    r.concreteDensity[no] = rho;
     return true;
 }
 
@@ -207,13 +208,16 @@ bool ReadConcreteValues(CStructure& s, CDocFields& f, ReadState& r, std::string&
         return f.RejectLine(vx::Format("the values of concrete set %d stand on an earlier line too", no));
     // The density and the grade stand on the set line too (the grade as the cylinder strength
     // under codes 105 and 106, else as the cube strength): they must agree, or one of them is lost.
+    // The density is compared as the set line gives it: codes 103 and 104 make a set of their own
+    // density, and this line gives back the one a set made under another code kept.
     // A value MCONCR refuses is told first: it says more than the disagreement it makes.
     const int code = s.GetConcrCode();
     std::string disagreement;
     const double given = m->GetGradeStrength(code) / 1000.0, here = v[code == 105 || code == 106 ? 1 : 0] / 1000.0;
-    if (v[6] != m->GetRho())
-        disagreement =
-            vx::Format("concrete set %d: density %g is not the %g its set line gives", no, v[6], m->GetRho());
+    const auto line = r.concreteDensity.find(no);
+    const double density = line != r.concreteDensity.end() ? line->second : m->GetRho();
+    if (v[6] != density)
+        disagreement = vx::Format("concrete set %d: density %g is not the %g its set line gives", no, v[6], density);
     else if (std::fabs(given - here) > 1e-12 * std::max(std::fabs(given), std::fabs(here)))
         disagreement =
             vx::Format("concrete set %d: the strength %g MPa is not the grade %g its set line gives", no, here, given);
@@ -665,7 +669,7 @@ struct BlockRow {
 // Keep in writing order.
 const BlockRow kBlocks[] = {
     {2001, WriteProject, Plain<ReadProject>, false},
-    {2011, WriteConcrete, Plain<ReadConcrete>, false},
+    {2011, WriteConcrete, ReadConcrete, false},
     {2012, WriteReinfSteel, Plain<ReadReinfSteel>, false},
     {2013, WritePrestSteel, Plain<ReadPrestSteel>, false},
     {2014, WriteSteel, Plain<ReadSteel>, false},

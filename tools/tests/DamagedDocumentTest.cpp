@@ -265,7 +265,7 @@ TEST_F(DamagedDocumentTest, SetValuesTheCommandsRefuseAreRefused) {
 TEST_F(DamagedDocumentTest, DefaultSetsOfEveryCodeOpen) {
     const fs::path keep = Write("keep.inp", "MREINF, 2, 400\r\nDPSECT, 3, 1, 2, 2\r\n");
     for (const char* codes : {"101,201", "102,202", "103,201", "104,201", "105,201", "106,202"}) {
-        for (const char* next : {"", "101", "105", "106"}) {
+        for (const char* next : {"", "101", "103", "104", "105", "106"}) {
             SCOPED_TRACE(std::string(codes) + " then " + next);
             const fs::path project =
                 Write("project.inp", *next ? "PROJECT, 0, " + std::string(next) + ", 201\r\n" : "");
