@@ -52,7 +52,7 @@ constexpr int kMaxRunBlocks = 32;         // the longest run read or written in 
 constexpr size_t kFirstRegionBlocks = 16;
 constexpr size_t kLargestRegionBytes = size_t(32) << 20;
 // Fresh memory of a region is mapped in this many blocks at a time, in one call, as the first of
-// them is taken: a page fault per page is most of what filling a large cache from the file costs.
+// them is taken: cheaper than a page fault for each of their pages as the words reach them.
 constexpr size_t kPrefaultBlocks = 64;
 constexpr int64_t kMaxWords = std::numeric_limits<int32_t>::max();
 
@@ -377,8 +377,10 @@ int32_t* CvRegisterFile::NewBlockWords() {
         m_regionBlocks = blocks;
     }
     int32_t* next = m_regions.back().words + words * m_regionUsed;
-    if (m_regionUsed % kPrefaultBlocks == 0)
-        vx::PrefaultPages(next, std::min(kPrefaultBlocks, m_regionBlocks - m_regionUsed) * static_cast<size_t>(m_blockSize));
+    if (m_regionUsed % kPrefaultBlocks == 0) {
+        const size_t ahead = std::min(kPrefaultBlocks, m_regionBlocks - m_regionUsed);
+        vx::PrefaultPages(next, ahead * static_cast<size_t>(m_blockSize));
+    }
     ++m_regionUsed;
     return next;
 }

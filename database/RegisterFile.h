@@ -14,8 +14,7 @@
 // The blocks' words lie in a few regions, taken in growing sizes as the cache grows: blocks taken
 // one after the other lie side by side, so that a run of them goes to the file and comes from it
 // without a copy, and a cache of many megabytes costs a few allocations instead of one per block.
-// (Huge pages for the regions made a save slower: the system compacts memory for them while the
-// file's own pages grow.)
+// (Huge pages for the regions were tried: a save took longer with them.)
 //
 // Every file call goes through the CvFileIo layer the object was given. A failed read, write,
 // flush or sync leaves the file refusing further writes (status -12) until it is closed; a damaged index
