@@ -23,6 +23,7 @@
 
 #include "platform/MathConst.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/TestPaths.h"
 
 namespace roundtrip {
 
@@ -30,7 +31,7 @@ namespace fs = std::filesystem;
 using vx::test::BatchResult;
 using vx::test::RunBatch;
 
-const std::string kRoot = VEXA_TEST_DATA "/../..";
+const std::string kRoot = VEXA_TEST_DATA + "/../..";
 constexpr const char* kTime = "2026-12-14T09:05:03";
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
