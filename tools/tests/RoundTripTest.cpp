@@ -169,7 +169,9 @@ std::vector<Row> Rows() {
                              "golden/steel-beam-ids-written",
                              "golden/viaduct-static-written",
                              "shear/box-shear",
-                             "subareas/box-subareas"})
+                             "subareas/box-subareas",
+                             "bases/simple-beam-opened",
+                             "bases/design-rc-opened"})
         add({std::string("tests/data/") + file + ".inp"}, none, 0);
     for (const char* file : {"design-report/box-line1", "shear/box-shear-105", "subareas/box-subareas-105"})
         add({std::string("tests/data/") + file + ".inp"}, kDesign, 0);
@@ -202,6 +204,8 @@ const std::set<std::string> kNotRunAlone = {
     "tests/data/drawings/viaduct-deck.inp",          // after examples/viaduct-static.inp
     "tests/data/drawings/two-span-combination.inp",  // after examples/two-span-frame.inp
     "tests/data/drawings/steel-plate-overload.inp",  // after examples/steel-checks.inp
+    "tests/data/bases/list-simple-beam.inp",         // the listings of a project opened from its base
+    "tests/data/bases/list-design-rc.inp",           // the same
 };
 
 class RoundTripTest : public ::testing::Test {
