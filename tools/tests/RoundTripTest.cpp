@@ -204,8 +204,8 @@ const std::set<std::string> kNotRunAlone = {
     "tests/data/drawings/viaduct-deck.inp",          // after examples/viaduct-static.inp
     "tests/data/drawings/two-span-combination.inp",  // after examples/two-span-frame.inp
     "tests/data/drawings/steel-plate-overload.inp",  // after examples/steel-checks.inp
-    "tests/data/bases/list-simple-beam.inp",         // the listings of a project opened from its base
-    "tests/data/bases/list-design-rc.inp",           // the same
+    "tests/data/bases/list-design-rc.inp",           // lists the fixture base design-rc once opened
+    "tests/data/bases/list-simple-beam.inp",         // lists the fixture base simple-beam once opened
 };
 
 class RoundTripTest : public ::testing::Test {
