@@ -392,7 +392,8 @@ const OptionRow kOptions[] = {
      }},
     {"--view", "SETTINGS",
      "the view settings of --picture: a text of \"Name = value\" lines as the frame view writes\n"
-     "        them (\"!\" starts a comment); a line that is refused stops the run before it starts",
+     "        them (\"!\" starts a comment); a line that is refused stops the run before it starts.\n"
+     "        Every setting with its values and default: docs/commands.md, \"View settings\"",
      [](Options& o, const std::string& v, std::string& problem) {
          if (v.empty()) problem = "--view needs a file name";
          o.viewPath = v;
@@ -643,6 +644,7 @@ public:
             if (seen == kExitRefused) ++m_errors;
         }
         const std::string where = file.empty() ? std::string() : file + ":" + std::to_string(line) + ": ";
+        if (code == kNotACommand) NoteUnknownKeyword(text, where);
         std::string out;
         out.reserve(text.size() + where.size());
         bool lineStart = true;
@@ -677,9 +679,28 @@ public:
     int Worst() const { return m_worst; }
     int Warnings() const { return m_warnings; }
     int Errors() const { return m_errors; }
+    int UnknownKeywords() const { return m_unknown; }
+    // The first keyword that was not a command, quoted, and where it stood ("FILE:LINE", or empty).
+    const std::string& FirstUnknown() const { return m_firstUnknown; }
+    const std::string& FirstUnknownAt() const { return m_firstUnknownAt; }
 
 private:
+    // The interpreter's warning for a keyword it does not know (its text "'KEY' is not a valid
+    // command!"). Only a warning, so it scrolls past among the others: the summary counts these
+    // and names the first, as a mistyped keyword changes the model by leaving its line out.
+    static constexpr int kNotACommand = 2001;
+    void NoteUnknownKeyword(const std::string& text, const std::string& where) {
+        if (m_unknown++ > 0) return;
+        const size_t open = text.find('\'');
+        const size_t close = open == std::string::npos ? open : text.find('\'', open + 1);
+        m_firstUnknown = close == std::string::npos ? std::string("?") : text.substr(open, close - open + 1);
+        m_firstUnknownAt = where.empty() ? std::string() : where.substr(0, where.size() - 2);
+    }
+
     int m_worst = kExitNotes;
+    int m_unknown = 0;
+    std::string m_firstUnknown;
+    std::string m_firstUnknownAt;  // "FILE:LINE", empty when no file was being read
     int m_warnings = 0;
     int m_errors = 0;
 };
@@ -688,13 +709,21 @@ private:
 void PrintSummary(const RunTally& tally, const std::string& errFile, const std::vector<std::string>& listings,
                   int language) {
     const bool no = language == 1;
-    const int e = tally.Errors(), w = tally.Warnings();
+    const int e = tally.Errors(), w = tally.Warnings(), u = tally.UnknownKeywords();
+    std::string unknown;
+    if (u > 0) {
+        const std::string& at = tally.FirstUnknownAt();
+        unknown = no ? vx::Format(" (%d ukjent%s n\xC3\xB8kkelord, det f\xC3\xB8rste %s%s%s)", u, u == 1 ? "" : "e",
+                                  tally.FirstUnknown().c_str(), at.empty() ? "" : " i ", at.c_str())
+                     : vx::Format(" (%d unknown keyword%s, the first %s%s%s)", u, u == 1 ? "" : "s",
+                                  tally.FirstUnknown().c_str(), at.empty() ? "" : " at ", at.c_str());
+    }
     if (no)
-        std::fprintf(stderr, "vexa-batch: %d feil, %d advarsl%s; feilfilen \"%s\"\n", e, w, w == 1 ? "el" : "er",
-                     errFile.c_str());
+        std::fprintf(stderr, "vexa-batch: %d feil, %d advarsl%s%s; feilfilen \"%s\"\n", e, w, w == 1 ? "el" : "er",
+                     unknown.c_str(), errFile.c_str());
     else
-        std::fprintf(stderr, "vexa-batch: %d error%s, %d warning%s; the error file \"%s\"\n", e, e == 1 ? "" : "s", w,
-                     w == 1 ? "" : "s", errFile.c_str());
+        std::fprintf(stderr, "vexa-batch: %d error%s, %d warning%s%s; the error file \"%s\"\n", e, e == 1 ? "" : "s", w,
+                     w == 1 ? "" : "s", unknown.c_str(), errFile.c_str());
     if (listings.empty()) return;
     std::string names;
     for (const std::string& l : listings) names += (names.empty() ? "\"" : ", \"") + l + "\"";
@@ -798,7 +827,19 @@ bool ReadViewSettings(const Options& o, CFrameDrawAtt& settings) {
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
     std::fclose(f);
     std::string why;
-    if (settings.Read(text, &why)) return true;
+    if (settings.Read(text, &why)) {
+        // The numbers of LCombResToPlot are load cases, combinations, sorted combinations or
+        // sorted lines as OrderedPlotType says; without one of those the picture draws no result
+        // at all, so such settings are refused rather than drawn empty.
+        const int type = settings.GetOrderedPlotType();
+        if (settings.GetLCombResToPlotList()->empty() || (type >= 1 && type <= 4)) return true;
+        std::fprintf(stderr,
+                     "vexa-batch: %s: LCombResToPlot chooses results, but OrderedPlotType = %d draws none of them: "
+                     "add \"OrderedPlotType = 2\" for the section forces (ShowSecFor) or displacements (ShowDispl) "
+                     "of load combinations (1 load cases, 3 sorted combinations, 4 sorted combination lines)\n",
+                     o.viewPath.c_str(), type);
+        return false;
+    }
     // "Line N: reason" becomes "SETTINGS:N: reason", as the messages of a FILE say where.
     unsigned line = 0;
     int used = 0;

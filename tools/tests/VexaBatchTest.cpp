@@ -1427,21 +1427,36 @@ TEST_F(VexaBatchTest, MistakesInAFileSayWhereAndWhat) {
         std::string text;               // the lines after the beam
         std::vector<std::string> says;  // parts of stdout, "@" standing for "t.inp"
         int exitCode;
+        std::string unknown = "";  // where the summary places the first unknown keyword
     };
     const std::vector<Row> rows = {
-        {"a LOAD on elements that do not exist", supports + "LOAD, 1, 101, 110, 1, 3, 3, -10\n",
-         {"@:7: *** Warning ***\nNo element in 101..110 exists; check the range or define the elements before this line!\nLOAD, 1, 101, 110"}, 1},
-        {"a misspelled keyword", "NODDE, 4, 4, 1, 0, 0, 0\n",
-         {"@:5: *** Warning ***\n'NODDE' is not a valid command!\n"}, 1},
-        {"a misspelled keyword in an INPUT file", "INPUT, 0, 0, \"" + inner + "\"\n",
-         {"\n" + inner + ":2: *** Warning ***\n'NODDE' is not a valid command!\n"}, 1},
-        {"a frame section that is not defined", "ELSPINS, 1, 2, 1, 7, 0, 4\n",
-         {"@:5: *** Error ***\nSection number 7.000 on reference line 0 is not defined!\n"}, 2},
+        {"a LOAD on elements that do not exist",
+         supports + "LOAD, 1, 101, 110, 1, 3, 3, -10\n",
+         {"@:7: *** Warning ***\nNo element in 101..110 exists; check the range or define the elements before this "
+          "line!\nLOAD, 1, 101, 110"},
+         1},
+        {"a misspelled keyword",
+         "NODDE, 4, 4, 1, 0, 0, 0\n",
+         {"@:5: *** Warning ***\n'NODDE' is not a valid command!\n"},
+         1,
+         "@:5"},
+        {"a misspelled keyword in an INPUT file",
+         "INPUT, 0, 0, \"" + inner + "\"\n",
+         {"\n" + inner + ":2: *** Warning ***\n'NODDE' is not a valid command!\n"},
+         1,
+         inner + ":2"},
+        {"a frame section that is not defined",
+         "ELSPINS, 1, 2, 1, 7, 0, 4\n",
+         {"@:5: *** Error ***\nSection number 7.000 on reference line 0 is not defined!\n"},
+         2},
         {"a mechanism: a beam without supports",
          "ELSPINS, 1, 2, 1, 1, 0, 4\nLOAD, 1, 1, 2, 1, 3, 3, -10\nSOLVE, STATIC\n",
-         {"@:7: *** Error ***\nAnalysis no. 0 failed.\n", "Negative Stiffness value on main diagonal!\nNode no.: "}, 2},
-        {"a listing number the system does not have", "OUTPUT, MODEL, 999, 1, 1, \"x.lst\"\n",
-         {"@:5: *** Error ***\n'OUTPUT, MODEL, 999' is not a listing number of the system!\n"}, 2},
+         {"@:7: *** Error ***\nAnalysis no. 0 failed.\n", "Negative Stiffness value on main diagonal!\nNode no.: "},
+         2},
+        {"a listing number the system does not have",
+         "OUTPUT, MODEL, 999, 1, 1, \"x.lst\"\n",
+         {"@:5: *** Error ***\n'OUTPUT, MODEL, 999' is not a listing number of the system!\n"},
+         2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -1455,11 +1470,43 @@ TEST_F(VexaBatchTest, MistakesInAFileSayWhereAndWhat) {
         }
         // stdout is the messages alone; the summary of the run goes to stderr.
         EXPECT_FALSE(Has(r.out, "vexa-batch:")) << r.out;
-        const std::string counts = row.exitCode == 1 ? "vexa-batch: 0 errors, 1 warning; the error file \""
-                                                     : "vexa-batch: 1 error, ";
+        // A mistyped keyword is counted and named in the summary, not only warned about.
+        std::string counts =
+            row.exitCode == 1 ? "vexa-batch: 0 errors, 1 warning; the error file \"" : "vexa-batch: 1 error, ";
+        if (!row.unknown.empty())
+            counts = std::string("vexa-batch: 0 errors, 1 warning (1 unknown keyword, the first 'NODDE' at ") +
+                     row.unknown + "); the error file \"";
+        for (size_t at = counts.find('@'); at != std::string::npos; at = counts.find('@'))
+            counts.replace(at, 1, file.string());
         EXPECT_TRUE(Has(r.err, counts + (row.exitCode == 1 ? (dir / "t.err").string() : ""))) << r.err;
         EXPECT_EQ(WithoutSummary(r.err), "");
     }
+}
+
+// Keywords the interpreter does not know (a typo, an obsolete word) are counted apart in the
+// summary, the first named with its place, in the language of the run; other warnings are not.
+TEST_F(VexaBatchTest, SummaryCountsUnknownKeywordsAndNamesTheFirst) {
+    const fs::path file = Write("typo.inp", "NODE, 1, 2, 1, 0, 0, 0, 1\nNODX, 3\nELEMM, 1\n"
+                                            "LOAD, 1, 101, 110, 1, 3, 3, -10\n");
+    const struct {
+        const char* lang;
+        std::string says;
+    } rows[] = {
+        {"2", "vexa-batch: 0 errors, 3 warnings (2 unknown keywords, the first 'NODX' at " + file.string() + ":2); "},
+        {"1", "vexa-batch: 0 feil, 3 advarsler (2 ukjente n\xC3\xB8kkelord, det f\xC3\xB8rste 'NODX' i " +
+                  file.string() + ":2); "},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.lang);
+        const RunResult r = RunBatch({"--lang", row.lang, file.string()}, dir);
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_TRUE(Has(r.err, row.says)) << r.err;
+        EXPECT_EQ(WithoutSummary(r.err), "");
+    }
+    // Without a mistyped keyword the summary keeps its plain form.
+    const fs::path clean = Write("clean.inp", "NODE, 1, 2, 1, 0, 0, 0, 1\n");
+    const RunResult r = RunBatch({clean.string()}, dir);
+    EXPECT_TRUE(Has(r.err, "vexa-batch: 0 errors, 0 warnings; the error file")) << r.err;
 }
 
 // A range of a data command that meets no existing object changes nothing: it warns, naming the
