@@ -47,6 +47,7 @@
 #include "platform/FileDialog.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
+#include "platform/Trim.h"
 #include "platform/Utf8.h"
 #include "reports/DesignDoc.h"
 #include "reports/DesignReport.h"
@@ -233,6 +234,23 @@ void RebuildReport(CStructure& s, const std::string& docPath) {
     builder.UpdateDocument(1, 1, 8, 1, 0);
 }
 
+// True when the project's design report holds anything to print: a line of a chapter's text other
+// than the placeholder a report that was never built carries, or a figure.
+bool DesignReportHoldsContent(const CStructure& s) {
+    const CDesignDoc* report = s.GetDesignDocPtr();
+    if (!report) return false;
+    const std::string none = vx::TrimWhite(std::string(CDesignDoc::kNoDataText));
+    for (const auto& block : *report->GetContentList()) {
+        if (!block || !block->GetInclude() || block->GetChapter() < 1) continue;
+        if (block->PlotCount() > 0) return true;
+        for (const std::string& line : block->GetTextArray()) {
+            const std::string text = vx::TrimWhite(line);
+            if (!text.empty() && text != none) return true;
+        }
+    }
+    return false;
+}
+
 // A base is named by its data file: four characters of extension, ".gdd" in any letter case.
 bool IsBaseName(const std::string& v) {
     if (v.size() <= 4) return false;
@@ -350,7 +368,8 @@ const OptionRow kOptions[] = {
     {"--design-report", "FILE.pdf|FILE.png|FILE.svg",
      "after every FILE ran, prints the project's design report as it stands on A4 sheets: the\n"
      "        chapters and parts it includes, with their figures; a PDF of all sheets, or one image\n"
-     "        or SVG file per sheet (FILE-1.png, FILE-2.png, ...)",
+     "        or SVG file per sheet (FILE-1.png, FILE-2.png, ...). A report that was never built holds\n"
+     "        nothing to print: it is not printed (exit 5) and --rebuild-report builds it",
      [](Options& o, const std::string& v, std::string& problem) {
          if (v.empty()) problem = "--design-report needs a file name";
          o.designReportPath = v;
@@ -462,9 +481,10 @@ const char* const kExitCodeHelp =
     "  5  --write could not write its file, or wrote it without objects that cannot be written\n"
     "     yet; --save could not save the document; --base-save could not write the base, or wrote\n"
     "     it without kinds it cannot hold yet; --print or --design-report could not write its\n"
-    "     file; or a drawing or chart listing could not be made: its section or chart is missing,\n"
-    "     or its file cannot be written (the reason on stderr); or the --picture or --nff file\n"
-    "     cannot be written (for --nff also a step not above 0 or an outline that cannot be made)\n";
+    "     file, or the design report was never built; or a drawing or chart listing could not be\n"
+    "     made: its section or chart is missing, or its file cannot be written (the reason on\n"
+    "     stderr); or the --picture or --nff file cannot be written (for --nff also a step not\n"
+    "     above 0 or an outline that cannot be made)\n";
 
 void PrintHelp() {
     std::fputs(kUsageLine, stdout);
@@ -1087,7 +1107,14 @@ int main(int argc, char** argv) {
         }
         if (!options.baseSavePath.empty()) SaveModelBase(structure, options.baseSavePath, tally);
         if (!options.printPath.empty()) PrintListings(structure, cmd->WrittenListings(), options.printPath, tally);
-        if (!options.designReportPath.empty()) {
+        if (!options.designReportPath.empty() && !options.rebuildReport && !DesignReportHoldsContent(structure)) {
+            // Printed as it stands, a report that was never built is sheets of placeholders.
+            std::fprintf(stderr,
+                         "vexa-batch: the design report of this project has not been built: nothing is printed to "
+                         "\"%s\"; add --rebuild-report to build it from the model first\n",
+                         options.designReportPath.c_str());
+            tally.Worsen(kExitNotWritten);
+        } else if (!options.designReportPath.empty()) {
             std::string why;
             if (PrintDesignReport(structure, options.designReportPath, why, options.rebuildReport) < 0) {
                 std::fprintf(stderr, "vexa-batch: cannot print the design report: %s\n", why.c_str());

@@ -730,7 +730,7 @@ std::string Capture(const std::string& command) {
 bool PopplerInstalled() { return std::system("pdftotext -v > /dev/null 2>&1") == 0; }
 
 // --print: the listings OUTPUT wrote in the run, printed as one report on A4 sheets. The 732 lines
-// of viaduct.lst break at 59, 120, ..., 730: 13 sheets, a PDF of all of them or a PNG each, every
+// of viaduct.lst break at 59, 120, ..., 669, its two closing blank lines making no sheet: 12 sheets, a PDF of all of them or a PNG each, every
 // sheet under the title block of the project (page, project 0, the date and time of --time); a run
 // that wrote no listing writes nothing and says so; a file that cannot be written exits 5.
 TEST_F(VexaBatchTest, PrintWritesTheListingsAsPagedSheets) {
@@ -744,7 +744,7 @@ TEST_F(VexaBatchTest, PrintWritesTheListingsAsPagedSheets) {
     for (size_t at = 0; (at = pdf.find("/Type /Page\n", at)) != std::string::npos; ++at) ++pages;
     size_t pagesAlt = 0;
     for (size_t at = 0; (at = pdf.find("/Type /Page ", at)) != std::string::npos; ++at) ++pagesAlt;
-    EXPECT_EQ(std::max(pages, pagesAlt), 13u) << "page objects";
+    EXPECT_EQ(std::max(pages, pagesAlt), 12u) << "page objects";
     if (PopplerInstalled()) {
         const std::string file = (dir / "viaduct.pdf").string();
         for (int sheet : {1, 2, 12}) {
@@ -763,13 +763,13 @@ TEST_F(VexaBatchTest, PrintWritesTheListingsAsPagedSheets) {
         int rendered = 0;
         for (const auto& e : fs::directory_iterator(dir))
             rendered += e.path().filename().string().rfind("sheet-", 0) == 0;
-        EXPECT_EQ(rendered, 13);
+        EXPECT_EQ(rendered, 12);
     }
     r = RunBatch({"--time", time, "--print", "viaduct.png", example}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    for (int sheet = 1; sheet <= 13; ++sheet)
+    for (int sheet = 1; sheet <= 12; ++sheet)
         EXPECT_TRUE(fs::exists(dir / ("viaduct-" + std::to_string(sheet) + ".png"))) << sheet;
-    EXPECT_FALSE(fs::exists(dir / "viaduct-14.png"));
+    EXPECT_FALSE(fs::exists(dir / "viaduct-13.png"));
 
     const fs::path quiet = Write("quiet.inp", "NODE, 1, 2, 1, 0, 0, 0, 5\n");
     r = RunBatch({"--print", "none.pdf", quiet.string()}, dir);
