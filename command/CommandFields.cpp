@@ -2,7 +2,7 @@
 //
 // Data only: one row per described command, keep the rows in command-number order. A command of
 // the keyword table without a row is listed in docs/commands.md as not described yet. After a
-// change here, regenerate the reference (README, "Command reference").
+// change here, regenerate the reference (docs/maintainers.md, "Command reference").
 //
 // Units: lengths and coordinates in m, forces in kN, moments in kNm, masses in ton (t).
 #include "command/CommandReference.h"

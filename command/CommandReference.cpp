@@ -17,7 +17,7 @@ const char* const kIntroduction =
     "# Command reference\n"
     "\n"
     "<!-- Written by the command-reference test from command/CommandTable.cpp and\n"
-    "     command/CommandFields.cpp; do not edit by hand (README, \"Command reference\"). -->\n"
+    "     command/CommandFields.cpp; do not edit by hand (docs/maintainers.md, \"Command reference\"). -->\n"
     "\n"
     "A command line is a keyword followed by values separated by commas (or blanks), and at most one\n"
     "quoted text, the name: `NODE, 1, 5, 1, 0, 0, 0, 10`. An empty position (`NODE, 7, , , 1`) takes\n"

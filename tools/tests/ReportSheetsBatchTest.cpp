@@ -108,7 +108,7 @@ TEST_F(ReportSheetsBatch, EveryExamplePrintsNoEmptySheetAndNumbersFiguresByChapt
     const std::vector<std::string> nsEn = {"materials-and-design-parameters.inp", "parameter-and-model-listings.inp",
                                            "stirrups.inp", "design-rc-beam.inp", "design-rc-results.inp",
                                            "design-rc-shear.inp", "design-rc-column-torsion.inp", "capacity-chart.inp",
-                                           "box-shear-torsion.inp"};
+                                           "box-shear-torsion.inp", "beam-design.inp"};
     int examples = 0, listingSheets = 0, reportSheets = 0, figures = 0;
     for (const auto& entry : fs::directory_iterator(kExamples)) {
         if (entry.path().extension() != ".inp") continue;
@@ -141,7 +141,7 @@ TEST_F(ReportSheetsBatch, EveryExamplePrintsNoEmptySheetAndNumbersFiguresByChapt
     EXPECT_GT(examples, 30);
     EXPECT_GT(listingSheets, examples);
     EXPECT_GT(reportSheets, 3 * examples);
-    EXPECT_GE(figures, 1);  // the capacity chart's
+    EXPECT_GE(figures, 2);  // the capacity charts' of capacity-chart.inp and beam-design.inp
 }
 
 }  // namespace

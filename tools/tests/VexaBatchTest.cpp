@@ -972,6 +972,7 @@ TEST_F(VexaBatchTest, SavedDocumentOpensAsTheSameProject) {
     EXPECT_FALSE(fs::exists(dir / "never.inp"));
 }
 
+// Every example runs as docs/examples.md says (the exit codes of its table).
 TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
     const fs::path examples = VEXA_TEST_DATA + "/../../examples";
     struct Row {
@@ -1052,6 +1053,8 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         {"capacity-chart.inp", 0, {"--codes", "105,202"}},
         // The shear and torsion areas of a box girder designed for one force by DCSOLVE.
         {"box-shear-torsion.inp", 0, {"--codes", "105,202"}},
+        // The reference's worked design path, the README's first design.
+        {"beam-design.inp", 0, {"--codes", "105,202"}},
     };
     size_t files = 0;
     for (const auto& entry : fs::directory_iterator(examples)) files += entry.path().extension() == ".inp";
@@ -1631,14 +1634,11 @@ TEST_F(VexaBatchTest, DesignPathOfTheReference) {
         EXPECT_TRUE(Has(stresses, blocks[1].substr(from, nl - from) + "\r\n")) << blocks[1] << stresses;
     EXPECT_TRUE(Has(chart, blocks[2].substr(0, blocks[2].size() - 1) + "\r\n")) << chart;
 
-    // The README's first job is the same file without its comments, with the same output.
+    // The README's first design runs the same file, kept as examples/beam-design.inp, and shows
+    // the same output.
     const std::string readme = ReadAll(VEXA_TEST_DATA + "/../../README.md");
-    const size_t job = readme.find("```\n", readme.find("## A first job"));
-    ASSERT_NE(job, std::string::npos);
-    std::string withoutComments;
-    for (size_t at = 0, nl; (nl = blocks[0].find('\n', at)) != std::string::npos; at = nl + 1)
-        if (blocks[0][at] != '!') withoutComments += blocks[0].substr(at, nl + 1 - at);
-    EXPECT_EQ(readme.substr(job + 4, withoutComments.size()), withoutComments);
+    EXPECT_EQ(ReadAll(VEXA_TEST_DATA + "/../../examples/beam-design.inp"), blocks[0]);
+    EXPECT_NE(readme.find("## A first design"), std::string::npos);
     EXPECT_TRUE(Has(readme, blocks[1] + blocks[2]));
 
     // The hand figures the text gives: the moments, the cracked-section steel stress and the
