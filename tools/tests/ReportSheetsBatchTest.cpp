@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -142,6 +143,37 @@ TEST_F(ReportSheetsBatch, EveryExamplePrintsNoEmptySheetAndNumbersFiguresByChapt
     EXPECT_GT(listingSheets, examples);
     EXPECT_GT(reportSheets, 3 * examples);
     EXPECT_GE(figures, 2);  // the capacity charts' of capacity-chart.inp and beam-design.inp
+}
+
+// The combination tracer's percentages of an ordinary combination are the shares of the sideways
+// moment (the fac*MN column), as the reference says, not of the bending moment fac*ML: checked on
+// the sum check of the viaduct's listing, its rows read by their columns.
+TEST_F(ReportSheetsBatch, TracerSharesOfAnOrdinaryCombinationAreOfTheSidewaysMoment) {
+    const auto r = RunBatch({"--time", "2026-12-14T09:05:03", (kExamples / "viaduct-static.inp").string()}, dir);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string lst = vx::test::ReadWholeFile(dir / "viaduct.lst");
+    const size_t block = lst.find("Ordinary combination:");
+    ASSERT_NE(block, std::string::npos);
+    const size_t rule = lst.find("-----\r\n", block);
+    ASSERT_NE(rule, std::string::npos);
+    // Rows: number (6), name (20), factor (7), six forces of 11 characters, then the share.
+    std::vector<double> ml, mn, share;
+    for (size_t at = lst.find('\n', rule) + 1; lst.compare(at, 5, "-----") != 0;) {
+        const size_t end = lst.find('\n', at);
+        const std::string row = lst.substr(at, end - at);
+        at = end + 1;
+        ASSERT_GT(row.size(), 36u + 66u) << row;
+        ml.push_back(std::stod(row.substr(36 + 3 * 11, 11)));
+        mn.push_back(std::stod(row.substr(36 + 5 * 11, 11)));
+        share.push_back(std::stod(row.substr(36 + 6 * 11)));
+    }
+    ASSERT_GE(share.size(), 2u);
+    double sumMl = 0, sumMn = 0;
+    for (size_t i = 0; i < share.size(); ++i) sumMl += ml[i], sumMn += mn[i];
+    // The largest share, where the listing's rounding to 0.1 matters least.
+    const size_t big = static_cast<size_t>(std::max_element(share.begin(), share.end()) - share.begin());
+    EXPECT_NEAR(share[big], 100.0 * mn[big] / sumMn, 1.0);
+    EXPECT_GT(std::fabs(share[big] - 100.0 * ml[big] / sumMl), 5.0);
 }
 
 }  // namespace
