@@ -446,7 +446,9 @@ void CVexaFrameDoc::NumberTitles() {
             text->SetTitle(Format("%-6s", Format("%d.%d", number, counter).c_str()) + title.substr(6));
             ++counter;
         }
-        ++number;
+        // A chapter that prints nothing (no results to list) takes no number: the next one
+        // follows on, so the contents never skip a chapter.
+        if (counter > 0) ++number;
     }
 }
 
@@ -454,6 +456,9 @@ void CVexaFrameDoc::LayoutPages() {
     if (!Report()) return;
     if (GetContentList()->empty()) ResetReportLayout();
     auto& list = *GetContentList();
+    std::vector<CDocTextBlock*> blocks;
+    for (const auto& t : list) blocks.push_back(t.get());
+    CDocTextBlock::NumberFiguresByChapter(blocks);
     double pos = 0;
     int page = 1;
     if (!list.empty() && GetInclFrontPage()) {
