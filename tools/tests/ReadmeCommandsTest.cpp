@@ -69,6 +69,9 @@ TEST_F(ReadmeCommands, TheFirstScreenIsForAUser) {
                                 "## What it does not do"})
         EXPECT_TRUE(Contains(readme, heading)) << heading;
     EXPECT_TRUE(Contains(readme, "](docs/commands.md)"));
+    // The test command is the one CI runs.
+    EXPECT_TRUE(Contains(first, "\nbash scripts/test.sh\n"));
+    EXPECT_TRUE(Contains(vx::test::ReadWholeFile(kRoot / ".ci" / "run"), "\nbash scripts/test.sh\n"));
     // Its pictures are in the tree.
     for (const char* picture : {"docs/first-analysis.png", "docs/first-design.png"}) {
         EXPECT_TRUE(Contains(readme, std::string("](") + picture + ")")) << picture;
