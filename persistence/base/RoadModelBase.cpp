@@ -161,8 +161,11 @@ int CVexaBase::RetrieveZelpNameList(int openFlag, int, ObjList<CRefLine>* lines,
     for (int found = ReadFirstHorRoadGeom(name, hasMore, objectClass, code, start, end); found;
          found = ReadNextHorRoadGeom(name, hasMore, objectClass, code, start, end)) {
         if (!hasMore) continue;  // a lone point is no line
-        auto line =
-            std::make_unique<CRefLine>(structure->GetFirstFreeRefLineNo(), std::string(name, strnlen(name, 24)), 1);
+        // The base pads an identifier with blanks to its 24 characters; the padding is no part of
+        // the line's name (a search pads the name again).
+        std::string lineName(name, strnlen(name, 24));
+        lineName.erase(lineName.find_last_not_of(' ') + 1);
+        auto line = std::make_unique<CRefLine>(structure->GetFirstFreeRefLineNo(), lineName, 1);
         line->SetFeatureCode(code);
         line->SetGroupNo(objectClass);
         line->SetRoadModel(1);

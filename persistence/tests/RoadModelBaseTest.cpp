@@ -103,7 +103,8 @@ TEST_F(RoadModelBaseTest, RoadLinesWithMoreThanOnePointBecomeReferenceLines) {
         EXPECT_EQ(line->GetFeatureCode(), 7);
         EXPECT_EQ(line->GetGroupNo(), 3);
     }
-    EXPECT_EQ(got, (std::vector<std::string>{"ONE  ", "THREE"}));
+    // The identifiers' blank padding is no part of the names.
+    EXPECT_EQ(got, (std::vector<std::string>{"ONE", "THREE"}));
     EXPECT_EQ(lines.GetTail()->GetStationMinPlot(), 0.0);
     EXPECT_EQ(lines.GetTail()->GetStationMaxPlot(), 250.0);
 
