@@ -221,8 +221,7 @@ void CWorkSection::StrainSituations(const double key[2][12], double sit[2][100],
     *n = count;
 }
 
-int CWorkSection::CalculateEpsForGivenN(int limitState, int design, double n, double eC, double eS, double eP,
-                                        double nc, double* e0) {
+int CWorkSection::AxialCapacityExceeded(int limitState, int design, double n, double eC, double eS, double eP) {
     const double eCd = design ? -1000.0 * GetEpslim(limitState) : eC;
     // A section without steel carries no tension: its tensile limit is the unstrained state.
     double eT = 0.0;
@@ -232,6 +231,15 @@ int CWorkSection::CalculateEpsForGivenN(int limitState, int design, double n, do
         first = false;
         return true;
     });
+    double sn, m1, m2;
+    InternalForces(limitState, eCd, eCd, &sn, &m1, &m2);
+    if (sn > n) return kMsgTooCompressed;
+    InternalForces(limitState, eT, eT, &sn, &m1, &m2);
+    return sn < n ? kMsgTooTensile : 0;
+}
+
+int CWorkSection::CalculateEpsForGivenN(int limitState, int design, double n, double eC, double eS, double eP,
+                                        double nc, double* e0) {
     const auto normal = [&](double e) {
         double sn, m1, m2;
         InternalForces(limitState, e, e, &sn, &m1, &m2);
@@ -241,8 +249,7 @@ int CWorkSection::CalculateEpsForGivenN(int limitState, int design, double n, do
         if (m_Structure) m_Structure->Message(no, 1, 0, 0.0, nullptr);
         return 0;
     };
-    if (normal(eCd) > n) return tell(kMsgTooCompressed);
-    if (normal(eT) < n) return tell(kMsgTooTensile);
+    if (const int exceeded = AxialCapacityExceeded(limitState, design, n, eC, eS, eP)) return tell(exceeded);
     const double tol = std::fabs(0.0001 * nc);
     double ePrev = 0.0, nPrev = normal(0.0), e = -0.1;
     for (int cycle = 1; cycle <= kMaxTrials; ++cycle) {

@@ -40,6 +40,7 @@
 #include "reports/DesignDoc.h"
 #include "tests/support/CommandFixture.h"
 #include "tests/support/Describe.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ TEST_F(AsciiWriterTest, RedefinedDefaultTypeIsWrittenNotDropped) {
 TEST_F(AsciiWriterTest, KindsNotWrittenYetAreNamed) {
     auto s = NewProject(101, 201);
     std::string messages;
-    s->ReadCommandFile(VEXA_TEST_DATA "/../../examples/frame-analysis-input.inp", &messages, 0);
+    s->ReadCommandFile(VEXA_TEST_DATA + "/../../examples/frame-analysis-input.inp", &messages, 0);
     // Model 8 depends on model 7 and holds a copy of its modification; then model 7 is gone (no
     // command removes a model, so the list loses it here): neither can be given back.
     const std::string lines = "MODEL, 7, -1, 3, 1, 2, 1, \"Base\"\r\nMODMODIF, 7, 1, 1, 1, 1, 111000\r\n"
@@ -333,7 +334,7 @@ TEST_F(AsciiWriterTest, SaveWritesTheDocumentAndNamesIt) {
 // and written again gives the same file and the same model, object by object, for every concrete
 // code; the deleted element stays deleted and names with quotes keep them.
 TEST_F(AsciiWriterTest, ExampleRoundTripsForEveryConcreteCode) {
-    const std::string example = ReadAll(VEXA_TEST_DATA "/../../examples/command-text-round-trip.inp");
+    const std::string example = ReadAll(VEXA_TEST_DATA + "/../../examples/command-text-round-trip.inp");
     ASSERT_FALSE(example.empty());
     for (int code : {101, 102, 103, 104, 105, 106}) {
         SCOPED_TRACE(code);
@@ -947,7 +948,7 @@ TEST_F(AsciiWriterTest, StreamedTextIsTheKeptText) {
         SCOPED_TRACE(example);
         auto s = NewProject(103, 202);
         std::string messages;
-        ASSERT_EQ(0, s->ReadCommandFile(std::string(VEXA_TEST_DATA "/../../examples/") + example, &messages, 0))
+        ASSERT_EQ(0, s->ReadCommandFile(std::string(VEXA_TEST_DATA + "/../../examples/") + example, &messages, 0))
             << messages;
         for (int header : {0, 1})
             for (int keepEmpty : {0, 1}) {

@@ -16,6 +16,7 @@
 #include "command/CommandTable.h"
 #include "model/Structure.h"
 #include "platform/Clock.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "tests/support/BatchRun.h"
 #include "tests/support/DescribeDesign.h"
 #include "tests/support/ProgramShell.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
@@ -36,8 +37,8 @@ using L = CLoadcombSetupDlg;
 
 const std::string kFrameHolds =
     "Database already used by VexaFrame\r\nPlease save your changes in VexaFrame before you perform this operation!";
-const std::string kBeam = VEXA_TEST_DATA "/../../examples/design-rc-beam.inp";
-const std::string kResults = VEXA_TEST_DATA "/../../examples/design-rc-results.inp";
+const std::string kBeam = VEXA_TEST_DATA + "/../../examples/design-rc-beam.inp";
+const std::string kResults = VEXA_TEST_DATA + "/../../examples/design-rc-results.inp";
 
 // The saved project, made once.
 const fs::path& SuiteFolder() {
@@ -64,6 +65,8 @@ std::vector<std::string> ListLines(CWnd& w, int id) {
 class DesignSetupDlgTest : public ::testing::Test {
 protected:
     programtest::OwnProfile profile;
+    // The welcome dialog at the program's start waits on it.
+    programtest::ManualClock clock;
     fs::path dir;
     std::unique_ptr<CVexaDesignApp> app;
     CVexaDesignDoc* doc = nullptr;

@@ -15,6 +15,7 @@
 #include "persistence/base/VexaBase.h"
 #include "platform/ui/Dialog.h"
 #include "tests/support/ProgramShell.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 using namespace vx::programtest;
@@ -60,7 +61,8 @@ TEST(FrameApp, StartsToItsMainWindowMakesANewProjectAndEndsThroughFileExit) {
 TEST(FrameApp, OpensAndSavesADocumentVexaBatchSaved) {
     CVexaFrameApp app;
     ASSERT_TRUE(app.InitInstance());
-    OpensAndSavesABatchDocument(app, VEXA_TEST_DATA "/drawings/rect-beam.inp", {"        VexaFrame analysis document"});
+    OpensAndSavesABatchDocument(app, VEXA_TEST_DATA + "/drawings/rect-beam.inp",
+                                {"        VexaFrame analysis document"});
     app.GetMainFrame()->ChooseMenuItem(ID_APP_EXIT);
     EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(app.ExitInstance(), 0);

@@ -13,6 +13,7 @@
 #include "platform/tests/UiTestSupport.h"
 #include "platform/tests/UiTestTemplates.h"
 #include "platform/ui/Dialog.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 using namespace vx::uitest;

@@ -32,6 +32,7 @@
 #include "section_design/WorkSection.h"
 #include "tests/support/CommandFixture.h"
 #include "tests/support/RoadModelBaseWriter.h"
+#include "tests/support/TestPaths.h"
 #include "views/DesignDrawAtt.h"
 
 using namespace vx;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/support/BatchRun.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using vx::test::ReadWholeFile;
 using vx::test::RunBatch;
 using vx::test::WithoutSummary;
 
-const std::string kData = VEXA_TEST_DATA "/convert/";
+const std::string kData = VEXA_TEST_DATA + "/convert/";
 const std::string kTime = "2026-12-14T09:05:03";
 
 class ConvertBatchTest : public ::testing::Test {
