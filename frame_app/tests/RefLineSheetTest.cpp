@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 
@@ -555,6 +557,67 @@ TEST_F(RefLineSheet, RoadModelPageListsAndCopiesRoadLines) {
     EXPECT_NEAR(q[1], 125.0, 1e-3);
     EXPECT_NEAR(q[2], 10.5, 1e-3);
     EXPECT_EQ(Project().GetRefLinePtr(1)->GetHorSegList()->size(), 1u) << "the typed line was applied";
+}
+
+// The geometry the page copies out of a road-model base is the geometry the base gives a project
+// line that names that road line: a base holding the road lines and a project whose line 4 names
+// "E6 Main", opened by vexa-batch --base-open, writes line 4's RFLHORI and RFLVERT lines as the
+// project writes the line the page copied (no offsets, the axes kept) into its number 4.
+TEST_F(RefLineSheet, ACopiedRoadLineWritesAsTheBaseGivesItToAProjectLine) {
+    Open();
+    CStructure holder(2);
+    holder.SetNo(1);
+    auto named = std::make_unique<CRefLine>(4, "E6 Main", 1);
+    named->SetRoadModel(1);
+    char zelp[CRefLine::kZelpNameSize] = {};
+    std::strncpy(zelp, "E6 Main", sizeof zelp);
+    named->SetZelpName(zelp);
+    holder.AddRefLine(std::move(named), 0);
+    std::string why;
+    ASSERT_TRUE(roadbase::WriteRoadModelBase(Path("both"), kRoadLines, &why, &holder)) << why;
+    const test::BatchResult opened =
+        test::RunBatch({"--base-open", Path("both.GDD"), "--write", Path("from-base.inp")}, Path(""));
+    ASSERT_EQ(opened.exitCode, 0) << opened.out << opened.err;
+    std::string fromBase;
+    ASSERT_TRUE(ReadTextFile(Path("from-base.inp"), fromBase));
+    // The RFLHORI and RFLVERT lines of reference line 4 in a written text.
+    auto lineFour = [](const std::string& text) {
+        std::vector<std::string> out;
+        for (const std::string& l : SplitLines(text)) {
+            int segment = 0, line = 0;
+            if ((l.rfind("RFLHORI,", 0) == 0 || l.rfind("RFLVERT,", 0) == 0) &&
+                std::sscanf(l.c_str() + 8, " %d, %d,", &segment, &line) == 2 && line == 4)
+                out.push_back(l);
+        }
+        return out;
+    };
+    ASSERT_FALSE(lineFour(fromBase).empty()) << fromBase;
+
+    CRefLinePropSheet* sheet = Sheet();
+    ASSERT_NE(sheet, nullptr);
+    sheet->SetActivePage(CRefLinePropSheet::kTabRoadModel);
+    CRefLineZelpPrP& page = sheet->GetRoadModelPage();
+    chosen = Path("both.GDD");
+    ASSERT_TRUE(page.Click(CRefLineZelpPrP::kIdBrowse));
+    ASSERT_EQ(page.RoadLines().GetCount(), 2);
+    ASSERT_EQ(Project().GetFirstFreeRefLineNo(), 4);
+    // The copy keeps the base's axes: the swap of X and Y, on by default, is turned off.
+    bool swapOff = false;
+    PushModalScript([&](CWnd& w) {
+        auto& d = static_cast<CCopyReflineDlg&>(w);
+        d.Click(CCopyReflineDlg::kIdSwap);
+        swapOff = d.IsDlgButtonChecked(CCopyReflineDlg::kIdSwap) == 0;
+        d.Click(CCopyReflineDlg::kIdCopy);
+        d.EndDialog(IDOK);
+    });
+    ASSERT_TRUE(page.Click(CRefLineZelpPrP::kIdCopy));
+    ClearModalScripts();
+    ASSERT_TRUE(swapOff);
+    texts.clear();
+    sheet->ApplyAllPages();
+    EXPECT_TRUE(texts.empty()) << texts[0];
+    ASSERT_NE(Project().GetRefLinePtr(4), nullptr);
+    EXPECT_EQ(lineFour(Project().GenerateAsciiText(0, 0, nullptr)), lineFour(fromBase));
 }
 
 }  // namespace

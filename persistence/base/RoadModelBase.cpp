@@ -69,7 +69,10 @@ int ReadHorRoadGeom(CqStructure* q, long mode, char* name, int& hasMore, int& ob
     if (name) name[0] = '\0';
     if (!q) return 0;
     long end = 0;
-    for (q->qubrhp(&mode, &end); end == 0; q->qubrhp(&mode, &end)) {
+    // After the first step every further one goes on from there: stepping "first" again would
+    // find the same object for ever once it is no road line (a base that holds a project too).
+    long next = 2;
+    for (q->qubrhp(&mode, &end); end == 0; q->qubrhp(&next, &end)) {
         int c1 = 0, c2 = 0, kind = 0;
         char id[25] = {};
         if (q->qulahp(&c1, &c2, id, &kind) != 0) continue;

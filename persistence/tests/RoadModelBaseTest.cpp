@@ -140,6 +140,21 @@ TEST_F(RoadModelBaseTest, RoadLinesWithMoreThanOnePointBecomeReferenceLines) {
     EXPECT_EQ(numbered, (std::vector<std::pair<int, int>>{{1, 5}, {2, 5}, {3, 5}}));
 }
 
+// Objects that are no road lines are stepped over, also when one comes first (a base holding a
+// project or terrain beside its road lines): the walk ends with the road lines, and ends.
+TEST_F(RoadModelBaseTest, ObjectsThatAreNoRoadLinesArePassedOver) {
+    Terrain(5, 5, 1);
+    Line("ONE", {{1, 0, 0, 0, 0, 0, 0}, {2, 50, 50, 0, 0, 0, 0}});
+    Terrain(20, 20, 2);
+    Line("TWO", {{1, 0, 0, 0, 0, 0, 0}, {2, 30, 0, 30, 0, 0, 0}});
+    CStructure s(2);
+    ObjList<CRefLine> lines;
+    ASSERT_EQ(b.RetrieveZelpNameList(0, 1, &lines, &s), 1);
+    std::vector<std::string> got;
+    for (CRefLine* line : lines) got.push_back(line->GetName());
+    EXPECT_EQ(got, (std::vector<std::string>{"ONE", "TWO"}));
+}
+
 TEST_F(RoadModelBaseTest, TerrainHeightBesideARoadLine) {
     Line("E6", {{1, 0, 6650000, 300000, 0, 0, 0}, {2, 100, 6650100, 300000, 0, 0, 0}});
     Terrain(6650053, 300004, 12);

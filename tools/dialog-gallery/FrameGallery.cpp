@@ -549,6 +549,8 @@ void ShowFrameDialogs(Gallery& g) {
     CSaveDataDlg save;
     save.m_Text = "The project has changed.\r\nSave the data?";
     show(save);
+    CStartDlg start(doc ? doc->GetStructure() : nullptr);
+    show(start, "282-vexaframe-start.png");
     CAutoBackupDlg backup(doc ? doc->GetStructure() : nullptr);
     PushModalScript(shootAndEnd);
     if (backup.DoModal() == -1) g.faults.push_back("template 270: the dialog cannot be made");
