@@ -819,7 +819,7 @@ TEST_F(VexaBatchTest, DocumentStatusThroughOutputSavesNothing) {
 }
 
 // A general steel section (type 14) of points and walls: its thin-walled analysis runs as the file
-// is read and says nothing. The writer has no XSECT line of this type yet: --write names it and
+// is read and says nothing; --write writes it with its XSECT line, its points and its walls, and
 // what it writes reads back to the same file.
 TEST_F(VexaBatchTest, GeneralSteelSectionRunsItsAnalysisAndReadsBack) {
     const fs::path input = Write("channel.inp",
@@ -837,9 +837,11 @@ TEST_F(VexaBatchTest, GeneralSteelSectionRunsItsAnalysisAndReadsBack) {
     r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "channel.vmd").string(), "--write",
                   (dir / "channel-model.inp").string(), input.string()},
                  dir);
-    EXPECT_EQ(r.exitCode, 5) << r.out << r.err;
-    EXPECT_TRUE(Has(r.err, "XSECT")) << r.err;
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_FALSE(Has(r.err, "not available")) << r.err;
     const std::string written = ReadAll(dir / "channel-model.inp");
+    EXPECT_TRUE(Has(written, "XSECT, 0, 10.000, 14, STEEL, 1, 1, 1, \"Channel\"\r\n")) << written;
+    EXPECT_TRUE(Has(written, "LELEM, 0, 10.000, 3, 0, 1, 0, 2, 1, 1, 3, 1, 4, 0.010, 0.010\r\n")) << written;
     r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "back.vmd").string(), "--write",
                   (dir / "back.inp").string(), (dir / "channel-model.inp").string()},
                  dir);
@@ -1023,9 +1025,8 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         // "buckling.lst" (checked against closed forms below).
         {"eigenvalues.inp", 0},
         {"buckling.inp", 0},
-        // The steel utilisation and panel stresses of a plate, listed to "steel-checks.lst". Its
-        // general steel section (type 14) cannot be written as command text yet.
-        {"steel-checks.inp", 0, {}, 0, {}, "XSECT, PANEL"},
+        // The steel utilisation and panel stresses of a plate, listed to "steel-checks.lst".
+        {"steel-checks.inp", 0},
         // Two eigenmodes of a column and its earthquake response, listed to "earthquake.lst".
         {"earthquake.inp", 0},
         // Two eigenmodes of a mast and its wind buffeting response, listed to "wind.lst".
