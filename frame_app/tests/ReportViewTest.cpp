@@ -14,8 +14,10 @@
 #include "frame_app/shell/FrameResources.h"
 #include "frame_app/shell/VexaFrameDoc.h"
 #include "frame_app/shell/VexaFrameView.h"
+#include "model/MemResBase.h"
 #include "model/Structure.h"
 #include "model/Utility.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/Clock.h"
 #include "platform/DrawRecordDC.h"
 #include "platform/Process.h"
@@ -188,6 +190,33 @@ TEST(ReportBuilder, ListsTheSolvedBeamsResultsAndNumbersWithoutAnExcludedChapter
     doc.RebuildReport(0, 10, 1, 0);
     EXPECT_EQ(Title(doc, 2, 0), "1.0   Analysis results");
     EXPECT_EQ(doc.FindText(1, 1)->GetInclude(), 0);
+    EXPECT_TRUE(boxes.texts.empty()) << boxes.texts[0];
+}
+
+// The results the report lists may lie in the model base alone: a project whose own result store
+// is empty still gets its results chapters while the base it is bound to is open and holds them.
+TEST(ReportBuilder, TheModelBasesResultsCountWhileTheBaseIsOpen) {
+    SolvedBeam beam;
+    ASSERT_EQ(beam.result.exitCode, 0) << beam.result.out << beam.result.err;
+    const test::BatchResult saved = test::RunBatch({"--open", "beam.vmd", "--base-save", "beam.GDD"}, beam.dir);
+    ASSERT_EQ(saved.exitCode, 0) << saved.out << saved.err;
+    Boxes boxes;
+    CVexaFrameDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(beam.Path("beam.vmd")));
+    SetActiveDocument(nullptr);
+    doc.GetStructure()->GetMemResBasePtr()->DeleteAllResults();
+    doc.SetAutoUpdate(1);
+    doc.RebuildReport(0, 10, 1, 0);
+    EXPECT_EQ(doc.GetLoadcaseResultsFound(), 0);
+    EXPECT_EQ(doc.GetLoadcombResultsFound(), 0);
+    CVexaBase& base = *doc.GetStructure()->GetDatabasePtr();
+    base.SetBaseName(beam.Path("beam.GDD"));
+    ASSERT_TRUE(base.OpenVexaBase()) << base.LastError();
+    doc.RebuildReport(0, 10, 1, 0);
+    base.CloseBase();
+    EXPECT_EQ(doc.GetLoadcaseResultsFound(), 1);
+    EXPECT_EQ(doc.GetLoadcombResultsFound(), 1);
+    EXPECT_EQ(Title(doc, 2, 0), "2.0   Analysis results");
     EXPECT_TRUE(boxes.texts.empty()) << boxes.texts[0];
 }
 

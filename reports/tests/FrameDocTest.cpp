@@ -2,12 +2,17 @@
 // drawing into the recording device, and the page layout's rectangles, title block and sheets.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/FrameDrawAtt.h"
 #include "model/Structure.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/Clock.h"
 #include "platform/DrawRecordDC.h"
 #include "platform/ui/Print.h"
@@ -380,6 +385,43 @@ TEST(VexaClassesDocTest, SheetHasTheTitleBlockButTheFrontPage) {
     layout.Print(&sheet, &info);
     EXPECT_TRUE(sheet.OfKind(DrawPrimitive::TextRect).empty());
     EXPECT_EQ(Texts(sheet)[0]->text, "Listing");
+}
+
+// Printing a sheet opens the project's model and result bases for it and closes what it opened;
+// a base that does not open stops nothing, and a base its owner holds open stays open.
+TEST(VexaClassesDocTest, PrintingOpensTheProjectsBasesAndClosesWhatItOpened) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vexa-print-bases-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    CStructure s(2);
+    CFrameDoc& doc = *s.GetFrameDocPtr();
+    doc.SetInclFrontPage(0);
+    CVexaBase model(2), results(2);
+    model.SetBaseNo(1);
+    model.SetBaseName((dir / "missing.GDD").string());
+    results.SetBaseNo(2);
+    ASSERT_TRUE(results.OpenNewBase((dir / "results").string())) << results.LastError();
+    ASSERT_TRUE(results.CloseBase());
+    s.SetDatabasePtr(&model);
+    s.SetResBasePtr(&results);
+    CVexaClassesDoc layout(&s, nullptr);
+    vx::CPrintInfo info;
+    info.curPage = 1;
+    vx::CRecordDC sheet(vx::DeviceKind::Printer, 600.0, 4961, 7016);
+    layout.Print(&sheet, &info);
+    EXPECT_FALSE(Texts(sheet).empty()) << "the sheet is printed though the model base does not open";
+    EXPECT_FALSE(model.LastError().empty()) << "the model base was asked to open";
+    EXPECT_FALSE(model.IsBaseOpen());
+    EXPECT_FALSE(results.IsBaseOpen());
+    ASSERT_TRUE(results.OpenVexaBase());
+    sheet.Clear();
+    layout.Print(&sheet, &info);
+    EXPECT_TRUE(results.IsBaseOpen()) << "its owner's open base stays open";
+    results.CloseBase();
+    s.SetDatabasePtr(nullptr);
+    s.SetResBasePtr(nullptr);
+    fs::remove_all(dir);
 }
 
 // The title block's two texts, on a sheet and on a screen page, with and without the date (which
