@@ -1,7 +1,7 @@
 // The cross-section window. Its states, in order, with the function that makes each step:
-// 1. Made by the view (constructor), document set, window made (Create); OnInitDialog disables
-//    the main window, places the tool bar, makes the working section and the settings, fills the
-//    boxes and loads the selected section (ReloadFromModel).
+// 1. Made by the view (constructor), document set, window made (Create); OnInitDialog places the
+//    tool bar, makes the working section and the settings, fills the boxes and loads the
+//    selected section (ReloadFromModel).
 // 2. Working: an edit raises the pending level (SetUpdateLevel); CommitKeySection writes the
 //    copy into the model and sets the level back to 0. A commit happens before a box changes the
 //    section, before saving, calculating, charts and the input file, after the input sheets, and
@@ -14,7 +14,7 @@
 //    the next paint folds it into the settings and returns to 0. OnZoomAll resets the view.
 // 5. Close (OnClose): the commit must succeed; the report is rebuilt; the document takes a copy
 //    of the settings; the dialog-library windows and the attributes dialog are closed;
-//    DestroyWindow enables the main window again and tells the view that the window is gone.
+//    DestroyWindow tells the view that the window is gone.
 #include "design_app/section_window/SectionDesignDlg.h"
 
 #include <algorithm>
@@ -132,6 +132,39 @@ std::unique_ptr<CWnd> CreateSectionWindow(CVexaDesignView* view, CVexaDesignDoc*
 
 // ---- Commands
 
+namespace {
+
+// The main window's commands this window runs as its own while it is open, so that its working
+// copy is committed first and it reloads what the command changed.
+struct MainWindowRoute {
+    int command, own;
+};
+using V = CVexaDesignView;
+using S = CSectionDesignDlg;
+constexpr MainWindowRoute kMainWindowRoutes[] = {
+    {V::ID_SAVE_DOCUMENT, S::ID_SAVE_DOCUMENT},
+    {ID_FILE_SAVE, S::ID_SAVE_DOCUMENT},
+    {V::ID_READ_INPUT_FILE, S::ID_READ_INPUT_FILE},
+    {V::ID_GENERATE_INPUT_FILE, S::ID_GENERATE_INPUT_FILE},
+    {V::ID_MATERIAL_DATA, S::ID_MATERIAL_DATA},
+    {V::ID_DESIGN_PARAMETERS, S::ID_DESIGN_PARAMETERS},
+    {V::ID_DESIGN_CALCULATIONS, S::ID_DESIGN_CALCULATIONS},
+    {V::ID_DESIGN_CALC_BUTTON, S::ID_DESIGN_CALCULATIONS},
+    {V::ID_CAPACITY_CHART, S::ID_CAPACITY_CHARTS},
+    {V::ID_CAPACITY_CHART_BUTTON, S::ID_CAPACITY_CHARTS},
+};
+
+}  // namespace
+
+bool CSectionDesignDlg::RunMainWindowCommand(int command) {
+    for (const MainWindowRoute& r : kMainWindowRoutes)
+        if (r.command == command) {
+            OnCmdMsg(r.own, nullptr);
+            return true;
+        }
+    return false;
+}
+
 void CSectionDesignDlg::MapCommands() {
     struct Pair {
         int id;
@@ -216,10 +249,6 @@ bool CSectionDesignDlg::OnCommand(int id, unsigned code) {
 bool CSectionDesignDlg::OnInitDialog() {
     CWaitCursor wait;
     CDialog::OnInitDialog();
-    if (CWnd* main = CWnd::GetMainWnd(); main && main != this) {
-        main->EnableWindow(false);
-        m_mainDisabled = true;
-    }
     EnableWindow(true);
     CreateToolBar(kToolBarId, kControlBarId);
     RepositionBars();
@@ -241,10 +270,6 @@ void CSectionDesignDlg::DoDataExchange(CDataExchange&) {}
 
 bool CSectionDesignDlg::DestroyWindow() {
     if (!IsWindow()) return false;
-    if (m_mainDisabled) {
-        if (CWnd* main = CWnd::GetMainWnd()) main->EnableWindow(true);
-        m_mainDisabled = false;
-    }
     CloseAttributesDlg();
     if (m_pView) m_pView->SectionWindowDestroyed(this);
     const bool done = CDialog::DestroyWindow();

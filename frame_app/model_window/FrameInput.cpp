@@ -1,7 +1,8 @@
 // The frame program's model window.
 //
 // Opening (OnInitDialog), in order:
-//   1. wait cursor; the main window disabled, this one enabled, the title from string 62100;
+//   1. wait cursor; this window enabled (the main window stays usable: its commands that reach
+//      the model go through this window, CVexaFrameView), the title from string 62100;
 //   2. the command tool bar 314 and the view tool bar 151 at the top, the bars laid out;
 //   3. the scroll positions; maximised when the view remembers the last window maximised;
 //   4. results invalid unless the result store holds results; the Models and Selection combos
@@ -20,7 +21,7 @@
 //   2. with changes the question (62351, 62353): Cancel stops, Yes saves (a failed save stops),
 //      No empties the change list, releases the owner flag and reads the project back from its
 //      files (a project without files keeps its model and stays modified);
-//   3. the report rebuilt; the main window enabled; this window destroyed.
+//   3. the report rebuilt; this window destroyed.
 #include "frame_app/model_window/FrameInput.h"
 
 #include <cmath>
@@ -221,7 +222,6 @@ bool CFrameInput::OnInitDialog() {
     CWaitCursor wait;
     CResourceGuard resources(FrameResources());
     CDialog::OnInitDialog();
-    if (CWnd* main = CWnd::GetMainWnd()) main->EnableWindow(false);
     EnableWindow(true);
     SetWindowText(FrameText(kTitleString));
     m_commandBar = CreateToolBar(kCommandBar, ID_VIEW_TOOLBAR);
@@ -601,11 +601,11 @@ int CFrameInput::ShouldDataBeRetrived() {
 
 // ==== The dialog library
 
-void CFrameInput::CallDialogLibrary(int type, void* object, int, void* arg) {
+int CFrameInput::CallDialogLibrary(int type, void* object, int, void* arg) {
     CDlgLibrary* library = m_doc ? m_doc->GetDlgLibrary() : nullptr;
-    if (!m_structure || !library || !library->IsLoaded()) return;
+    if (!m_structure || !library || !library->IsLoaded()) return 0;
     // Type 10 takes a calculation frame where the others take the structure.
-    library->DoModalDialog(type, static_cast<CStructure*>(object), 0, arg);
+    return library->DoModalDialog(type, static_cast<CStructure*>(object), 0, arg);
 }
 
 void CFrameInput::OpenLibraryWindow(int type) {
@@ -864,19 +864,26 @@ bool CFrameInput::CloseModelWindow() {
             DiscardChanges();
         }
     }
-    const int level = m_flags.refLinesChanged || m_flags.structureChanged || m_flags.loadsChanged ? 1
-                      : m_flags.solved                                                            ? 2
-                      : m_flags.loadCombsChanged                                                  ? 3
-                                                                                                  : 0;
+    const int level = ReportLevel();
     m_reportLevel = level;
     m_closing = true;
     m_doc->RebuildReport(0, level, 1, 1);
-    if (CWnd* main = CWnd::GetMainWnd()) main->EnableWindow(true);
     KillTimer(kAnimationTimer);
     DestroyWindow();
     m_picture.reset();
     m_closing = false;
     return true;
+}
+
+int CFrameInput::ReportLevel() const {
+    return m_flags.refLinesChanged || m_flags.structureChanged || m_flags.loadsChanged ? 1
+           : m_flags.solved                                                            ? 2
+           : m_flags.loadCombsChanged                                                  ? 3
+                                                                                       : 0;
+}
+
+void CFrameInput::RebuildReportNow() {
+    if (m_doc) m_doc->RebuildReport(0, ReportLevel(), 1, 1);
 }
 
 // No at the close: the changes go and the project is what its files hold again. A project that

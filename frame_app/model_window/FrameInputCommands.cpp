@@ -235,7 +235,8 @@ void CFrameInput::ClearAll() {
 void CFrameInput::ReloadDatabase() { CanChangesBePerformed(); }
 
 void CFrameInput::ReadInputFile() {
-    CallDialogLibrary(kReadInput, m_structure, 0, nullptr);
+    // A command file may have changed anything: the report is rebuilt from its first chapter.
+    if (CallDialogLibrary(kReadInput, m_structure, 0, nullptr) == 1) m_flags.structureChanged = 1;
     if (m_displayMode == kSectionMode) FillRefLineCombo();
     FillSelectionCombo();
     if (m_doc) m_doc->SetModifiedFlag(true);

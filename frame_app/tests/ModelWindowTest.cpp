@@ -154,7 +154,7 @@ TEST_F(ModelWindow, OpensWithTheDefaultModelAndSwapsTheSolveItemsWithTheModelCou
     EXPECT_EQ(wnd->GetChangeFlags().resultsInvalid, 0);
     EXPECT_EQ(wnd->GetWindowText(), "Frame");
     EXPECT_EQ(wnd->GetMenuId(), 1);
-    EXPECT_FALSE(app.GetMainFrame()->IsWindowEnabled());
+    EXPECT_TRUE(app.GetMainFrame()->IsWindowEnabled());
     EXPECT_TRUE(MenuEnabled(ID_MW_SOLVE));
     EXPECT_FALSE(MenuEnabled(ID_MW_SOLVE_ANALYSIS));
 
@@ -347,7 +347,7 @@ TEST_F(ModelWindow, TheCloseRebuildsTheReportFromTheLowestChapterAChangeTouched)
             wnd = view->GetModelWindow();
             ASSERT_TRUE(wnd->IsWindow());
         }
-        EXPECT_FALSE(app.GetMainFrame()->IsWindowEnabled());
+        EXPECT_TRUE(app.GetMainFrame()->IsWindowEnabled());
         switch (c.change) {
         case 1: wnd->OnLoadCombDataChanged(); break;
         case 2: wnd->OnLoadDataChanged(); break;
@@ -406,7 +406,7 @@ TEST_F(ModelWindow, TheCloseQuestionCancelsSavesOrReadsTheProjectBack) {
     answer = IDCANCEL;
     EXPECT_FALSE(wnd->CloseModelWindow());
     EXPECT_TRUE(wnd->IsWindow());
-    EXPECT_FALSE(app.GetMainFrame()->IsWindowEnabled());
+    EXPECT_TRUE(app.GetMainFrame()->IsWindowEnabled());
 
     // No: the change list goes, the owner flag is released and the project is as saved again.
     answer = IDNO;
@@ -434,6 +434,47 @@ TEST_F(ModelWindow, TheCloseQuestionCancelsSavesOrReadsTheProjectBack) {
     SetActiveDocument(doc);
     EXPECT_EQ(reread.GetStructure()->GetMemResBasePtr()->AnyResults(1, 0), 0);
     EXPECT_EQ(reread.GetStructure()->GetModelList()->GetCount(), 1);  // "Default All" was saved
+}
+
+// The main window stays usable beside the model window: Analysis/Frame brings the open window
+// forward instead of making a second one, Read input file goes through the model window's own
+// road, and File Exit closes the model window first through its close question: Cancel keeps
+// both windows, No closes the model window and ends the program with 0.
+TEST_F(ModelWindow, TheMainWindowsCommandsGoThroughItAndExitClosesItFirst) {
+    ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_ANALYSIS_FRAME));
+    PumpMessages();
+    EXPECT_EQ(view->GetModelWindow(), wnd);
+    EXPECT_TRUE(wnd->IsWindow());
+    EXPECT_EQ(CWnd::GetActiveWindow(), wnd);
+
+    TakeCalls();
+    doc->SetModifiedFlag(false);
+    ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_READ_INPUT_FILE));
+    PumpMessages();
+    EXPECT_EQ(TakeCalls(), (std::vector<std::pair<int, int>>{{1, 0}}));
+    EXPECT_TRUE(doc->IsModified());  // the model window's road: the project may have changed
+    doc->SetModifiedFlag(false);
+
+    wnd->OnLoadDataChanged();
+    answer = IDCANCEL;
+    texts.clear();
+    ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_APP_EXIT));
+    PumpMessages();
+    EXPECT_EQ(texts, std::vector<std::string>{"Do you want to save changes before closing the window?"});
+    EXPECT_TRUE(wnd->IsWindow());
+    EXPECT_TRUE(app.GetMainFrame()->IsWindow());
+
+    answer = IDNO;
+    texts.clear();
+    ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_APP_EXIT));
+    PumpMessages();
+    EXPECT_EQ(texts, std::vector<std::string>{"Do you want to save changes before closing the window?"});
+    EXPECT_FALSE(wnd->IsWindow());
+    EXPECT_EQ(wnd->GetReportRebuildLevel(), 1);
+    EXPECT_FALSE(app.GetMainFrame()->IsWindow());
+    // The loop ends with 0, and the closed document, its frames and the model window go.
+    EXPECT_EQ(app.Run(), 0);
+    wnd = nullptr, view = nullptr, doc = nullptr;
 }
 
 TEST_F(ModelWindow, RegistersTheToolTipsOfBothBarsAndShowsTheSectionBarsTips) {

@@ -257,6 +257,41 @@ TEST_F(UiDialog, AModalDialogDisablesItsOwnerOnlyWhileItRuns) {
     }
 }
 
+// A modal dialog over a modeless window keeps the main window from the user too (its Exit would
+// close the windows under the loop), and each goes back to the state it had; a window the
+// dialog's handler destroyed meanwhile is left alone.
+TEST_F(UiDialog, AModalDialogOfAModelessWindowDisablesTheMainWindowToo) {
+    CFrameWnd main, tool;
+    ASSERT_TRUE(main.Create("Main", nullptr));
+    ASSERT_TRUE(tool.Create("Tool", nullptr));
+    CWnd::SetMainWnd(&main);
+    for (bool mainBefore : {true, false}) {
+        SCOPED_TRACE(mainBefore);
+        main.EnableWindow(mainBefore);
+        CFieldsDlg dlg(&tool);
+        bool mainDuring = true, toolDuring = true;
+        PushModalScript([&](CWnd&) {
+            mainDuring = main.IsWindowEnabled();
+            toolDuring = tool.IsWindowEnabled();
+            dlg.Click(IDOK);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_FALSE(mainDuring);
+        EXPECT_FALSE(toolDuring);
+        EXPECT_EQ(main.IsWindowEnabled(), mainBefore);
+        EXPECT_TRUE(tool.IsWindowEnabled());
+    }
+    main.EnableWindow(true);
+    CFieldsDlg dlg(&tool);
+    PushModalScript([&](CWnd&) {
+        tool.DestroyWindow();
+        dlg.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(main.IsWindowEnabled());
+    CWnd::SetMainWnd(nullptr);
+}
+
 // An owner that records the messages it gets.
 class COwnerWnd : public CFrameWnd {
 public:

@@ -4,8 +4,9 @@
 //    refuses leaves no document and no frame behind.
 // 2. A child frame holds one view; the view is on its document's list of views from
 //    CDocTemplate::CreateNewFrame until CMDIFrameWnd::DestroyChildFrame takes it off.
-// 3. A modified document goes only after SaveModified said it may (the user answered No, or Yes
-//    and the save succeeded): CMDIChildWnd::OnClose for its last frame, the document's Close
+// 3. A document goes only after SaveModified said it may: the windows its views opened over it
+//    closed (CView::CloseOwnWindows), and, when it is modified, the user answered No, or Yes and
+//    the save succeeded: CMDIChildWnd::OnClose for its last frame, the document's Close
 //    command, and CMDIFrameWnd::OnClose for all of them.
 // 4. A command runs only when QueryCmdUI finds it enabled (CMDIFrameWnd::ExecuteCommand); the
 //    first target of the chain view, document, child frame, main frame, application that has a
@@ -128,6 +129,9 @@ bool CDocument::WriteFile(const std::string&, std::string& reason) {
 }
 
 bool CDocument::SaveModified() {
+    const std::vector<CView*> views = m_views;
+    for (CView* v : views)
+        if (!v->CloseOwnWindows()) return false;
     if (!m_modified) return true;
     const std::string name = m_title.empty() ? m_path : m_title;
     switch (MessageBox(Format(kAskToSave, name.c_str()), "", MB_YESNOCANCEL | MB_ICONWARNING)) {
@@ -446,6 +450,8 @@ void CMDIChildWnd::OnClose() {
         doc->OnCloseDocument();
         return;
     }
+    // Another frame keeps the document: only this view's own windows go with it.
+    if (m_view && !m_view->CloseOwnWindows()) return;
     if (m_main) m_main->DestroyChildFrame(this);
 }
 
@@ -673,8 +679,8 @@ bool CPreviewFrame::Create(CView& view, CWnd* owner, double dpi) {
     if (CWinApp* app = AppOf(view)) m_info.setup = app->GetPageSetup();
     if (!view.OnPreparePrinting(m_info)) return false;
     const int count = std::max(0, m_info.maxPage - m_info.minPage + 1);
-    const int start = m_info.curPage >= m_info.minPage && m_info.curPage <= m_info.maxPage ? m_info.curPage
-                                                                                          : m_info.minPage;
+    const int start =
+        m_info.curPage >= m_info.minPage && m_info.curPage <= m_info.maxPage ? m_info.curPage : m_info.minPage;
     std::unique_ptr<CImageDC> first = count > 0 ? view.RenderPreviewPage(start, dpi, nullptr, &m_info) : nullptr;
     if (!first) return false;
     CreateWindowObject(owner, 0, "Print Preview", Rect{}, DS_CAPTION | DS_SYSMENU, true);

@@ -1,8 +1,8 @@
 // A dialog's OK/Cancel protocol:
-// 1. DoModal disables the owner when it is enabled, makes the window from the template
-//    (CreateFromTemplate), runs OnInitDialog (which writes the fields, UpdateData(false)) and the
-//    waiting modal script, then the modal loop; afterwards it destroys the window and gives the
-//    owner back the enabled state it had.
+// 1. DoModal disables the owner and the main window when they are enabled (CModalDisabler),
+//    makes the window from the template (CreateFromTemplate), runs OnInitDialog (which writes the
+//    fields, UpdateData(false)) and the waiting modal script, then the modal loop; afterwards it
+//    destroys the window and gives both back the enabled state they had.
 // 2. OK (the IDOK command, or Enter on a dialog whose default button is OK) runs OnOK: the fields
 //    are read and checked (UpdateData(true)); a field that fails keeps the dialog open, with the
 //    focus on that field. Otherwise EndDialog(IDOK).
@@ -243,9 +243,7 @@ bool CDialog::CreateFromTemplate(CWnd* parent) {
 }
 
 int CDialog::DoModal() {
-    CWnd* owner = GetSafeOwner(m_parentWnd);
-    const bool disableOwner = owner && owner != this && owner->IsWindowEnabled();
-    if (disableOwner) owner->EnableWindow(false);
+    const CModalDisabler disabled(GetSafeOwner(m_parentWnd), this);
     m_modal = true;
     PrepareModalLoop();
     int result = -1;
@@ -258,7 +256,6 @@ int CDialog::DoModal() {
     }
     DestroyWindow();
     m_modal = false;
-    if (disableOwner && owner->IsWindow()) owner->EnableWindow(true);
     return result;
 }
 

@@ -213,9 +213,7 @@ bool CPropertySheet::PressFinish() {
 }
 
 int CPropertySheet::DoModal() {
-    CWnd* owner = GetSafeOwner(m_parentWnd);
-    const bool disableOwner = owner && owner != this && owner->IsWindowEnabled();
-    if (disableOwner) owner->EnableWindow(false);
+    const CModalDisabler disabled(GetSafeOwner(m_parentWnd), this);
     PrepareModalLoop();
     int result = -1;
     if (Build(m_parentWnd, true)) {
@@ -225,7 +223,6 @@ int CPropertySheet::DoModal() {
     for (CPropertyPage* p : m_pages) p->DestroyWindow();
     DestroyWindow();
     m_active = -1;
-    if (disableOwner && owner->IsWindow()) owner->EnableWindow(true);
     return result;
 }
 
