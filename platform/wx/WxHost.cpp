@@ -38,6 +38,7 @@
 #include <wx/wx.h>
 
 #include "platform/Format.h"
+#include "platform/ui/App.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/PropertySheet.h"
@@ -156,6 +157,49 @@ constexpr int kMargin = 7, kButtonGap = 6;
 // Pumping and syncing every few milliseconds keeps posted messages and timers running while the
 // program's own loop (or a message box's) runs.
 constexpr int kPumpMs = 15;
+// How often the test seam looks whether its next step is due.
+constexpr int kScriptMs = 50;
+
+// A box's text on one line, as the test seam prints it.
+std::string OneLine(std::string text) {
+    std::string out;
+    for (char c : text)
+        if (c == '\r')
+            continue;
+        else if (c == '\n') {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+        } else
+            out += c;
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+// The box's answer a script names; 0 when it names none the box has.
+int AnswerOf(const std::string& name, unsigned style) {
+    struct Answer {
+        const char* name;
+        int id;
+    };
+    static constexpr Answer kAnswers[] = {{"OK", IDOK}, {"Cancel", IDCANCEL}, {"Yes", IDYES}, {"No", IDNO}};
+    const unsigned buttons = style & 0xF;
+    for (const Answer& a : kAnswers) {
+        if (name != a.name) continue;
+        const bool has = a.id == IDOK       ? buttons == MB_OK || buttons == MB_OKCANCEL
+                         : a.id == IDCANCEL ? buttons == MB_OKCANCEL || buttons == MB_YESNOCANCEL
+                                            : buttons == MB_YESNO || buttons == MB_YESNOCANCEL;
+        return has ? a.id : 0;
+    }
+    return 0;
+}
+
+// A widget of that label inside a window.
+wxWindow* FindLabelled(wxWindow* in, const wxString& label) {
+    for (wxWindow* child : in->GetChildren()) {
+        if (dynamic_cast<wxButton*>(child) && child->GetLabel() == label) return child;
+        if (wxWindow* deeper = FindLabelled(child, label)) return deeper;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -226,7 +270,7 @@ private:
     struct Book {
         HWND sheet = 0;
         wxBookCtrlBase* notebook = nullptr;  // a wizard's book has no tabs
-        std::vector<HWND> pages;  // by tab, once the page's window exists
+        std::vector<HWND> pages;             // by tab, once the page's window exists
         std::vector<wxPanel*> panels;
     };
     std::vector<Book> m_books;
@@ -509,10 +553,10 @@ void CWxView::Populate(Container& c, CDialog& dlg) {
             const Rect& r = layout.controls[i];
             const bool across = r.cx > r.cy;
             auto* pane = new wxPanel(c.panel, wxID_ANY);
-            auto* down = new wxButton(pane, wxID_ANY, across ? "<" : "v", wxDefaultPosition, wxDefaultSize,
-                                      wxBU_EXACTFIT);
-            auto* up = new wxButton(pane, wxID_ANY, across ? ">" : "^", wxDefaultPosition, wxDefaultSize,
-                                    wxBU_EXACTFIT);
+            auto* down =
+                new wxButton(pane, wxID_ANY, across ? "<" : "v", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+            auto* up =
+                new wxButton(pane, wxID_ANY, across ? ">" : "^", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
             pane->Bind(wxEVT_SIZE, [pane, down, up, across](wxSizeEvent&) {
                 const wxSize sz = pane->GetClientSize();
                 if (across) {
@@ -1054,10 +1098,13 @@ void CWxView::ShowScrollBar(CWnd& wnd, int bar) {
 
 CWxHost::CWxHost() {
     m_previousHost = SetWindowHost(this);
-    m_previousBox = SetMessageBoxHandler(&CWxHost::ShowBox);
+    m_previousBox = SetMessageBoxHandler([this](const std::string& text, const std::string& caption, unsigned style) {
+        return Box(text, caption, style);
+    });
     m_previousBeep = SetBeepHandler([] { wxBell(); });
-    m_previousFiles = SetFileDialogHandler(&CWxHost::ShowFileDialog);
-    m_previousPrint = SetPrintDialogHandler(&CWxHost::ShowPrintDialog);
+    m_previousFiles = SetFileDialogHandler(
+        [this](const FileDialogRequest& request, std::string& path) { return FileDialog(request, path); });
+    m_previousPrint = SetPrintDialogHandler([this](PrintRequest& request) { return PrintDialog(request); });
     m_previousSetup = SetPrintSetupHandler(&CWxHost::ShowPrintSetup);
     m_pump.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
         // Inside a modal loop the loop pumps, one message at a time.
@@ -1066,10 +1113,16 @@ CWxHost::CWxHost() {
         SyncAll();
     });
     m_pump.Start(kPumpMs);
+    if (m_script.Active()) {
+        m_scriptTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { RunScriptStep(); });
+        m_scriptTimer.Start(kScriptMs);
+    }
 }
 
 CWxHost::~CWxHost() {
     m_pump.Stop();
+    m_scriptTimer.Stop();
+    if (m_script.Left() > 0) std::printf("script: %zu steps not run\n", m_script.Left());
     m_views.clear();
     m_shells.clear();
     // The views' windows go now, while the handlers they would call still have their host.
@@ -1175,6 +1228,11 @@ void CWxHost::Repaint(CWnd& wnd) {
         if (v->Hwnd() == wnd.GetSafeHwnd() && v->Paints()) v->Panel()->Refresh(false);
 }
 
+void CWxHost::BringToFront(CWnd& wnd) {
+    SyncAll();
+    if (wxTopLevelWindow* top = TopOf(wnd)) top->Raise();
+}
+
 void CWxHost::ShowCursor(int cursor) {
     wxCursor c;
     switch (cursor) {
@@ -1267,6 +1325,108 @@ Rect CWxHost::ContainerRect(const CWnd& container) const {
             return Rect{0, 0, s.x, s.y};
         }
     return Rect{};
+}
+
+// ---- The test seam
+
+void CWxHost::RunScriptStep() {
+    auto* main = dynamic_cast<CMDIFrameWnd*>(CWnd::GetMainWnd());
+    auto* top = main ? dynamic_cast<wxFrame*>(TopOf(*main)) : nullptr;
+    if (!top || !top->IsShown() || !top->GetMenuBar()) return;
+    if (!m_menusShown) {
+        m_menusShown = true;
+        std::string titles = "menus:";
+        for (size_t i = 0; i < top->GetMenuBar()->GetMenuCount(); ++i)
+            titles += " " + U(top->GetMenuBar()->GetMenuLabelText(i));
+        std::printf("%s\n", titles.c_str());
+        std::fflush(stdout);
+    }
+    const ScriptStep* step = m_script.Due();
+    // Answers wait for their dialogs; the others for an idle program whose main window takes input.
+    if (!step || step->kind == ScriptStep::Answer || step->kind == ScriptStep::Print || step->kind == ScriptStep::Open)
+        return;
+    if (m_dialogs > 0 || m_syncing || PendingMessageCount() > 0 || !main->IsWindowEnabled()) return;
+    if (step->kind == ScriptStep::Menu) {
+        const int id = top->GetMenuBar()->FindMenuItem(W(step->first), W(step->second));
+        if (id == wxNOT_FOUND) {
+            std::printf("no menu item %s/%s\n", step->first.c_str(), step->second.c_str());
+        } else {
+            auto* e = new wxCommandEvent(wxEVT_MENU, id);
+            e->SetEventObject(top);
+            wxQueueEvent(top, e);
+        }
+    } else {
+        CPreviewFrame* preview = main->GetPreview();
+        wxTopLevelWindow* shown = preview ? TopOf(*preview) : nullptr;
+        if (!shown || !shown->IsShown()) return;
+        wxWindow* button = FindLabelled(shown, W(step->first));
+        if (!button) {
+            std::printf("no preview button %s\n", step->first.c_str());
+        } else {
+            auto* e = new wxCommandEvent(wxEVT_BUTTON, button->GetId());
+            e->SetEventObject(button);
+            wxQueueEvent(button, e);
+        }
+    }
+    std::fflush(stdout);
+    m_script.Done();
+}
+
+int CWxHost::Box(const std::string& text, const std::string& caption, unsigned style) {
+    if (!m_script.Active()) {
+        ++m_dialogs;
+        const int answer = ShowBox(text, caption, style);
+        --m_dialogs;
+        return answer;
+    }
+    std::string name;
+    const int answer = m_script.Take(ScriptStep::Answer, name) ? AnswerOf(name, style) : 0;
+    if (answer == 0) {
+        std::printf("unexpected box: %s\n", OneLine(text).c_str());
+        std::fflush(stdout);
+        const unsigned buttons = style & 0xF;
+        return buttons == MB_YESNO ? IDNO : buttons == MB_OK ? IDOK : IDCANCEL;
+    }
+    std::printf("box: %s -> %s\n", OneLine(text).c_str(), name.c_str());
+    std::fflush(stdout);
+    return answer;
+}
+
+bool CWxHost::FileDialog(const FileDialogRequest& request, std::string& path) {
+    if (!m_script.Active()) {
+        ++m_dialogs;
+        const bool chosen = ShowFileDialog(request, path);
+        --m_dialogs;
+        return chosen;
+    }
+    if (request.open && m_script.Take(ScriptStep::Open, path)) return true;
+    std::printf("unexpected file dialog\n");
+    std::fflush(stdout);
+    return false;
+}
+
+bool CWxHost::PrintDialog(PrintRequest& request) {
+    if (!m_script.Active()) {
+        ++m_dialogs;
+        const bool chosen = ShowPrintDialog(request);
+        --m_dialogs;
+        return chosen;
+    }
+    if (!m_script.Take(ScriptStep::Print, request.path)) {
+        std::printf("unexpected print dialog\n");
+        std::fflush(stdout);
+        return false;
+    }
+    // The dialog's own loop turns once, as the user takes a moment: what waits for the window
+    // system to be idle (windows destroyed meanwhile) happens under the caller, as it would.
+    ++m_dialogs;
+    wxGUIEventLoop loop;
+    wxTheApp->CallAfter([&loop] { loop.Exit(); });
+    loop.Run();
+    --m_dialogs;
+    request.fromPage = request.minPage;
+    request.toPage = request.maxPage;
+    return true;
 }
 
 void CWxHost::ShowHelp(unsigned context) {
