@@ -427,18 +427,39 @@ void CWxView::Bind(Item& it) {
         break;
     case CtlKind::Edit:
         if (it.spin) {
-            const HWND spinHwnd = it.spin;
-            w->Bind(wxEVT_SPINCTRLDOUBLE, [host, parent, spinHwnd](wxSpinDoubleEvent& e) {
+            // The field shows the buddy's text, which its dialog makes from the up-down's
+            // position by a rule of its own (a factor of ten, a station): an arrow is one step of
+            // the up-down, up or down, whatever the numbers shown. The value the widget reports
+            // after a typed text is entered is that text, which the buddy already holds: no step.
+            // An arrow also shows the widget's own next value as text just before it reports the
+            // step: text is taken as typed only once the event it came in is over and no step
+            // came with it.
+            struct Field {
+                bool stepped = false;
+                int texts = 0;
+            };
+            auto field = std::make_shared<Field>();
+            const HWND spinHwnd = it.spin, buddy = it.hwnd;
+            w->Bind(wxEVT_SPINCTRLDOUBLE, [host, parent, spinHwnd, buddy, field](wxSpinDoubleEvent& e) {
+                field->stepped = true;
                 auto* s = dynamic_cast<CSpinButtonCtrl*>(CWnd::FromHandle(spinHwnd));
-                if (!s) return;
-                const int delta = static_cast<int>(std::lround(e.GetValue())) - s->GetPos();
+                const CWnd* edit = CWnd::FromHandle(buddy);
+                if (!s || !edit) return;
+                double held = 0.0;
+                const bool number = ReadDouble(edit->GetWindowText(), held);
+                if (number && std::abs(e.GetValue() - held) <= 1e-9 * std::max(1.0, std::abs(held))) return;
+                const int delta = !number || e.GetValue() > held ? 1 : -1;
                 const int spinId = s->GetDlgCtrlID();
                 Act(host, parent, [spinId, delta](CWnd& d) { d.Spin(spinId, delta); });
             });
-            // Typing into the field types into the buddy.
-            w->Bind(wxEVT_TEXT, [host, parent, id](wxCommandEvent& e) {
+            w->Bind(wxEVT_TEXT, [host, parent, id, field](wxCommandEvent& e) {
                 const std::string text = U(e.GetString());
-                Act(host, parent, [id, text](CWnd& d) { d.Type(id, text); });
+                field->stepped = false;
+                const int mine = ++field->texts;
+                wxTheApp->CallAfter([host, parent, id, field, text, mine] {
+                    if (field->texts != mine || field->stepped) return;
+                    Act(host, parent, [id, text](CWnd& d) { d.Type(id, text); });
+                });
             });
         } else {
             w->Bind(wxEVT_TEXT, [host, parent, id](wxCommandEvent& e) {
@@ -742,12 +763,18 @@ void CWxView::SyncItem(Item& it) {
     }
     case CtlKind::Edit:
         if (auto* s = dynamic_cast<wxSpinCtrlDouble*>(it.widget)) {
-            auto* ud = dynamic_cast<CSpinButtonCtrl*>(CWnd::FromHandle(it.spin));
-            if (ud) {
+            // The up-down's range is of positions, not of what the field shows (a tenth of it, a
+            // station): the widget's range only keeps it from clamping what is shown or typed, and
+            // is no wider than that needs, since the theme sizes the field by it.
+            double shown = 0.0;
+            ReadDouble(text, shown);
+            if (auto* ud = dynamic_cast<CSpinButtonCtrl*>(CWnd::FromHandle(it.spin))) {
                 int lo = 0, hi = 0;
                 ud->GetRange(lo, hi);
-                if (s->GetMin() != std::min(lo, hi) || s->GetMax() != std::max(lo, hi))
-                    s->SetRange(std::min(lo, hi), std::max(lo, hi));
+                const double most = std::max({std::abs(double(lo)), std::abs(double(hi)), std::abs(shown), 1.0});
+                const double bound = std::pow(10.0, std::floor(std::log10(most)) + 1.0) - 1.0;
+                const double low = lo < 0 || hi < 0 || shown < 0 ? -bound : 0.0;
+                if (s->GetMin() != low || s->GetMax() != bound) s->SetRange(low, bound);
             }
             // The field shows the buddy's text as typed; decimals a user typed stay.
             if (U(s->GetTextValue()) != text) {
