@@ -13,8 +13,9 @@
 //    every held degree of freedom) leave an unbalanced part: the residual and whatever a degree of
 //    freedom without stiffness took through the diagonal rule (a load where the structure has no
 //    stiffness). Each part's resultant about the centroid of the equation nodes is judged against
-//    the sum of the magnitudes of the forces (loads and reactions), for moments that sum times the
-//    model's extent plus the sum of the magnitudes of the moments. Magnitudes, not resultants, scale
+//    the sum of the magnitudes of the forces (loads and reactions) plus that of the moments over
+//    the model's extent, for moments the forces' sum times the model's extent plus the sum of the
+//    magnitudes of the moments. Magnitudes, not resultants, scale
 //    it: a self-equilibrated load (a temperature load) has resultants of 0. What the diagonal rule
 //    took passes within kEquilibriumTolerance of that sum. The residual's passes within the same
 //    share plus its rounding: ε times the sum of the magnitudes of its terms over every equation
@@ -631,7 +632,10 @@ void MeasurePass(const CFrame::StaticSystem& sys, const EquationNodes& e, int c0
         }
         m.residualLimit =
             kResidualPerEquation * static_cast<double>(sys.equations) * DBL_EPSILON * (normK * p.maxX[c] + p.maxF[c]);
-        m.forceScale = p.forceAbs[c];
+        // A moment M on a model of extent D is carried by couples of forces of about M / D: a load
+        // case of moments alone (a concentrated moment at an element end) has loads and reactions of
+        // no force at all, yet its forces balance only to the rounding of those couples.
+        m.forceScale = p.forceAbs[c] + (e.extent > 0.0 ? p.momentAbs[c] / e.extent : 0.0);
         m.momentScale = p.forceAbs[c] * e.extent + p.momentAbs[c];
         m.forceTerms = p.forceTerms[c];
         m.momentTerms = p.momentTerms[c];

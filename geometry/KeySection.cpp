@@ -174,6 +174,7 @@ void CKeySection::CopyFrom(const CKeySection& s)
     m_Poisson = s.m_Poisson;
     for (int i = 0; i < 5; ++i)
         m_Ic[i] = s.m_Ic[i];
+    m_OutlineTorsion = s.m_OutlineTorsion;
     m_EffectivThicness = s.m_EffectivThicness;
     m_CoGX = s.m_CoGX;
     m_CoGY = s.m_CoGY;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "geometry/PointNoIndex.h"
+#include "geometry/SectTorsion.h"
 #include "geometry/SteelSectionStruct.h"
 
 class CStructure;
@@ -400,6 +401,10 @@ public:
     // The text legend in the strip of width `legendWidth` at the right edge of `rect`.
     void DrawLegend(vx::CDC* dc, vx::CRect* rect, int legendWidth, CDesignDrawAtt* att);
 
+    // The general outline's torsion constant with the outline it was solved for (a copy of the
+    // section that keeps the outline keeps the constant).
+    const torsion::OutlineTorsion& GetOutlineTorsion() const { return m_OutlineTorsion; }
+
     // Last message of a refused or degraded operation (empty when none).
     const std::string& GetLastMessage() const { return m_LastMessage; }
 
@@ -463,6 +468,11 @@ private:
     void OutlineEdges(std::vector<std::pair<const CSectPoint*, const CSectPoint*>>& edges) const;
     void AddMessage(const std::string& text) const;
     int CalcTorsionFromLineElems(double& it) const;
+    // The torsion constant of a section computed from its points, and of a general outline by its
+    // stress function (geometry/KeySectionProps.cpp).
+    double PointsTorsion(double IL, double IN,
+                         const std::vector<std::pair<const CSectPoint*, const CSectPoint*>>& edges);
+    double OutlineTorsion(const std::vector<std::pair<const CSectPoint*, const CSectPoint*>>& edges);
 
     double m_StationNo = 0.0;
     int m_RefLineNo = 0;
@@ -488,6 +498,7 @@ private:
     double m_YoungsModulus = 0.0;
     double m_Poisson = 0.0;
     double m_Ic[5] = {};        // A, IL, IN, IT, Ixy
+    torsion::OutlineTorsion m_OutlineTorsion;  // a general outline's torsion constant, with its outline
     double m_EffectivThicness = 0.0;
     double m_CoGX = 0.0;
     double m_CoGY = 0.0;

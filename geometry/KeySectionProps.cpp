@@ -574,20 +574,52 @@ int CKeySection::CalcSectionPropBySectPoint(int mode)
     m_Ic[1] = IL;
     m_Ic[2] = IN;
     m_Ic[4] = std::fabs(Ixy) <= 1e-8 ? 0.0 : Ixy;
-    if (mode == 0 || mode == 1) {
-        const CTorsionArea* ta = m_TorsionAreaList.empty() ? nullptr : m_TorsionAreaList.front().get();
-        if (m_Type == 11) {
-            m_Ic[3] = ta ? ta->GetIt() : outline::RectangleTorsion(m_Param);
-        } else if (m_Type == 12) {
-            m_Ic[3] = ta ? ta->GetIt() : 2 * IL;
-        } else if (m_Type == 13 || m_Type == 14) {
-            m_Ic[3] = ta ? ta->GetIt() : IL + IN;
-        }
-    }
+    if (mode == 0 || mode == 1) m_Ic[3] = PointsTorsion(IL, IN, edges);
     const double u = CalcU();
     m_EffectivThicness = u > 0.0 ? 2 * A / u : -1.0;
     CalcOuterSectionArea();
     return 1;
+}
+
+// With torsion areas, the sum of theirs: each carries the torsion of its own part, and a section
+// of several parts is as stiff as its parts together. Without, by type: the rectangle's or box's
+// formula, the circle's, the general outline's St. Venant constant, and for a panel section (whose
+// walls are still to be given) the polar moment.
+double CKeySection::PointsTorsion(double IL, double IN,
+                                  const std::vector<std::pair<const CSectPoint*, const CSectPoint*>>& edges) {
+    if (!m_TorsionAreaList.empty()) {
+        double sum = 0.0;
+        for (const auto& ta : m_TorsionAreaList) sum += ta->GetIt();
+        return sum;
+    }
+    switch (m_Type) {
+    case 11: return outline::RectangleTorsion(m_Param);
+    case 12: return 2 * IL;
+    case 13: return OutlineTorsion(edges);
+    case 14: return IL + IN;
+    default: return 0.0;
+    }
+}
+
+// The outline's own torsion constant (geometry/SectTorsion.h), solved again only when a point of
+// the outline has changed. An outline that cannot give one (open, crossing itself) gets 0 and
+// says why: a stiffness made up for it would be silently wrong.
+double CKeySection::OutlineTorsion(const std::vector<std::pair<const CSectPoint*, const CSectPoint*>>& edges) {
+    const torsion::Result& r = m_OutlineTorsion.Of(outline::Digest(m_SectPointList), [&edges] {
+        std::vector<torsion::Segment> segments;
+        segments.reserve(edges.size());
+        for (const auto& [a, b] : edges) segments.push_back({a->GetX(), a->GetY(), b->GetX(), b->GetY()});
+        return segments;
+    });
+    if (r.outcome != torsion::Outcome::kDone) {
+        AddMessage(torsion::OutcomeText(r.outcome));
+        return 0.0;
+    }
+    if (r.change > 0.01)
+        AddMessage(vx::Format("The torsion constant of the outline is known to about %.0f %% only: its features are "
+                              "too small for a finer mesh.",
+                              100 * r.change));
+    return r.it;
 }
 
 double CKeySection::CalcU() const

@@ -2,6 +2,7 @@
 #include "geometry/SectOutline.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -451,6 +452,22 @@ void PointIndex::RegularAt(double x, double y, double tol, std::vector<int>& pos
             break;
     }
     std::sort(positions.begin(), positions.end());
+}
+
+uint64_t Digest(const CSectPointList& list) {
+    // FNV-1a over the bits of each value.
+    uint64_t h = 0xcbf29ce484222325ull;
+    auto mix = [&h](uint64_t v) {
+        for (int i = 0; i < 8; ++i, v >>= 8) h = (h ^ (v & 0xff)) * 0x100000001b3ull;
+    };
+    mix(list.size());
+    for (const auto& p : list) {
+        mix(std::bit_cast<uint64_t>(p->GetX()));
+        mix(std::bit_cast<uint64_t>(p->GetY()));
+        mix(std::bit_cast<uint64_t>(p->GetR()));
+        mix(static_cast<uint64_t>(p->GetPLine()) * 2 + (p->IsRadius() ? 1 : 0));
+    }
+    return h;
 }
 
 double SignedArea2(const CSectPointList& list) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -125,6 +126,10 @@ inline constexpr BowRule kWorkSectionBows{0, false};
 // coordinates (a drawing's extent), so that each drawing allocates nothing per point.
 int ForEachBowPoint(const CSectPointList& in, BowRule rule, std::vector<std::string>* messages,
                     const std::function<void(double x, double y)>& visit);
+
+// A digest (64 bits) of what shapes an outline: each point's place, polyline and radius, in order.
+// Two lists with the same digest give the same converted outline.
+uint64_t Digest(const CSectPointList& list);
 
 // Twice the signed area of the polygon through the points of `list` in order, closed from the
 // last back to the first: positive when the points run counter-clockwise.

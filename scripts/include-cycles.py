@@ -16,7 +16,8 @@ biggest first, with its count of units and files; --show N lists the units of th
 --root UNIT exits with 1 when three or more units make a circle of their own without UNIT (the
 project root, whose ownership of every list is the one accepted circle), unless --known names
 exactly that circle's units, comma-separated (a circle left for later, listed so that no new one
-joins it unseen).
+joins it unseen). --root-max N (with --root) exits with 1 when the root's own circle holds more
+than N units, so that a record that starts to reach the root through its class is seen.
 """
 
 import argparse
@@ -120,6 +121,8 @@ def main():
                         help="fail when three or more units close a circle without UNIT")
     parser.add_argument("--known", action="append", default=[], metavar="UNIT,UNIT,...",
                         help="with --root: a circle that is accepted as it stands")
+    parser.add_argument("--root-max", type=int, metavar="N",
+                        help="with --root: fail when the root's circle holds more than N units")
     args = parser.parse_args()
     tree = os.path.abspath(args.tree)
     node_of = file_of if args.files else unit_of
@@ -166,6 +169,11 @@ def main():
             if len(circle) >= 3 and frozenset(circle) not in known:
                 print(f"a circle of includes beside the root: {' '.join(circle)}")
                 failed = True
+        if args.root_max is not None:
+            for circle in circles:
+                if args.root in circle and len(circle) > args.root_max:
+                    print(f"the root's circle holds {len(circle)} units, more than {args.root_max}")
+                    failed = True
     return 1 if failed else 0
 
 

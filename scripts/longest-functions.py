@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""Lists the longest function bodies of the given folders' .cpp files (tests left out).
+"""Lists the longest function bodies of the given folders' .cpp files, their sub-folders included
+(tests and build folders left out).
 
 Usage: scripts/longest-functions.py [-n COUNT] [--max LINES] FOLDER...
+
+`scripts/longest-functions.py .` walks the whole tree.
 
 With --max it exits with 1 when a function is longer than LINES, naming each such function (a
 check for ctest).
@@ -17,6 +20,9 @@ import re
 
 SIGNATURE = re.compile(r"^(?:[\w:<>,*&~\[\]]+\s+)*[\w:~<>]+(?:operator\S+)?\s*\(")
 KEYWORDS = ("if", "for", "while", "switch", "return", "else", "do", "namespace", "struct", "class", "enum")
+# The name of a function from its signature line: an operator (operator=, operator==, operator()),
+# or the last qualified name before the parameter list.
+NAME = re.compile(r"^(?:.*?\s)?((?:[\w:~<>]*::)?operator\s*(?:\(\)|[^\s(]+)|[\w:~<>]+)\s*\(")
 
 
 def strip(line):
@@ -40,13 +46,22 @@ def functions(path):
                 depth += text.count("{") - text.count("}")
                 opened = opened or "{" in text
                 if opened and depth <= 0:
-                    name = re.match(r"^(?:.*?\s)?([\w:~<>]+)\s*\(", line.split("(")[0] + "(").group(1)
+                    name = NAME.match(line).group(1)
                     yield name, start + 1, j - start + 1
                     break
                 j += 1
             i = j + 1
             continue
         i += 1
+
+
+def sources(folder):
+    """The .cpp files of a folder and its sub-folders, without tests, build trees and hidden ones."""
+    for path in sorted(pathlib.Path(folder).rglob("*.cpp")):
+        parts = path.relative_to(folder).parts[:-1]
+        if any(p == "tests" or p.startswith(("build", ".")) for p in parts):
+            continue
+        yield path
 
 
 def main():
@@ -57,7 +72,7 @@ def main():
     args = parser.parse_args()
     found = []
     for folder in args.folders:
-        for path in sorted(pathlib.Path(folder).glob("*.cpp")):
+        for path in sources(folder):
             for name, line, length in functions(path):
                 found.append((length, f"{path}:{line}", name))
     for length, where, name in sorted(found, reverse=True)[: args.n]:

@@ -92,6 +92,9 @@ CWorkSection::CWorkSection(CStructure* structure, const CKeySection& key, const 
     CKeySection& src = const_cast<CKeySection&>(key);
     CopyList(*src.GetPolyLineList(), m_PolyLineList);
     CopyList(*src.GetSectPointList(), m_SectPointList);
+    // The key section's constant of its outline, the one the frame uses, stands while these
+    // points do not move.
+    m_OutlineTorsion = key.GetOutlineTorsion();
     for (const auto& g : *src.GetReinfGroupList()) {
         m_ReinfGroupList.push_back(std::make_unique<CReinfGroup>(*g));
         m_ReinfGroupList.back()->SetWorkSectionPtr(this);
@@ -128,6 +131,7 @@ CWorkSection::CWorkSection(const CWorkSection& s)
         m_Param[i] = s.m_Param[i];
     for (int i = 0; i < 4; ++i)
         m_Ic[i] = s.m_Ic[i];
+    m_OutlineTorsion = s.m_OutlineTorsion;
     for (int i = 0; i < 2; ++i) {
         m_CoG[i] = s.m_CoG[i];
         m_Is[i] = s.m_Is[i];

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "geometry/SectTorsion.h"
+
 class CStructure;
 class CKeySection;
 class CSectPoint;
@@ -580,6 +582,8 @@ public:
     CForce* GetForceNo(int) const;
 
 private:
+    // The general outline's own torsion constant (section_design/WorkSectionProps.cpp).
+    double OutlineTorsion(const std::vector<std::pair<const CSectPoint*, const CSectPoint*>>& edges);
     // Reserved for writing results to a model database: they do nothing.
     void WriteLoadcombResultsToDatabase() {}
     void WriteLimitStateResultsToDatabase() {}
@@ -625,6 +629,9 @@ private:
     double m_ReinfArea = 0.0;
     double m_PrestArea = 0.0;
     double m_Ic[4] = {};   // 1 Icx, 2 Icy, 3 torsion constant, 4 Icxy
+    // A general outline's torsion constant with the outline it belongs to: the key section's when
+    // the work section was made from one and its points have not moved since.
+    torsion::OutlineTorsion m_OutlineTorsion;
     double m_CoG[2] = {};
     double m_Is[2] = {};
     PolyLineList m_PolyLineList;

@@ -49,13 +49,13 @@ int CWorkSection::CalculateSectionProp()
     m_Ic[1] = about.iy;
     m_Ic[3] = std::fabs(about.ixy) < 1e-8 ? 0.0 : about.ixy;
 
-    const CTorsionArea* torsion = m_TorsionAreaList.empty() ? nullptr : m_TorsionAreaList.front().get();
+    // One rule with the key section, so that a section has one torsion constant: the sum of its
+    // torsion areas' (each carries its own part), else by type.
+    double areas = 0.0;
+    for (const auto& t : m_TorsionAreaList) areas += t->GetIt();
+    const bool torsion = !m_TorsionAreaList.empty();
     switch (m_Type) {
-    case kRectangle:
-        // One rule with the key section, so that a section has one torsion constant: a box
-        // is a closed cell.
-        m_Ic[2] = torsion ? torsion->GetIt() : outline::RectangleTorsion(m_Param);
-        break;
+    case kRectangle: m_Ic[2] = torsion ? areas : outline::RectangleTorsion(m_Param); break;
     case kCircle: {
         // The chords of the converted bows fall inside the circle: the circle's own values.
         const double R = m_Param[0] / 1000.0, h = m_Param[1] / 1000.0;
@@ -65,14 +65,24 @@ int CWorkSection::CalculateSectionProp()
         m_Ic[2] = 2 * m_Ic[0];
         break;
     }
-    case kGeneral:
-        m_Ic[2] = torsion ? torsion->GetIt() : 0.0;
-        break;
+    case kGeneral: m_Ic[2] = torsion ? areas : OutlineTorsion(edges); break;
     default:
         break;
     }
     CalcOuterSectionArea();
     return 1;
+}
+
+// The St. Venant constant of the outline (geometry/SectTorsion.h), solved only when its points
+// have moved since the last one; 0 for an outline that has none (open, crossing itself).
+double CWorkSection::OutlineTorsion(const std::vector<std::pair<const CSectPoint*, const CSectPoint*>>& edges) {
+    const torsion::Result& r = m_OutlineTorsion.Of(outline::Digest(m_SectPointList), [&edges] {
+        std::vector<torsion::Segment> segments;
+        segments.reserve(edges.size());
+        for (const auto& [a, b] : edges) segments.push_back({a->GetX(), a->GetY(), b->GetX(), b->GetY()});
+        return segments;
+    });
+    return r.outcome == torsion::Outcome::kDone ? r.it : 0.0;
 }
 
 int CWorkSection::CalculateIc(double ic[3]) const

@@ -281,168 +281,202 @@ template <int NV, class Pass> [[gnu::always_inline]] inline void Rest(int column
     if (vectors == 1) pass.template operator()<1>();
 }
 
-// The block solve's passes; `band` is the factor (invariant 1), `y` the work space of n rows of nb
-// values rounded up to whole vectors. Inlined into one copy per instruction set (SolveBlockBase,
-// SolveBlockAvx2), so every copy applies the same operations in the same order. Groups of NV
-// vectors (4·NV columns) of two rows are kept in registers, then single vectors of two rows take
-// the rest: the padding columns (zeros, never copied back) make every block width a whole number
-// of vectors, so blocks of 2 to 15 columns go the vector way too.
-template <int NV>
-[[gnu::always_inline]] inline void BlockPasses(const double* band, int n, int w, const double* b, double* x, int nb,
-                                               std::size_t ld, double* y) {
-    constexpr int R = 4 * NV;
-    const int np = (nb + 3) / 4 * 4;  // the row length of y
-    // L(j, i) for i < j ≤ i + W − 1, and D(i) = L(i, i).
-    auto L = [band, w](int j, int i) { return band[static_cast<std::size_t>(i) * w + (j - i)]; };
-    auto Y = [y, np](int i) { return y + static_cast<std::size_t>(i) * np; };
+// L(j, i) of the factor for i < j ≤ i + W − 1, and D(i) = L(i, i).
+[[gnu::always_inline]] inline double FactorL(const double* band, int w, int j, int i) {
+    return band[static_cast<std::size_t>(i) * w + (j - i)];
+}
+// Row i of the work space y, rows of np values.
+[[gnu::always_inline]] inline double* RowOf(double* y, int np, int i) { return y + static_cast<std::size_t>(i) * np; }
 
-    // The block's columns side by side: row i of y holds equation i of every column. Copied a
-    // tile of kCopyRows rows at a time, whose rows of y stay in the cache while every column
-    // passes (a whole column at a time would write each row of y once per column).
+// The block's columns side by side: row i of y holds equation i of every column, the padding
+// columns up to np zeros. Copied a tile of kCopyRows rows at a time, whose rows of y stay in the
+// cache while every column passes (a whole column at a time would write each row of y once per
+// column).
+[[gnu::always_inline]] inline void CopyIntoRows(const double* b, int n, int nb, std::size_t ld, int np, double* y) {
     for (int i0 = 0; i0 < n; i0 += kCopyRows) {
         const int i1 = std::min(n, i0 + kCopyRows);
         for (int r = 0; r < nb; ++r) {
             const double* col = b + static_cast<std::size_t>(r) * ld;
-            for (int i = i0; i < i1; ++i) Y(i)[r] = col[i];
+            for (int i = i0; i < i1; ++i) RowOf(y, np, i)[r] = col[i];
         }
         for (int i = i0; i < i1; ++i)
-            for (int r = nb; r < np; ++r) Y(i)[r] = 0.0;
+            for (int r = nb; r < np; ++r) RowOf(y, np, i)[r] = 0.0;
     }
+}
 
-    // Forward, by rows: z(j) −= L(j, i)·z(i) for i = first(j) … j − 1 ascending, first(j) =
-    // max(0, j − W + 1). Rows j and j + 1 go together (each z(i) loaded once for both); row
-    // j + 1's last term, i = j, follows once row j is final.
-    auto first = [w](int j) { return std::max(0, j - w + 1); };
-    auto forwardRow = [&](int j, int r0, int r1) {
-        for (int r = r0; r < r1; ++r) {
-            double acc = Y(j)[r];
-            for (int i = first(j); i < j; ++i) acc -= L(j, i) * Y(i)[r];
-            Y(j)[r] = acc;
+// The solved rows of y back into the block's columns, a tile at a time.
+[[gnu::always_inline]] inline void CopyOutOfRows(double* y, int n, int nb, std::size_t ld, int np, double* x) {
+    for (int i0 = 0; i0 < n; i0 += kCopyRows) {
+        const int i1 = std::min(n, i0 + kCopyRows);
+        for (int r = 0; r < nb; ++r) {
+            double* col = x + static_cast<std::size_t>(r) * ld;
+            for (int q = i0; q < i1; ++q) col[q] = RowOf(y, np, q)[r];
         }
-    };
-    // Rows j and j + 1, K vectors from column r0.
-    auto forwardPair = [&]<int K>(int j, int r0) {
-        const int fa = first(j), fb = first(j + 1);
-        double* ya = Y(j) + r0;
-        double* yb = Y(j + 1) + r0;
-        V4 a0[K], a1[K];
-        for (int v = 0; v < K; ++v) Load(a0[v], ya + 4 * v);
-        for (int v = 0; v < K; ++v) Load(a1[v], yb + 4 * v);
-        for (int i = fa; i < fb; ++i) {
-            const double la = L(j, i);
-            const double* yi = Y(i) + r0;
-            for (int v = 0; v < K; ++v) {
-                V4 t;
-                Load(t, yi + 4 * v);
-                a0[v] -= la * t;
-            }
+    }
+}
+
+// The first column of row j of the band's lower part: max(0, j − W + 1).
+[[gnu::always_inline]] inline int FirstOf(int w, int j) { return std::max(0, j - w + 1); }
+
+// Forward, row j alone, columns r0 to r1: z(j) −= L(j, i)·z(i) for i = first(j) … j − 1 ascending.
+[[gnu::always_inline]] inline void ForwardRow(const double* band, int w, double* y, int np, int j, int r0, int r1) {
+    for (int r = r0; r < r1; ++r) {
+        double acc = RowOf(y, np, j)[r];
+        for (int i = FirstOf(w, j); i < j; ++i) acc -= FactorL(band, w, j, i) * RowOf(y, np, i)[r];
+        RowOf(y, np, j)[r] = acc;
+    }
+}
+
+// Forward, rows j and j + 1 together, K vectors from column r0: each z(i) loaded once for both;
+// row j + 1's last term, i = j, follows once row j is final.
+template <int K>
+[[gnu::always_inline]] inline void ForwardPair(const double* band, int w, double* y, int np, int j, int r0) {
+    const int fa = FirstOf(w, j), fb = FirstOf(w, j + 1);
+    double* ya = RowOf(y, np, j) + r0;
+    double* yb = RowOf(y, np, j + 1) + r0;
+    V4 a0[K], a1[K];
+    for (int v = 0; v < K; ++v) Load(a0[v], ya + 4 * v);
+    for (int v = 0; v < K; ++v) Load(a1[v], yb + 4 * v);
+    for (int i = fa; i < fb; ++i) {
+        const double la = FactorL(band, w, j, i);
+        const double* yi = RowOf(y, np, i) + r0;
+        for (int v = 0; v < K; ++v) {
+            V4 t;
+            Load(t, yi + 4 * v);
+            a0[v] -= la * t;
         }
-        for (int i = fb; i < j; ++i) {
-            const double la = L(j, i), lb = L(j + 1, i);
-            const double* yi = Y(i) + r0;
-            for (int v = 0; v < K; ++v) {
-                V4 t;
-                Load(t, yi + 4 * v);
-                a0[v] -= la * t;
-                a1[v] -= lb * t;
-            }
+    }
+    for (int i = fb; i < j; ++i) {
+        const double la = FactorL(band, w, j, i), lb = FactorL(band, w, j + 1, i);
+        const double* yi = RowOf(y, np, i) + r0;
+        for (int v = 0; v < K; ++v) {
+            V4 t;
+            Load(t, yi + 4 * v);
+            a0[v] -= la * t;
+            a1[v] -= lb * t;
         }
-        const double lb = L(j + 1, j);
-        for (int v = 0; v < K; ++v) a1[v] -= lb * a0[v];
-        for (int v = 0; v < K; ++v) Store(ya + 4 * v, a0[v]);
-        for (int v = 0; v < K; ++v) Store(yb + 4 * v, a1[v]);
-    };
+    }
+    const double lb = FactorL(band, w, j + 1, j);
+    for (int v = 0; v < K; ++v) a1[v] -= lb * a0[v];
+    for (int v = 0; v < K; ++v) Store(ya + 4 * v, a0[v]);
+    for (int v = 0; v < K; ++v) Store(yb + 4 * v, a1[v]);
+}
+
+// The forward pass by pairs of rows, groups of NV vectors then the rest (Rest).
+template <int NV>
+[[gnu::always_inline]] inline void ForwardPasses(const double* band, int n, int w, int np, double* y) {
+    constexpr int R = 4 * NV;
+    if (w < 2) return;
     int j = 1;
-    if (w >= 2) {
-        for (; j + 1 < n; j += 2) {
-            // Row i of the band (column i of L) is read one value per row j from j = i + 1 on, a
-            // stream the processor cannot follow among W others: it is fetched whole, a few rows
-            // ahead, as are the rows of y the pair after next starts from.
-            if (j + kAhead + 1 < n) {
-                PrefetchRow(band + static_cast<std::size_t>(j + kAhead) * w, 2 * w);
-                PrefetchRow(Y(j + kAhead), 2 * np);
-            }
-            int r0 = 0;
-            for (; r0 + R <= np; r0 += R) forwardPair.template operator()<NV>(j, r0);
-            Rest<NV>(np - r0, [&]<int K>() { forwardPair.template operator()<K>(j, r0); });
+    for (; j + 1 < n; j += 2) {
+        // Row i of the band (column i of L) is read one value per row j from j = i + 1 on, a
+        // stream the processor cannot follow among W others: it is fetched whole, a few rows
+        // ahead, as are the rows of y the pair after next starts from.
+        if (j + kAhead + 1 < n) {
+            PrefetchRow(band + static_cast<std::size_t>(j + kAhead) * w, 2 * w);
+            PrefetchRow(RowOf(y, np, j + kAhead), 2 * np);
         }
-        for (; j < n; ++j) forwardRow(j, 0, np);
+        int r0 = 0;
+        for (; r0 + R <= np; r0 += R) ForwardPair<NV>(band, w, y, np, j, r0);
+        Rest<NV>(np - r0, [&]<int K>() { ForwardPair<K>(band, w, y, np, j, r0); });
     }
+    for (; j < n; ++j) ForwardRow(band, w, y, np, j, 0, np);
+}
 
-    // Backward: x(i) := z(i) / D(i), then x(i) −= L(k, i)·x(k) for k = last(i) … i + 1
-    // descending, last(i) = min(n − 1, i + W − 1). Rows i and i − 1 go together; row i − 1's last
-    // term, k = i, follows once row i is final.
-    auto last = [n, w](int i) { return std::min(n - 1, i + w - 1); };
-    auto backwardRow = [&](int i, int r0, int r1) {
-        const double d = L(i, i);
-        for (int r = r0; r < r1; ++r) {
-            double acc = Y(i)[r] / d;
-            for (int k = last(i); k > i; --k) acc -= L(k, i) * Y(k)[r];
-            Y(i)[r] = acc;
-        }
-    };
-    // Rows i and i − 1, K vectors from column r0.
-    auto backwardPair = [&]<int K>(int i, int r0) {
-        const int ka = last(i), kb = last(i - 1);  // kb ≤ ka
-        const double da = L(i, i), db = L(i - 1, i - 1);
-        double* ya = Y(i) + r0;
-        double* yb = Y(i - 1) + r0;
-        V4 a0[K], a1[K];
+// The last column of row i's reach below the diagonal: min(n − 1, i + W − 1).
+[[gnu::always_inline]] inline int LastOf(int n, int w, int i) { return std::min(n - 1, i + w - 1); }
+
+// Backward, row i alone, columns r0 to r1: x(i) := z(i) / D(i), then x(i) −= L(k, i)·x(k) for
+// k = last(i) … i + 1 descending.
+[[gnu::always_inline]] inline void BackwardRow(const double* band, int n, int w, double* y, int np, int i, int r0,
+                                               int r1) {
+    const double d = FactorL(band, w, i, i);
+    for (int r = r0; r < r1; ++r) {
+        double acc = RowOf(y, np, i)[r] / d;
+        for (int k = LastOf(n, w, i); k > i; --k) acc -= FactorL(band, w, k, i) * RowOf(y, np, k)[r];
+        RowOf(y, np, i)[r] = acc;
+    }
+}
+
+// Backward, rows i and i − 1 together, K vectors from column r0; row i − 1's last term, k = i,
+// follows once row i is final.
+template <int K>
+[[gnu::always_inline]] inline void BackwardPair(const double* band, int n, int w, double* y, int np, int i, int r0) {
+    const int ka = LastOf(n, w, i), kb = LastOf(n, w, i - 1);  // kb ≤ ka
+    const double da = FactorL(band, w, i, i), db = FactorL(band, w, i - 1, i - 1);
+    double* ya = RowOf(y, np, i) + r0;
+    double* yb = RowOf(y, np, i - 1) + r0;
+    V4 a0[K], a1[K];
+    for (int v = 0; v < K; ++v) {
+        Load(a0[v], ya + 4 * v);
+        a0[v] /= da;
+    }
+    for (int v = 0; v < K; ++v) {
+        Load(a1[v], yb + 4 * v);
+        a1[v] /= db;
+    }
+    // Row i's terms beyond row i − 1's reach; a diagonal band (W = 1, kb = i − 1) has none.
+    for (int k = ka; k > std::max(kb, i); --k) {
+        const double la = FactorL(band, w, k, i);
+        const double* yk = RowOf(y, np, k) + r0;
         for (int v = 0; v < K; ++v) {
-            Load(a0[v], ya + 4 * v);
-            a0[v] /= da;
+            V4 t;
+            Load(t, yk + 4 * v);
+            a0[v] -= la * t;
         }
+    }
+    for (int k = std::min(ka, kb); k > i; --k) {
+        const double la = FactorL(band, w, k, i), lb = FactorL(band, w, k, i - 1);
+        const double* yk = RowOf(y, np, k) + r0;
         for (int v = 0; v < K; ++v) {
-            Load(a1[v], yb + 4 * v);
-            a1[v] /= db;
+            V4 t;
+            Load(t, yk + 4 * v);
+            a0[v] -= la * t;
+            a1[v] -= lb * t;
         }
-        // Row i's terms beyond row i − 1's reach; a diagonal band (W = 1, kb = i − 1) has none.
-        for (int k = ka; k > std::max(kb, i); --k) {
-            const double la = L(k, i);
-            const double* yk = Y(k) + r0;
-            for (int v = 0; v < K; ++v) {
-                V4 t;
-                Load(t, yk + 4 * v);
-                a0[v] -= la * t;
-            }
-        }
-        for (int k = std::min(ka, kb); k > i; --k) {
-            const double la = L(k, i), lb = L(k, i - 1);
-            const double* yk = Y(k) + r0;
-            for (int v = 0; v < K; ++v) {
-                V4 t;
-                Load(t, yk + 4 * v);
-                a0[v] -= la * t;
-                a1[v] -= lb * t;
-            }
-        }
-        if (kb >= i) {
-            const double lb = L(i, i - 1);
-            for (int v = 0; v < K; ++v) a1[v] -= lb * a0[v];
-        }
-        for (int v = 0; v < K; ++v) Store(ya + 4 * v, a0[v]);
-        for (int v = 0; v < K; ++v) Store(yb + 4 * v, a1[v]);
-    };
+    }
+    if (kb >= i) {
+        const double lb = FactorL(band, w, i, i - 1);
+        for (int v = 0; v < K; ++v) a1[v] -= lb * a0[v];
+    }
+    for (int v = 0; v < K; ++v) Store(ya + 4 * v, a0[v]);
+    for (int v = 0; v < K; ++v) Store(yb + 4 * v, a1[v]);
+}
+
+// The backward pass by pairs of rows from the last, groups of NV vectors then the rest.
+template <int NV>
+[[gnu::always_inline]] inline void BackwardPasses(const double* band, int n, int w, int np, double* y) {
+    constexpr int R = 4 * NV;
     int i = n - 1;
     for (; i >= 1; i -= 2) {
         // The rows of the band and of y the pair after next reads, fetched ahead (backward order).
         if (i - kAhead - 1 >= 0) {
             PrefetchRow(band + static_cast<std::size_t>(i - kAhead - 1) * w, 2 * w);
-            PrefetchRow(Y(i - kAhead - 1), 2 * np);
+            PrefetchRow(RowOf(y, np, i - kAhead - 1), 2 * np);
         }
         int r0 = 0;
-        for (; r0 + R <= np; r0 += R) backwardPair.template operator()<NV>(i, r0);
-        Rest<NV>(np - r0, [&]<int K>() { backwardPair.template operator()<K>(i, r0); });
+        for (; r0 + R <= np; r0 += R) BackwardPair<NV>(band, n, w, y, np, i, r0);
+        Rest<NV>(np - r0, [&]<int K>() { BackwardPair<K>(band, n, w, y, np, i, r0); });
     }
-    if (i == 0) backwardRow(0, 0, np);
+    if (i == 0) BackwardRow(band, n, w, y, np, 0, 0, np);
+}
 
-    for (int i0 = 0; i0 < n; i0 += kCopyRows) {
-        const int i1 = std::min(n, i0 + kCopyRows);
-        for (int r = 0; r < nb; ++r) {
-            double* col = x + static_cast<std::size_t>(r) * ld;
-            for (int q = i0; q < i1; ++q) col[q] = Y(q)[r];
-        }
-    }
+// The block solve's passes; `band` is the factor (invariant 1), `y` the work space of n rows of nb
+// values rounded up to whole vectors. Inlined into one copy per instruction set (SolveBlockBase,
+// SolveBlockAvx2), so every copy applies the same operations in the same order. Groups of NV
+// vectors (4·NV columns) of two rows are kept in registers, then single vectors of two rows take
+// the rest: the padding columns (zeros, never copied back) make every block width a whole number
+// of vectors, so blocks of 2 to 15 columns go the vector way too. In order: the columns into rows
+// (CopyIntoRows), the forward pass (ForwardPasses), the backward pass (BackwardPasses), the rows
+// back into the columns (CopyOutOfRows).
+template <int NV>
+[[gnu::always_inline]] inline void BlockPasses(const double* band, int n, int w, const double* b, double* x, int nb,
+                                               std::size_t ld, double* y) {
+    const int np = (nb + 3) / 4 * 4;  // the row length of y
+    CopyIntoRows(b, n, nb, ld, np, y);
+    ForwardPasses<NV>(band, n, w, np, y);
+    BackwardPasses<NV>(band, n, w, np, y);
+    CopyOutOfRows(y, n, nb, ld, np, x);
 }
 
 void SolveBlockBase(const double* band, int n, int w, const double* b, double* x, int nb, std::size_t ld, double* y) {

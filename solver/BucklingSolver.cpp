@@ -236,18 +236,18 @@ BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int ve
     return SolveBucklingModes(K, G, P, vectors, assemble, &blocks, lim, pair);
 }
 
-BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int vectors, const ShiftedAssembler& assemble,
-                                  BucklingBlocks* blocks, const BucklingLimits& lim,
-                                  const ProjectedPairSolver& pairIn) {
-    BucklingResult res;
-    const ProjectedPairSolver pair = pairIn ? pairIn : ProjectedPairSolver(SolveBucklingPair);
+namespace {
+
+// The projected pair of one iteration and the factors it gives, nq × nq and nq values.
+struct IterationPair {
+    std::vector<double> A, B, Z, mu, lambda, previous;
+};
+
+// 1. The starting weights W(i) (invariant 1) and the assembled diagonal of K.
+void StartingWeights(CBandSolver& K, const double* G, const BucklingLimits& lim, std::vector<double>& weight,
+                     std::vector<double>& diagonal) {
     const int n = K.Equations();
     const int w = K.BandWidth();
-    const std::size_t un = static_cast<std::size_t>(n);
-    P = std::max(P, 0);
-
-    // 1. Starting weights.
-    std::vector<double> weight(un, 0.0), diagonal(un, 0.0);
     for (int i = 0; i < n; ++i) {
         const double* row = G + static_cast<std::size_t>(i) * w;
         const int m = std::min(w - 1, n - 1 - i);
@@ -261,6 +261,194 @@ BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int ve
         if (std::fabs(diagonal[static_cast<std::size_t>(i)]) > lim.heldDiagonal)
             weight[static_cast<std::size_t>(i)] = 0.0;
     }
+}
+
+// 3. Starting vectors: the weights, then unit vectors at the largest weights (the later equation
+// wins on equal magnitudes); the weights taken are set to 0.
+void StartingVectors(std::vector<double>& weight, int n, int q, vx::CLargeArray& R) {
+    const std::size_t un = static_cast<std::size_t>(n);
+    std::copy(weight.begin(), weight.end(), R.begin());
+    for (int j = 1; j < q; ++j) {
+        int k = 0;
+        for (int i = 0; i < n; ++i)
+            if (std::fabs(weight[static_cast<std::size_t>(i)]) >= std::fabs(weight[static_cast<std::size_t>(k)])) k = i;
+        R[static_cast<std::size_t>(j) * un + static_cast<std::size_t>(k)] = 1.0;
+        weight[static_cast<std::size_t>(k)] = 0.0;
+    }
+}
+
+// 5. The shift from the starting vectors: their largest −xᵀGx/xᵀKx, 0 at least (invariant 3).
+double StartingShift(CBandSolver& K, const double* G, const vx::CLargeArray& R, int q) {
+    const int n = K.Equations();
+    const int w = K.BandWidth();
+    const std::size_t un = static_cast<std::size_t>(n);
+    double s = 0.0;
+    std::vector<double> kx(un), gx(un);
+    for (int j = 0; j < q; ++j) {
+        const double* x = R.data() + static_cast<std::size_t>(j) * un;
+        BandMultiply(K.Band(), n, w, x, kx.data());
+        BandMultiply(G, n, w, x, gx.data());
+        const double xkx = Dot(x, kx.data(), n);
+        if (xkx != 0.0) s = std::max(s, -Dot(x, gx.data(), n) / xkx);
+    }
+    return s;
+}
+
+// The vectors that have become dependent dropped, and the pair's rows and columns with them
+// (invariant 7): the kept columns move to the front of R and q becomes their count.
+void KeepIndependent(const std::vector<int>& kept, std::size_t un, vx::CLargeArray& R, IterationPair& p, int& q,
+                     std::size_t& nq, BucklingResult& res) {
+    const std::size_t nk = kept.size();
+    std::vector<double> a(nk * nk), b(nk * nk);
+    for (std::size_t j = 0; j < nk; ++j)
+        for (std::size_t i = j; i < nk; ++i) {
+            a[j * nk + i] = p.A[static_cast<std::size_t>(kept[j]) * nq + static_cast<std::size_t>(kept[i])];
+            b[j * nk + i] = p.B[static_cast<std::size_t>(kept[j]) * nq + static_cast<std::size_t>(kept[i])];
+        }
+    // The kept columns move to the front, in place (kept[j] ≥ j).
+    for (std::size_t j = 0; j < nk; ++j)
+        if (static_cast<std::size_t>(kept[j]) != j)
+            std::copy_n(R.begin() + static_cast<std::size_t>(kept[j]) * un, un, R.begin() + j * un);
+    p.A = std::move(a);
+    p.B = std::move(b);
+    q = static_cast<int>(nk);
+    nq = nk;
+    res.vectors = q;
+    p.Z.assign(nq * nq, 0.0);
+    p.mu.assign(nq, 0.0);
+    p.lambda.assign(nq, 0.0);
+    p.previous.resize(nq);
+}
+
+// The factors λ = 1/(μ − s) of the solved pair in their order (invariant 4), and the new vectors
+// R(:, k) = Σ_j R(:, j)·z(j, order(k)), made in X as scratch and swapped into R.
+void OrderAndRecombine(IterationPair& p, double s, int n, int q, vx::CLargeArray& R, vx::CLargeArray& X) {
+    const std::size_t nq = static_cast<std::size_t>(q);
+    for (int i = 0; i < q; ++i) {
+        const double d = p.mu[static_cast<std::size_t>(i)] - s;
+        // A vector that G does not reach has no finite factor: it goes behind every other.
+        p.lambda[static_cast<std::size_t>(i)] = d != 0.0 ? 1.0 / d : DBL_MAX;
+    }
+    const std::vector<int> order = OrderFactors(p.lambda);
+    std::vector<double> zo(nq * nq);
+    for (std::size_t j = 0; j < nq; ++j)
+        for (std::size_t k = 0; k < nq; ++k) zo[j * nq + k] = p.Z[j * nq + static_cast<std::size_t>(order[k])];
+    RecombineBlock(R.data(), n, q, zo.data(), q, X.data());
+    std::swap(R, X);
+    std::vector<double> ordered(nq);
+    for (int k = 0; k < q; ++k)
+        ordered[static_cast<std::size_t>(k)] = p.lambda[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
+    p.lambda = ordered;
+}
+
+// The state after an iteration (invariant 5): 1 when none of the first P factors moved beyond the
+// tolerance since the previous iteration (measured against the factor's magnitude, so that a
+// negative factor is judged too); else 0 with these factors kept for the next, or 2 with the modes
+// (from 1) still moving listed when the iterations are used up.
+int StateAfter(IterationPair& p, int P, int q, const BucklingLimits& lim, BucklingResult& res) {
+    std::vector<int> moving;
+    for (int i = 0; i < std::min(P, q); ++i) {
+        const double l = p.lambda[static_cast<std::size_t>(i)];
+        const double change = std::fabs(l - p.previous[static_cast<std::size_t>(i)]) / std::fabs(l);
+        if (!(change <= lim.tolerance)) moving.push_back(i + 1);
+    }
+    if (moving.empty()) return 1;
+    if (res.iterations < lim.maxIterations) {
+        p.previous = p.lambda;
+        return 0;
+    }
+    res.unconverged = moving;
+    return 2;
+}
+
+// 9. Shapes: +1 at the largest component (the first on equal magnitudes), small ones 0.
+void StoreShapes(const vx::CLargeArray& R, int n, int P, int stored, BucklingResult& res) {
+    const std::size_t un = static_cast<std::size_t>(n);
+    res.shapes.assign(un * static_cast<std::size_t>(P), 0.0);
+    for (int j = 0; j < stored; ++j) {
+        auto in = [&](int e) { return R[static_cast<std::size_t>(j) * un + static_cast<std::size_t>(e)]; };
+        int k = 0;
+        for (int i = 1; i < n; ++i)
+            if (std::fabs(in(i)) > std::fabs(in(k))) k = i;
+        double* out = res.shapes.data() + static_cast<std::size_t>(j) * un;
+        const double big = in(k);
+        for (int i = 0; i < n; ++i) {
+            const double v = big != 0.0 ? in(i) / big : 0.0;
+            out[i] = std::fabs(v) <= 1e-5 ? 0.0 : v;
+        }
+    }
+}
+
+// The blocks of n·q values each, zeros, and the terms of G; false when the memory is not there.
+bool MakeBlocks(BucklingBlocks* blocks, std::size_t size, const double* G, int n, int w, std::vector<GEntry>& g) {
+    try {
+        blocks->r.Assign(size, 0.0);
+        blocks->x.Assign(size, 0.0);
+        blocks->gx.Assign(size, 0.0);
+        g = NonZeros(G, n, w);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+// 6. The factor of K, checked (invariant 2); false, with the failure and its note, when refused.
+bool FactorK(CBandSolver& K, const std::vector<double>& diagonal, const BucklingLimits& lim, BucklingResult& res) {
+    K.Factor();
+    res.failure = CheckFactor(K, diagonal, lim);
+    if (res.failure == BucklingFailure::MultiplierGrowth) res.notes.push_back({BucklingNote::MultiplierGrowth});
+    if (res.failure == BucklingFailure::NotPositiveDefinite) res.notes.push_back({BucklingNote::NotPositiveDefinite});
+    return res.failure == BucklingFailure::None;
+}
+
+// 10. Missing, negative and unconfirmed factors (invariant 6).
+void CheckFactors(CBandSolver& K, const std::vector<GEntry>& g, const vx::CLargeArray& R,
+                  const std::vector<double>& lambda, int P, int stored, const ShiftedAssembler& assemble,
+                  const BucklingLimits& lim, BucklingResult& res) {
+    double largest = 0.0, magnitude = 0.0;
+    for (int i = 0; i < stored; ++i) {
+        const double l = lambda[static_cast<std::size_t>(i)];
+        if (l > 0.0 && l < DBL_MAX) {
+            ++res.positive;
+            largest = std::max(largest, l);
+        }
+        if (l < DBL_MAX) magnitude = std::max(magnitude, std::fabs(l));
+    }
+    if (res.positive < P) res.notes.push_back({BucklingNote::FewPositive, res.positive});
+    if (!assemble) return;
+    ConfirmShapes(K, g, R, lambda, stored, assemble, lim, res);
+    double sigma = lim.sturmMargin * largest;
+    if (res.positive < P) sigma = std::max(sigma, lim.farSturmFactor * magnitude);
+    if (sigma > 0.0) {
+        const int missing = CountMissingFactors(K, assemble, sigma, lambda, &res.sturmCount);
+        if (missing > 0) {
+            res.missing = missing;
+            res.notes.push_back({BucklingNote::MissingModes, missing});
+        }
+    }
+}
+
+}  // namespace
+
+// The steps, in order: 1. the starting weights (StartingWeights); 2. the number of vectors;
+// 3. the starting vectors (StartingVectors); 4. the terms of G; 5. the shift (StartingShift);
+// 6. the factor of K (FactorK); 7. the iterations, each solving with the factor, projecting,
+// dropping dependent vectors (KeepIndependent), solving the shifted pair (SolvePairWithRetries) and
+// recombining the vectors in the order of their factors (OrderAndRecombine) until the factors stop
+// moving (StateAfter); 8. the final iteration; 9. the shapes (StoreShapes); 10. the check of the
+// factors found (CheckFactors).
+BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int vectors, const ShiftedAssembler& assemble,
+                                  BucklingBlocks* blocks, const BucklingLimits& lim,
+                                  const ProjectedPairSolver& pairIn) {
+    BucklingResult res;
+    const ProjectedPairSolver pair = pairIn ? pairIn : ProjectedPairSolver(SolveBucklingPair);
+    const int n = K.Equations();
+    const int w = K.BandWidth();
+    const std::size_t un = static_cast<std::size_t>(n);
+    P = std::max(P, 0);
+
+    std::vector<double> weight(un, 0.0), diagonal(un, 0.0);
+    StartingWeights(K, G, lim, weight, diagonal);
     // 2. The number of vectors.
     const int weighted =
         static_cast<int>(std::count_if(weight.begin(), weight.end(), [](double v) { return v != 0.0; }));
@@ -278,170 +466,51 @@ BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int ve
     vx::CLargeArray& X = blocks->x;
     vx::CLargeArray& GX = blocks->gx;
     std::vector<GEntry> g;
-    try {
-        R.Assign(un * nq, 0.0);
-        X.Assign(un * nq, 0.0);
-        GX.Assign(un * nq, 0.0);
-        g = NonZeros(G, n, w);
-    } catch (const std::bad_alloc&) {
+    if (!MakeBlocks(blocks, un * nq, G, n, w, g)) {
         res.failure = BucklingFailure::NoMemory;
         return res;
     }
-
-    // 3. Starting vectors: the weights, then unit vectors at the largest weights (the later
-    // equation wins on equal magnitudes).
-    std::copy(weight.begin(), weight.end(), R.begin());
-    for (int j = 1; j < q; ++j) {
-        int k = 0;
-        for (int i = 0; i < n; ++i)
-            if (std::fabs(weight[static_cast<std::size_t>(i)]) >= std::fabs(weight[static_cast<std::size_t>(k)])) k = i;
-        R[static_cast<std::size_t>(j) * un + static_cast<std::size_t>(k)] = 1.0;
-        weight[static_cast<std::size_t>(k)] = 0.0;
-    }
+    StartingVectors(weight, n, q, R);
     res.startingVectors = StartingVectorText(R.data(), n, q);
+    double s = StartingShift(K, G, R, q);
 
-    // 5. The shift from the starting vectors.
-    double s = 0.0;
-    {
-        std::vector<double> kx(un), gx(un);
-        for (int j = 0; j < q; ++j) {
-            const double* x = R.data() + static_cast<std::size_t>(j) * un;
-            BandMultiply(K.Band(), n, w, x, kx.data());
-            BandMultiply(G, n, w, x, gx.data());
-            const double xkx = Dot(x, kx.data(), n);
-            if (xkx != 0.0) s = std::max(s, -Dot(x, gx.data(), n) / xkx);
-        }
-    }
-
-    // 6. The factor of K.
-    K.Factor();
-    res.failure = CheckFactor(K, diagonal, lim);
-    if (res.failure == BucklingFailure::MultiplierGrowth) res.notes.push_back({BucklingNote::MultiplierGrowth});
-    if (res.failure == BucklingFailure::NotPositiveDefinite) res.notes.push_back({BucklingNote::NotPositiveDefinite});
-    if (res.failure != BucklingFailure::None) return res;
+    if (!FactorK(K, diagonal, lim, res)) return res;
 
     // 7. Iterations.
-    std::vector<double> A(nq * nq), B(nq * nq), Z(nq * nq), mu(nq), lambda(nq), previous(nq, 0.0);
+    IterationPair p{std::vector<double>(nq * nq), std::vector<double>(nq * nq), std::vector<double>(nq * nq),
+                    std::vector<double>(nq),      std::vector<double>(nq),      std::vector<double>(nq, 0.0)};
     int state = 0;
     for (;;) {
         ++res.iterations;
         // X = K⁻¹R; the projection of K is RᵀK⁻¹R = XᵀKX.
         std::copy(R.begin(), R.begin() + un * nq, X.begin());
         K.Solve(X.data(), q, un);
-        ProjectBlock(X.data(), R.data(), n, q, B.data());
+        ProjectBlock(X.data(), R.data(), n, q, p.B.data());
         // The projection of G, and G·X for the next iteration while iterating.
         MultiplyColumns(g, X.data(), n, q, GX.data());
-        ProjectBlock(GX.data(), X.data(), n, q, A.data());
+        ProjectBlock(GX.data(), X.data(), n, q, p.A.data());
         std::swap(R, state == 0 ? GX : X);
-        // Vectors that have become dependent are dropped, and the pair with them.
-        const std::vector<int> kept = IndependentVectors(B, q, nq, kDependentVector);
-        if (static_cast<int>(kept.size()) < q) {
-            const std::size_t nk = kept.size();
-            std::vector<double> a(nk * nk), b(nk * nk);
-            for (std::size_t j = 0; j < nk; ++j)
-                for (std::size_t i = j; i < nk; ++i) {
-                    a[j * nk + i] = A[static_cast<std::size_t>(kept[j]) * nq + static_cast<std::size_t>(kept[i])];
-                    b[j * nk + i] = B[static_cast<std::size_t>(kept[j]) * nq + static_cast<std::size_t>(kept[i])];
-                }
-            // The kept columns move to the front, in place (kept[j] ≥ j).
-            for (std::size_t j = 0; j < nk; ++j)
-                if (static_cast<std::size_t>(kept[j]) != j)
-                    std::copy_n(R.begin() + static_cast<std::size_t>(kept[j]) * un, un, R.begin() + j * un);
-            A = std::move(a);
-            B = std::move(b);
-            q = static_cast<int>(nk);
-            nq = nk;
-            res.vectors = q;
-            Z.assign(nq * nq, 0.0);
-            mu.assign(nq, 0.0);
-            lambda.assign(nq, 0.0);
-            previous.resize(nq);
-        }
+        const std::vector<int> kept = IndependentVectors(p.B, q, nq, kDependentVector);
+        if (static_cast<int>(kept.size()) < q) KeepIndependent(kept, un, R, p, q, nq, res);
         // Inverted and shifted: (XᵀGX + s·XᵀKX)·z = μ·XᵀKX·z.
         for (int j = 0; j < q; ++j)
-            for (int i = j; i < q; ++i) A[j * nq + i] += s * B[j * nq + i];
-        if (!SolvePairWithRetries(q, A, B, Z, mu, s, lim, pair, res)) {
+            for (int i = j; i < q; ++i) p.A[j * nq + i] += s * p.B[j * nq + i];
+        if (!SolvePairWithRetries(q, p.A, p.B, p.Z, p.mu, s, lim, pair, res)) {
             res.failure = BucklingFailure::NoPairSolution;
             res.shift = s;
             return res;
         }
-        for (int i = 0; i < q; ++i) {
-            const double d = mu[static_cast<std::size_t>(i)] - s;
-            // A vector that G does not reach has no finite factor: it goes behind every other.
-            lambda[static_cast<std::size_t>(i)] = d != 0.0 ? 1.0 / d : DBL_MAX;
-        }
-        const std::vector<int> order = OrderFactors(lambda);
-        // New vectors R(:, k) = Σ_j R(:, j)·z(j, order(k)), into X as scratch.
-        std::vector<double> zo(nq * nq);
-        for (std::size_t j = 0; j < nq; ++j)
-            for (std::size_t k = 0; k < nq; ++k) zo[j * nq + k] = Z[j * nq + static_cast<std::size_t>(order[k])];
-        RecombineBlock(R.data(), n, q, zo.data(), q, X.data());
-        std::swap(R, X);
-        std::vector<double> ordered(nq);
-        for (int k = 0; k < q; ++k)
-            ordered[static_cast<std::size_t>(k)] = lambda[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
-        lambda = ordered;
+        OrderAndRecombine(p, s, n, q, R, X);
         if (state != 0) break;
-        // Convergence of the first P factors against the previous iteration.
-        std::vector<int> moving;
-        for (int i = 0; i < std::min(P, q); ++i) {
-            const double l = lambda[static_cast<std::size_t>(i)];
-            // Measured against the factor's magnitude, so that a negative factor is judged too.
-            const double change = std::fabs(l - previous[static_cast<std::size_t>(i)]) / std::fabs(l);
-            if (!(change <= lim.tolerance)) moving.push_back(i + 1);
-        }
-        if (moving.empty()) {
-            state = 1;
-        } else if (res.iterations < lim.maxIterations) {
-            previous = lambda;
-        } else {
-            state = 2;
-            res.unconverged = moving;
-        }
+        state = StateAfter(p, P, q, lim, res);
     }
     res.converged = state == 1;
     res.shift = s;
-    res.factors = lambda;
+    res.factors = p.lambda;
     for (int mode : res.unconverged) res.notes.push_back({BucklingNote::NoConvergence, lim.maxIterations, mode});
 
-    // 9. Shapes: +1 at the largest component (the first on equal magnitudes), small ones 0.
     const int stored = std::min(P, q);
-    res.shapes.assign(un * static_cast<std::size_t>(P), 0.0);
-    for (int j = 0; j < stored; ++j) {
-        auto in = [&](int e) { return R[static_cast<std::size_t>(j) * un + static_cast<std::size_t>(e)]; };
-        int k = 0;
-        for (int i = 1; i < n; ++i)
-            if (std::fabs(in(i)) > std::fabs(in(k))) k = i;
-        double* out = res.shapes.data() + static_cast<std::size_t>(j) * un;
-        const double big = in(k);
-        for (int i = 0; i < n; ++i) {
-            const double v = big != 0.0 ? in(i) / big : 0.0;
-            out[i] = std::fabs(v) <= 1e-5 ? 0.0 : v;
-        }
-    }
-
-    // Missing, negative and unconfirmed factors.
-    double largest = 0.0, magnitude = 0.0;
-    for (int i = 0; i < stored; ++i) {
-        const double l = lambda[static_cast<std::size_t>(i)];
-        if (l > 0.0 && l < DBL_MAX) {
-            ++res.positive;
-            largest = std::max(largest, l);
-        }
-        if (l < DBL_MAX) magnitude = std::max(magnitude, std::fabs(l));
-    }
-    if (res.positive < P) res.notes.push_back({BucklingNote::FewPositive, res.positive});
-    if (assemble) {
-        ConfirmShapes(K, g, R, lambda, stored, assemble, lim, res);
-        double sigma = lim.sturmMargin * largest;
-        if (res.positive < P) sigma = std::max(sigma, lim.farSturmFactor * magnitude);
-        if (sigma > 0.0) {
-            const int missing = CountMissingFactors(K, assemble, sigma, lambda, &res.sturmCount);
-            if (missing > 0) {
-                res.missing = missing;
-                res.notes.push_back({BucklingNote::MissingModes, missing});
-            }
-        }
-    }
+    StoreShapes(R, n, P, stored, res);
+    CheckFactors(K, g, R, p.lambda, P, stored, assemble, lim, res);
     return res;
 }

@@ -485,57 +485,62 @@ SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, in
 
 namespace {
 
-SubspaceResult Solve(CBandSolver* k, const vx::CLargeArray& band, const std::vector<double>& mass, int modes,
-                     int blockCount, int blockSize, const SubspaceLimits& limits, int extra, bool earlyCheck,
-                     bool allRandom, bool mayShift, Blocks* blocks, bool* stoppedEarly, bool* shifted) {
-    SubspaceResult res;
-    *stoppedEarly = false;
-    *shifted = false;
-    const int n = k->Equations(), w = k->BandWidth();
-    // A recovery starts again from the assembled matrix.
-    if (extra > 0) k->Load(band.data());
+// What the iterations of one solution share: the projected matrices and their solution (q × q),
+// the values of this and the previous iteration with their relative changes, the shift σ with
+// the shifts tried (invariant 10) and the early checks still to come (invariant 8).
+struct Iteration {
+    std::vector<double> ks, ms, qm, lam, prev, rtolv;
+    double shift = 0.0;
+    bool shiftTried = false, lastShiftTried = false;
+    int earlyChecks = 0;
+};
+
+// 1. Sizes: the equations with a mass and the vectors q (written into res); false, with the
+// failure set, when no mode is asked, nothing has a mass or more modes are asked than masses allow.
+bool Sizes(const std::vector<double>& mass, int n, int modes, int extra, SubspaceResult& res, int& nmass, int& q) {
     if (modes < 1) {
         res.failure = SubspaceFailure::NoModes;
-        return res;
+        return false;
     }
-    int nmass = 0;
+    nmass = 0;
     for (int i = 0; i < n; ++i)
         if (mass[static_cast<size_t>(i)] != 0.0) ++nmass;
     res.massEquations = nmass;
     if (nmass == 0) {
         res.failure = SubspaceFailure::NoMass;
-        return res;
+        return false;
     }
     if (modes > nmass) {
         res.failure = SubspaceFailure::TooManyModes;
-        return res;
+        return false;
     }
     // With fewer masses than vectors the space of finite eigenvalues is smaller than q: more
     // vectors would only make the projected mass singular.
-    int q = std::min(SubspaceSize(modes) + extra, nmass);
+    q = std::min(SubspaceSize(modes) + extra, nmass);
     res.q = q;
     res.wanted = modes;
-    // Columns from `firstRandom` on are random; the unit vectors fill the columns before them.
-    const int randomColumns = allRandom ? q - 1 : std::max(0, std::min(q - 1, extra + (limits.randomStart ? 1 : 0)));
-    const int firstRandom = q - randomColumns;
+    return true;
+}
 
+// 2. The starting right-hand sides Y = M·X of q columns: the mass diagonal, unit vectors at the
+// picked rows up to column `firstRandom`, M times random vectors from there (Y, X̄ and Ȳ sized
+// here; only Y starts from zeros). False, with the failure set, when memory or rows are short.
+bool StartVectors(const CBandSolver& k, const std::vector<double>& mass, int n, int q, int firstRandom, int blockCount,
+                  int blockSize, RandomSequence& random, Blocks* blocks, SubspaceResult& res) {
     vx::CLargeArray& y = blocks->y;
-    vx::CLargeArray& xb = blocks->xb;
-    vx::CLargeArray& yb = blocks->yb;
     try {
         // X̄ and Ȳ are written whole before they are read: only Y starts from zeros.
         y.Assign(static_cast<size_t>(n) * q, 0.0);
-        xb.Resize(static_cast<size_t>(n) * q);
-        yb.Resize(static_cast<size_t>(n) * q);
+        blocks->xb.Resize(static_cast<size_t>(n) * q);
+        blocks->yb.Resize(static_cast<size_t>(n) * q);
     } catch (const std::bad_alloc&) {
         res.failure = SubspaceFailure::Memory;
-        return res;
+        return false;
     }
-
     std::vector<double> ratio(static_cast<size_t>(n), 0.0);
     double largestRatio = 0.0;
     for (int i = 0; i < n; ++i) {
-        const double d = k->Row(i)[0];
+        const double d = k.Row(i)[0];
         ratio[static_cast<size_t>(i)] = d != 0.0 ? mass[static_cast<size_t>(i)] / d : 0.0;
         largestRatio = std::max(largestRatio, ratio[static_cast<size_t>(i)]);
     }
@@ -544,16 +549,21 @@ SubspaceResult Solve(CBandSolver* k, const vx::CLargeArray& band, const std::vec
     std::vector<int> rows;
     if (!PickStartRows(ratio, blockCount, blockSize, firstRandom - 1, &rows)) {
         res.failure = SubspaceFailure::StartVectors;
-        return res;
+        return false;
     }
     for (int i = 0; i < n; ++i) y[static_cast<size_t>(i)] = mass[static_cast<size_t>(i)];
     for (int j = 0; j < firstRandom - 1; ++j) y[static_cast<size_t>(j + 1) * n + rows[static_cast<size_t>(j)]] = 1.0;
-    RandomSequence random;
     for (int j = firstRandom; j < q; ++j)
         for (int i = 0; i < n; ++i)
             if (mass[static_cast<size_t>(i)] != 0.0)
                 y[static_cast<size_t>(j) * n + i] = mass[static_cast<size_t>(i)] * random.Next();
+    return true;
+}
 
+// 3. K factored once; false, with the failure set, at a zero pivot (below kRelativeZeroPivot of
+// its diagonal).
+bool FactorOnce(CBandSolver* k, const vx::CLargeArray& band, SubspaceResult& res) {
+    const int n = k->Equations(), w = k->BandWidth();
     const auto t0 = std::chrono::steady_clock::now();
     const BandPivots& pivots = k->Factor();
     res.factorSeconds = SecondsSince(t0);
@@ -562,142 +572,193 @@ SubspaceResult Solve(CBandSolver* k, const vx::CLargeArray& band, const std::vec
     for (int i = 0; i < n && res.zeroPivot == 0; ++i)
         if (std::fabs(k->Row(i)[0]) < kRelativeZeroPivot * std::fabs(band[static_cast<size_t>(i) * w]))
             res.zeroPivot = i + 1;
-    if (res.zeroPivot != 0) {
-        res.failure = SubspaceFailure::ZeroPivot;
-        return res;
+    if (res.zeroPivot == 0) return true;
+    res.failure = SubspaceFailure::ZeroPivot;
+    return false;
+}
+
+// 4. The Ritz pairs of iteration `it`: X̄ = K⁻¹·Y, K* and M* projected (the columns conditioned,
+// σ·M* added back under a shift), K*·Q = λ·M*·Q solved, Q scaled to M-orthonormal vectors and λ
+// sorted ascending with Q's columns; then the changes of λ. False, with the failure set, when the
+// projected solution fails, a projected mass or an eigenvalue is not positive.
+bool RitzPairs(CBandSolver* k, const std::vector<double>& mass, int n, int& q, int modes, int it,
+               const SubspaceLimits& limits, RandomSequence& random, Blocks* blocks, Iteration& t,
+               SubspaceResult& res) {
+    vx::CLargeArray& y = blocks->y;
+    vx::CLargeArray& xb = blocks->xb;
+    vx::CLargeArray& yb = blocks->yb;
+    k->Solve(y.data(), xb.data(), q, static_cast<size_t>(n));
+    ProjectBlock(xb.data(), y.data(), n, q, t.ks.data());
+    for (int j = 0; j < q; ++j)
+        for (int i = 0; i < n; ++i)
+            yb[static_cast<size_t>(j) * n + i] = xb[static_cast<size_t>(j) * n + i] * mass[static_cast<size_t>(i)];
+    ProjectBlock(xb.data(), yb.data(), n, q, t.ms.data());
+    q = ConditionColumns(*k, mass, n, q, modes, it == 1, &random, blocks, t.ks.data(), t.ms.data());
+    res.q = q;
+    // Solved with K − σ·M, X̄ᵀ·Y is X̄ᵀ·(K − σ·M)·X̄: σ·M* added back gives K* = X̄ᵀ·K·X̄.
+    if (t.shift != 0.0)
+        for (size_t e = 0; e < static_cast<size_t>(q) * q; ++e) t.ks[e] += t.shift * t.ms[e];
+    res.jacobi = SolveGenJacobi(q, t.ks.data(), t.ms.data(), t.qm.data(), t.lam.data(), limits.jacobiTolerance,
+                                limits.jacobiSweeps);
+    if (res.jacobi.status != GenJacobiStatus::Ok) {
+        res.failure = SubspaceFailure::Jacobi;
+        return false;
     }
-
-    // Early checks still to come (invariant 8): at the first settled value, then at half of them;
-    // random vectors reach every mode, so after them only the second is worth its factorisation.
-    int earlyChecks = earlyCheck ? (allRandom ? 1 : 2) : 0;
-    // The shift σ of the iteration (invariant 10): 0 until half of the wanted values have settled.
-    double shift = 0.0;
-    bool shiftTried = false, lastShiftTried = false;
-    const size_t qq = static_cast<size_t>(q) * q;
-    std::vector<double> ks(qq), ms(qq), qm(qq), lam(q), prev(q, 0.0), rtolv(q, 1.0);
-    for (int it = 1; it <= limits.maxIterations; ++it) {
-        res.iterations = it;
-        k->Solve(y.data(), xb.data(), q, static_cast<size_t>(n));
-        ProjectBlock(xb.data(), y.data(), n, q, ks.data());
-        for (int j = 0; j < q; ++j)
-            for (int i = 0; i < n; ++i)
-                yb[static_cast<size_t>(j) * n + i] = xb[static_cast<size_t>(j) * n + i] * mass[static_cast<size_t>(i)];
-        ProjectBlock(xb.data(), yb.data(), n, q, ms.data());
-        q = ConditionColumns(*k, mass, n, q, modes, it == 1, &random, blocks, ks.data(), ms.data());
-        res.q = q;
-        // Solved with K − σ·M, X̄ᵀ·Y is X̄ᵀ·(K − σ·M)·X̄: σ·M* added back gives K* = X̄ᵀ·K·X̄.
-        if (shift != 0.0)
-            for (size_t e = 0; e < static_cast<size_t>(q) * q; ++e) ks[e] += shift * ms[e];
-
-        res.jacobi =
-            SolveGenJacobi(q, ks.data(), ms.data(), qm.data(), lam.data(), limits.jacobiTolerance, limits.jacobiSweeps);
-        if (res.jacobi.status != GenJacobiStatus::Ok) {
-            res.failure = SubspaceFailure::Jacobi;
-            return res;
+    for (int j = 0; j < q; ++j)
+        if (!(t.ms[static_cast<size_t>(j) * q + j] > 0.0)) {
+            res.failure = SubspaceFailure::ProjectedMass;
+            return false;
         }
-        for (int j = 0; j < q; ++j)
-            if (!(ms[static_cast<size_t>(j) * q + j] > 0.0)) {
-                res.failure = SubspaceFailure::ProjectedMass;
-                return res;
-            }
-        ScaleColumns(q, ms.data(), qm.data(), ColumnScale::Divide);
-        for (bool swapped = true; swapped;) {
-            swapped = false;
-            for (int i = 0; i + 1 < q; ++i) {
-                if (!(lam[i] > lam[i + 1])) continue;
-                std::swap(lam[i], lam[i + 1]);
-                std::swap(ms[static_cast<size_t>(i) * q + i], ms[static_cast<size_t>(i + 1) * q + i + 1]);
-                for (int r = 0; r < q; ++r)
-                    std::swap(qm[static_cast<size_t>(r) * q + i], qm[static_cast<size_t>(r) * q + i + 1]);
-                swapped = true;
-            }
+    ScaleColumns(q, t.ms.data(), t.qm.data(), ColumnScale::Divide);
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        for (int i = 0; i + 1 < q; ++i) {
+            if (!(t.lam[i] > t.lam[i + 1])) continue;
+            std::swap(t.lam[i], t.lam[i + 1]);
+            std::swap(t.ms[static_cast<size_t>(i) * q + i], t.ms[static_cast<size_t>(i + 1) * q + i + 1]);
+            for (int r = 0; r < q; ++r)
+                std::swap(t.qm[static_cast<size_t>(r) * q + i], t.qm[static_cast<size_t>(r) * q + i + 1]);
+            swapped = true;
         }
-        for (int i = 0; i < q; ++i)
-            if (!(lam[i] > 0.0)) {
-                res.failure = SubspaceFailure::Eigenvalue;
-                return res;
-            }
-        for (int i = 0; i < q; ++i) rtolv[i] = std::fabs(prev[i] - lam[i]) / lam[i];
-        for (int i = 0; i < res.wanted; ++i)
-            if (lam[i] >= limits.upperBound) {
-                if (rtolv[i] <= limits.tolerance) res.wanted = i + 1;
-                break;
-            }
-        bool converged = it > 1;
-        for (int i = 0; i < res.wanted && converged; ++i) converged = rtolv[i] <= limits.tolerance;
-        if (!converged && it > 1 && it < limits.maxIterations && q < nmass) {
-            int settled = 0;
-            while (settled < res.wanted && rtolv[settled] <= limits.tolerance) ++settled;
-            const bool half = 2 * settled >= res.wanted;
-            const bool check = earlyChecks > 0 && (half || (earlyChecks == 2 && settled >= 1));
-            if (check) earlyChecks = half ? 0 : 1;
-            bool tryShift = half && mayShift && !shiftTried;
-            if (tryShift) shiftTried = true;
-            // A shift that could not be kept is not worth a factorisation of its own.
-            if (tryShift && !check && !MayShift(lam, q, res.wanted, settled - 1)) tryShift = false;
-            if (check || tryShift) {
-                const SturmResult sturm = CheckSturm(k, band.data(), mass, lam, rtolv, limits.tolerance);
-                if (check && !sturm.noRoot && sturm.zeroPivot == 0 && sturm.missing > 0) {
-                    res.lambda = lam;
-                    res.rtolv = rtolv;
-                    res.sturm = sturm;
-                    *stoppedEarly = true;
-                    return res;
-                }
-                if (tryShift && ShiftKeepsLowest(*k, band.data(), mass, sturm, lam, q, res.wanted)) {
-                    shift = sturm.shift;
-                    *shifted = true;
-                } else {
-                    FactorShifted(k, band.data(), mass, shift);
-                }
-            }
-        }
-        const bool valuesSettled = converged;
-        // The last shift (invariant 10) needs every shape's residual.
-        const bool lastShift = valuesSettled && mayShift && q < nmass && !lastShiftTried;
-        if (converged || it == limits.maxIterations) {
-            ShapeResiduals(band.data(), k->BandWidth(), mass, n, q, xb.data(), qm.data(), lam.data(), res.wanted,
-                           limits.shapeTolerance, it == limits.maxIterations || lastShift, blocks,
-                           &res.shapeResiduals);
-            for (int i = 0; i < res.wanted && converged; ++i)
-                if (!(res.shapeResiduals[static_cast<size_t>(i)] <= limits.shapeTolerance)) converged = false;
-        }
-        prev = lam;
-        if (converged || it == limits.maxIterations) break;
-        // Every wanted value has settled, only shapes are still off: a shift among them.
-        if (lastShift) {
-            lastShiftTried = true;
-            const double sigma = LastShift(lam, res.shapeResiduals, q, res.wanted, limits.shapeTolerance, shift);
-            if (sigma > 0.0) {
-                FactorShifted(k, band.data(), mass, sigma);
-                if (PivotsSound(*k, band.data(), mass, sigma)) {
-                    shift = sigma;
-                    *shifted = true;
-                } else {
-                    FactorShifted(k, band.data(), mass, shift);
-                }
-            }
-        }
-        RecombineBlock(yb.data(), n, q, qm.data(), q, y.data());
     }
+    for (int i = 0; i < q; ++i)
+        if (!(t.lam[i] > 0.0)) {
+            res.failure = SubspaceFailure::Eigenvalue;
+            return false;
+        }
+    for (int i = 0; i < q; ++i) t.rtolv[i] = std::fabs(t.prev[i] - t.lam[i]) / t.lam[i];
+    return true;
+}
 
-    res.lambda = lam;
-    res.rtolv = rtolv;
+// 8 and 10. In the middle of the iteration: an early Sturm check (invariant 8) at the first
+// settled value and at half of them, and the shift taken at half of them (invariant 10). True when
+// the check found modes missing and ends the solution (res then holds the values and the count).
+bool CheckOrShift(CBandSolver* k, const vx::CLargeArray& band, const std::vector<double>& mass, int q, bool mayShift,
+                  const SubspaceLimits& limits, Iteration& t, SubspaceResult& res, bool* shifted) {
+    int settled = 0;
+    while (settled < res.wanted && t.rtolv[settled] <= limits.tolerance) ++settled;
+    const bool half = 2 * settled >= res.wanted;
+    const bool check = t.earlyChecks > 0 && (half || (t.earlyChecks == 2 && settled >= 1));
+    if (check) t.earlyChecks = half ? 0 : 1;
+    bool tryShift = half && mayShift && !t.shiftTried;
+    if (tryShift) t.shiftTried = true;
+    // A shift that could not be kept is not worth a factorisation of its own.
+    if (tryShift && !check && !MayShift(t.lam, q, res.wanted, settled - 1)) tryShift = false;
+    if (!check && !tryShift) return false;
+    const SturmResult sturm = CheckSturm(k, band.data(), mass, t.lam, t.rtolv, limits.tolerance);
+    if (check && !sturm.noRoot && sturm.zeroPivot == 0 && sturm.missing > 0) {
+        res.lambda = t.lam;
+        res.rtolv = t.rtolv;
+        res.sturm = sturm;
+        return true;
+    }
+    if (tryShift && ShiftKeepsLowest(*k, band.data(), mass, sturm, t.lam, q, res.wanted)) {
+        t.shift = sturm.shift;
+        *shifted = true;
+    } else {
+        FactorShifted(k, band.data(), mass, t.shift);
+    }
+    return false;
+}
+
+// 10. Every wanted value has settled, only shapes are still off: a shift among them (LastShift),
+// kept when its pivots are sound, else the operator factored again as it was.
+void TakeLastShift(CBandSolver* k, const vx::CLargeArray& band, const std::vector<double>& mass, int q,
+                   const SubspaceLimits& limits, Iteration& t, const SubspaceResult& res, bool* shifted) {
+    t.lastShiftTried = true;
+    const double sigma = LastShift(t.lam, res.shapeResiduals, q, res.wanted, limits.shapeTolerance, t.shift);
+    if (!(sigma > 0.0)) return;
+    FactorShifted(k, band.data(), mass, sigma);
+    if (PivotsSound(*k, band.data(), mass, sigma)) {
+        t.shift = sigma;
+        *shifted = true;
+    } else {
+        FactorShifted(k, band.data(), mass, t.shift);
+    }
+}
+
+// 5 and 6. Acceptance: the modes not converged listed, the vectors X = X̄·Q of the wanted modes
+// (where Y was: its last right-hand sides are read no more, and the result takes its memory
+// instead of fresh pages; a recovery after this solution allocates Y again), and the Sturm check.
+void Accept(CBandSolver* k, const vx::CLargeArray& band, const std::vector<double>& mass, int n, int q,
+            const SubspaceLimits& limits, const Iteration& t, Blocks* blocks, SubspaceResult& res) {
+    res.lambda = t.lam;
+    res.rtolv = t.rtolv;
     for (int i = 0; i < res.wanted; ++i)
-        if (rtolv[i] > limits.tolerance || !(res.shapeResiduals.size() > static_cast<size_t>(i) &&
-                                             res.shapeResiduals[static_cast<size_t>(i)] <= limits.shapeTolerance))
+        if (t.rtolv[i] > limits.tolerance || !(res.shapeResiduals.size() > static_cast<size_t>(i) &&
+                                               res.shapeResiduals[static_cast<size_t>(i)] <= limits.shapeTolerance))
             res.notConverged.push_back(i + 1);
-    // The vectors go where Y was: its last right-hand sides are read no more, and the result takes
-    // its memory instead of fresh pages (a recovery after this solution allocates Y again).
-    RecombineBlock(xb.data(), n, q, qm.data(), res.wanted, y.data());
+    vx::CLargeArray& y = blocks->y;
+    RecombineBlock(blocks->xb.data(), n, q, t.qm.data(), res.wanted, y.data());
     y.Resize(static_cast<size_t>(n) * res.wanted);
     res.vectors = std::move(y);
-
     res.sturm = CheckSturm(k, band.data(), mass, res.lambda, res.rtolv, limits.tolerance);
     if (res.sturm.noRoot)
         res.failure = SubspaceFailure::SturmNoRoot;
     else if (res.sturm.zeroPivot != 0)
         res.failure = SubspaceFailure::ShiftZeroPivot;
+}
+
+// The steps of one solution, as the file's head lists them: the sizes (Sizes), the starting
+// vectors (StartVectors), the factor (FactorOnce), the iterations, each of them the Ritz pairs
+// (RitzPairs), the convergence of the wanted values, the early check or shift (CheckOrShift), the
+// shapes (ShapeResiduals) and the last shift (TakeLastShift), and the acceptance (Accept).
+SubspaceResult Solve(CBandSolver* k, const vx::CLargeArray& band, const std::vector<double>& mass, int modes,
+                     int blockCount, int blockSize, const SubspaceLimits& limits, int extra, bool earlyCheck,
+                     bool allRandom, bool mayShift, Blocks* blocks, bool* stoppedEarly, bool* shifted) {
+    SubspaceResult res;
+    *stoppedEarly = false;
+    *shifted = false;
+    const int n = k->Equations();
+    // A recovery starts again from the assembled matrix.
+    if (extra > 0) k->Load(band.data());
+    int nmass = 0, q = 0;
+    if (!Sizes(mass, n, modes, extra, res, nmass, q)) return res;
+    // Columns from `firstRandom` on are random; the unit vectors fill the columns before them.
+    const int randomColumns = allRandom ? q - 1 : std::max(0, std::min(q - 1, extra + (limits.randomStart ? 1 : 0)));
+    const int firstRandom = q - randomColumns;
+    RandomSequence random;
+    if (!StartVectors(*k, mass, n, q, firstRandom, blockCount, blockSize, random, blocks, res)) return res;
+    if (!FactorOnce(k, band, res)) return res;
+
+    // Early checks still to come (invariant 8): at the first settled value, then at half of them;
+    // random vectors reach every mode, so after them only the second is worth its factorisation.
+    // The shift σ of the iteration (invariant 10) is 0 until half of the wanted values have settled.
+    const size_t qq = static_cast<size_t>(q) * q;
+    Iteration t{std::vector<double>(qq), std::vector<double>(qq),     std::vector<double>(qq),
+                std::vector<double>(q),  std::vector<double>(q, 0.0), std::vector<double>(q, 1.0)};
+    t.earlyChecks = earlyCheck ? (allRandom ? 1 : 2) : 0;
+    for (int it = 1; it <= limits.maxIterations; ++it) {
+        res.iterations = it;
+        if (!RitzPairs(k, mass, n, q, modes, it, limits, random, blocks, t, res)) return res;
+        for (int i = 0; i < res.wanted; ++i)
+            if (t.lam[i] >= limits.upperBound) {
+                if (t.rtolv[i] <= limits.tolerance) res.wanted = i + 1;
+                break;
+            }
+        bool converged = it > 1;
+        for (int i = 0; i < res.wanted && converged; ++i) converged = t.rtolv[i] <= limits.tolerance;
+        if (!converged && it > 1 && it < limits.maxIterations && q < nmass &&
+            CheckOrShift(k, band, mass, q, mayShift, limits, t, res, shifted)) {
+            *stoppedEarly = true;
+            return res;
+        }
+        const bool valuesSettled = converged;
+        // The last shift (invariant 10) needs every shape's residual.
+        const bool lastShift = valuesSettled && mayShift && q < nmass && !t.lastShiftTried;
+        if (converged || it == limits.maxIterations) {
+            ShapeResiduals(band.data(), k->BandWidth(), mass, n, q, blocks->xb.data(), t.qm.data(), t.lam.data(),
+                           res.wanted, limits.shapeTolerance, it == limits.maxIterations || lastShift, blocks,
+                           &res.shapeResiduals);
+            for (int i = 0; i < res.wanted && converged; ++i)
+                if (!(res.shapeResiduals[static_cast<size_t>(i)] <= limits.shapeTolerance)) converged = false;
+        }
+        t.prev = t.lam;
+        if (converged || it == limits.maxIterations) break;
+        if (lastShift) TakeLastShift(k, band, mass, q, limits, t, res, shifted);
+        RecombineBlock(blocks->yb.data(), n, q, t.qm.data(), q, blocks->y.data());
+    }
+    Accept(k, band, mass, n, q, limits, t, blocks, res);
     return res;
 }
 

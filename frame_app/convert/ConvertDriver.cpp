@@ -1,8 +1,11 @@
 // The driver's steps, in order:
 //  1. PrepareOldText: the file's bytes as the converter's Windows-1252 text with "\r\n" line ends;
 //     a character outside the code page stops here and nothing is converted.
-//  2. Every reader of kOrder: the cursor at 0 (SetText), then the reader.
-//  3. The recalculation after input (RecalcAfterInput), as after a command file.
+//  2. The text is scanned for its commands once (SetText, then WarnLinesNotRead, which warns of
+//     every line that is no command: no group reads it).
+//  3. Every reader of kOrder over the commands of that scan: the cursor at 0 (Rewind), then the
+//     reader.
+//  4. The recalculation after input (RecalcAfterInput), as after a command file.
 #include "frame_app/convert/ConvertDriver.h"
 
 #include <iterator>
@@ -134,9 +137,10 @@ int ConvertOldCommands(CStructure& structure, const std::string& bytes, CFrameCo
         return 1;
     }
     converter.SetStructure(&structure);
-    int result = 0;
+    converter.SetText(&text);
+    int result = converter.WarnLinesNotRead();
     for (const Reader reader : kOrder) {
-        converter.SetText(&text);
+        converter.Rewind();
         if ((converter.*reader)() != 0) result = 1;
     }
     RecalcAfterInput(structure);

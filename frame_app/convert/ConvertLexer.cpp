@@ -9,6 +9,11 @@
 //     the next line is never swallowed with it (MoveOverWord).
 //  4. A number is taken only when it fits its buffer, holds digits that read as one whole number
 //     and, for an integer, lies inside int; anything else reads as not valid (status 0).
+//  5. The scan of the text (ScanText) looks at the first word of every line only: a line is a
+//     command when that word is a keyword, whole, and a blank follows it. The word is matched in
+//     either case against the keyword table as RecogniseKeyword matches it, but without its demand
+//     that 6 or 8 characters remain in the text, so that a short last line is a command too.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -16,10 +21,11 @@
 #include "frame_app/convert/FrameConvert.h"
 #include "platform/Format.h"
 #include "platform/NumberRange.h"
+#include "platform/TextFile.h"
 
 namespace {
 
-// The character classes, each searched one character at a time.
+// The character classes (each made a table of the byte values below).
 constexpr std::string_view kBlank = " ";
 constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 // Letters of the first name string (Windows-1252: \xC6 Æ, \xD8 Ø, \xC5 Å and their lower case),
@@ -60,6 +66,37 @@ static_assert(std::size(kFirstList) + std::size(kSecondList) == 57, "57 keywords
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// The character classes as tables of the 256 byte values, built from the strings above.
+struct ClassTable {
+    bool in[256] = {};
+    constexpr explicit ClassTable(std::string_view chars) {
+        for (const char c : chars) in[static_cast<unsigned char>(c)] = true;
+    }
+    bool operator()(char c) const { return in[static_cast<unsigned char>(c)]; }
+};
+constexpr ClassTable kIsLetter(kLetters);
+constexpr ClassTable kIsNameChar(kNameChars);
+constexpr ClassTable kIsNumberStart(kNumberStart);
+
+// The row of the keyword that is the whole word [word, word + n), in either case per character;
+// null when the word is none. The rows are tried in table order, the first list first.
+const KeywordRow* KeywordOfWord(const char* word, size_t n) {
+    const auto is = [&](const KeywordRow& row) {
+        size_t i = 0;
+        for (; i < n && row.word[i] != '\0'; ++i)
+            if (word[i] != row.word[i] && word[i] != Lower(row.word[i])) return false;
+        return i == n && row.word[i] == '\0';
+    };
+    for (const KeywordRow& row : kFirstList)
+        if (is(row)) return &row;
+    for (const KeywordRow& row : kSecondList)
+        if (is(row)) return &row;
+    return nullptr;
+}
+
+// The most characters of a word a warning repeats.
+constexpr size_t kShownWord = 24;
+
 // The first entry of `list` whose letters stand at `at`, each in either case; null when none.
 template <size_t N> const KeywordRow* Match(const KeywordRow (&list)[N], const std::string& text, size_t at) {
     for (const KeywordRow& row : list) {
@@ -84,15 +121,82 @@ const char* CFrameConvert::KeywordOf(int code) {
     return nullptr;
 }
 
-int CFrameConvert::CharClass(const char* chars, size_t count) const {
+int CFrameConvert::CharClass(const bool* in) const {
     const size_t length = m_text ? m_text->size() : 0;
     if (m_cursor >= length) return -1;
-    return std::string_view(chars, count).find((*m_text)[m_cursor]) != std::string_view::npos ? 1 : 0;
+    return in[static_cast<unsigned char>((*m_text)[m_cursor])] ? 1 : 0;
 }
 
-int CFrameConvert::IsLetter() const { return CharClass(kLetters.data(), kLetters.size()); }
-int CFrameConvert::IsNameChar() const { return CharClass(kNameChars.data(), kNameChars.size()); }
-int CFrameConvert::IsNumberStart() const { return CharClass(kNumberStart.data(), kNumberStart.size()); }
+int CFrameConvert::IsLetter() const { return CharClass(kIsLetter.in); }
+int CFrameConvert::IsNameChar() const { return CharClass(kIsNameChar.in); }
+int CFrameConvert::IsNumberStart() const { return CharClass(kIsNumberStart.in); }
+
+// ---------------------------------------------------------------------------------------------------
+// The scan of the text
+
+void CFrameConvert::ScanText() {
+    m_scanned = true;
+    m_commands.clear();
+    m_commandsOfCode.clear();
+    m_linesNotRead.clear();
+    if (!m_text) return;
+    const std::string& text = *m_text;
+    const size_t length = text.size();
+    int line = 1;
+    for (size_t start = 0; start < length; ++line) {
+        const size_t lf = text.find('\n', start);
+        size_t end = lf == std::string::npos ? length : lf;
+        if (end > start && text[end - 1] == '\r') --end;
+        ScanLine(start, end, line);
+        start = lf == std::string::npos ? length : lf + 1;
+    }
+}
+
+// The line [start, end), its line end left out.
+void CFrameConvert::ScanLine(size_t start, size_t end, int line) {
+    const std::string& text = *m_text;
+    size_t at = start;
+    while (at < end && (text[at] == ' ' || text[at] == '\t')) ++at;
+    if (at == end || text[at] == '%' || text[at] == '!') return;  // blank, or a comment
+    if (!kIsLetter(text[at])) {
+        m_linesNotRead.push_back(LineNotRead{LineNotRead::kNoWord, line, std::string()});
+        return;
+    }
+    size_t wordEnd = at;
+    while (wordEnd < end && text[wordEnd] != ' ') ++wordEnd;
+    const KeywordRow* row = KeywordOfWord(text.data() + at, wordEnd - at);
+    size_t values = wordEnd;
+    while (values < end && text[values] == ' ') ++values;
+    // A keyword with nothing behind it on its line, or only blanks up to the end of the text, has
+    // no values and no reader sees it. Blanks and then the line end still make a command: its
+    // reader says that its values cannot be read.
+    if (row && (wordEnd == end || (values == end && end == text.size()))) {
+        m_linesNotRead.push_back(LineNotRead{LineNotRead::kNoValues, line, row->word});
+        return;
+    }
+    if (!row) {
+        std::string word = text.substr(at, std::min(wordEnd - at, kShownWord));
+        for (char& c : word)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+        if (wordEnd - at > kShownWord) word += "...";
+        m_linesNotRead.push_back(LineNotRead{LineNotRead::kNoKeyword, line, vx::Cp1252ToUtf8(word)});
+        return;
+    }
+    m_commandsOfCode[row->code].push_back(m_commands.size());
+    m_commands.push_back(CommandAt{row->code, at, values, end, line});
+}
+
+bool CFrameConvert::LetterBetween(size_t from, size_t to) const {
+    for (size_t i = from; i < to; ++i)
+        if (kIsLetter((*m_text)[i])) return true;
+    return false;
+}
+
+bool CFrameConvert::TextBetween(size_t from, size_t to) const {
+    for (size_t i = from; i < to; ++i)
+        if ((*m_text)[i] != ' ') return true;
+    return false;
+}
 
 int CFrameConvert::SkipBlanks() {
     const size_t length = m_text ? m_text->size() : 0;
@@ -260,6 +364,7 @@ void CFrameConvert::ConvertLineEnds(int toLf) {
     if (!m_text || m_text->empty()) return;
     const std::string separator = toLf ? "\r\n" : "\n";
     const std::string replacement = toLf ? "\n" : "\r\n";
+    m_scanned = false;  // the text changes
     if (toLf) *m_text += "\r\n";
     m_workString.clear();
     size_t from = 0;

@@ -2,10 +2,10 @@
 //
 // Load group: LOADINS gives a load of one type and direction, with four values, to every element of
 // a range in a load case it makes when needed; gradient (20, 21, 22), hydrostatic (30) and
-// soil-pressure (40) loads are spread into trapezoidal loads (model/LoadSpread.h), and every type
-// but 40 is also stored as given (the analysis has no rule for 20, 21, 22 and 30, so those carry
-// no load). LOADDEL deletes the loads of a load case on a range, with the element numbers of its
-// input rows.
+// soil-pressure (40) loads are spread into trapezoidal loads (model/LoadSpread.h) and stored only
+// as those, as a LOAD line of today's syntax stores them: the analysis has no rule for the spread
+// types themselves and would refuse the load case. The input row keeps the line as given.
+// LOADDEL deletes the loads of a load case on a range, with the element numbers of its input rows.
 //
 // Creep group: CREEPCMB adds up to three load-case factors to a creep combination, merging a load
 // case named again; CREEPLC gives a creep load (type 50, the creep combination in its direction)
@@ -192,14 +192,14 @@ void CFrameConvert::ApplyLoadCommand(int insert, int) {
     range.Walk([&](int n, int) {
         CElement* element = m_structure->GetElementPtr(n);
         if (!element) return true;
-        if (vx::loads::IsSpread(type)) vx::loads::Spread(*lc, *element, type, direction, m_real);
-        // Soil pressure is stored only as its spread loads.
-        if (type != 40) {
-            auto load =
-                std::make_unique<CLoad>(loadcase, element, type, direction, m_real[0], m_real[1], m_real[2], m_real[3]);
-            load->SetElementNo(n);
-            lc->AddLoad(std::move(load));
+        if (vx::loads::IsSpread(type)) {
+            vx::loads::Spread(*lc, *element, type, direction, m_real);
+            return true;
         }
+        auto load =
+            std::make_unique<CLoad>(loadcase, element, type, direction, m_real[0], m_real[1], m_real[2], m_real[3]);
+        load->SetElementNo(n);
+        lc->AddLoad(std::move(load));
         return true;
     });
     lc->GetLoadInpList()->push_back(std::make_unique<CLoadInp>(m_int[1], m_int[2], m_int[3], type, direction, m_real[0],

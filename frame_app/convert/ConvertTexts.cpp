@@ -126,6 +126,14 @@ const TextRow kTexts[] = {
     {kOutsideCodePage, "A character of this line is outside the Windows-1252 code page: nothing is converted.\r\n"},
     {kOtherNDirCode, "An other code for direction of local N-axis is already defined for element no. "},
     {kNoColumnDirection, "Unable to compute column direction."},
+    {kUnknownKeyword, "Unknown keyword "},
+    {kLineIgnored, ": the line is ignored.\r\n"},
+    {kWithoutValues, " without values: the line is ignored.\r\n"},
+    {kNoKeywordFirst, "The line begins with no keyword and is ignored.\r\n"},
+    {kTextAfterValues, "Text after the values of "},
+    {kTextIgnored, "is ignored.\r\n"},
+    {kNameNotRead, "The name of "},
+    {kNameIgnored, "cannot be read (a double quote, a backslash or a tab is no name character) and is ignored.\r\n"},
 };
 
 }  // namespace

@@ -29,6 +29,15 @@ enum : int {
     kOutsideCodePage = 49016,      // the character outside Windows-1252
     kOtherNDirCode = 49017,        // "An other code for direction of local N-axis is already defined ..."
     kNoColumnDirection = 49018,    // "Unable to compute column direction."
+    // The lines that are no command, and what a command's line holds behind its values.
+    kUnknownKeyword = 49019,   // "Unknown keyword "
+    kLineIgnored = 49020,      // ": the line is ignored.\r\n"
+    kWithoutValues = 49021,    // " without values: the line is ignored.\r\n"
+    kNoKeywordFirst = 49022,   // "The line begins with no keyword and is ignored.\r\n"
+    kTextAfterValues = 49023,  // "Text after the values of "
+    kTextIgnored = 49024,      // "is ignored.\r\n"
+    kNameNotRead = 49025,      // "The name of "
+    kNameIgnored = 49026,      // "cannot be read (a double quote, ...) and is ignored.\r\n"
 };
 
 }  // namespace vx::convert

@@ -1,24 +1,33 @@
 // The converter object, its reading loop and its message framework.
 //
+// The scan (ScanText, in ConvertLexer.cpp) reads the text once, at the first pass after SetText:
+// each line is a command when it begins (after blanks and tabs) with a keyword followed by a
+// blank; its values and its name run to the end of the line. Blank lines and lines that begin
+// with "%" or "!" are comments; every other line is noted as no command (WarnLinesNotRead).
+//
 // The reading loop every group reader runs (RunPass), in this order:
-//  1. Take the length of the text; the pass result and the insert and delete counters start at 0.
-//  2. While the cursor is before the end:
-//     1. skip to the next letter (IsLetter);
-//     2. recognise the keyword there (RecogniseKeyword); a code of another group is passed over,
-//        its values skipped character by character with the rest of the text;
-//     3. for a code of the group: count it, note its line (NoteCommandLine), set the values to 0 when
-//        the group starts every command from zeros, read its values in the group's layout
-//        (ReadValues: a run stops at its first failed read; then the group's readMore), test for a surplus
-//        number, call the checker (messages and the two flags only) and, without an error, the
-//        applier; after an applied command the model binds its pointers again when an object left
-//        a list (CStructure::RebindIfStale), as the interpreter does after every line;
-//     4. an error or a warning makes the pass result 1;
-//     5. a group that says so sets its integer values to 0.
-//  3. Give the pass result.
+//  1. The pass result and the insert and delete counters start at 0.
+//  2. For each command of the group's keywords whose keyword stands at or behind the cursor, in the
+//     order of the text:
+//     1. count it, take its line, set the values to 0 when the group starts every command from
+//        zeros (clearValuesFirst) or clears its integers at every step (clearIntegersEachStep),
+//        read its values in the group's layout from the first one (ReadValues: a run stops at its
+//        first failed read; then the group's readMore), test for a surplus number and read the
+//        name;
+//     2. call the checker (messages and the two flags only); text left on the line behind values
+//        that were all read, or a name that could not be read, is a warning of its own; without
+//        an error, call the applier; after an applied command the model binds its pointers again
+//        when an object left a list (CStructure::RebindIfStale), as the interpreter does after
+//        every line;
+//     3. an error or a warning makes the pass result 1.
+//  3. A group that clears its integers at every step leaves them at 0; the cursor is left at the
+//     end of the text. Give the pass result.
 //
 // Messages are pieces appended to the error or the warning text (Put, PutText, PutNo, PutEnd);
 // the converter never removes one. Each message is kept as well with the line of its command.
 #include "frame_app/convert/FrameConvert.h"
+
+#include <algorithm>
 
 #include "frame_app/convert/ConvertTexts.h"
 #include "geometry/KeySection.h"
@@ -47,6 +56,7 @@ CFrameConvert::~CFrameConvert() {
 void CFrameConvert::SetText(std::string* text) {
     m_text = text;
     m_cursor = 0;
+    m_scanned = false;
 }
 
 int CFrameConvert::InRange(int descending, int current, int last) {
@@ -231,18 +241,6 @@ void CFrameConvert::PutNo(Kind kind, long long n) { Put(kind, vx::Format("%lld "
 
 void CFrameConvert::PutEnd(Kind kind, long long n) { Put(kind, vx::Format("%lld\r\n", n)); }
 
-// The line of the command that starts at `at`, counted on from where the last count stopped (a
-// pass only moves forward; a new pass counts from the start again).
-void CFrameConvert::NoteCommandLine(size_t at) {
-    if (at < m_lineCountedTo) {
-        m_lineCountedTo = 0;
-        m_lineAtCount = 1;
-    }
-    for (; m_lineCountedTo < at; ++m_lineCountedTo)
-        if ((*m_text)[m_lineCountedTo] == '\n') ++m_lineAtCount;
-    m_commandLine = m_lineAtCount;
-}
-
 bool CFrameConvert::NeedsModel() {
     if (m_structure) return false;
     m_commandLine = 0;
@@ -260,46 +258,99 @@ bool CFrameConvert::ReadValues(const GroupKeyword& k, int* status) {
     return *status == 1;
 }
 
+std::vector<size_t> CFrameConvert::CommandsOf(const Group& group, size_t from) const {
+    std::vector<size_t> found;
+    for (size_t i = 0; i < group.count; ++i) {
+        const auto of = m_commandsOfCode.find(group.keywords[i].code);
+        if (of == m_commandsOfCode.end()) continue;
+        const auto first = std::lower_bound(of->second.begin(), of->second.end(), from,
+                                            [&](size_t c, size_t at) { return m_commands[c].keywordAt < at; });
+        found.insert(found.end(), first, of->second.end());
+    }
+    if (group.count > 1) std::sort(found.begin(), found.end());
+    return found;
+}
+
+void CFrameConvert::WarnTextLeft(int code, int no, bool name) {
+    PutText(Kind::kWarning, name ? vx::convert::kNameNotRead : vx::convert::kTextAfterValues);
+    Put(Kind::kWarning, KeywordOf(code));
+    PutText(Kind::kWarning, vx::convert::kCommandNo);
+    PutNo(Kind::kWarning, no);
+    PutText(Kind::kWarning, name ? vx::convert::kNameIgnored : vx::convert::kTextIgnored);
+}
+
 int CFrameConvert::RunPass(const Group& group) {
     if (NeedsModel()) return 1;
+    if (!m_scanned) ScanText();
     const size_t length = m_text ? m_text->size() : 0;
+    const size_t start = std::min(m_cursor, length);
+    const std::vector<size_t> mine = CommandsOf(group, start);
     int result = 0, inserts = 0, deletes = 0, error = 0, warning = 0;
-    while (m_cursor < length) {
-        while (IsLetter() == 0) ++m_cursor;
-        if (m_cursor >= length) break;
-        const size_t at = m_cursor;
-        const int code = RecogniseKeyword();
+    for (const size_t index : mine) {
+        const CommandAt& c = m_commands[index];
         const GroupKeyword* k = nullptr;
-        for (size_t i = 0; i < group.count && code > 0; ++i)
-            if (group.keywords[i].code == code) k = &group.keywords[i];
-        if (k) {
-            NoteCommandLine(at);
-            m_rangeAt = group.rangeAt;
-            if (group.clearValuesFirst) {
-                for (int& v : m_int) v = 0;
-                for (double& v : m_real) v = 0.0;
-            }
-            ++(k->inserts ? inserts : deletes);
-            int status = 1;
-            ReadValues(*k, &status);
-            if (status == 1 && group.readMore) (this->*group.readMore)(code, &status);
-            const int tooMany = (status == 1 && k->surplusTest && IsNumberStart() == 1) ? 1 : 0;
-            if (status == 1 && k->name) {
-                int nameStatus = 0;  // a name that cannot be read leaves the work string empty
-                ReadName(&nameStatus);
-            }
-            (this->*group.check)(code, status, tooMany, inserts, deletes, &error, &warning);
-            if (error == 0) {
-                (this->*group.apply)(k->inserts ? 1 : 0, code);
-                m_structure->RebindIfStale();
-            }
-            if (error != 0 || warning != 0) {
-                result = 1;
-                error = warning = 0;
-            }
-        }
-        if (group.clearIntegersEachStep)
+        for (size_t i = 0; i < group.count && !k; ++i)
+            if (group.keywords[i].code == c.code) k = &group.keywords[i];
+        // A group that clears its integers at every step of a walk over the words of the text
+        // finds them cleared before any command that is not the first word the walk meets.
+        if (group.clearIntegersEachStep && (index != mine.front() || LetterBetween(start, c.keywordAt)))
             for (int& v : m_int) v = 0;
+        m_cursor = c.valuesAt;
+        m_commandLine = c.line;
+        m_rangeAt = group.rangeAt;
+        if (group.clearValuesFirst) {
+            for (int& v : m_int) v = 0;
+            for (double& v : m_real) v = 0.0;
+        }
+        ++(k->inserts ? inserts : deletes);
+        int status = 1;
+        ReadValues(*k, &status);
+        if (status == 1 && group.readMore) (this->*group.readMore)(c.code, &status);
+        const int tooMany = (status == 1 && k->surplusTest && IsNumberStart() == 1) ? 1 : 0;
+        bool nameLost = false;
+        if (status == 1 && k->name) {
+            const bool named = TextBetween(m_cursor, c.lineEnd);
+            int nameStatus = 0;  // a name that cannot be read leaves the work string empty
+            ReadName(&nameStatus);
+            nameLost = named && nameStatus == 0;
+        }
+        const bool textLeft = status == 1 && !tooMany && !k->name && TextBetween(m_cursor, c.lineEnd);
+        (this->*group.check)(c.code, status, tooMany, inserts, deletes, &error, &warning);
+        if (nameLost || textLeft) {
+            warning = 1;
+            WarnTextLeft(c.code, k->inserts ? inserts : deletes, nameLost);
+        }
+        if (error == 0) {
+            (this->*group.apply)(k->inserts ? 1 : 0, c.code);
+            m_structure->RebindIfStale();
+        }
+        if (error != 0 || warning != 0) {
+            result = 1;
+            error = warning = 0;
+        }
     }
+    if (group.clearIntegersEachStep && LetterBetween(start, length))
+        for (int& v : m_int) v = 0;
+    m_cursor = length;
     return result;
+}
+
+int CFrameConvert::WarnLinesNotRead() {
+    if (!m_scanned) ScanText();
+    for (const LineNotRead& l : m_linesNotRead) {
+        m_commandLine = l.line;
+        switch (l.why) {
+        case LineNotRead::kNoKeyword:
+            PutText(Kind::kWarning, vx::convert::kUnknownKeyword);
+            Put(Kind::kWarning, l.word);
+            PutText(Kind::kWarning, vx::convert::kLineIgnored);
+            break;
+        case LineNotRead::kNoValues:
+            Put(Kind::kWarning, l.word);
+            PutText(Kind::kWarning, vx::convert::kWithoutValues);
+            break;
+        case LineNotRead::kNoWord: PutText(Kind::kWarning, vx::convert::kNoKeywordFirst); break;
+        }
+    }
+    return m_linesNotRead.empty() ? 0 : 1;
 }

@@ -4,15 +4,18 @@
 // "\r\n"). It reads a Windows-1252 text group by group and changes one project model in place.
 //
 // The caller owns the text and the model; the converter owns its messages and the reference
-// lines read but not yet merged. A group reader walks the whole text from the cursor, picks out
-// the commands of its own keywords, reads their values, checks each command (messages only) and
-// applies every valid one at once (frame_app/convert/FrameConvert.cpp lists the steps).
+// lines read but not yet merged. The text is scanned once for its commands: one to a line, its
+// keyword first, its values and name running to the end of the line, so that a keyword inside a
+// name or behind the values is never a command. A group reader walks the commands of its own
+// keywords from the cursor on, reads their values, checks each command (messages only) and applies
+// every valid one at once (frame_app/convert/FrameConvert.cpp lists the steps).
 //
 // Messages are English only, built piece by piece from the converter's text table
 // (ConvertTexts.h) with numbers as "%i " inside and "%i\r\n" at the end, into an error text
 // (commands not executed) and a warning text. Every piece is also kept with the line of the command
 // that caused it (GetNotes), so that a caller can say where. No box is shown but through
 // vx::MessageBox, and nothing is written to the model's error file.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,7 +53,16 @@ public:
     CFrameConvert(const CFrameConvert&) = delete;
     CFrameConvert& operator=(const CFrameConvert&) = delete;
     // Makes `text` (the caller's, which must outlive the passes) the text and puts the cursor at 0.
+    // The text is scanned for its commands once, at the first pass after this call.
     void SetText(std::string* text);
+    // Puts the cursor at 0 for the next group over the same text, which must not have changed since
+    // SetText: the commands its scan found serve every group.
+    void Rewind() { m_cursor = 0; }
+    // Warns of every line of the text that is no command (a word that is no keyword, a keyword
+    // without values, a line that begins with something else than a letter; blank lines and lines
+    // that begin with "%" or "!" are comments), at its line: what a caller that converts the whole
+    // text runs once, since no group reader looks at those lines. 1 when it warned.
+    int WarnLinesNotRead();
     void SetStructure(CStructure* structure) { m_structure = structure; }
     std::string* GetWorkString() { return &m_workString; }
     std::string* GetWarnings() { return &m_warnings; }
@@ -264,13 +276,43 @@ private:
         int rangeAt = 0;
     };
 
+    // A command of the text as the scan found it: a keyword at the start of its line (after blanks
+    // and tabs), followed by a blank.
+    struct CommandAt {
+        int code;
+        size_t keywordAt;
+        size_t valuesAt;  // the first character after the blanks behind the keyword
+        size_t lineEnd;   // the "\r" of the line's end, or the end of the text
+        int line;         // 1-based
+    };
+    // A line the scan found to be no command, with the word it begins with (when it is a word).
+    struct LineNotRead {
+        enum Why { kNoKeyword, kNoValues, kNoWord } why;
+        int line;
+        std::string word;
+    };
+
     // The reading loop every reader shares.
     int RunPass(const Group& group);
+    // The commands of the group's keywords whose keyword stands at `from` or behind, as indices of
+    // m_commands in the order of the text.
+    std::vector<size_t> CommandsOf(const Group& group, size_t from) const;
+    // The warning that the text behind the values (`name` false) or the name (`name` true) of the
+    // command numbered `no` of keyword `code` is ignored.
+    void WarnTextLeft(int code, int no, bool name);
+    // The one scan of the text: every line's command, or why it is none (ConvertLexer.cpp).
+    void ScanText();
+    void ScanLine(size_t start, size_t end, int line);
+    // True when a letter stands in [from, to).
+    bool LetterBetween(size_t from, size_t to) const;
+    // True when anything but blanks stands in [from, to).
+    bool TextBetween(size_t from, size_t to) const;
     bool ReadValues(const GroupKeyword& k, int* status);
     double ReadNumber(bool real, int* status);
     void MoveOverWord();
-    int CharClass(const char* chars, size_t count) const;
-    void NoteCommandLine(size_t at);
+    // 1 when the character at the cursor is one of the class `in` (indexed by byte), 0 when not,
+    // -1 at the end.
+    int CharClass(const bool* in) const;
     bool NeedsModel();
 
     // The message framework: pieces appended to the error or warning text.
@@ -398,6 +440,11 @@ private:
 
     std::vector<ConvertNote> m_notes;
     int m_commandLine = 0;
-    size_t m_lineCountedTo = 0;  // the line of the text before this position is m_lineAtCount
-    int m_lineAtCount = 1;
+
+    // What the scan of the text found (ScanText; SetText and ConvertLineEnds drop it): the commands
+    // in the order of the text, the indices of each keyword's commands, and the lines that are none.
+    bool m_scanned = false;
+    std::vector<CommandAt> m_commands;
+    std::map<int, std::vector<size_t>> m_commandsOfCode;
+    std::vector<LineNotRead> m_linesNotRead;
 };

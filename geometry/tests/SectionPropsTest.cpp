@@ -148,7 +148,12 @@ TEST(SectionProps, IProfileFromPoints)
     EXPECT_NEAR(ks.GetSectionArea(), 0.0146, 1e-12);
     EXPECT_NEAR(ks.GetMomInertL(), IL, 1e-13);
     EXPECT_NEAR(ks.GetMomInertN(), IN, 1e-13);
-    EXPECT_NEAR(ks.GetMomInertM(), IL + IN, 1e-13);  // general section without torsion areas
+    // A general section without torsion areas: its St. Venant constant, near Roark's I-section
+    // (flanges with their free ends, the web between them, two junctions), not IL + IN (200 times
+    // as stiff).
+    const double k1 = 0.3 * std::pow(0.02, 3) * (1.0 / 3 - 0.21 * 0.02 / 0.3 * (1 - std::pow(0.02 / 0.3, 4) / 12));
+    const double k2 = 0.26 * std::pow(0.01, 3) / 3, d = (0.02 * 0.02 + 0.01 * 0.01 / 4) / 0.02;
+    EXPECT_NEAR(ks.GetMomInertM() / (2 * k1 + k2 + 2 * (0.15 * 0.01 / 0.02) * std::pow(d, 4)), 1.0, 0.01);
     EXPECT_NEAR(ks.GetCoGX(), 0.0, 1e-12);
     EXPECT_NEAR(ks.GetCoGY(), 0.0, 1e-12);
     EXPECT_DOUBLE_EQ(ks.GetProductOfInertia(), 0.0);

@@ -207,6 +207,54 @@ int CVexaBase::ReinfGroupInBase(int openFlag, int op, int structureNo, int refLi
     });
 }
 
+namespace {
+
+// A reinforcement group from its record, sound already, with its type numbers and further values.
+std::unique_ptr<CReinfGroup> ReinfGroupOf(const ReinfGroupStruct& rec, const std::string& name,
+                                          const std::vector<int32_t>& types, const std::vector<BaseExtValue>& ext) {
+    auto g = std::make_unique<CReinfGroup>();
+    g->SetNo(rec.key4);
+    g->SetName(name);
+    g->SetReinfMatParNo(Get<int32_t>(&rec, 84));
+    g->SetReinfDesParNo(Get<int32_t>(&rec, 88));
+    g->SetReinfTypeNo(Get<int32_t>(&rec, 96));
+    g->SetType(Get<int32_t>(&rec, 100));
+    g->SetDirection(static_cast<int>(Get<double>(&rec, 112)));
+    g->SetPolyLineNo1(Get<int32_t>(&rec, 120));
+    g->SetPointNo1(Get<double>(&rec, 128));
+    g->SetPolyLineNo2(Get<int32_t>(&rec, 136));
+    g->SetPointNo2(Get<double>(&rec, 144));
+    g->SetPolyLineNo3(Get<int32_t>(&rec, 152));
+    g->SetPointNo3(Get<double>(&rec, 160));
+    g->SetEffThick(Get<double>(&rec, 168));
+    g->SetRotation(Get<double>(&rec, 176));
+    g->SetCover1(Get<double>(&rec, 184));
+    g->SetCover2(Get<double>(&rec, 192));
+    g->SetLatCover1(Get<double>(&rec, 200));
+    g->SetLatCover2(Get<double>(&rec, 208));
+    g->SetStartSect(Get<double>(&rec, 216));
+    g->SetEndSect(Get<double>(&rec, 224));
+    g->SetX1(Get<double>(&rec, 232));
+    g->SetY1(Get<double>(&rec, 240));
+    g->SetX2(Get<double>(&rec, 248));
+    g->SetY2(Get<double>(&rec, 256));
+    g->SetFaceConnection(Get<int32_t>(&rec, 268));
+    g->SetSectEdgeCode(Get<int32_t>(&rec, 272));
+    g->SetLatLocCode(Get<int32_t>(&rec, 276));
+    g->SetCrackFlag(Get<int32_t>(&rec, 280));
+    g->SetReinfTypeLock(Get<int32_t>(&rec, 284));
+    g->SetEpssi(Get<double>(&rec, 288));
+    for (int32_t t : types) g->AddReinfTypeNo(t);
+    if (ext.size() == 3) {
+        g->SetSelected(std::get<int>(ext[0]));
+        g->SetLayoutSpacing(std::get<double>(ext[1]));
+        g->SetFaceLength(std::get<double>(ext[2]));
+    }
+    return g;
+}
+
+}  // namespace
+
 int CVexaBase::RetrieveReinfGroupList(int openFlag, int structureNo, int refLineNo, double station,
                                       std::vector<std::unique_ptr<CReinfGroup>>* groups) {
     if (!groups || (!m_Handle && !openFlag)) return 0;
@@ -238,44 +286,7 @@ int CVexaBase::RetrieveReinfGroupList(int openFlag, int structureNo, int refLine
                 sound.why = "its further values do not read" + ErrorCodeText();
             if (!sound.Ok())
                 return Fail(PartKeys(m_BaseName, "reinforcement group", no, station, refLineNo) + ": " + sound.why);
-            auto g = std::make_unique<CReinfGroup>();
-            g->SetNo(no);
-            g->SetName(name);
-            g->SetReinfMatParNo(Get<int32_t>(&rec, 84));
-            g->SetReinfDesParNo(Get<int32_t>(&rec, 88));
-            g->SetReinfTypeNo(Get<int32_t>(&rec, 96));
-            g->SetType(Get<int32_t>(&rec, 100));
-            g->SetDirection(static_cast<int>(Get<double>(&rec, 112)));
-            g->SetPolyLineNo1(Get<int32_t>(&rec, 120));
-            g->SetPointNo1(Get<double>(&rec, 128));
-            g->SetPolyLineNo2(Get<int32_t>(&rec, 136));
-            g->SetPointNo2(Get<double>(&rec, 144));
-            g->SetPolyLineNo3(Get<int32_t>(&rec, 152));
-            g->SetPointNo3(Get<double>(&rec, 160));
-            g->SetEffThick(Get<double>(&rec, 168));
-            g->SetRotation(Get<double>(&rec, 176));
-            g->SetCover1(Get<double>(&rec, 184));
-            g->SetCover2(Get<double>(&rec, 192));
-            g->SetLatCover1(Get<double>(&rec, 200));
-            g->SetLatCover2(Get<double>(&rec, 208));
-            g->SetStartSect(Get<double>(&rec, 216));
-            g->SetEndSect(Get<double>(&rec, 224));
-            g->SetX1(Get<double>(&rec, 232));
-            g->SetY1(Get<double>(&rec, 240));
-            g->SetX2(Get<double>(&rec, 248));
-            g->SetY2(Get<double>(&rec, 256));
-            g->SetFaceConnection(Get<int32_t>(&rec, 268));
-            g->SetSectEdgeCode(Get<int32_t>(&rec, 272));
-            g->SetLatLocCode(Get<int32_t>(&rec, 276));
-            g->SetCrackFlag(Get<int32_t>(&rec, 280));
-            g->SetReinfTypeLock(Get<int32_t>(&rec, 284));
-            g->SetEpssi(Get<double>(&rec, 288));
-            for (int32_t t : types) g->AddReinfTypeNo(t);
-            if (ext.size() == 3) {
-                g->SetSelected(std::get<int>(ext[0]));
-                g->SetLayoutSpacing(std::get<double>(ext[1]));
-                g->SetFaceLength(std::get<double>(ext[2]));
-            }
+            std::unique_ptr<CReinfGroup> g = ReinfGroupOf(rec, name, types, ext);
             read.push_back(std::move(g));
             rec.nItems = nullptr;
         }
@@ -354,6 +365,58 @@ int CVexaBase::PrestGroupInBase(int openFlag, int op, int structureNo, int refLi
     });
 }
 
+namespace {
+
+// A prestress group from its record, sound already, with its further values.
+std::unique_ptr<CPrestGroup> PrestGroupOf(const PrestGroupStruct& rec, const std::string& name,
+                                          const std::vector<BaseExtValue>& ext) {
+    auto g = std::make_unique<CPrestGroup>();
+    g->SetNo(rec.key4);
+    g->SetName(name);
+    g->SetDescription(Get<int32_t>(&rec, 88));
+    g->SetTendonNo(Get<int32_t>(&rec, 92));
+    g->SetNumOfCables(Get<int32_t>(&rec, 96));
+    g->SetDuctDiam(Get<double>(&rec, 104));
+    g->SetPrestMatParNo(Get<int32_t>(&rec, 112));
+    g->SetPrestDesParNo(Get<int32_t>(&rec, 116));
+    g->SetType(Get<int32_t>(&rec, 120));
+    g->SetPrestArea(Get<double>(&rec, 128));
+    g->SetCrackSpacing(Get<double>(&rec, 136));
+    g->SetPolyLineNo1(Get<int32_t>(&rec, 144));
+    g->SetPolyLineNo2(Get<int32_t>(&rec, 148));
+    g->SetPolyLineNo3(Get<int32_t>(&rec, 152));
+    g->SetPointNo1(Get<double>(&rec, 160));
+    g->SetPointNo2(Get<double>(&rec, 168));
+    g->SetPointNo3(Get<double>(&rec, 176));
+    g->SetEffThick(Get<double>(&rec, 184));
+    g->SetCover1(Get<double>(&rec, 192));
+    g->SetCover2(Get<double>(&rec, 200));
+    g->SetLatCover1(Get<double>(&rec, 208));
+    g->SetLatCover2(Get<double>(&rec, 216));
+    g->SetStartSect(Get<double>(&rec, 224));
+    g->SetEndSect(Get<double>(&rec, 232));
+    g->SetX1(Get<double>(&rec, 240));
+    g->SetY1(Get<double>(&rec, 248));
+    g->SetX2(Get<double>(&rec, 256));
+    g->SetY2(Get<double>(&rec, 264));
+    g->SetFaceConnection(Get<int32_t>(&rec, 288));
+    g->SetSectEdgeCode(Get<int32_t>(&rec, 292));
+    g->SetLatLocCode(Get<int32_t>(&rec, 296));
+    g->SetEpssi(Get<double>(&rec, 304));
+    g->SetCrackFlag(static_cast<int>(Get<double>(&rec, 312)));
+    const double tenType = Get<double>(&rec, 320);
+    g->SetTenType(std::fabs(tenType) < kTendonTypeLimit ? static_cast<int>(tenType) : 0);
+    if (ext.size() == 4) {
+        const double slope[2] = {std::get<double>(ext[1]), std::get<double>(ext[2])};
+        g->SetExternal(std::get<int>(ext[0]));
+        g->SetInclination(slope);
+        g->SetAddEpssi(std::get<double>(ext[3]));
+    }
+    return g;
+}
+
+}  // namespace
+
 int CVexaBase::RetrievePrestGroupList(int openFlag, int structureNo, int refLineNo, double station,
                                       std::vector<std::unique_ptr<CPrestGroup>>* groups) {
     if (!groups || (!m_Handle && !openFlag)) return 0;
@@ -384,48 +447,7 @@ int CVexaBase::RetrievePrestGroupList(int openFlag, int structureNo, int refLine
                 sound.why = "its further values do not read" + ErrorCodeText();
             if (!sound.Ok())
                 return Fail(PartKeys(m_BaseName, "prestress group", no, station, refLineNo) + ": " + sound.why);
-            auto g = std::make_unique<CPrestGroup>();
-            g->SetNo(no);
-            g->SetName(name);
-            g->SetDescription(Get<int32_t>(&rec, 88));
-            g->SetTendonNo(Get<int32_t>(&rec, 92));
-            g->SetNumOfCables(Get<int32_t>(&rec, 96));
-            g->SetDuctDiam(Get<double>(&rec, 104));
-            g->SetPrestMatParNo(Get<int32_t>(&rec, 112));
-            g->SetPrestDesParNo(Get<int32_t>(&rec, 116));
-            g->SetType(Get<int32_t>(&rec, 120));
-            g->SetPrestArea(Get<double>(&rec, 128));
-            g->SetCrackSpacing(Get<double>(&rec, 136));
-            g->SetPolyLineNo1(Get<int32_t>(&rec, 144));
-            g->SetPolyLineNo2(Get<int32_t>(&rec, 148));
-            g->SetPolyLineNo3(Get<int32_t>(&rec, 152));
-            g->SetPointNo1(Get<double>(&rec, 160));
-            g->SetPointNo2(Get<double>(&rec, 168));
-            g->SetPointNo3(Get<double>(&rec, 176));
-            g->SetEffThick(Get<double>(&rec, 184));
-            g->SetCover1(Get<double>(&rec, 192));
-            g->SetCover2(Get<double>(&rec, 200));
-            g->SetLatCover1(Get<double>(&rec, 208));
-            g->SetLatCover2(Get<double>(&rec, 216));
-            g->SetStartSect(Get<double>(&rec, 224));
-            g->SetEndSect(Get<double>(&rec, 232));
-            g->SetX1(Get<double>(&rec, 240));
-            g->SetY1(Get<double>(&rec, 248));
-            g->SetX2(Get<double>(&rec, 256));
-            g->SetY2(Get<double>(&rec, 264));
-            g->SetFaceConnection(Get<int32_t>(&rec, 288));
-            g->SetSectEdgeCode(Get<int32_t>(&rec, 292));
-            g->SetLatLocCode(Get<int32_t>(&rec, 296));
-            g->SetEpssi(Get<double>(&rec, 304));
-            g->SetCrackFlag(static_cast<int>(Get<double>(&rec, 312)));
-            const double tenType = Get<double>(&rec, 320);
-            g->SetTenType(std::fabs(tenType) < kTendonTypeLimit ? static_cast<int>(tenType) : 0);
-            if (ext.size() == 4) {
-                const double slope[2] = {std::get<double>(ext[1]), std::get<double>(ext[2])};
-                g->SetExternal(std::get<int>(ext[0]));
-                g->SetInclination(slope);
-                g->SetAddEpssi(std::get<double>(ext[3]));
-            }
+            std::unique_ptr<CPrestGroup> g = PrestGroupOf(rec, name, ext);
             read.push_back(std::move(g));
         }
         const std::string code = ErrorCodeText();
@@ -635,6 +657,42 @@ int CVexaBase::SubAreaInBase(int openFlag, int op, int structureNo, int refLineN
     });
 }
 
+namespace {
+
+// A sub-area from its record, sound already, with its points (number, corner, polyline), the
+// entries of its eight face lists (reinforcement groups of faces 1 to 4, then shear
+// reinforcements) and its further values.
+std::unique_ptr<CSubArea> SubAreaOf(const SubAreaStruct& rec, const std::vector<double>& points,
+                                    const std::vector<double> (&faces)[8], const std::vector<BaseExtValue>& ext) {
+    auto a = std::make_unique<CSubArea>();
+    a->SetNo(rec.key4);
+    a->SetType(Get<int32_t>(&rec, 20));
+    for (int face = 1; face <= 4; ++face) {
+        a->SetDefReinfGroupFace(face, Get<int32_t>(&rec, 20 + 4 * face));
+        a->SetDefShearReinfFace(face, Get<int32_t>(&rec, 36 + 4 * face));
+    }
+    a->SetCornerFlag(Get<int32_t>(&rec, 92) == 1 ? 1 : 0);
+    a->SetStrutAngle(Get<double>(&rec, 96));
+    for (size_t i = 0; i < points.size(); i += kSubAreaPointDoubles)
+        a->AddSectPoint(static_cast<int>(points[i + 2]), points[i], static_cast<int>(points[i + 1]));
+    for (int face = 1; face <= 4; ++face) {
+        for (double e : faces[face - 1]) {
+            int32_t entry[2];
+            std::memcpy(entry, &e, 8);
+            a->AddReinfGroupFace(face, entry[0]);
+        }
+        for (double e : faces[face + 3]) {
+            int32_t entry[2];
+            std::memcpy(entry, &e, 8);
+            a->AddShearReinfFace(face, entry[0]);
+        }
+    }
+    if (ext.size() == 1) a->SetLabel(std::get<std::string>(ext[0]));
+    return a;
+}
+
+}  // namespace
+
 int CVexaBase::RetrieveSubAreaList(int openFlag, int structureNo, int refLineNo, double station,
                                    std::vector<std::unique_ptr<CSubArea>>* areas) {
     if (!areas || (!m_Handle && !openFlag)) return 0;
@@ -677,30 +735,7 @@ int CVexaBase::RetrieveSubAreaList(int openFlag, int structureNo, int refLineNo,
             if (sound.Ok() && !ReadBaseExtension(q, SubAreaStruct::kType, ext))
                 sound.why = "its further values do not read" + ErrorCodeText();
             if (!sound.Ok()) return Fail(PartKeys(m_BaseName, "sub-area", no, station, refLineNo) + ": " + sound.why);
-            auto a = std::make_unique<CSubArea>();
-            a->SetNo(no);
-            a->SetType(Get<int32_t>(&rec, 20));
-            for (int face = 1; face <= 4; ++face) {
-                a->SetDefReinfGroupFace(face, Get<int32_t>(&rec, 20 + 4 * face));
-                a->SetDefShearReinfFace(face, Get<int32_t>(&rec, 36 + 4 * face));
-            }
-            a->SetCornerFlag(Get<int32_t>(&rec, 92) == 1 ? 1 : 0);
-            a->SetStrutAngle(Get<double>(&rec, 96));
-            for (size_t i = 0; i < points.size(); i += kSubAreaPointDoubles)
-                a->AddSectPoint(static_cast<int>(points[i + 2]), points[i], static_cast<int>(points[i + 1]));
-            for (int face = 1; face <= 4; ++face) {
-                for (double e : faces[face - 1]) {
-                    int32_t entry[2];
-                    std::memcpy(entry, &e, 8);
-                    a->AddReinfGroupFace(face, entry[0]);
-                }
-                for (double e : faces[face + 3]) {
-                    int32_t entry[2];
-                    std::memcpy(entry, &e, 8);
-                    a->AddShearReinfFace(face, entry[0]);
-                }
-            }
-            if (ext.size() == 1) a->SetLabel(std::get<std::string>(ext[0]));
+            std::unique_ptr<CSubArea> a = SubAreaOf(rec, points, faces, ext);
             read.push_back(std::move(a));
             rec.mItems = nullptr;
             for (double** p : items) *p = nullptr;

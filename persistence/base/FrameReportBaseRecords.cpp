@@ -854,6 +854,50 @@ int CVexaBase::RetrieveFrameResOrderList(int openFlag, int structureNo, int docN
     });
 }
 
+namespace {
+
+// The load, combination and reference-line lists of a plot record, as many entries as its counts
+// say, for the attribute read to fill (AimAt points the record at them).
+struct PlotLists {
+    std::vector<int32_t> loads, combs, lines;
+    void AimAt(FrameDocPlotStruct& rec) {
+        loads.assign(static_cast<size_t>(std::max(0, rec.a)), 0);
+        combs.assign(static_cast<size_t>(std::max(0, rec.b)), 0);
+        lines.assign(static_cast<size_t>(std::max(0, rec.c)), 0);
+        rec.aItems = loads.empty() ? nullptr : loads.data();
+        rec.bItems = combs.empty() ? nullptr : combs.data();
+        rec.cItems = lines.empty() ? nullptr : lines.data();
+    }
+};
+
+// The data records of a plot, each kind over the drawing settings it carries. "" when every
+// record read sound; else what is wrong, to follow the base's name.
+std::string ReadPlotData(CqStructure& q, int structureNo, int docNo, int textNo, int plotNo, CFrameDrawAtt& att) {
+    RecordQuery<FramePlotDataStruct> dataQuery(q, &CqStructure::QuObjFramePlotData, 4);
+    FramePlotDataStruct data{};
+    for (int dop = Op::kFirst;; dop = Op::kNext) {
+        const int32_t kind = data.key6;
+        data = FramePlotDataStruct{};
+        data.structure = structureNo;
+        data.key2 = docNo;
+        data.key4 = textNo;
+        data.key5 = plotNo;
+        data.key6 = kind;
+        if (!dataQuery(dop, data)) break;
+        const std::string dataWhy =
+            !WholeRecord<FramePlotDataStruct>(q) ? "its record does not have its length" : DataFault(data);
+        if (!dataWhy.empty())
+            return vx::Format(": plot data %d of ", data.key6) + PlotKeys(structureNo, docNo, textNo, plotNo) + ": " +
+                   dataWhy;
+        CPlotData d;
+        TakeDataRecord(data, d);
+        TakeData(d, att);
+    }
+    return "";
+}
+
+}  // namespace
+
 int CVexaBase::RetrieveFrameDocPlotArray(int openFlag, int structureNo, int docNo, int textNo,
                                          std::vector<std::unique_ptr<CFrameDocPlot>>* plots) {
     if (!plots || (!m_Handle && !openFlag)) return 0;
@@ -871,12 +915,8 @@ int CVexaBase::RetrieveFrameDocPlotArray(int openFlag, int structureNo, int docN
             if (!query(op, rec)) break;
             const int plotNo = rec.key5;
             const std::string at = m_BaseName + ": " + PlotKeys(structureNo, docNo, textNo, plotNo) + ": ";
-            std::vector<int32_t> loads(static_cast<size_t>(std::max(0, rec.a)));
-            std::vector<int32_t> combs(static_cast<size_t>(std::max(0, rec.b)));
-            std::vector<int32_t> lines(static_cast<size_t>(std::max(0, rec.c)));
-            rec.aItems = loads.empty() ? nullptr : loads.data();
-            rec.bItems = combs.empty() ? nullptr : combs.data();
-            rec.cItems = lines.empty() ? nullptr : lines.data();
+            PlotLists lists;
+            lists.AimAt(rec);
             std::string caption;
             std::vector<BaseExtValue> ext;
             std::string why = !q.QuAttrFrameDocPlot(0, &rec) ? "its lists do not read" : PlotFault(rec, caption);
@@ -890,7 +930,7 @@ int CVexaBase::RetrieveFrameDocPlotArray(int openFlag, int structureNo, int docN
             if (!why.empty()) return Fail(at + why);
             if (ext.size() == 2 && !std::get<std::string>(ext[0]).empty()) caption = std::get<std::string>(ext[0]);
             TakePlot(rec, *att);
-            TakeTails(loads, combs, lines, *att);
+            TakeTails(lists.loads, lists.combs, lists.lines, *att);
             // The descriptions: the lists the writer stores come from the base alone; another list
             // keeps what the extension gave unless the base holds entries for it.
             const int ordered = att->GetOrderedPlotType();
@@ -909,27 +949,8 @@ int CVexaBase::RetrieveFrameDocPlotArray(int openFlag, int structureNo, int docN
                 if (!RetrievePlotInfoList(0, structureNo, docNo, textNo, plotNo, &read, kind.type)) return 0;
                 if (kind.stored || !read.empty()) *kind.list = std::move(read);
             }
-            // The data records, each kind over the settings it carries.
-            RecordQuery<FramePlotDataStruct> dataQuery(q, &CqStructure::QuObjFramePlotData, 4);
-            FramePlotDataStruct data{};
-            for (int dop = Op::kFirst;; dop = Op::kNext) {
-                const int32_t kind = data.key6;
-                data = FramePlotDataStruct{};
-                data.structure = structureNo;
-                data.key2 = docNo;
-                data.key4 = textNo;
-                data.key5 = plotNo;
-                data.key6 = kind;
-                if (!dataQuery(dop, data)) break;
-                const std::string dataWhy =
-                    !WholeRecord<FramePlotDataStruct>(q) ? "its record does not have its length" : DataFault(data);
-                if (!dataWhy.empty())
-                    return Fail(vx::Format("%s: plot data %d of ", m_BaseName.c_str(), data.key6) +
-                                PlotKeys(structureNo, docNo, textNo, plotNo) + ": " + dataWhy);
-                CPlotData d;
-                TakeDataRecord(data, d);
-                TakeData(d, *att);
-            }
+            if (const std::string dataWhy = ReadPlotData(q, structureNo, docNo, textNo, plotNo, *att); !dataWhy.empty())
+                return Fail(m_BaseName + dataWhy);
             const std::string dataCode = ErrorCodeText();
             if (!dataCode.empty())
                 return Fail(vx::Format("%s: the plot data of ", m_BaseName.c_str()) +

@@ -1026,6 +1026,53 @@ int CVexaBase::ReadPolyLines(int structureNo, int refLineNo, double station,
     });
 }
 
+namespace {
+
+// A key section from its record, sound already: station, name and the record's fields. A
+// design program (applications 3 to 5) takes the original type when the record holds one.
+std::unique_ptr<CKeySection> KeySectionOf(const KeySectionStruct& rec, int refLineNo, double station,
+                                          const std::string& name, int activeApp) {
+    auto ks = std::make_unique<CKeySection>();
+    ks->SetRefLineNo(refLineNo);
+    ks->SetStationNo(station);
+    ks->SetAxisNo(Get<int32_t>(&rec, 20));
+    ks->SetRelAxisDist(Get<double>(&rec, 24));
+    ks->SetName(name);
+    const int original = Get<int32_t>(&rec, 16);
+    const bool takesOriginal = activeApp >= 3 && activeApp <= 5 && original != 0;
+    ks->SetType(takesOriginal ? original : Get<int32_t>(&rec, 96));
+    ks->SetOriginalType(original);
+    double params[CKeySection::kParamCount];
+    std::memcpy(params, reinterpret_cast<const char*>(&rec) + 120, sizeof params);
+    ks->SetParam(params);
+    ks->SetYoungsModulus(Get<double>(&rec, 920));
+    ks->SetPoisson(Get<double>(&rec, 928));
+    ks->SetMatType(Get<int32_t>(&rec, 940));
+    ks->SetMatParNo(Get<int32_t>(&rec, 944));
+    ks->SetDesParNo(Get<int32_t>(&rec, 948));
+    ks->SetSectDesParNo(Get<int32_t>(&rec, 952));
+    ks->SetDeltaX(Get<double>(&rec, 960));
+    ks->SetDeltaY(Get<double>(&rec, 968));
+    ks->SetConnectType(Get<int32_t>(&rec, 976));
+    ks->SetConnectSectPointNo(Get<int32_t>(&rec, 980));
+    ks->SetEffectivThicness(Get<double>(&rec, 984));
+    ks->SetLastKeySection(Get<int32_t>(&rec, 992));
+    return ks;
+}
+
+// The section's own list holds only the points it held when written (`inOwn`, one flag per
+// point of the merged list).
+void KeepOwnPoints(CKeySection& ks, const std::vector<char>& inOwn) {
+    auto& own = *ks.GetSectPointList();
+    if (inOwn.size() != own.size()) return;
+    size_t kept = 0;
+    for (size_t i = 0; i < own.size(); ++i)
+        if (inOwn[i]) own[kept++] = std::move(own[i]);
+    own.resize(kept);
+}
+
+}  // namespace
+
 int CVexaBase::RetrieveKeySectionList(int openFlag, int structureNo, int refLineNo,
                                       std::vector<std::unique_ptr<CKeySection>>* sections) {
     if (!sections || (!m_Handle && !openFlag)) return 0;
@@ -1054,43 +1101,12 @@ int CVexaBase::RetrieveKeySectionList(int openFlag, int structureNo, int refLine
                                        "read",
                                        m_BaseName.c_str(), StationText(station).c_str(), refLineNo) +
                             ErrorCodeText());
-            auto ks = std::make_unique<CKeySection>();
-            ks->SetRefLineNo(refLineNo);
-            ks->SetStationNo(station);
-            ks->SetAxisNo(Get<int32_t>(&rec, 20));
-            ks->SetRelAxisDist(Get<double>(&rec, 24));
-            ks->SetName(name);
-            const int original = Get<int32_t>(&rec, 16);
-            const bool takesOriginal = m_ActiveApp >= 3 && m_ActiveApp <= 5 && original != 0;
-            ks->SetType(takesOriginal ? original : Get<int32_t>(&rec, 96));
-            ks->SetOriginalType(original);
-            double params[CKeySection::kParamCount];
-            std::memcpy(params, reinterpret_cast<const char*>(&rec) + 120, sizeof params);
-            ks->SetParam(params);
-            ks->SetYoungsModulus(Get<double>(&rec, 920));
-            ks->SetPoisson(Get<double>(&rec, 928));
-            ks->SetMatType(Get<int32_t>(&rec, 940));
-            ks->SetMatParNo(Get<int32_t>(&rec, 944));
-            ks->SetDesParNo(Get<int32_t>(&rec, 948));
-            ks->SetSectDesParNo(Get<int32_t>(&rec, 952));
-            ks->SetDeltaX(Get<double>(&rec, 960));
-            ks->SetDeltaY(Get<double>(&rec, 968));
-            ks->SetConnectType(Get<int32_t>(&rec, 976));
-            ks->SetConnectSectPointNo(Get<int32_t>(&rec, 980));
-            ks->SetEffectivThicness(Get<double>(&rec, 984));
-            ks->SetLastKeySection(Get<int32_t>(&rec, 992));
+            std::unique_ptr<CKeySection> ks = KeySectionOf(rec, refLineNo, station, name, m_ActiveApp);
             std::vector<char> inOwn;
             if (!ReadPolyLines(structureNo, refLineNo, station, ks->GetPolyLineList(), &inOwn)) return 0;
             if (!ReadKeySectionParts(structureNo, refLineNo, station, ks.get())) return 0;
             ks->MergeAllPolyLines();
-            // The section's own list holds only the points it held when written.
-            auto& own = *ks->GetSectPointList();
-            if (inOwn.size() == own.size()) {
-                size_t kept = 0;
-                for (size_t i = 0; i < own.size(); ++i)
-                    if (inOwn[i]) own[kept++] = std::move(own[i]);
-                own.resize(kept);
-            }
+            KeepOwnPoints(*ks, inOwn);
             std::string why;
             if (ext.size() == 1 && !TakeLoosePoints(std::get<std::string>(ext[0]), *ks, why))
                 return Fail(vx::Format("%s: the key section at %s of reference line %d: %s", m_BaseName.c_str(),

@@ -401,156 +401,188 @@ bool ResultKeys(const CStructure& s, std::string& why) {
     return ok;
 }
 
-bool WriteResults(CVexaBase& base, CStructure& s) {
-    const CMemResBase* store = s.GetMemResBasePtr();
-    if (!store) return true;
-    const int no = s.GetNo();
+namespace {
+
+// What the steps of WriteResults share: the base written into, the store read, the structure's
+// number, and whether every record so far was written (the first refusal names its record).
+struct ResultWriter {
+    CVexaBase& base;
+    const CMemResBase& store;
+    int no;
     bool ok = true;
-    const auto refused = [&](const std::string& what) {
+    // A transfer that names nothing refused `what`.
+    void Refused(const std::string& what) {
         if (ok) base.Fail(base.GetBaseName() + ": " + what + " was not written" + base.ErrorCodeText());
         ok = false;
-    };
-    const auto bulk = [&](int answer) {
-        if (!answer) ok = false;  // the bulk writer has named the record
-    };
+    }
+    // A bulk writer's answer: it has named the record it refused.
+    void Bulk(int answer) {
+        if (!answer) ok = false;
+    }
+};
 
-    // Displacements, one load case at a time.
-    {
-        Batch<CDisplace> batch;
-        auto flush = [&](std::vector<std::unique_ptr<CDisplace>>& l) {
-            if (ok) bulk(base.WriteAllNodeDisplaceObjects(0, no, &l));
-        };
-        WalkKind(*store, RES_ITEM_DISPLACEMENTS, 3, [&](const Leaf& l) {
-            if (CommandDisplCode(l.keys[0])) return;
-            auto d = std::make_unique<CDisplace>();
-            if (!l.parent->ReadLeaf(l.slot, d.get())) return;
-            batch.Next(l.keys[0], l.keys[1], flush);
-            d->SetNodeNo(l.keys[2]);
-            d->SetCode(l.keys[0]);
-            d->SetLoadComb(l.keys[1]);
-            batch.list.push_back(std::move(d));
-        });
-        if (!batch.list.empty()) flush(batch.list);
-    }
-    // Section forces.
-    {
-        Batch<CForce> batch;
-        auto flush = [&](std::vector<std::unique_ptr<CForce>>& l) {
-            if (ok) bulk(base.WriteAllForceObjects(0, no, &l));
-        };
-        WalkKind(*store, RES_ITEM_SECT_FORCE, 4, [&](const Leaf& l) {
-            if (CommandForceCode(l.keys[0])) return;
-            CMemResForce v{};
-            if (!l.parent->ReadLeaf(l.slot, &v)) return;
-            batch.Next(l.keys[0], l.keys[1], flush);
-            auto f = std::make_unique<CForce>();
-            f->SetCode(l.keys[0]);
-            f->SetLoadCombNo(l.keys[1]);
-            f->SetElementNo(l.keys[2]);
-            f->SetXoverL(l.data[3]);
-            f->SetForces(v.data());
-            f->SetLimitState(static_cast<int>(v[6]));
-            f->SetLongTermCombNo(static_cast<int>(v[7]));
-            batch.list.push_back(std::move(f));
-        });
-        if (!batch.list.empty()) flush(batch.list);
-    }
-    // Reactions, the node held as the force's element.
-    {
-        Batch<CForce> batch;
-        auto flush = [&](std::vector<std::unique_ptr<CForce>>& l) {
-            if (ok) bulk(base.WriteAllNodeReactionObjects(0, no, &l));
-        };
-        WalkKind(*store, RES_ITEM_SUPPORT_REACT, 3, [&](const Leaf& l) {
-            CMemResReaction r{};
-            if (!l.parent->ReadLeaf(l.slot, &r)) return;
-            batch.Next(l.keys[0], l.keys[1], flush);
-            auto f = std::make_unique<CForce>();
-            f->SetCode(l.keys[0]);
-            f->SetLoadCombNo(l.keys[1]);
-            f->SetElementNo(l.keys[2]);
-            f->SetForces(r.data());
-            batch.list.push_back(std::move(f));
-        });
-        if (!batch.list.empty()) flush(batch.list);
-    }
-    // Section design results, each with its parts.
-    {
-        Batch<CSectionRes> batch;
-        auto flush = [&](std::vector<std::unique_ptr<CSectionRes>>& l) {
-            if (ok) bulk(base.WriteAllSectResObjects(0, no, &l));
-        };
-        WalkKind(*store, RES_ITEM_SECTION_RES, 4, [&](const Leaf& l) {
-            const CMemResSectionRes* held = l.Payload<CMemResSectionRes>();
-            if (!held || !held->Get()) return;
-            batch.Next(l.keys[0], l.keys[1], flush);
-            auto r = std::make_unique<CSectionRes>();
-            r->Copy(held->Get());
-            r->SetCode(l.keys[0]);
-            r->SetLcNo(l.keys[1]);
-            r->SetElementNo(l.keys[2]);
-            r->SetXoverL(l.data[3]);
-            batch.list.push_back(std::move(r));
-        });
-        if (!batch.list.empty()) flush(batch.list);
-    }
-    // Mode displacements: code, model, mode, node.
+// Displacements, one load case at a time.
+void WriteDisplacements(ResultWriter& w) {
+    Batch<CDisplace> batch;
+    auto flush = [&](std::vector<std::unique_ptr<CDisplace>>& l) {
+        if (w.ok) w.Bulk(w.base.WriteAllNodeDisplaceObjects(0, w.no, &l));
+    };
+    WalkKind(w.store, RES_ITEM_DISPLACEMENTS, 3, [&](const Leaf& l) {
+        if (CommandDisplCode(l.keys[0])) return;
+        auto d = std::make_unique<CDisplace>();
+        if (!l.parent->ReadLeaf(l.slot, d.get())) return;
+        batch.Next(l.keys[0], l.keys[1], flush);
+        d->SetNodeNo(l.keys[2]);
+        d->SetCode(l.keys[0]);
+        d->SetLoadComb(l.keys[1]);
+        batch.list.push_back(std::move(d));
+    });
+    if (!batch.list.empty()) flush(batch.list);
+}
+
+// Section forces, one load case at a time.
+void WriteSectionForces(ResultWriter& w) {
+    Batch<CForce> batch;
+    auto flush = [&](std::vector<std::unique_ptr<CForce>>& l) {
+        if (w.ok) w.Bulk(w.base.WriteAllForceObjects(0, w.no, &l));
+    };
+    WalkKind(w.store, RES_ITEM_SECT_FORCE, 4, [&](const Leaf& l) {
+        if (CommandForceCode(l.keys[0])) return;
+        CMemResForce v{};
+        if (!l.parent->ReadLeaf(l.slot, &v)) return;
+        batch.Next(l.keys[0], l.keys[1], flush);
+        auto f = std::make_unique<CForce>();
+        f->SetCode(l.keys[0]);
+        f->SetLoadCombNo(l.keys[1]);
+        f->SetElementNo(l.keys[2]);
+        f->SetXoverL(l.data[3]);
+        f->SetForces(v.data());
+        f->SetLimitState(static_cast<int>(v[6]));
+        f->SetLongTermCombNo(static_cast<int>(v[7]));
+        batch.list.push_back(std::move(f));
+    });
+    if (!batch.list.empty()) flush(batch.list);
+}
+
+// Reactions, the node held as the force's element.
+void WriteReactions(ResultWriter& w) {
+    Batch<CForce> batch;
+    auto flush = [&](std::vector<std::unique_ptr<CForce>>& l) {
+        if (w.ok) w.Bulk(w.base.WriteAllNodeReactionObjects(0, w.no, &l));
+    };
+    WalkKind(w.store, RES_ITEM_SUPPORT_REACT, 3, [&](const Leaf& l) {
+        CMemResReaction r{};
+        if (!l.parent->ReadLeaf(l.slot, &r)) return;
+        batch.Next(l.keys[0], l.keys[1], flush);
+        auto f = std::make_unique<CForce>();
+        f->SetCode(l.keys[0]);
+        f->SetLoadCombNo(l.keys[1]);
+        f->SetElementNo(l.keys[2]);
+        f->SetForces(r.data());
+        batch.list.push_back(std::move(f));
+    });
+    if (!batch.list.empty()) flush(batch.list);
+}
+
+// Section design results, each with its parts.
+void WriteSectionResults(ResultWriter& w) {
+    Batch<CSectionRes> batch;
+    auto flush = [&](std::vector<std::unique_ptr<CSectionRes>>& l) {
+        if (w.ok) w.Bulk(w.base.WriteAllSectResObjects(0, w.no, &l));
+    };
+    WalkKind(w.store, RES_ITEM_SECTION_RES, 4, [&](const Leaf& l) {
+        const CMemResSectionRes* held = l.Payload<CMemResSectionRes>();
+        if (!held || !held->Get()) return;
+        batch.Next(l.keys[0], l.keys[1], flush);
+        auto r = std::make_unique<CSectionRes>();
+        r->Copy(held->Get());
+        r->SetCode(l.keys[0]);
+        r->SetLcNo(l.keys[1]);
+        r->SetElementNo(l.keys[2]);
+        r->SetXoverL(l.data[3]);
+        batch.list.push_back(std::move(r));
+    });
+    if (!batch.list.empty()) flush(batch.list);
+}
+
+// Mode displacements: code, model, mode, node.
+void WriteModeDisplacements(ResultWriter& w) {
     for (int kind : {RES_ITEM_EIGEN_MODES, RES_ITEM_BUCKLING_MODES})
-        WalkKind(*store, kind, 4, [&](const Leaf& l) {
+        WalkKind(w.store, kind, 4, [&](const Leaf& l) {
             CDisplace d;
-            if (!ok || !l.parent->ReadLeaf(l.slot, &d)) return;
+            if (!w.ok || !l.parent->ReadLeaf(l.slot, &d)) return;
             d.SetNodeNo(l.keys[3]);
             const int put =
                 kind == RES_ITEM_EIGEN_MODES
-                    ? base.EigenModeDisplInBase(0, CVexaBase::kWrite, no, l.keys[1], l.keys[2], l.keys[3], &d)
-                    : base.BucklingModeDisplInBase(0, CVexaBase::kWrite, no, l.keys[1], l.keys[2], l.keys[3], &d);
+                    ? w.base.EigenModeDisplInBase(0, CVexaBase::kWrite, w.no, l.keys[1], l.keys[2], l.keys[3], &d)
+                    : w.base.BucklingModeDisplInBase(0, CVexaBase::kWrite, w.no, l.keys[1], l.keys[2], l.keys[3], &d);
             if (!put)
-                refused(vx::Format("the %s displacement of model %d, mode %d, node %d",
-                                   kind == RES_ITEM_EIGEN_MODES ? "eigenmode" : "buckling mode", l.keys[1], l.keys[2],
-                                   l.keys[3]));
+                w.Refused(vx::Format("the %s displacement of model %d, mode %d, node %d",
+                                     kind == RES_ITEM_EIGEN_MODES ? "eigenmode" : "buckling mode", l.keys[1], l.keys[2],
+                                     l.keys[3]));
         });
-    // Accelerations: code, number, node.
-    WalkKind(*store, RES_ITEM_ACCELRATIONS, 3, [&](const Leaf& l) {
+}
+
+// Accelerations (code, number, node) and traffic positions (code, traffic load, element,
+// section, track, position).
+void WriteAccelerationsAndPositions(ResultWriter& w) {
+    WalkKind(w.store, RES_ITEM_ACCELRATIONS, 3, [&](const Leaf& l) {
         CNodeAccel copy;
-        if (!ok || !l.parent->ReadLeaf(l.slot, &copy)) return;
-        if (!base.NodeAccelInBase(0, CVexaBase::kWrite, no, l.keys[2], l.keys[0], l.keys[1], &copy))
-            refused(NodeName("acceleration", l.keys[2], l.keys[0], l.keys[1]));
+        if (!w.ok || !l.parent->ReadLeaf(l.slot, &copy)) return;
+        if (!w.base.NodeAccelInBase(0, CVexaBase::kWrite, w.no, l.keys[2], l.keys[0], l.keys[1], &copy))
+            w.Refused(NodeName("acceleration", l.keys[2], l.keys[0], l.keys[1]));
     });
-    // Traffic positions: code, traffic load, element, section, track, position.
-    WalkKind(*store, RES_ITEM_TRAF_TRACK_POS, 6, [&](const Leaf& l) {
+    WalkKind(w.store, RES_ITEM_TRAF_TRACK_POS, 6, [&](const Leaf& l) {
         const std::string* text = l.Payload<std::string>();
-        if (!ok || !text) return;
+        if (!w.ok || !text) return;
         std::string copy = *text;
-        if (!base.TrafTrackPosResInBase(0, CVexaBase::kWrite, no, l.keys[2], l.data[3], l.keys[1], l.keys[4], l.keys[5],
-                                        &copy))
-            ok = false;  // the transfer has named it
+        if (!w.base.TrafTrackPosResInBase(0, CVexaBase::kWrite, w.no, l.keys[2], l.data[3], l.keys[1], l.keys[4],
+                                          l.keys[5], &copy))
+            w.ok = false;  // the transfer has named it
     });
-    // Governing sort combinations: code, sort line, element, section.
-    WalkKind(*store, RES_ITEM_GOV_SORT_COMB, 4, [&](const Leaf& l) {
+}
+
+// Governing sort combinations (code, sort line, element, section), modal results of dynamic load
+// cases (code, model, load case, mode) and model-element results.
+void WriteGoverningAndModal(ResultWriter& w) {
+    WalkKind(w.store, RES_ITEM_GOV_SORT_COMB, 4, [&](const Leaf& l) {
         const CMemResGovSortComb* g = l.Payload<CMemResGovSortComb>();
-        if (!ok || !g) return;
+        if (!w.ok || !g) return;
         int v[kGovEntries];
         for (int i = 0; i < kGovEntries; ++i) v[i] = (*g)[i];
-        if (!base.GovSortCombInBase(0, CVexaBase::kWrite, no, l.keys[2], l.data[3], l.keys[1], v))
-            refused(vx::Format("the governing combinations of element %d at x/L %g, sort line %d", l.keys[2], l.data[3],
-                               l.keys[1]));
+        if (!w.base.GovSortCombInBase(0, CVexaBase::kWrite, w.no, l.keys[2], l.data[3], l.keys[1], v))
+            w.Refused(vx::Format("the governing combinations of element %d at x/L %g, sort line %d", l.keys[2],
+                                 l.data[3], l.keys[1]));
     });
-    // Modal results of dynamic load cases: code, model, load case, mode.
-    WalkKind(*store, 13, 4, [&](const Leaf& l) {
+    WalkKind(w.store, 13, 4, [&](const Leaf& l) {
         const CModeRes* m = l.Payload<CModeRes>();
-        if (!ok || !m) return;
+        if (!w.ok || !m) return;
         CModeRes copy(*m);
-        if (!base.LoadcaseModeResInBase(0, CVexaBase::kWrite, no, l.keys[2], l.keys[1], &copy))
-            refused(vx::Format("the modal result of load case %d, model %d, mode %d", l.keys[2], l.keys[1],
-                               m->GetEigenModeNo()));
+        if (!w.base.LoadcaseModeResInBase(0, CVexaBase::kWrite, w.no, l.keys[2], l.keys[1], &copy))
+            w.Refused(vx::Format("the modal result of load case %d, model %d, mode %d", l.keys[2], l.keys[1],
+                                 m->GetEigenModeNo()));
     });
-    for (const auto& [key, res] : store->GetModelElemResMap()) {
-        if (!ok || !res) break;
+    for (const auto& [key, res] : w.store.GetModelElemResMap()) {
+        if (!w.ok || !res) break;
         CModelElemRes copy(*res);
-        if (!base.ModelElemResInBase(0, CVexaBase::kWrite, no, key.first, &copy))
-            refused(vx::Format("the model-element result of model %d, element %d", key.first, key.second));
+        if (!w.base.ModelElemResInBase(0, CVexaBase::kWrite, w.no, key.first, &copy))
+            w.Refused(vx::Format("the model-element result of model %d, element %d", key.first, key.second));
     }
-    return ok;
+}
+
+}  // namespace
+
+// The steps, in the store's order (the file's head): WriteDisplacements, WriteSectionForces,
+// WriteReactions and WriteSectionResults through the bulk writers, then WriteModeDisplacements,
+// WriteAccelerationsAndPositions and WriteGoverningAndModal one record at a time.
+bool WriteResults(CVexaBase& base, CStructure& s) {
+    const CMemResBase* store = s.GetMemResBasePtr();
+    if (!store) return true;
+    ResultWriter w{base, *store, s.GetNo()};
+    for (void (*step)(ResultWriter&) : {WriteDisplacements, WriteSectionForces, WriteReactions, WriteSectionResults,
+                                        WriteModeDisplacements, WriteAccelerationsAndPositions, WriteGoverningAndModal})
+        step(w);
+    return w.ok;
 }
 
 }  // namespace result_base
@@ -743,78 +775,48 @@ const CountRow kCountRows[] = {
 };
 constexpr int kCountKinds = 11;
 
-// The records of structure 1 of one kind (1 to 11); `toSave` counts the section forces outside
+// The section forces of structure 1 (of code `code` when `byCode`); `toSave` counts those outside
 // the sorted combinations' codes 20 to 32.
-int CountKind(CqStructure& q, int kind, int code, bool byCode, int& toSave) {
-    constexpr int kStruct = 1;
+int CountSectionForces(CqStructure& q, int code, bool byCode, int& toSave) {
+    SectForceStruct p{};
+    p.structure = 1;
+    p.key4 = code;
     int count = 0;
-    toSave = 0;
-    const int c = byCode ? 1 : 0;
-    switch (kind) {
-    case 1: {
-        SectForceStruct p{};
-        p.structure = kStruct;
-        p.key4 = code;
-        // The code is the fourth key: the element and x/L between stay free and are checked here.
-        const int m[10] = {1};
-        result_scan::Scan(q, &CqStructure::QuObjSectForce, m, p, [&](SectForceStruct& r) {
-            if (c && r.key4 != code) return true;
-            ++count;
-            if (r.key4 < 20 || r.key4 > 32) ++toSave;
-            return true;
-        });
-        return count;
+    // The code is the fourth key: the element and x/L between stay free and are checked here.
+    const int m[10] = {1};
+    result_scan::Scan(q, &CqStructure::QuObjSectForce, m, p, [&](SectForceStruct& r) {
+        if (byCode && r.key4 != code) return true;
+        ++count;
+        if (r.key4 < 20 || r.key4 > 32) ++toSave;
+        return true;
+    });
+    return count;
+}
+
+// The traffic positions of structure 1. The text tail is not read: the buffer stays as the scan
+// found it.
+int CountTrafficPositions(CqStructure& q) {
+    int count = 0;
+    int mask[10];
+    Masked(1, mask);
+    long c1 = CVexaBase::kObjectClass, c2 = CVexaBase::kObjectCode;
+    TrafTrackPosResStruct rec{};
+    for (int op = CqStructure::kFirst;; op = CqStructure::kNext) {
+        char blank[10] = {};
+        rec.structure = 1;
+        rec.text = blank;
+        const int found = q.QuObjTrafTrackPosRes(op, mask, &c1, &c2, &rec);
+        rec.text = nullptr;
+        if (!found) break;
+        ++count;
     }
-    case 2: {
-        NodeDisplaceStruct p{};
-        p.structure = kStruct;
-        const int m[10] = {1};
-        result_scan::Scan(q, &CqStructure::QuObjNodeDisplace, m, p, [&](NodeDisplaceStruct& r) {
-            if (!c || r.key4 == code) ++count;
-            return true;
-        });
-        return count;
-    }
-    case 3: {
-        NodeReactionStruct p{};
-        p.structure = kStruct;
-        const int m[10] = {1};
-        result_scan::Scan(q, &CqStructure::QuObjNodeReaction, m, p, [&](NodeReactionStruct& r) {
-            if (!c || r.key4 == code) ++count;
-            return true;
-        });
-        return count;
-    }
-    case 4: {
-        // The text tail is not read: the buffer stays as the scan found it.
-        int mask[10];
-        Masked(1, mask);
-        long c1 = CVexaBase::kObjectClass, c2 = CVexaBase::kObjectCode;
-        TrafTrackPosResStruct rec{};
-        for (int op = CqStructure::kFirst;; op = CqStructure::kNext) {
-            char blank[10] = {};
-            rec.structure = kStruct;
-            rec.text = blank;
-            const int found = q.QuObjTrafTrackPosRes(op, mask, &c1, &c2, &rec);
-            rec.text = nullptr;
-            if (!found) break;
-            ++count;
-        }
-        q.qunerr();
-        return count;
-    }
-    case 11: {
-        SectionResStruct p{};
-        p.structure = kStruct;
-        const int m[10] = {1};
-        result_scan::Scan(q, &CqStructure::QuObjSectionRes, m, p, [&](SectionResStruct& r) {
-            if (!c || r.key4 == code) ++count;
-            return true;
-        });
-        return count;
-    }
-    default: break;
-    }
+    q.qunerr();
+    return count;
+}
+
+// Every record of structure 1 of a kind counted whole (5 to 10); 0 for another kind.
+int CountWholeKind(CqStructure& q, int kind) {
+    constexpr int kStruct = 1;
     const int m[10] = {1};
     const auto all = [&](auto&) { return true; };
     switch (kind) {
@@ -849,6 +851,52 @@ int CountKind(CqStructure& q, int kind, int code, bool byCode, int& toSave) {
         return result_scan::Scan(q, &CqStructure::QuObjLoadcaseModeRes, m, p, all);
     }
     default: return 0;
+    }
+}
+
+// The records of structure 1 of one kind (1 to 11); `toSave` counts the section forces outside
+// the sorted combinations' codes 20 to 32. Section forces (CountSectionForces), displacements,
+// reactions and section results may be counted by code; traffic positions
+// (CountTrafficPositions) and the other kinds (CountWholeKind) are counted whole.
+int CountKind(CqStructure& q, int kind, int code, bool byCode, int& toSave) {
+    constexpr int kStruct = 1;
+    int count = 0;
+    toSave = 0;
+    const int c = byCode ? 1 : 0;
+    switch (kind) {
+    case 1: return CountSectionForces(q, code, c != 0, toSave);
+    case 2: {
+        NodeDisplaceStruct p{};
+        p.structure = kStruct;
+        const int m[10] = {1};
+        result_scan::Scan(q, &CqStructure::QuObjNodeDisplace, m, p, [&](NodeDisplaceStruct& r) {
+            if (!c || r.key4 == code) ++count;
+            return true;
+        });
+        return count;
+    }
+    case 3: {
+        NodeReactionStruct p{};
+        p.structure = kStruct;
+        const int m[10] = {1};
+        result_scan::Scan(q, &CqStructure::QuObjNodeReaction, m, p, [&](NodeReactionStruct& r) {
+            if (!c || r.key4 == code) ++count;
+            return true;
+        });
+        return count;
+    }
+    case 4: return CountTrafficPositions(q);
+    case 11: {
+        SectionResStruct p{};
+        p.structure = kStruct;
+        const int m[10] = {1};
+        result_scan::Scan(q, &CqStructure::QuObjSectionRes, m, p, [&](SectionResStruct& r) {
+            if (!c || r.key4 == code) ++count;
+            return true;
+        });
+        return count;
+    }
+    default: return CountWholeKind(q, kind);
     }
 }
 

@@ -239,6 +239,90 @@ void Rebind(ObjList<T>* list, CStructure* owner) {
         if (item) item->SetStructure(owner);
 }
 
+// What a save that succeeded tells: the notes of its start, the kinds the command-file backup
+// could not write and the kinds the document files do not hold (the backup at `backupPath` does).
+std::string SaveNotes(const std::string& notes, const std::vector<std::string>& writerLeftOut,
+                      const std::vector<std::string>& documentLeftOut, const std::string& backupPath) {
+    std::string text = notes;
+    if (!writerLeftOut.empty()) {
+        std::string kinds;
+        for (const std::string& k : writerLeftOut) kinds += (kinds.empty() ? "" : ", ") + k;
+        text += (text.empty() ? "" : "\r\n") + std::string("The command file \"") + backupPath +
+                "\" lacks the objects of " + kinds + ": writing them is not available yet.";
+    }
+    if (!documentLeftOut.empty()) {
+        std::string list;
+        for (const std::string& k : documentLeftOut) list += (list.empty() ? "" : ", ") + k;
+        text += (text.empty() ? "" : "\r\n") + std::string("The document files do not hold yet (the backup \"") +
+                backupPath + "\" holds them): " + list + ".";
+    }
+    return text;
+}
+
+// The report the model file describes taken over from `fresh` when it holds one; the date and time
+// it shows stay the project's.
+void TakeDesignReport(CStructure& project, CStructure& fresh) {
+    if (!fresh.GetDesignDocPtr()) return;
+    std::unique_ptr<CDesignDoc> old = project.SetDesignDocPtr(fresh.SetDesignDocPtr(nullptr));
+    if (old) {
+        project.GetDesignDocPtr()->SetDateText(old->GetDateText());
+        project.GetDesignDocPtr()->SetTimeText(old->GetTimeText());
+    }
+}
+
+// What the document's files gave an open: the project the model file describes, the results of
+// the same save (an empty store when the result file is of another) and the notes.
+struct ReadDocument {
+    std::unique_ptr<CStructure> fresh;
+    std::unique_ptr<CMemResBase> store;
+    std::string notes;
+};
+
+// The open's reading (ReadFromFile, steps 1 to 3): the model and result files read whole into a
+// fresh project and a fresh store, the stamps of the result file and the backup compared with the
+// model file's. 1, or Refuse's answer when a file cannot be read.
+int ReadDocumentFiles(CStructure& project, const std::string& docPath, ReadDocument& read, std::string* message) {
+    const std::string stem = docPath.substr(0, docPath.size() - 3);
+    const std::string modelPath = stem + "vmd", resultPath = stem + "vrd", backupPath = stem + "bak";
+    std::string& notes = read.notes;
+    RemoveStaleTemporaries(vx::CFileLayer::Default(), stem, notes);
+    FileBytes modelBytes, resultBytes;
+    std::string why;
+    if (!ReadBytes(modelPath, modelBytes, why)) return Refuse(kOpenModelText, why, message);
+    if (!ReadBytes(resultPath, resultBytes, why)) return Refuse(kOpenResultText, why, message);
+    const std::string modelText(modelBytes.View());
+    modelBytes = FileBytes();
+
+    read.fresh = std::make_unique<CStructure>(0);  // no program id: no document, so reading reports no change
+    CStructure& fresh = *read.fresh;
+    // A file without a project record (an older file whose first line is taken as the version
+    // line) keeps the project's settings, its design codes among them.
+    CopySettings(project, fresh);
+    if (fresh.ReadModelFromFile(modelText, modelPath, &why) != 0) return Refuse(kOpenModelText, why, message);
+    read.store = std::make_unique<CMemResBase>(&project);
+    std::string resultStamp;
+    if (vx::doc::ReadResultText(resultBytes.View(), resultPath, read.store.get(), &why, &resultStamp) != 0)
+        return Refuse(kOpenResultText, why, message);
+    const std::string& modelStamp = fresh.GetSaveStamp();
+    if (resultStamp != modelStamp) {
+        // Another save's results: a save that failed between its renames, or files copied together
+        // from two saves. The model file alone names the document.
+        read.store = std::make_unique<CMemResBase>(&project);
+        notes += (notes.empty() ? "" : "\r\n") + std::string("The result file \"") + resultPath +
+                 "\" is of another save (stamp " + StampShown(resultStamp) + ") than the model file (stamp " +
+                 StampShown(modelStamp) + "): its results are not used.";
+    }
+    // The backup's stamp stands in its first lines: the rest of it is not read.
+    FileBytes backupBytes;
+    std::string backupText;
+    if (!modelStamp.empty() && ReadBytes(backupPath, backupBytes, why, kBackupHeadBytes) &&
+        BackupStamp(backupText.assign(backupBytes.View())) != modelStamp)
+        notes += (notes.empty() ? "" : "\r\n") + std::string("The backup \"") + backupPath +
+                 "\" is of another save (stamp " + StampShown(BackupStamp(backupText)) +
+                 ") than the model file (stamp " + StampShown(modelStamp) + "): it does not hold this model.";
+    return 1;
+}
+
 }  // namespace
 
 std::vector<std::string> CStructure::DocumentLeftOut() const {
@@ -315,66 +399,22 @@ int CStructure::SaveToFile(std::string docPath, std::string* message, vx::CFileL
     layer.SyncFolder(fs::path(docPath).parent_path().string());
     SetFileAdminFlag(docPath, 0);
 
-    if (message) {
-        std::string text = notes;
-        if (!writerLeftOut.empty()) {
-            std::string kinds;
-            for (const std::string& k : writerLeftOut) kinds += (kinds.empty() ? "" : ", ") + k;
-            text += (text.empty() ? "" : "\r\n") + std::string("The command file \"") + targets[0].path +
-                    "\" lacks the objects of " + kinds + ": writing them is not available yet.";
-        }
-        const std::vector<std::string> kinds = DocumentLeftOut();
-        if (!kinds.empty()) {
-            std::string list;
-            for (const std::string& k : kinds) list += (list.empty() ? "" : ", ") + k;
-            text += (text.empty() ? "" : "\r\n") + std::string("The document files do not hold yet (the backup \"") +
-                    targets[0].path + "\" holds them): " + list + ".";
-        }
-        *message = text;
-    }
+    if (message) *message = SaveNotes(notes, writerLeftOut, DocumentLeftOut(), targets[0].path);
     return 1;
 }
 
+// The steps of an open: 1. the model file read into a fresh project; 2. the result file read into
+// a fresh store, kept only when of the same save; 3. the backup's stamp compared (the three in
+// ReadDocumentFiles); 4. the fresh project's lists, report (TakeDesignReport) and aliases taken over; 5. the store
+// taken over; 6. what the model computes from its input computed again.
 int CStructure::ReadFromFile(std::string docPath, std::string* message) {
     if (message) message->clear();
     if (docPath.size() < 3) return Refuse(kOpenModelText, "\"" + docPath + "\" names no document", message);
-    const std::string stem = docPath.substr(0, docPath.size() - 3);
-    const std::string modelPath = stem + "vmd", resultPath = stem + "vrd", backupPath = stem + "bak";
-    std::string notes;
-    RemoveStaleTemporaries(vx::CFileLayer::Default(), stem, notes);
-    FileBytes modelBytes, resultBytes;
-    std::string why;
-    if (!ReadBytes(modelPath, modelBytes, why)) return Refuse(kOpenModelText, why, message);
-    if (!ReadBytes(resultPath, resultBytes, why)) return Refuse(kOpenResultText, why, message);
-    const std::string modelText(modelBytes.View());
-    modelBytes = FileBytes();
-
-    CStructure fresh(0);  // no program id: no document, so reading reports no change
-    // A file without a project record (an older file whose first line is taken as the version
-    // line) keeps the project's settings, its design codes among them.
-    CopySettings(*this, fresh);
-    if (fresh.ReadModelFromFile(modelText, modelPath, &why) != 0) return Refuse(kOpenModelText, why, message);
-    auto store = std::make_unique<CMemResBase>(this);
-    std::string resultStamp;
-    if (vx::doc::ReadResultText(resultBytes.View(), resultPath, store.get(), &why, &resultStamp) != 0)
-        return Refuse(kOpenResultText, why, message);
-    const std::string& modelStamp = fresh.GetSaveStamp();
-    if (resultStamp != modelStamp) {
-        // Another save's results: a save that failed between its renames, or files copied together
-        // from two saves. The model file alone names the document.
-        store = std::make_unique<CMemResBase>(this);
-        notes += (notes.empty() ? "" : "\r\n") + std::string("The result file \"") + resultPath +
-                 "\" is of another save (stamp " + StampShown(resultStamp) + ") than the model file (stamp " +
-                 StampShown(modelStamp) + "): its results are not used.";
-    }
-    // The backup's stamp stands in its first lines: the rest of it is not read.
-    FileBytes backupBytes;
-    std::string backupText;
-    if (!modelStamp.empty() && ReadBytes(backupPath, backupBytes, why, kBackupHeadBytes) &&
-        BackupStamp(backupText.assign(backupBytes.View())) != modelStamp)
-        notes += (notes.empty() ? "" : "\r\n") + std::string("The backup \"") + backupPath +
-                 "\" is of another save (stamp " + StampShown(BackupStamp(backupText)) +
-                 ") than the model file (stamp " + StampShown(modelStamp) + "): it does not hold this model.";
+    ReadDocument read;
+    if (const int refused = ReadDocumentFiles(*this, docPath, read, message); refused != 1) return refused;
+    CStructure& fresh = *read.fresh;
+    std::unique_ptr<CMemResBase>& store = read.store;
+    const std::string& notes = read.notes;
 
     CopySettings(fresh, *this);
     m_SaveStamp = fresh.m_SaveStamp;
@@ -399,15 +439,7 @@ int CStructure::ReadFromFile(std::string docPath, std::string* message) {
     std::swap(m_ChartList, fresh.m_ChartList);
     std::swap(m_DesignSetupList, fresh.m_DesignSetupList);
     TakeProfileLib(*this, fresh);  // before the key sections below compute from their library rows
-    // The report the file describes; the date and time it shows stay this project's.
-    if (fresh.m_DesignDoc) {
-        std::unique_ptr<CDesignDoc> old = std::move(m_DesignDoc);
-        m_DesignDoc = std::move(fresh.m_DesignDoc);
-        if (old) {
-            m_DesignDoc->SetDateText(old->GetDateText());
-            m_DesignDoc->SetTimeText(old->GetTimeText());
-        }
-    }
+    TakeDesignReport(*this, fresh);
     std::swap(m_LoadcaseList, fresh.m_LoadcaseList);
     std::swap(m_TrafLoadList, fresh.m_TrafLoadList);
     std::swap(m_TrafLineList, fresh.m_TrafLineList);

@@ -408,34 +408,10 @@ template <class E> bool ReadElemPoints(Fields& f, E& e) {
     return true;
 }
 
-void WriteKeySection(const CKeySection& ks, int lineNo, CDocTextWriter& w) {
-    w.Tag(2051);
-    // One line's memory for every line of the section.
-    LineOut l;
-    l.I(lineNo).D3(ks.GetStationNo()).I(ks.GetType()).I(ks.GetMatType()).I(ks.GetMatParNo()).I(ks.GetDesParNo());
-    l.I(ks.GetSectDesParNo()).D3(ks.GetYoungsModulus()).D3(ks.GetPoisson()).D3(ks.GetDeltaX()).D3(ks.GetDeltaY());
-    l.I(ks.GetConnectType()).I(ks.GetConnectSectPointNo()).D3(ks.GetEffectivThicness()).I(ks.GetLastKeySection());
-    w.Line(l.Name(ks.GetName()).Text());
+// #2511 (the parameters beyond the first twenty, when any is not 0), #2512 and #2513 (the
+// polylines with their points) and #2514 (the rest of the section's own points).
+void WriteKeySectionShapes(const CKeySection& ks, LineOut& l, CDocTextWriter& w) {
     const double* params = ks.GetParams();
-    l.Clear();
-    for (int i = 0; i < 20; ++i) l.D3(params[i]);
-    w.Tag(2052);
-    w.Line(l.Text());
-    w.Tag(2053);
-    for (const auto& p : *ks.GetSectPointList()) {
-        if (p->GetTemporaryFlag() != 0) continue;
-        l.Clear()
-            .D3(p->GetNo())
-            .I(p->GetPLine())
-            .I(p->GetPointId())
-            .D3(p->GetX())
-            .D3(p->GetY())
-            .D3(p->GetBulge())
-            .D3(p->GetR());
-        w.Line(l.I(p->GetInside()).I(p->GetFaceConnection()).Name(p->GetPointName()).Text());
-    }
-    WriteKeySectionDesign(ks, w);
-
     bool more = false;
     for (int i = 20; i < CKeySection::kParamCount; ++i) more = more || params[i] != 0.0;
     if (more) {
@@ -468,6 +444,10 @@ void WriteKeySection(const CKeySection& ks, int lineNo, CDocTextWriter& w) {
             w.Line(l.Text());
         }
     }
+}
+
+// #2515 and #2516: the area and the line elements.
+void WriteKeySectionElements(const CKeySection& ks, LineOut& l, CDocTextWriter& w) {
     if (!ks.GetAreaElemList()->empty()) {
         w.Tag(2515);
         for (const auto& e : *ks.GetAreaElemList()) {
@@ -492,6 +472,41 @@ void WriteKeySection(const CKeySection& ks, int lineNo, CDocTextWriter& w) {
             w.Line(l.Text());
         }
     }
+}
+
+// A key section's blocks, in file order: #2051 to #2053 (the section, its parameters, its
+// points), its design objects (WriteKeySectionDesign), its shapes (WriteKeySectionShapes) and its
+// elements (WriteKeySectionElements).
+void WriteKeySection(const CKeySection& ks, int lineNo, CDocTextWriter& w) {
+    w.Tag(2051);
+    // One line's memory for every line of the section.
+    LineOut l;
+    l.I(lineNo).D3(ks.GetStationNo()).I(ks.GetType()).I(ks.GetMatType()).I(ks.GetMatParNo()).I(ks.GetDesParNo());
+    l.I(ks.GetSectDesParNo()).D3(ks.GetYoungsModulus()).D3(ks.GetPoisson()).D3(ks.GetDeltaX()).D3(ks.GetDeltaY());
+    l.I(ks.GetConnectType()).I(ks.GetConnectSectPointNo()).D3(ks.GetEffectivThicness()).I(ks.GetLastKeySection());
+    w.Line(l.Name(ks.GetName()).Text());
+    const double* params = ks.GetParams();
+    l.Clear();
+    for (int i = 0; i < 20; ++i) l.D3(params[i]);
+    w.Tag(2052);
+    w.Line(l.Text());
+    w.Tag(2053);
+    for (const auto& p : *ks.GetSectPointList()) {
+        if (p->GetTemporaryFlag() != 0) continue;
+        l.Clear()
+            .D3(p->GetNo())
+            .I(p->GetPLine())
+            .I(p->GetPointId())
+            .D3(p->GetX())
+            .D3(p->GetY())
+            .D3(p->GetBulge())
+            .D3(p->GetR());
+        w.Line(l.I(p->GetInside()).I(p->GetFaceConnection()).Name(p->GetPointName()).Text());
+    }
+    WriteKeySectionDesign(ks, w);
+
+    WriteKeySectionShapes(ks, l, w);
+    WriteKeySectionElements(ks, l, w);
 }
 
 }  // namespace

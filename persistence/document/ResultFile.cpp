@@ -532,123 +532,155 @@ bool ReadPart(CDocFields& f, List* list, Fill fill) {
     return true;
 }
 
+// The part lines of a section result, one reader per part (#8011 to #8016), each into a record of
+// the part read whole before it joins the section result's list.
+
+// #8011: a reinforcement group's result.
+bool ReadReinfGroupPart(CDocFields& f, CSectionRes& s) {
+    return ReadPart<CReinfGroupRes>(f, s.GetReinfGroupResList(), [&](CReinfGroupRes& r) {
+        r.SetReinfGroupNo(ReadI(f, "group"));
+        r.SetReinfTypeNo(ReadI(f, "reinforcement type"));
+        r.SetTypeLocked(ReadI(f, "type lock"));
+        r.SetEpssc(ReadR(f, "epssc"));
+        r.SetEpss(ReadR(f, "epss"));
+        r.SetFsc(ReadR(f, "fsc"));
+        r.SetFs(ReadR(f, "fs"));
+        r.SetWk(ReadR(f, "wk"));
+        r.SetSrk(ReadR(f, "srk"));
+        r.SetAsl(ReadR(f, "Asl"));
+        r.SetCCmax(ReadR(f, "CCmax"));
+        r.SetBarEpssc(ReadI(f, "bar of epssc"));
+        r.SetBarEpss(ReadI(f, "bar of epss"));
+        r.SetBarWk(ReadI(f, "bar of wk"));
+        r.SetURepss(ReadI(f, "URepss"));
+        r.SetURfs(ReadI(f, "URfs"));
+        r.SetURwk(ReadI(f, "URwk"));
+        r.SetURasl(ReadI(f, "URasl"));
+        r.SetURccmax(ReadI(f, "URccmax"));
+    });
+}
+
+// #8012: a prestress group's result.
+bool ReadPrestGroupPart(CDocFields& f, CSectionRes& s) {
+    return ReadPart<CPrestGroupRes>(f, s.GetPrestGroupResList(), [&](CPrestGroupRes& r) {
+        r.SetPrestGroupNo(ReadI(f, "group"));
+        r.SetEpspc(ReadR(f, "epspc"));
+        r.SetEpsp(ReadR(f, "epsp"));
+        r.SetFpc(ReadR(f, "fpc"));
+        r.SetFp(ReadR(f, "fp"));
+        r.SetWkp(ReadR(f, "wkp"));
+        r.SetEpscp(ReadR(f, "epscp"));
+        r.SetSrkp(ReadR(f, "srkp"));
+        r.SetBarEpspc(ReadI(f, "cable of epspc"));
+        r.SetBarEpsp(ReadI(f, "cable of epsp"));
+        r.SetBarWkp(ReadI(f, "cable of wkp"));
+        r.SetURepsp(ReadI(f, "URepsp"));
+        r.SetURfp(ReadI(f, "URfp"));
+        r.SetURwkp(ReadI(f, "URwkp"));
+    });
+}
+
+// #8013: a stirrup's result.
+// Read into a fresh record: its keep-the-governing-value setters take any first value.
+bool ReadShearReinfPart(CDocFields& f, CSectionRes& s) {
+    return ReadPart<CShearReinfRes>(f, s.GetShearReinfResList(), [&](CShearReinfRes& r) {
+        r.SetShearReinfNo(ReadI(f, "stirrup"));
+        r.SetShearReinfTypeNo(ReadI(f, "stirrup type"));
+        r.SetTypeLocked(ReadI(f, "type lock"));
+        r.SetAsvx(ReadR(f, "Asvx"));
+        r.SetAsvy(ReadR(f, "Asvy"));
+        r.SetAst(ReadR(f, "Ast"));
+        r.SetCCmax(ReadR(f, "CCmax"));
+        r.SetURasvx(ReadI(f, "URasvx"));
+        r.SetURasvy(ReadI(f, "URasvy"));
+        r.SetURast(ReadI(f, "URast"));
+        r.SetURccmax(ReadI(f, "URccmax"));
+    });
+}
+
+// #8014: a sub-area's result.
+bool ReadSubAreaPart(CDocFields& f, CSectionRes& s) {
+    return ReadPart<CSubAreaRes>(f, s.GetSubAreaResList(), [&](CSubAreaRes& r) {
+        r.SetSubAreaNo(ReadI(f, "sub-area"));
+        r.SetVfx(ReadR(f, "Vfx"));
+        r.SetVfy(ReadR(f, "Vfy"));
+        r.SetAsvx(ReadR(f, "Asvx"));
+        r.SetAsvy(ReadR(f, "Asvy"));
+        r.SetAstx(ReadR(f, "Astx"));
+        r.SetAsty(ReadR(f, "Asty"));
+        r.SetAsl(ReadR(f, "Asl"));
+        r.SetAstmin(ReadR(f, "Astmin"));
+        r.SetCCmax(ReadR(f, "CCmax"));
+        r.SetURasvx(ReadI(f, "URasvx"));
+        r.SetURasvy(ReadI(f, "URasvy"));
+        r.SetURastx(ReadI(f, "URastx"));
+        r.SetURasty(ReadI(f, "URasty"));
+        r.SetURasl(ReadI(f, "URasl"));
+        r.SetURastmin(ReadI(f, "URastmin"));
+        r.SetURccmax(ReadI(f, "URccmax"));
+    });
+}
+
+// #8015: a shear area's result.
+bool ReadShearAreaPart(CDocFields& f, CSectionRes& s) {
+    return ReadPart<CShearAreaRes>(f, s.GetShearAreaResList(), [&](CShearAreaRes& r) {
+        r.SetShearAreaNo(ReadI(f, "shear area"));
+        r.SetShearDir(ReadI(f, "shear direction"));
+        r.SetAs(ReadR(f, "As"));
+        r.SetD(ReadR(f, "d"));
+        r.SetNf(ReadR(f, "Nf"));
+        r.SetMf(ReadR(f, "Mf"));
+        r.SetVcd(ReadR(f, "Vcd"));
+        r.SetVco(ReadR(f, "Vco"));
+        r.SetVccd(ReadR(f, "Vccd"));
+        r.SetVrdcc(ReadR(f, "Vrdcc"));
+        r.SetAsv(ReadR(f, "Asv"));
+        r.SetFsv(ReadR(f, "Fsv"));
+        r.SetCCmax(ReadR(f, "CCmax"));
+        r.SetURvcd(ReadI(f, "URvcd"));
+        r.SetURvccd(ReadI(f, "URvccd"));
+        r.SetURasv(ReadI(f, "URasv"));
+        r.SetURvrdcc(ReadI(f, "URvrdcc"));
+    });
+}
+
+// #8016: a torsion area's result.
+bool ReadTorsionAreaPart(CDocFields& f, CSectionRes& s) {
+    return ReadPart<CTorsionAreaRes>(f, s.GetTorsionAreaResList(), [&](CTorsionAreaRes& r) {
+        r.SetTorsionAreaNo(ReadI(f, "torsion area"));
+        r.SetTc(ReadR(f, "tc"));
+        r.SetTcr(ReadR(f, "Tcr"));
+        r.SetTccd(ReadR(f, "Tccd"));
+        r.SetFccd(ReadR(f, "Fccd"));
+        r.SetCCmax(ReadR(f, "CCmax"));
+        r.SetAst(ReadR(f, "Ast"));
+        r.SetAsl(ReadR(f, "Asl"));
+        r.SetAstmin(ReadR(f, "Astmin"));
+        r.SetTheta(ReadR(f, "theta"));
+        r.SetURtcr(ReadI(f, "URtcr"));
+        r.SetURtccd(ReadI(f, "URtccd"));
+        r.SetURccmax(ReadI(f, "URccmax"));
+        r.SetURast(ReadI(f, "URast"));
+        r.SetURasl(ReadI(f, "URasl"));
+        r.SetURastmin(ReadI(f, "URastmin"));
+    });
+}
+
+struct PartRow {
+    int tag;
+    bool (*read)(CDocFields& f, CSectionRes& s);
+};
+// Keep in tag order.
+constexpr PartRow kPartRows[] = {
+    {8011, ReadReinfGroupPart}, {8012, ReadPrestGroupPart}, {8013, ReadShearReinfPart},
+    {8014, ReadSubAreaPart},    {8015, ReadShearAreaPart},  {8016, ReadTorsionAreaPart},
+};
+
+// A part line of the section result `s`: its row's reader; a line of another tag is passed over.
 bool ReadPartLine(int tag, CDocFields& f, CSectionRes& s) {
-    switch (tag) {
-        case 8011:
-            return ReadPart<CReinfGroupRes>(f, s.GetReinfGroupResList(), [&](CReinfGroupRes& r) {
-                r.SetReinfGroupNo(ReadI(f, "group"));
-                r.SetReinfTypeNo(ReadI(f, "reinforcement type"));
-                r.SetTypeLocked(ReadI(f, "type lock"));
-                r.SetEpssc(ReadR(f, "epssc"));
-                r.SetEpss(ReadR(f, "epss"));
-                r.SetFsc(ReadR(f, "fsc"));
-                r.SetFs(ReadR(f, "fs"));
-                r.SetWk(ReadR(f, "wk"));
-                r.SetSrk(ReadR(f, "srk"));
-                r.SetAsl(ReadR(f, "Asl"));
-                r.SetCCmax(ReadR(f, "CCmax"));
-                r.SetBarEpssc(ReadI(f, "bar of epssc"));
-                r.SetBarEpss(ReadI(f, "bar of epss"));
-                r.SetBarWk(ReadI(f, "bar of wk"));
-                r.SetURepss(ReadI(f, "URepss"));
-                r.SetURfs(ReadI(f, "URfs"));
-                r.SetURwk(ReadI(f, "URwk"));
-                r.SetURasl(ReadI(f, "URasl"));
-                r.SetURccmax(ReadI(f, "URccmax"));
-            });
-        case 8012:
-            return ReadPart<CPrestGroupRes>(f, s.GetPrestGroupResList(), [&](CPrestGroupRes& r) {
-                r.SetPrestGroupNo(ReadI(f, "group"));
-                r.SetEpspc(ReadR(f, "epspc"));
-                r.SetEpsp(ReadR(f, "epsp"));
-                r.SetFpc(ReadR(f, "fpc"));
-                r.SetFp(ReadR(f, "fp"));
-                r.SetWkp(ReadR(f, "wkp"));
-                r.SetEpscp(ReadR(f, "epscp"));
-                r.SetSrkp(ReadR(f, "srkp"));
-                r.SetBarEpspc(ReadI(f, "cable of epspc"));
-                r.SetBarEpsp(ReadI(f, "cable of epsp"));
-                r.SetBarWkp(ReadI(f, "cable of wkp"));
-                r.SetURepsp(ReadI(f, "URepsp"));
-                r.SetURfp(ReadI(f, "URfp"));
-                r.SetURwkp(ReadI(f, "URwkp"));
-            });
-        case 8013:
-            // Read into a fresh record: its keep-the-governing-value setters take any first value.
-            return ReadPart<CShearReinfRes>(f, s.GetShearReinfResList(), [&](CShearReinfRes& r) {
-                r.SetShearReinfNo(ReadI(f, "stirrup"));
-                r.SetShearReinfTypeNo(ReadI(f, "stirrup type"));
-                r.SetTypeLocked(ReadI(f, "type lock"));
-                r.SetAsvx(ReadR(f, "Asvx"));
-                r.SetAsvy(ReadR(f, "Asvy"));
-                r.SetAst(ReadR(f, "Ast"));
-                r.SetCCmax(ReadR(f, "CCmax"));
-                r.SetURasvx(ReadI(f, "URasvx"));
-                r.SetURasvy(ReadI(f, "URasvy"));
-                r.SetURast(ReadI(f, "URast"));
-                r.SetURccmax(ReadI(f, "URccmax"));
-            });
-        case 8014:
-            return ReadPart<CSubAreaRes>(f, s.GetSubAreaResList(), [&](CSubAreaRes& r) {
-                r.SetSubAreaNo(ReadI(f, "sub-area"));
-                r.SetVfx(ReadR(f, "Vfx"));
-                r.SetVfy(ReadR(f, "Vfy"));
-                r.SetAsvx(ReadR(f, "Asvx"));
-                r.SetAsvy(ReadR(f, "Asvy"));
-                r.SetAstx(ReadR(f, "Astx"));
-                r.SetAsty(ReadR(f, "Asty"));
-                r.SetAsl(ReadR(f, "Asl"));
-                r.SetAstmin(ReadR(f, "Astmin"));
-                r.SetCCmax(ReadR(f, "CCmax"));
-                r.SetURasvx(ReadI(f, "URasvx"));
-                r.SetURasvy(ReadI(f, "URasvy"));
-                r.SetURastx(ReadI(f, "URastx"));
-                r.SetURasty(ReadI(f, "URasty"));
-                r.SetURasl(ReadI(f, "URasl"));
-                r.SetURastmin(ReadI(f, "URastmin"));
-                r.SetURccmax(ReadI(f, "URccmax"));
-            });
-        case 8015:
-            return ReadPart<CShearAreaRes>(f, s.GetShearAreaResList(), [&](CShearAreaRes& r) {
-                r.SetShearAreaNo(ReadI(f, "shear area"));
-                r.SetShearDir(ReadI(f, "shear direction"));
-                r.SetAs(ReadR(f, "As"));
-                r.SetD(ReadR(f, "d"));
-                r.SetNf(ReadR(f, "Nf"));
-                r.SetMf(ReadR(f, "Mf"));
-                r.SetVcd(ReadR(f, "Vcd"));
-                r.SetVco(ReadR(f, "Vco"));
-                r.SetVccd(ReadR(f, "Vccd"));
-                r.SetVrdcc(ReadR(f, "Vrdcc"));
-                r.SetAsv(ReadR(f, "Asv"));
-                r.SetFsv(ReadR(f, "Fsv"));
-                r.SetCCmax(ReadR(f, "CCmax"));
-                r.SetURvcd(ReadI(f, "URvcd"));
-                r.SetURvccd(ReadI(f, "URvccd"));
-                r.SetURasv(ReadI(f, "URasv"));
-                r.SetURvrdcc(ReadI(f, "URvrdcc"));
-            });
-        case 8016:
-            return ReadPart<CTorsionAreaRes>(f, s.GetTorsionAreaResList(), [&](CTorsionAreaRes& r) {
-                r.SetTorsionAreaNo(ReadI(f, "torsion area"));
-                r.SetTc(ReadR(f, "tc"));
-                r.SetTcr(ReadR(f, "Tcr"));
-                r.SetTccd(ReadR(f, "Tccd"));
-                r.SetFccd(ReadR(f, "Fccd"));
-                r.SetCCmax(ReadR(f, "CCmax"));
-                r.SetAst(ReadR(f, "Ast"));
-                r.SetAsl(ReadR(f, "Asl"));
-                r.SetAstmin(ReadR(f, "Astmin"));
-                r.SetTheta(ReadR(f, "theta"));
-                r.SetURtcr(ReadI(f, "URtcr"));
-                r.SetURtccd(ReadI(f, "URtccd"));
-                r.SetURccmax(ReadI(f, "URccmax"));
-                r.SetURast(ReadI(f, "URast"));
-                r.SetURasl(ReadI(f, "URasl"));
-                r.SetURastmin(ReadI(f, "URastmin"));
-            });
-        default: return true;
-    }
+    for (const PartRow& row : kPartRows)
+        if (row.tag == tag) return row.read(f, s);
+    return true;
 }
 
 struct ResultRow {

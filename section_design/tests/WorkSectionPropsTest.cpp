@@ -1,6 +1,7 @@
 // The work section's own section properties from its converted outline, for sections made as a
 // user makes them (XSECT, DIM, PT), against hand formulas: rectangles and T-beams by parts
-// (bh³/12 + A d²), the box by its outer rectangle less its hole, circles and tubes in closed form.
+// (bh³/12 + A d²), the box by its outer rectangle less its hole, circles and tubes in closed form;
+// the T's torsion constant by an independent grid solution.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,9 +9,10 @@
 
 #include "geometry/KeySection.h"
 #include "geometry/SectPoint.h"
-#include "section_design/WorkSection.h"
+#include "geometry/tests/TorsionGridOracle.h"
 #include "model/Id.h"
 #include "platform/Format.h"
+#include "section_design/WorkSection.h"
 #include "tests/support/CommandFixture.h"
 #include "tests/support/ScratchDocument.h"
 
@@ -57,15 +59,19 @@ TEST_F(WorkSectionPropsTest, PropertiesOfEachKindOfSection) {
     const double tIx = 0.3 * std::pow(0.8, 3) / 12 + 0.24 * std::pow(0.4 - yc, 2) + 1.2 * std::pow(0.2, 3) / 12 +
                        0.24 * std::pow(0.9 - yc, 2);
     const double tIy = 0.8 * std::pow(0.3, 3) / 12 + 0.2 * std::pow(1.2, 3) / 12;
+    // Its St. Venant constant by the independent grid solution (within 0.5 %).
+    const double tIt = torsion_oracle::ExtrapolatedTorsion(
+        1.2, 1.0, 0.025, [](double x, double y) { return (x > 0.45 && x < 0.75 && y < 0.8) || y > 0.8; });
     struct Row {
         double station;
-        double ac, xg, yg, ix, iy, ixy, it;
+        double ac, xg, yg, ix, iy, ixy, it, itTolerance;
     } rows[] = {
-        {10, 0.4, 0, 0, 0.4 / 12, 0.4 * 0.16 / 12, 0, 0.064 * (0.33 - 0.19 * 0.4)},
-        {20, 0.48, 0, yc, tIx, tIy, 0, 0},
-        {30, 1.4775, -0.0257614, 0.0257614, 0.4206882, 0.7313132, 0.0019321, 0.7778493},
-        {40, pi * 0.25, 0, 0, pi * 0.0625 / 4, pi * 0.0625 / 4, 0, pi * 0.0625 / 2},
-        {50, pi * (0.25 - 0.16), 0, 0, pi * (0.0625 - 0.0256) / 4, pi * (0.0625 - 0.0256) / 4, 0, pi * (0.0625 - 0.0256) / 2},
+        {10, 0.4, 0, 0, 0.4 / 12, 0.4 * 0.16 / 12, 0, 0.064 * (0.33 - 0.19 * 0.4), 1e-7},
+        {20, 0.48, 0, yc, tIx, tIy, 0, tIt, 0.005 * tIt},
+        {30, 1.4775, -0.0257614, 0.0257614, 0.4206882, 0.7313132, 0.0019321, 0.7778493, 1e-7},
+        {40, pi * 0.25, 0, 0, pi * 0.0625 / 4, pi * 0.0625 / 4, 0, pi * 0.0625 / 2, 1e-7},
+        {50, pi * (0.25 - 0.16), 0, 0, pi * (0.0625 - 0.0256) / 4, pi * (0.0625 - 0.0256) / 4, 0,
+         pi * (0.0625 - 0.0256) / 2, 1e-7},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.station);
@@ -77,7 +83,7 @@ TEST_F(WorkSectionPropsTest, PropertiesOfEachKindOfSection) {
         EXPECT_NEAR(work->GetIc(1), r.ix, 1e-7);
         EXPECT_NEAR(work->GetIc(2), r.iy, 1e-7);
         EXPECT_NEAR(work->GetIc(4), r.ixy, 1e-7);
-        EXPECT_NEAR(work->GetIc(3), r.it, 1e-7);
+        EXPECT_NEAR(work->GetIc(3), r.it, r.itTolerance);
     }
     EXPECT_EQ(Work(10)->IsRectSectMassive(), 1);
     EXPECT_EQ(Work(30)->IsRectSectMassive(), 0);

@@ -11,9 +11,12 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -132,6 +135,52 @@ TEST_F(TrustedResultsTest, LoadsMovedBySlavesSpringsEccentricityAndTemperatureBa
     const vx::test::BatchResult run = Job(text);
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(run.out.find("not in equilibrium"), std::string::npos) << run.out;
+}
+
+// Concentrated moments at either end of an element, about each bending axis: the fixed-end forces
+// put the whole moment on one node and no force anywhere, so the load case has moments alone. The
+// clamped end of the cantilever takes each moment back whole (a moment about global Y or Z in its
+// own component, one about a local bending axis in one of them) and no force.
+TEST_F(TrustedResultsTest, ConcentratedMomentsAtElementEndsBalance) {
+    struct Row {
+        int direction;  // LOAD value 6
+        double x1;      // the moment's place along element 2, of 1 m (0 its first node, 1 the tip)
+        int component;  // the reaction's value, 4 MY or 5 MZ of PX PY PZ MX MY MZ from 0; -1 either
+    };
+    const Row rows[] = {{2, 0.0, 4},  {2, 1.0, 4},  {3, 0.0, 5},  {3, 1.0, 5},
+                        {4, 0.0, -1}, {4, 1.0, -1}, {6, 0.0, -1}, {6, 1.0, -1}};
+    std::string loads;
+    int lc = 0;
+    for (const Row& r : rows)
+        loads += "LOAD, " + std::to_string(++lc) + ", 2, 0, 0, 5, " + std::to_string(r.direction) + ", 10, " +
+                 std::to_string(r.x1) + ", 0, 0\n";
+    const std::string text = Cantilever("SECTINS, 1, 1, 30000, 0.2, 1, 0.01, 0.01, 0.02", loads) +
+                             "OUTPUT, ANRES, 2, 1, -1, 0, 1, 8, 0, 0, 0, \"reactions.lst\"\n";
+    const vx::test::BatchResult run = Job(text);
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out.find("not in equilibrium"), std::string::npos) << run.out;
+    std::ifstream in(dir / "reactions.lst");
+    std::string line;
+    std::vector<std::vector<double>> reactions(std::size(rows));
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        int node = 0, loadcase = 0;
+        std::vector<double> six(6);
+        if (!(fields >> node >> loadcase) || node != 1 || loadcase < 1 || loadcase > lc) continue;
+        for (double& v : six) fields >> v;
+        reactions[loadcase - 1] = six;
+    }
+    for (int i = 0; i < lc; ++i) {
+        SCOPED_TRACE("load case " + std::to_string(i + 1));
+        ASSERT_EQ(reactions[i].size(), 6u);
+        for (int d = 0; d < 3; ++d) EXPECT_NEAR(reactions[i][d], 0.0, 0.005);
+        const double mx = reactions[i][3], my = reactions[i][4], mz = reactions[i][5];
+        EXPECT_NEAR(mx, 0.0, 0.005);
+        if (rows[i].component < 0)
+            EXPECT_NEAR(std::fabs(my) + std::fabs(mz), 10.0, 0.005);
+        else
+            EXPECT_NEAR(reactions[i][rows[i].component], -10.0, 0.005);
+    }
 }
 
 // A job of many load cases, one of them with a load that goes astray: a torque on a cantilever of

@@ -583,6 +583,27 @@ TEST_F(WorkSectionDraw, LegendTextsBySection) {
     }
 }
 
+// A general section without torsion areas prints its own St. Venant constant, the one its key
+// section gives the frame, not 0: a solid 400 x 1600 mm rectangle by its points against the
+// rectangle's series (within 1 %).
+TEST_F(WorkSectionDraw, LegendOfAGeneralSectionPrintsItsTorsionConstant) {
+    auto work = Work("XSECT, 0, 7, 13, CONCR, 1, 1, 1\r\nPT, 0, 7, 1, 0, -200, -800\r\nPT, 0, 7, 2, 0, 200, -800\r\n"
+                     "PT, 0, 7, 3, 0, 200, 800\r\nPT, 0, 7, 4, 0, -200, 800\r\nPT, 0, 7, 5, 0, -200, -800\r\n",
+                     0, 7);
+    ASSERT_TRUE(work);
+    double series = 0.0;
+    for (int n = 1; n < 400; n += 2) series += std::tanh(n * 3.14159265359 * 4 / 2) / std::pow(n, 5);
+    const double it = 1.6 * std::pow(0.4, 3) / 3 * (1 - 192 / std::pow(3.14159265359, 5) * 0.25 * series);
+    CRecordDC dc;
+    Draw(*work, dc);
+    const DrawPrimitive* line = nullptr;
+    for (const DrawPrimitive* p : dc.OfKind(DrawPrimitive::Text))
+        if (p->text.rfind("It   = ", 0) == 0) line = p;
+    ASSERT_NE(line, nullptr);
+    EXPECT_NEAR(std::stod(line->text.substr(7)) / it, 1.0, 0.01) << line->text;
+    EXPECT_EQ(line->text, Format("It   = %4.6f m4", m_model->GetKeySectionPtr(0, 7)->GetIc(3)));
+}
+
 TEST_F(WorkSectionDraw, LegendWithoutAStructure) {
     auto work = Box();
     ASSERT_TRUE(work);

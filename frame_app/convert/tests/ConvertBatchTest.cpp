@@ -6,8 +6,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -134,6 +137,69 @@ TEST_F(ConvertBatchTest, ConvertedLoadingWritesWhatTodaysSyntaxWrites) {
     EXPECT_EQ(Written("c", {(dir / "a.inp").string()}), converted);
 }
 
+// A gradient load (type 20) and a hydrostatic load (type 30) of an older file solve to the reactions
+// a hand calculation gives, as the same loads written in today's syntax do. A simply supported beam
+// along X (nodes 1 to 6, 2 m apart; node 1 holds X, Y, Z and the twist, node 6 Y and Z) carries
+// q = -10 kN/m at X = 2 rising to -30 kN/m at X = 8: a trapezoid of 120 kN whose centroid lies
+// 6 (10 + 2 x 30) / (3 (10 + 30)) = 3.5 m behind X = 2, so the supports carry 120 x 4.5 / 10 = 54
+// and 120 x 5.5 / 10 = 66 kN. A post along Z at X = 20 (nodes 7 to 12; node 7 holds X, Y, Z and
+// the twist about Z, node 12 X and Y) stands in water up to Z = 6 (1000 kg/m3, pressure in +X):
+// 9.81 x 6^2 / 2 = 176.58 kN at Z = 2, so the top carries 176.58 x 2 / 10 = 35.316 kN and the
+// foot 141.264 kN, both against +X.
+TEST_F(ConvertBatchTest, GradientAndHydrostaticLoadsSolveToTheirHandValues) {
+    const std::string setUp = Saved("setup.inp", "REFLINE, 0, 1, \"Sections\"\n"
+                                                 "SECTINS, 1, 3, 30000, 0.2, 0.5, 1.0, \"Rectangle\"\n"
+                                                 "NODE, 1, 6, 1, 0, 0, 0, 2, 0, 0\n"
+                                                 "NODE, 7, 12, 1, 20, 0, 0, 0, 0, 2\n"
+                                                 "BOUNDINS, 1, 1, 1, 1, 1, 1, 1, 0, 0\n"
+                                                 "BOUNDINS, 6, 6, 1, 0, 1, 1, 0, 0, 0\n"
+                                                 "BOUNDINS, 7, 7, 1, 1, 1, 1, 0, 0, 1\n"
+                                                 "BOUNDINS, 12, 12, 1, 1, 1, 0, 0, 0, 0\n"
+                                                 "ELEM, 1, 5, 1, 1, 2, 1\n"
+                                                 "ELEM, 6, 10, 1, 7, 8, 1\n"
+                                                 "ELSPINS, 1, 10, 1, 1, 0, 4\n"
+                                                 "DESGINS, 1, 10, 1, 0, 1, 0.5\n");
+    const std::string solve = Saved("solve.inp", "SOLVE, STATIC\n"
+                                                 "OUTPUT, ANRES, 2, 1, -1, 0, -1, 0, 0, 0, 0, 0, \"r.lst\"\n");
+    struct Reaction {
+        int node, lc;
+        double px, pz;
+    };
+    const Reaction hand[] = {{1, 1, 0, 54.0}, {6, 1, 0, 66.0}, {7, 2, -141.264, 0}, {12, 2, -35.316, 0}};
+    const std::string old = Saved("old.txt", "LOADINS 1 1 5 1 20 3 -10 2 -30 8 Gradient\r\n"
+                                             "LOADINS 2 6 10 1 30 1 6 1000 0 0 Water\r\n");
+    const std::string today = Saved("today.inp", "LOAD, 1, 1, 5, 1, 20, 3, -10, 2, -30, 8, \"Gradient\"\n"
+                                                 "LOAD, 2, 6, 10, 1, 30, 1, 6, 1000, 0, 0, \"Water\"\n");
+    for (const bool converted : {true, false}) {
+        SCOPED_TRACE(converted ? "converted" : "today's syntax");
+        std::vector<std::string> args = {"--doc", (dir / "a.vmd").string(), setUp};
+        if (converted) args.push_back("--convert");
+        args.push_back(converted ? old : today);
+        args.push_back(solve);
+        fs::remove(dir / "r.lst");
+        const vx::test::BatchResult r = RunBatch(args, dir);
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        // Rows "node lc PX PY PZ MX MY MZ", listed to two decimals.
+        std::istringstream listing(ReadWholeFile(dir / "r.lst"));
+        std::vector<Reaction> got;
+        for (std::string row; std::getline(listing, row);) {
+            Reaction x{};
+            double py = 0, m[3];
+            if (std::sscanf(row.c_str(), "%d %d %lf %lf %lf %lf %lf %lf", &x.node, &x.lc, &x.px, &py, &x.pz, &m[0],
+                            &m[1], &m[2]) == 8)
+                got.push_back(x);
+        }
+        for (const Reaction& h : hand) {
+            SCOPED_TRACE("node " + std::to_string(h.node) + ", load case " + std::to_string(h.lc));
+            const auto found = std::find_if(got.begin(), got.end(),
+                                            [&](const Reaction& x) { return x.node == h.node && x.lc == h.lc; });
+            ASSERT_NE(found, got.end()) << ReadWholeFile(dir / "r.lst");
+            EXPECT_NEAR(found->px, h.px, 0.006);
+            EXPECT_NEAR(found->pz, h.pz, 0.006);
+        }
+    }
+}
+
 // LOADDEL takes the deleted elements out of the load case's input rows, so that the loads left
 // are what --write gives back; deleting every element removes the load case.
 TEST_F(ConvertBatchTest, DeletedLoadsStayDeletedWhenWritten) {
@@ -242,6 +308,97 @@ TEST_F(ConvertBatchTest, MessagesSayWhereAndSetTheExitCode) {
     EXPECT_EQ(r.exitCode, 4);
     r = RunBatch({"--help"}, dir);
     EXPECT_NE(r.out.find("--convert OLD"), std::string::npos);
+}
+
+// A line that is no command is named with its line and counted as a warning: a misspelt or unknown
+// keyword, a keyword without values, bytes that begin no word, text behind the values and a name
+// that cannot be read. Blank lines and "%" or "!" lines are comments. A keyword inside a name is
+// part of the name: the section named "Deck NODEDEL 2 2 1" leaves node 2 where it is.
+TEST_F(ConvertBatchTest, LinesThatAreNoCommandAreNamedAndCounted) {
+    const std::string old = Saved("old.txt", "NODEINS 1 3 1 0 0 0 5 0 0\r\n"                                     // 1
+                                             "NODEINZ 4 4 1 0 0 20 0 0 0\r\n"                                    // 2
+                                             "NODEDEL\r\n"                                                       // 3
+                                             "\x01\x7F\xFE garbage NODEDEL 1\r\n"                                // 4
+                                             "   \r\n"                                                           // 5
+                                             "% NODEDEL 1 1 1\r\n"                                               // 6
+                                             "! NODEDEL 3 3 1\r\n"                                               // 7
+                                             "SECTINS 5 1 30000 0.2 1.0 0.5 0.1 0.2 Deck NODEDEL 2 2 1\r\n"      // 8
+                                             "SECTINS 6 1 30000 0.2 1.0 0.5 0.1 0.2 \"Deck NODEDEL 3 3 1\"\r\n"  // 9
+                                             "BOUNDINS 1 1 1 1 1 1 1 1 1 , NODEDEL 1\r\n"                        // 10
+                                             "ELEMINS 1 2 1 1 2 1 ELEMDEL 1\r\n"                                 // 11
+                                             "nodeins1 5 5 1 0 0 0 0 0 0\r\n"                                    // 12
+                                             "\tBOUNDINS 3 3 1 0 1 1 0 0 0\r\n"                                  // 13
+                                             "RFLAXIS");  // 14, the last line
+    vx::test::BatchResult r;
+    const std::string written = Written("a", {kData + "line-setup.inp", "--convert", old}, r);
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    const auto at = [&](int line) { return old + ":" + std::to_string(line) + ": "; };
+    EXPECT_EQ(r.out, at(2) + "Unknown keyword NODEINZ: the line is ignored.\n" + at(3) +
+                         "NODEDEL without values: the line is ignored.\n" + at(4) +
+                         "The line begins with no keyword and is ignored.\n" + at(12) +
+                         "Unknown keyword nodeins1: the line is ignored.\n" + at(14) +
+                         "RFLAXIS without values: the line is ignored.\n" + at(9) +
+                         "The name of SECTINS command no. 2 cannot be read (a double quote, a backslash or a tab is "
+                         "no name character) and is ignored.\n" +
+                         at(10) + "Text after the values of BOUNDINS command no. 1 is ignored.\n" + at(11) +
+                         "Text after the values of ELEMINS command no. 1 is ignored.\n");
+    EXPECT_NE(r.err.find("0 errors, 8 warnings"), std::string::npos) << r.err;
+    // Nodes 1 to 3 stay, none was deleted; the supports of lines 10 and 13 and the element of line
+    // 11 are made; the first section keeps its name whole.
+    const std::string expected =
+        Written("b", {kData + "line-setup.inp", Saved("today.inp", "NODE, 1, 3, 1, 0, 0, 0, 5, 0, 0\n"
+                                                                   "SECTINS, 5, 1, 30000, 0.2, 1.0, 0.5, 0.1, 0.2, "
+                                                                   "\"Deck NODEDEL 2 2 1\"\n"
+                                                                   "SECTINS, 6, 1, 30000, 0.2, 1.0, 0.5, 0.1, 0.2\n"
+                                                                   "BOUNDINS, 1, 1, 1, 1, 1, 1, 1, 1, 1\n"
+                                                                   "ELEM, 1, 2, 1, 1, 2, 1\n"
+                                                                   "BOUNDINS, 3, 3, 1, 0, 1, 1, 0, 0, 0\n")});
+    EXPECT_EQ(written, expected);
+}
+
+// Every older-syntax file of the tests and every fuzz seed and kept input, converted on the model
+// its test sets up (the reference line of line-setup.inp, or the file's own "-setup.inp"): what
+// vexa-batch says and what --write writes stay as recorded in tests/data/convert/golden/, byte for
+// byte. VEXA_WRITE_CONVERT_GOLDENS=1 records them again.
+TEST_F(ConvertBatchTest, ConvertedInputsMatchTheirGoldens) {
+    const fs::path fuzz = fs::path(VEXA_TEST_DATA) / ".." / ".." / "fuzz";
+    const fs::path goldens = fs::path(kData) / "golden";
+    std::vector<std::pair<std::string, fs::path>> inputs;  // (golden name, input)
+    const auto collect = [&](const fs::path& folder, const std::string& prefix, bool oldOnly) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(folder, ec)) {
+            const std::string name = entry.path().filename().string();
+            if (!entry.is_regular_file() || (oldOnly && name.find("-old.txt") == std::string::npos)) continue;
+            inputs.emplace_back(prefix + name, entry.path());
+        }
+    };
+    collect(kData, "data-", true);
+    collect(fuzz / "convert-seeds", "seed-", false);
+    collect(fuzz / "convert-regressions", "kept-", false);
+    std::sort(inputs.begin(), inputs.end());
+    ASSERT_FALSE(inputs.empty());
+    const bool write = std::getenv("VEXA_WRITE_CONVERT_GOLDENS") != nullptr;
+    if (write) fs::create_directories(goldens);
+    for (const auto& [name, input] : inputs) {
+        SCOPED_TRACE(name);
+        std::string stem = input.filename().string();
+        stem = stem.substr(0, stem.find("-old.txt"));
+        const fs::path ownSetUp = fs::path(kData) / (stem + "-setup.inp");
+        const std::string setUp = fs::exists(ownSetUp) ? ownSetUp.string() : kData + "line-setup.inp";
+        vx::test::BatchResult r;
+        const std::string written = Written("g", {setUp, "--convert", input.string()}, r);
+        // The messages name the file as given; the golden names it alone.
+        std::string out = r.out;
+        for (size_t at; (at = out.find(input.string())) != std::string::npos;)
+            out.replace(at, input.string().size(), input.filename().string());
+        const std::string got = "exit " + std::to_string(r.exitCode) + "\n" + out + "----\n" + written;
+        const fs::path golden = goldens / (name + ".golden");
+        if (write) {
+            Saved(golden.string(), got);
+            continue;
+        }
+        EXPECT_EQ(got, ReadWholeFile(golden)) << "VEXA_WRITE_CONVERT_GOLDENS=1 records it again";
+    }
 }
 
 // Every seed and every input that once failed under fuzzing converts with one of the program's own

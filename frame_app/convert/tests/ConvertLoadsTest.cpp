@@ -90,9 +90,13 @@ TEST_F(ConvertLoadsTest, RoundTripFillsTheModelAndTheResultStore) {
     EXPECT_EQ(m_model->GetLoadcasePtr(5)->GetType(), 4);
     EXPECT_EQ(Loads(5),
               (std::vector<std::string>{"1 50 1 { 0, 0, 0, 0 }", "2 50 1 { 0, 0, 0, 0 }", "3 50 1 { 0, 0, 0, 0 }"}));
-    // Soil pressure is stored only as its spread loads; the others as given too.
-    for (const auto& l : *m_model->GetLoadcasePtr(3)->GetLoadList()) EXPECT_EQ(l->GetType(), 8);
-    EXPECT_EQ(m_model->GetLoadcasePtr(2)->GetLoadList()->back()->GetType(), 30);
+    // Gradient, hydrostatic and soil pressure are stored only as their spread loads, which the
+    // analysis evaluates.
+    for (const int lc : {1, 2, 3}) {
+        SCOPED_TRACE(lc);
+        ASSERT_FALSE(m_model->GetLoadcasePtr(lc)->GetLoadList()->empty());
+        for (const auto& l : *m_model->GetLoadcasePtr(lc)->GetLoadList()) EXPECT_EQ(l->GetType(), 8);
+    }
     // Axial forces: one given record and two load-case records per element.
     for (int n = 1; n <= 3; ++n) {
         const auto& axials = *m_model->GetElementPtr(n)->GetAxialList();
@@ -107,49 +111,42 @@ TEST_F(ConvertLoadsTest, RoundTripFillsTheModelAndTheResultStore) {
     EXPECT_EQ(*line->GetElementNoArray(), (std::vector<int>{1, 2, 3}));
 }
 
-// Each spread load worked by hand from the element's ends; the type-8 loads come first, then the
-// load as given (not for soil pressure).
+// Each spread load worked by hand from the element's ends: the type-8 loads are all the element
+// gets (the analysis has no rule for the spread types themselves).
 TEST_F(ConvertLoadsTest, SpreadLoadsCheckedByHand) {
     struct Row {
         const char* what;
         const char* ends;  // node 1 and node 2 in today's syntax
         const char* old;
         std::vector<std::vector<double>> trapezoids;  // direction, then the four values
-        int storedType;                               // 0: none
     };
     const Row rows[] = {
         {"gradient along X",
          "NODE, 1, 1, 1, 2, 0, 0\r\nNODE, 2, 2, 1, 12, 0, 0\r\n",
          "LOADINS 1 1 1 1 20 3 -5 0 -15 10 G\r\n",
-         {{3, -7.000007, 0, -8.000008, 2}},
-         20},
+         {{3, -7.000007, 0, -8.000008, 2}}},
         {"hydrostatic",
          "NODE, 1, 1, 1, 0, 0, 2\r\nNODE, 2, 2, 1, 0, 0, -8\r\n",
          "LOADINS 1 1 1 1 30 1 0 1025 0 0 W\r\n",
-         {{1, 0, 2, 80.442, 0}},
-         30},
+         {{1, 0, 2, 80.442, 0}}},
         {"soil on a vertical element",
          "NODE, 1, 1, 1, 0, 0, 0\r\nNODE, 2, 2, 1, 0, 0, 10\r\n",
          "LOADINS 1 1 1 1 40 1 4 1800 10 0.5 S\r\n",
-         {{1, 40.316, 0, -40.316, 6}},
-         0},
+         {{1, 40.316, 0, -40.316, 6}}},
         {"soil on a slope, direction 1",
          "NODE, 1, 1, 1, 0, 0, 0\r\nNODE, 2, 2, 1, 6, 0, 8\r\n",
          "LOADINS 1 1 1 1 40 1 10 0 10 0.5 S\r\n",
-         {{3, -6, 0, 0, 0}, {1, 4, 0, 0, 0}},
-         0},
+         {{3, -6, 0, 0, 0}, {1, 4, 0, 0, 0}}},
         // Decided: no lateral part in a direction other than 1 and 2.
         {"soil on a slope, direction 3",
          "NODE, 1, 1, 1, 0, 0, 0\r\nNODE, 2, 2, 1, 6, 0, 8\r\n",
          "LOADINS 1 1 1 1 40 3 10 0 10 0.5 S\r\n",
-         {{3, -6, 0, 0, 0}},
-         0},
+         {{3, -6, 0, 0, 0}}},
         // Mended: an element across the axis is loaded over its whole length, not with NaN.
         {"gradient across X",
          "NODE, 1, 1, 1, 5, 0, 0\r\nNODE, 2, 2, 1, 5, 10, 0\r\n",
          "LOADINS 1 1 1 1 20 3 -5 0 -15 10 G\r\n",
-         {{3, -10.00001, 0, 0, 0}},
-         20},
+         {{3, -10.00001, 0, 0, 0}}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -158,7 +155,7 @@ TEST_F(ConvertLoadsTest, SpreadLoadsCheckedByHand) {
         RecalcAfterInput(*m_model);
         ASSERT_EQ(Convert(r.old), 0) << m_errors << m_warnings;
         const CLoadList& loads = *m_model->GetLoadcasePtr(1)->GetLoadList();
-        ASSERT_EQ(loads.size(), r.trapezoids.size() + (r.storedType ? 1 : 0));
+        ASSERT_EQ(loads.size(), r.trapezoids.size());
         for (size_t i = 0; i < r.trapezoids.size(); ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(loads[i]->GetType(), 8);
@@ -166,9 +163,6 @@ TEST_F(ConvertLoadsTest, SpreadLoadsCheckedByHand) {
             double v[4];
             loads[i]->GetLoadValues(&v[0], &v[1], &v[2], &v[3]);
             for (int k = 0; k < 4; ++k) EXPECT_NEAR(v[k], r.trapezoids[i][k + 1], 1e-9) << k;
-        }
-        if (r.storedType) {
-            EXPECT_EQ(loads.back()->GetType(), r.storedType);
         }
     }
 }
