@@ -287,7 +287,11 @@ void CDesignCalcDlg::OnSize(unsigned type, int cx, int cy) {
     // listing's top down below it; its bottom stays where it is.
     int top = kListingTop;
     if (GetToolBar()) top = std::max(top, static_cast<int>(RepositionBars().top));
-    const int bottom = cy - kListingLessHeight + kListingTop;
+    // The listing ends above the row of the status and the buttons, however tall a window
+    // system draws them.
+    int bottom = cy - kListingLessHeight + kListingTop;
+    for (int id : {kIdStatus, kIdPrevious, kIdNext})
+        if (const CWnd* c = GetDlgItem(id)) bottom = std::min(bottom, cy - kButtonBottomGap - c->GetWindowRect().cy);
     auto place = [this](int id, auto where) {
         if (CWnd* c = GetDlgItem(id)) {
             const Rect r = c->GetWindowRect();

@@ -252,6 +252,7 @@ bool CSectionDesignDlg::OnInitDialog() {
     EnableWindow(true);
     CreateToolBar(kToolBarId, kControlBarId);
     RepositionBars();
+    PlaceBoxes();
     SetWindowText(LoadResourceString(kStrCaption));
     SetDlgItemText(kIdRefLineLabel, LoadResourceString(kStrRefLineLabel));
     SetDlgItemText(kIdSectionLabel, LoadResourceString(kStrSectionLabel));
@@ -734,6 +735,10 @@ CRect CSectionDesignDlg::DrawingArea() const {
     CRect area = GetClientRect();
     if (CToolBar* bar = GetToolBar(kControlBarId); bar && bar->IsWindow())
         area.top = bar->GetWindowRect().Bottom() + kBoxBand;
+    // Nor beneath the boxes where a window system draws them taller than the band.
+    for (int id : {kIdRefLineBox, kIdSectionBox})
+        if (const CWnd* c = GetDlgItem(id); c && c->IsWindowVisible())
+            area.top = std::max(area.top, c->GetWindowRect().Bottom());
     return area;
 }
 
@@ -825,6 +830,29 @@ void CSectionDesignDlg::OnSize(unsigned type, int cx, int cy) {
     m_bDrawingValid = 0;
     InvalidateRect(nullptr, false);
     RepositionBars();
+    PlaceBoxes();
+}
+
+void CSectionDesignDlg::PlaceBoxes() {
+    const CToolBar* bar = GetToolBar(kControlBarId);
+    if (!bar || !bar->IsWindow()) return;
+    constexpr int kGap = 2;
+    const int ids[] = {kIdRefLineLabel, kIdRefLineBox, kIdSectionLabel, kIdSectionBox};
+    int top = 0;
+    bool first = true;
+    for (int id : ids)
+        if (const CWnd* c = GetDlgItem(id)) {
+            top = first ? c->GetWindowRect().y : std::min(top, c->GetWindowRect().y);
+            first = false;
+        }
+    const int down = bar->GetWindowRect().Bottom() + kGap - top;
+    if (first || down <= 0) return;
+    for (int id : ids)
+        if (CWnd* c = GetDlgItem(id)) {
+            Rect r = c->GetWindowRect();
+            r.y += down;
+            c->MoveWindow(r);
+        }
 }
 
 // The window has no scroll bars; the thumbs still follow the settings' offsets.

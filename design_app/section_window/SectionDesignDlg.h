@@ -248,6 +248,9 @@ private:
     void OnDesignCalculations();
     void OnRunDesignCalculations();
     CRect DrawingArea() const;
+    // The selection boxes and their labels below the control bars, however tall a window
+    // system draws the bars.
+    void PlaceBoxes();
 
     int m_nUpdateLevel = 0;
     int m_bDrawingValid = 0;

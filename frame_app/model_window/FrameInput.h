@@ -305,6 +305,8 @@ private:
     std::vector<std::pair<int, bool>> m_itemStates;
     int m_reportLevel = -1;
     int m_renders = 0;
+    // Where the drawing starts below the bars and the combos (LayoutControls).
+    int m_drawingTop = kDrawingTop;
     bool m_closing = false;
 };
 

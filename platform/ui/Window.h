@@ -140,6 +140,7 @@ struct Rect {
     int x = 0, y = 0, cx = 0, cy = 0;
     int Bottom() const { return y + cy; }
     int Right() const { return x + cx; }
+    bool operator==(const Rect&) const = default;
 };
 
 class CButton;

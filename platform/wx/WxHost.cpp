@@ -153,6 +153,33 @@ std::string U(const wxString& s) { return std::string(s.utf8_str()); }
 
 // The margins and the button row of a sheet, in pixels.
 constexpr int kMargin = 7, kButtonGap = 6;
+// The smallest screen the programs are laid out for: a dialog or sheet taller than its work area
+// would open partly off such a screen, so its rows are drawn closer together until it fits (never
+// a control shorter than it needs). What the window frame's title and edges take, and what a
+// sheet's tabs and button row take around its page, are allowed for.
+constexpr int kSmallestScreenHeight = 768, kFrameAllowance = 56, kSheetAllowance = 110;
+
+int TallestClient() { return std::min(wxGetClientDisplayRect().height, kSmallestScreenHeight) - kFrameAllowance; }
+
+// The template's layout with room for the natural heights, its vertical unit made smaller until
+// it is at most maxCy tall (or the rows can come no closer). Only the first `count` controls are
+// shown.
+DialogLayout FittedLayout(const DlgTemplate& tpl, double unitX, double unitY, size_t count,
+                          std::span<const int> natural, int maxCy) {
+    auto laid = [&](double uy) {
+        DialogLayout l = TemplateLayout(tpl, unitX, uy);
+        l.controls.resize(std::min(count, l.controls.size()));
+        return ApplyHeightRule(l, natural);
+    };
+    DialogLayout layout = laid(unitY);
+    for (int i = 0; i < 6 && layout.cy > maxCy; ++i) {
+        unitY *= std::max(0.5, static_cast<double>(maxCy) / layout.cy);
+        const DialogLayout closer = laid(unitY);
+        if (closer.cy >= layout.cy) break;
+        layout = closer;
+    }
+    return layout;
+}
 
 // Pumping and syncing every few milliseconds keeps posted messages and timers running while the
 // program's own loop (or a message box's) runs.
@@ -224,6 +251,7 @@ struct Item {
     Rect rect;
     std::string label;  // the whole text last shown
     int bitmap = 0;     // the bitmap resource shown
+    Rect objRect;       // where the object was when the widget was placed: a move by code follows
 };
 
 struct Container {
@@ -603,7 +631,14 @@ void CWxView::Populate(Container& c, CDialog& dlg) {
         it.natural = std::max(natural[i], 0);
         c.items.push_back(it);
     }
-    c.layout = ApplyHeightRule(layout, natural);
+    // A page lies in a sheet with its tabs and buttons around it; a dialog's template is its client.
+    const bool page = c.panel != m_panel;
+    if (page || m_isDialog) {
+        c.layout = FittedLayout(tpl, span.x / 4000.0, span.y / 8000.0, n, natural,
+                                TallestClient() - (page ? kSheetAllowance : 0));
+    } else {
+        c.layout = ApplyHeightRule(layout, natural);
+    }
     for (size_t i = 0; i < n; ++i) {
         Item& it = c.items[i];
         it.rect = c.layout.controls[i];
@@ -617,7 +652,10 @@ void CWxView::Populate(Container& c, CDialog& dlg) {
             it.rect = Rect{x0, y0, cx, std::max(a.Bottom(), b.Bottom()) - y0};
         }
         // The objects keep the pixels the screen shows.
-        if (CWnd* obj = CWnd::FromHandle(it.hwnd)) obj->MoveWindow(c.layout.controls[i]);
+        if (CWnd* obj = CWnd::FromHandle(it.hwnd)) {
+            obj->MoveWindow(c.layout.controls[i]);
+            it.objRect = c.layout.controls[i];
+        }
         if (!it.widget) continue;
         it.widget->SetSize(it.rect.x, it.rect.y, it.rect.cx, it.rect.cy);
         it.label = "\x01";  // nothing shown yet
@@ -692,6 +730,7 @@ void CWxView::Relayout() {
                 it.rect.y = y;
                 it.widget->SetSize(it.rect.x, it.rect.y, it.rect.cx, it.rect.cy);
                 if (CWnd* obj = CWnd::FromHandle(it.hwnd)) obj->MoveWindow(it.rect);
+                it.objRect = it.rect;
                 continue;
             }
             lastX = x;
@@ -699,6 +738,7 @@ void CWxView::Relayout() {
             it.rect.y = y;
             it.widget->SetSize(it.rect.x, it.rect.y, it.rect.cx, it.rect.cy);
             if (CWnd* obj = CWnd::FromHandle(it.hwnd)) obj->MoveWindow(it.rect);
+            it.objRect = it.rect;
             x += it.rect.cx + kButtonGap;
         }
         y += rowHeight + kMargin;
@@ -746,6 +786,13 @@ void CWxView::FitLabel(Item& it, const std::string& text) {
 void CWxView::SyncItem(Item& it) {
     CWnd* obj = CWnd::FromHandle(it.hwnd);
     if (!obj || !it.widget) return;
+    // A window that moves its controls itself (a layout by its size) moves the widgets as far.
+    if (const Rect now = obj->GetWindowRect(); now != it.objRect && it.objRect.cx > 0) {
+        it.rect.x += now.x - it.objRect.x, it.rect.y += now.y - it.objRect.y;
+        it.rect.cx += now.cx - it.objRect.cx, it.rect.cy += now.cy - it.objRect.cy;
+        it.objRect = now;
+        it.widget->SetSize(it.rect.x, it.rect.y, it.rect.cx, it.rect.cy);
+    }
     const bool shown = obj->IsWindowVisible();
     if (it.widget->IsShown() != shown) it.widget->Show(shown);
     const bool enabled = obj->IsWindowEnabled();
@@ -895,7 +942,9 @@ void CWxView::Sync() {
                 book->pages.push_back(0);
                 // Until its page is made, a tab is as large as its template says.
                 const wxSize span = panel->ConvertDialogToPixels(wxSize(4000, 8000));
-                const DialogLayout l = TemplateLayout(page->GetTemplate(), span.x / 4000.0, span.y / 8000.0);
+                const DialogLayout l =
+                    FittedLayout(page->GetTemplate(), span.x / 4000.0, span.y / 8000.0,
+                                 page->GetTemplate().controls.size(), {}, TallestClient() - kSheetAllowance);
                 panel->SetMinSize(wxSize(l.cx, l.cy));
                 grown = true;
             }
@@ -1064,6 +1113,7 @@ void CWxView::BindWindowEvents() {
             m_cmds.FillToolBar(*tb, *bar,
                                [strip](const ToolButton& b) { return BitmapOf(*LoadToolImage(strip, b.image)); });
             bar->SetBarHeight(std::max(kToolBarHeight, tb->GetBestSize().y));
+            bar->SetButtonsWidth(tb->GetBestSize().x);
             m_toolBars.push_back(tb);
         }
         w->RepositionBars();
@@ -1107,6 +1157,7 @@ ShownBars CWxView::Bars() const {
         const wxRect r = tb->GetRect();
         out.toolBars.push_back(Rect{r.x, r.y, r.width, r.height});
         out.bestHeights.push_back(tb->GetBestSize().y);
+        out.bestWidths.push_back(tb->GetBestSize().x);
     }
     return out;
 }

@@ -52,12 +52,13 @@ struct ShownControl {
 };
 
 // The bars of a window that has its own frame, for the geometry check: the menu bar's titles and
-// the object's, and each tool bar's rectangle in the client with its best height.
+// the object's, and each tool bar's rectangle in the client with its best size (its buttons lie
+// from its left edge to its best width).
 struct ShownBars {
     bool framed = false;
     std::vector<std::string> menuTitles, objectTitles;
     std::vector<Rect> toolBars;
-    std::vector<int> bestHeights;
+    std::vector<int> bestHeights, bestWidths;
 };
 
 class CWxHost final : public CWindowHost {
