@@ -247,8 +247,12 @@ void CVexaDesignView::OnCapacityChart() {
 void CVexaDesignView::ReadInputFile() {
     CVexaDesignDoc* doc = GetDocument();
     if (!doc || !doc->GetStructure()) return;
-    // What the dialog read is not looked at: the report follows the model whatever it holds.
-    if (CallLibrary(kReadInputType, nullptr, nullptr)) doc->UpdateDocument(1, 1, 7, 1, 1);
+    // The report follows the model whatever it holds; a file that was read may have changed
+    // anything, so the project is modified and Exit asks before the change is lost.
+    int read = 0;
+    if (!CallLibrary(kReadInputType, nullptr, &read)) return;
+    if (read == 1) doc->SetModifiedFlag(true);
+    doc->UpdateDocument(1, 1, 7, 1, 1);
 }
 
 void CVexaDesignView::GenerateInputFile() {

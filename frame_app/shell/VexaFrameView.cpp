@@ -362,7 +362,11 @@ void CVexaFrameView::OnReadInputFile() {
     CVexaFrameDoc* doc = GetFrameDocument();
     CDlgLibrary* library = DlgLibraryOf(doc);
     if (!doc || !doc->GetStructure() || !library) return;
-    library->DoModalDialog(kReadInputDialog, doc->GetStructure(), 0, nullptr);
+    // A command file may have changed anything: the project is modified (Exit asks before the
+    // change is lost) and the report follows it from its first chapter, as after the model window.
+    if (library->DoModalDialog(kReadInputDialog, doc->GetStructure(), 0, nullptr) != 1) return;
+    doc->SetModifiedFlag(true);
+    doc->RebuildReport(0, 1, 1, 1);
 }
 
 void CVexaFrameView::OnGenerateInputFile() {

@@ -91,6 +91,7 @@ protected:
         fs::remove_all(m_dir);
     }
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+    void* Stub() const { return m_stub; }
     CStructure& Project() { return *doc->GetStructure(); }
     std::string ComboText(int id, int index) { return wnd->GetControl<CComboBox>(id)->GetText(index); }
     // The dialog library's calls so far as (type, argument) pairs.
@@ -434,6 +435,28 @@ TEST_F(ModelWindow, TheCloseQuestionCancelsSavesOrReadsTheProjectBack) {
     SetActiveDocument(doc);
     EXPECT_EQ(reread.GetStructure()->GetMemResBasePtr()->AnyResults(1, 0), 0);
     EXPECT_EQ(reread.GetStructure()->GetModelList()->GetCount(), 1);  // "Default All" was saved
+}
+
+// Read input file in the main window, the model window closed: a file read marks the project
+// modified, so that Exit asks before the change is lost; a cancelled dialog changes nothing.
+TEST_F(ModelWindow, ReadInputFileOfTheMainWindowMarksTheProjectModifiedWhenAFileWasRead) {
+    answer = IDNO;
+    ASSERT_TRUE(wnd->CloseModelWindow());
+    using SetReadFn = void (*)(int);
+    const auto setRead = reinterpret_cast<SetReadFn>(dlsym(Stub(), "VexaTestSetReadAnswer"));
+    ASSERT_NE(setRead, nullptr);
+    for (const auto& [read, modified] : {std::pair{0, false}, std::pair{1, true}}) {
+        SCOPED_TRACE(read);
+        doc->SetModifiedFlag(false);
+        setRead(read);
+        TakeCalls();
+        ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_READ_INPUT_FILE));
+        PumpMessages();
+        EXPECT_EQ(TakeCalls(), (std::vector<std::pair<int, int>>{{1, 0}}));
+        EXPECT_EQ(doc->IsModified(), modified);
+    }
+    setRead(0);
+    doc->SetModifiedFlag(false);
 }
 
 // The main window stays usable beside the model window: Analysis/Frame brings the open window
