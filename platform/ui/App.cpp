@@ -463,8 +463,11 @@ CMDIFrameWnd::CMDIFrameWnd() {
         CDocument* doc = active ? active->GetDocument() : nullptr;
         if (doc && doc->GetDocTemplate()) doc->GetDocTemplate()->CreateNewFrame(*doc);
     });
-    // Arranging the child frames is the window system's; headless they have no places.
-    for (int id : {ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE}) MapCommand(id, [] {});
+    // The document windows show as tabs of the main window (headless they have no places): there
+    // is nothing to cascade, tile or arrange, so the commands are greyed and say why
+    // (OnInitMenuPopup).
+    for (int id : {ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE})
+        MapUpdate(id, [](CCmdUI& ui) { ui.Enable(false); });
     auto toggle = [this](int id) {
         MapCommand(id, [this, id] {
             if (CWnd* bar = GetDlgItem(id)) bar->ShowWindow(!bar->IsWindowVisible());
@@ -624,6 +627,10 @@ void CMDIFrameWnd::OnInitMenuPopup(MenuItem& popup) {
         }
     }
     CFrameWnd::OnInitMenuPopup(popup);
+    for (MenuItem& it : items)
+        if (!it.popup && (it.id == ID_WINDOW_CASCADE || it.id == ID_WINDOW_TILE_HORZ || it.id == ID_WINDOW_ARRANGE) &&
+            it.caption.find(kWindowsAreTabs) == std::string::npos)
+            it.caption += kWindowsAreTabs;
 }
 
 void CMDIFrameWnd::OnIdleUpdateCmdUI() {

@@ -248,6 +248,9 @@ private:
 };
 
 // The main frame of a multiple-document program. A program overrides OnCreate to make its bars.
+// What Window's Cascade, Tile and Arrange Icons say, greyed: the document windows show as tabs.
+inline constexpr const char* kWindowsAreTabs = " (the windows show as tabs)";
+
 class CMDIFrameWnd : public CFrameWnd {
 public:
     CMDIFrameWnd();

@@ -125,13 +125,15 @@ void CWxCommands::OnMenuOpen(CWnd& wnd, wxMenu* menu) {
     }
 }
 
-void CWxCommands::SyncRecentFiles(CWnd& wnd) {
+void CWxCommands::SyncChangingLabels(CWnd& wnd) {
     std::vector<MenuItem>& bar = wnd.GetMenu().Items();
     for (size_t k = 0; k < m_popups.size(); ++k) {
         if (m_popups[k].path.size() != 1 || m_popups[k].path[0] >= bar.size()) continue;
         MenuItem& popup = bar[m_popups[k].path[0]];
-        if (std::none_of(popup.items.begin(), popup.items.end(),
-                         [](const MenuItem& it) { return !it.popup && it.id == ID_FILE_MRU_FILE1; }))
+        // The recent files, and the Window commands that say why they are greyed.
+        if (std::none_of(popup.items.begin(), popup.items.end(), [](const MenuItem& it) {
+                return !it.popup && (it.id == ID_FILE_MRU_FILE1 || it.id == ID_WINDOW_CASCADE);
+            }))
             continue;
         wnd.OnInitMenuPopup(popup);
         wxMenu* menu = m_popups[k].menu;

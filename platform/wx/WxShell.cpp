@@ -326,7 +326,7 @@ void CWxMainView::Sync() {
     CMDIFrameWnd* f = Frame();
     if (!f || !m_top) return;
     m_cmds.SyncMenuBar(*m_top, *f);
-    m_cmds.SyncRecentFiles(*f);
+    m_cmds.SyncChangingLabels(*f);
     if (U(m_top->GetTitle()) != f->GetWindowText()) m_top->SetTitle(W(f->GetWindowText()));
     // A modal window keeps the frame from the user: its menus and tools show greyed meanwhile.
     if (m_top->IsThisEnabled() != f->IsWindowEnabled()) m_top->Enable(f->IsWindowEnabled());
