@@ -13,6 +13,7 @@
 #include "platform/tests/UiTestSupport.h"
 #include "platform/tests/UiTestTemplates.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Menu.h"
 
 using namespace vx;
 using namespace vx::uitest;
@@ -35,6 +36,30 @@ protected:
 };
 
 class UiDialog : public UiTest {};
+
+// A dialog with a Help button of its own id that counts its clicks.
+constexpr DlgControl kHelpControls[] = {
+    {IDOK, CtlKind::PushButton, "OK", 0, {10, 40, 50, 14}, CS_DEFAULT | CS_TABSTOP},
+    {IDCANCEL, CtlKind::PushButton, "Cancel", 0, {70, 40, 50, 14}, CS_TABSTOP},
+    {1077, CtlKind::PushButton, "Help", 0, {130, 40, 50, 14}, CS_TABSTOP},
+    {1078, CtlKind::Edit, "", 0, {10, 10, 100, 12}, CS_TABSTOP},
+};
+constexpr DlgTemplate kHelpDialog = {230, 190, 60, "Help test", 0, DS_MODALFRAME | DS_CAPTION, kHelpControls};
+
+class CHelpDlg : public CDialog {
+public:
+    CHelpDlg() : CDialog(kHelpDialog) {}
+    int helps = 0;
+
+protected:
+    bool OnCommand(int id, unsigned code) override {
+        if (id == 1077 && code == BN_CLICKED) {
+            ++helps;
+            return true;
+        }
+        return CDialog::OnCommand(id, code);
+    }
+};
 
 // A process locale whose decimal sign is a comma, as a Norwegian user's is; false when the system
 // has none and cannot make one.
@@ -236,6 +261,27 @@ TEST_F(UiDialog, KeysAndButtonsEndAModalDialog) {
         PushModalScript([&](CWnd&) { r.act(dlg); });
         EXPECT_EQ(dlg.DoModal(), r.want);
         EXPECT_FALSE(dlg.IsWindow());
+    }
+}
+
+// F1 works as the dialog's Help button does, in the dialog or in one of its fields; a greyed
+// Help button is not pressed by it either.
+TEST_F(UiDialog, F1PressesTheHelpButtonUnlessItIsGreyed) {
+    const struct {
+        const char* what;
+        bool greyed, inField;
+        int helps;
+    } rows[] = {{"in the dialog", false, false, 1}, {"in a field", false, true, 1}, {"greyed", true, false, 0}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        CHelpDlg dlg;
+        PushModalScript([&](CWnd&) {
+            dlg.GetDlgItem(1077)->EnableWindow(!r.greyed);
+            (r.inField ? *dlg.GetDlgItem(1078) : static_cast<CWnd&>(dlg)).PressKey(VK_F1);
+            dlg.PressKey(VK_ESCAPE);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(dlg.helps, r.helps);
     }
 }
 

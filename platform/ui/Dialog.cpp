@@ -19,6 +19,8 @@
 
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/ResourceModule.h"
 #include "platform/ui/WindowHost.h"
 
@@ -361,9 +363,26 @@ bool CDialog::OnCommand(int id, unsigned code) {
     return CWnd::OnCommand(id, code);
 }
 
+bool PressHelpButton(CWnd& wnd) {
+    for (CWnd* child : wnd.GetChildren()) {
+        const auto* b = dynamic_cast<const CButton*>(child);
+        if (!b || b->GetKind() != CtlKind::PushButton || !b->CanTakeInput()) continue;
+        const std::string text = b->GetWindowText();
+        if (b->GetDlgCtrlID() != IDHELP && text != "Help" && text != "&Help") continue;
+        wnd.SendMessage(WM_COMMAND, MakeCommand(b->GetDlgCtrlID(), BN_CLICKED),
+                        static_cast<std::int64_t>(b->GetSafeHwnd()));
+        return true;
+    }
+    return false;
+}
+
 std::int64_t CDialog::WindowProc(unsigned msg, std::uint64_t wParam, std::int64_t lParam) {
     if (msg != WM_KEYDOWN) return CWnd::WindowProc(msg, wParam, lParam);
     switch (wParam) {
+    case VK_F1:
+        // A window without a Help button of its own (a sheet's page) hands the key on.
+        if (PressHelpButton(*this)) return 0;
+        return CWnd::WindowProc(msg, wParam, lParam);
     case VK_RETURN: {
         // Enter presses the default button, or means OK in a dialog without one.
         const int def = GetDefID();

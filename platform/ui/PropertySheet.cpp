@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/Menu.h"
 #include "platform/ui/WindowHost.h"
 
 namespace vx {
@@ -304,6 +305,12 @@ bool CPropertySheet::OnCommand(int id, unsigned code) {
 }
 
 std::int64_t CPropertySheet::WindowProc(unsigned msg, std::uint64_t wParam, std::int64_t lParam) {
+    // F1: the active page's own Help button, else the sheet's.
+    if (msg == WM_KEYDOWN && wParam == VK_F1) {
+        CPropertyPage* page = GetActivePage();
+        if (!(page && page->IsWindow() && PressHelpButton(*page))) PressHelpButton(*this);
+        return 0;
+    }
     if (msg == WM_KEYDOWN && m_modal) {
         if (wParam == VK_RETURN && m_wizard) {
             if (!PressNext()) PressFinish();

@@ -357,8 +357,13 @@ CWxView::CWxView(CWxHost& host, CWnd& wnd, wxWindow* ownerTop) : m_host(host), m
         Act(owner, hwnd, [](CWnd& w) { w.PressCloseBox(); });
     });
     // Enter and Escape are the dialog's, as its object decides; Enter stays in a multi-line edit.
+    // F1 works as the window's Help button does.
     m_top->Bind(wxEVT_CHAR_HOOK, [owner, hwnd](wxKeyEvent& e) {
         const int key = e.GetKeyCode();
+        if (key == WXK_F1 && e.GetModifiers() == wxMOD_NONE) {
+            Act(owner, hwnd, [](CWnd& w) { w.PressKey(VK_F1); });
+            return;
+        }
         auto* text = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
         const bool enter = key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
         if ((!enter && key != WXK_ESCAPE) || (enter && text && text->IsMultiLine())) {
