@@ -113,10 +113,6 @@ void CVexaDesignView::MapCommands() {
         if (!RouteToSectionWindow(ID_GENERATE_INPUT_FILE)) GenerateInputFile();
     });
     MapCommand(ID_VIEW_ERROR_FILE, [this] { OnViewErrorFile(); });
-    MapCommand(ID_2010_TEST, [] {
-        C2010Test dlg;
-        dlg.DoModal();
-    });
     MapCommand(ID_PAGE_SETUP, [this] { OnPageSetup(); });
     MapCommand(ID_DOCUMENT_SETUP, [this] { OnDocumentSetup(); });
     MapCommand(ID_DOCUMENT_SETUP_BUTTON, [this] { OnDocumentSetup(); });

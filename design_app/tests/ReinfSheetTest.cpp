@@ -428,12 +428,12 @@ TEST_F(ReinfSheet, ApplyUnderAnExistingNumberAsksToReplaceAndANewNumberAtTheSame
         sheet.PressOK();
     });
     EXPECT_EQ(Groups(*model->GetKeySectionPtr(0, 1.0)), Groups(*w->GetKeySection()));
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"This group number already exists. Do you whish to replace?",
-                                                    "This group number already exists. Do you whish to replace?",
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"This group number already exists. Do you wish to replace?",
+                                                    "This group number already exists. Do you wish to replace?",
                                                     "You are trying to make a new group at the same location as the "
                                                     "currently selected group. \r\nDo you want to continue?",
                                                     "You have modified data in dialog but not pressed 'Apply'!\r\n"
-                                                    "Modifications will be discarded\r\nDo you whish to apply data now?"}));
+                                                    "Modifications will be discarded\r\nDo you wish to apply data now?"}));
     for (const Box& b : boxes) {
         EXPECT_EQ(b.caption, "VexaDesign");
         EXPECT_EQ(b.style, static_cast<unsigned>(MB_YESNO | MB_ICONQUESTION));

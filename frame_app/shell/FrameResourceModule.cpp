@@ -101,7 +101,7 @@ constexpr MenuRow kMenu129[] = {
     {ID_HELP_INDEX, "&Index"},
     {ID_HELP_FINDER, "&Help Topics"},
     {0, nullptr},
-    {kMenuPopup, "User' Guides"},
+    {kMenuPopup, "User's Guides"},
     {ID_USERS_GUIDE, "VexaFrame User's Guide..."},
     {ID_APP1_COMMANDS, "App 1. - Ascii Command Input..."},
     {ID_APP2_REFLINES, "App 2. - Using Reference lines..."},
