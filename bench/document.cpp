@@ -9,15 +9,18 @@
 // (BM_RawDocumentBytes).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/DesignSection.h"
 #include "model/Displace.h"
@@ -143,6 +146,66 @@ void BM_OpenDocument(benchmark::State& state) {
     std::filesystem::remove_all(std::filesystem::path(path).parent_path(), ec);
 }
 
+// The open in a process of its own for each round, as a user's run opens a document: every size
+// then pays for the fresh memory of its model and results alike (the document is made and saved
+// in a process of its own as well). In the process above, a small
+// document's open reuses the memory its save left behind, while a large one's store comes from
+// fresh pages the allocator maps anew (it maps and unmaps large blocks), so that the times of
+// sizes there mix two costs. "open_ms": the median over the rounds.
+void BM_OpenDocumentFresh(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0)), loadcases = static_cast<int>(state.range(1));
+    const std::string path = DocumentPath();
+    // The document is made and saved in a process of its own too, so that this one's memory
+    // holds nothing of it when the opens begin.
+    if (const pid_t maker = ::fork(); maker == 0) {
+        ::_exit(Frame(count, loadcases)->SaveToFile(path) == 1 ? 0 : 1);
+    } else {
+        int status = 1;
+        if (maker < 0 || ::waitpid(maker, &status, 0) != maker || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the document was not saved");
+            return;
+        }
+    }
+    std::vector<double> times;
+    for (auto _ : state) {
+        int fds[2];
+        if (::pipe(fds) != 0) {
+            state.SkipWithError("no pipe");
+            break;
+        }
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(fds[0]);
+            const auto t0 = std::chrono::steady_clock::now();
+            double ms = -1;
+            {
+                CStructure opened(0);
+                std::string why;
+                if (opened.ReadFromFile(path, &why) == 1)
+                    ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            }
+            const ssize_t n = ::write(fds[1], &ms, sizeof ms);
+            ::_exit(n == sizeof ms ? 0 : 1);
+        }
+        ::close(fds[1]);
+        double ms = -1;
+        const ssize_t n = pid > 0 ? ::read(fds[0], &ms, sizeof ms) : 0;
+        ::close(fds[0]);
+        int status = 0;
+        if (pid > 0) ::waitpid(pid, &status, 0);
+        if (n != sizeof ms || ms < 0) {
+            state.SkipWithError("the open failed");
+            break;
+        }
+        times.push_back(ms);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["open_ms"] = times.empty() ? 0.0 : times[times.size() / 2];
+    std::error_code ec;
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path(), ec);
+}
+
 // What a save and an open of the frame cost at the least: the bytes of its three files written to
 // temporary files, each synced, renamed over the targets and the folder synced ("write_ms"), the
 // model and result files read whole into fresh memory ("read_ms"), and the frame and its results
@@ -238,6 +301,13 @@ BENCHMARK(BM_OpenDocument)
     ->Args({100000, 100})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(BM_OpenDocumentFresh)
+    ->Args({10000, 10})
+    ->Args({30000, 10})
+    ->Args({100000, 10})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 BENCHMARK(BM_RawDocumentBytes)
     ->Args({10000, 10})
     ->Args({30000, 10})

@@ -4,8 +4,15 @@
 // reactions of every load case listed (OUTPUT) and once without. Reported: the medians of both
 // jobs' wall and processor times and peak memory, and their ratios (the listings' share of a job),
 // the jobs run alternately. bench/grillage_inp.py writes the same decks for a run by hand.
+//
+// BM_ListingBesideItsBytes: the same listings of the deck solved with 100 load cases, in the
+// process (the three OUTPUT lines through the interpreter, each file written through its
+// temporary and synced, as a run writes it), beside the floor of that work: the listing's own
+// bytes written to a temporary file, synced and renamed over it, then the folder synced. Rounds
+// alternate; the medians and their ratio ("per_raw").
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,10 +22,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "bench/grillage_deck.h"
+#include "model/Structure.h"
 
 namespace {
 
@@ -116,3 +125,74 @@ void BM_DeckListings(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_DeckListings)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(5);
+
+namespace {
+
+std::string ReadWhole(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The bytes written to a temporary beside `path`, synced, renamed over it and the folder synced.
+double WriteSynced(const std::filesystem::path& path, const std::string& bytes) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const std::string temp = path.string() + ".raw";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    for (size_t at = 0; fd >= 0 && at < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
+        if (n <= 0) break;
+        at += static_cast<size_t>(n);
+    }
+    if (fd >= 0) ::fsync(fd), ::close(fd);
+    std::rename(temp.c_str(), path.c_str());
+    const int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) ::fsync(dir), ::close(dir);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BM_ListingBesideItsBytes(benchmark::State& state) {
+    const int loadcases = static_cast<int>(state.range(0));
+    char folder[] = "/tmp/vexa-bench-listing-XXXXXX";
+    if (!mkdtemp(folder)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::filesystem::path dir(folder), file = dir / "grillage.lst";
+    CStructure s(2);
+    s.SetNo(1);
+    s.SetConcrCode(101);
+    s.SetSteelCode(201);
+    s.CreateDefaultContents(2, 0);
+    const std::string deck = bench::DeckText(bench::GrillageDeckLines(kStations, loadcases));
+    std::string messages;
+    s.CommandConvert(&deck, &messages, 0);
+    std::string output;
+    for (int item = 0; item <= 2; ++item) {
+        char text[200];
+        std::snprintf(text, sizeof text, "OUTPUT, ANRES, %d, 1, -1, 0, 1, %d, 0, 0, 0, %s, \"%s\"\r\n", item, loadcases,
+                      item ? "APPEND" : "0", file.c_str());
+        output += text;
+    }
+    std::vector<double> listing, raw;
+    double bytes = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        std::string answer;
+        if (s.CommandConvert(&output, &answer, 0) != 0) state.SkipWithError("the listing was refused");
+        listing.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        const std::string written = ReadWhole(file);
+        bytes = static_cast<double>(written.size());
+        raw.push_back(WriteSynced(file, written));
+    }
+    std::filesystem::remove_all(dir);
+    const double l = Median(listing), r = Median(raw);
+    state.counters["listing_ms"] = l;
+    state.counters["raw_write_ms"] = r;
+    state.counters["per_raw"] = r > 0 ? l / r : 0.0;
+    state.counters["listing_bytes"] = bytes;
+}
+
+}  // namespace
+
+// The 5,000-node deck with 100 load cases: a listing of about 300 MB. Three rounds.
+BENCHMARK(BM_ListingBesideItsBytes)->Arg(100)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(3);

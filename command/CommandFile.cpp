@@ -74,6 +74,7 @@ constexpr GroupRow kGroupRows[] = {
     {51, 1001},   // AXIS2NOD
     {52, 1001},   // NODECOORD
     {77, 1700},   // SECTFORCE
+    {92, 1201},   // CONSEQ
     {102, 2001},  // alias definitions
     {103, 1801},  // SECTFACE
     {106, 1501},  // BUCKLING

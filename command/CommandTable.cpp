@@ -100,6 +100,7 @@ const KeywordRow kKeywordRows[] = {
     {"SHRETYP", 80},
     {"INPUT", 90},
     {"SOLVE", 91},
+    {"CONSEQ", 92},
     {"ANSOLVE", 93},
     {"OUTPUT", 94},
     {"SAVE", 95},
@@ -163,8 +164,8 @@ public:
     // so. Columns: number, handler, value check, writer section, header and legend text ids.
     static constexpr CommandRow kRows[] = {
             {117, &R::Project, &R::ProjectDataCheck, ascii::Project, 1005, 0},
-            {125, &R::Windspec, nullptr, ascii::Windspec, 1046, 0},
-            {120, &R::Eqspec, nullptr, ascii::Eqspec, 1047, 0},
+            {125, &R::Windspec, &R::WindspecDataCheck, ascii::Windspec, 1046, 0},
+            {120, &R::Eqspec, &R::EqspecDataCheck, ascii::Eqspec, 1047, 0},
             {102, nullptr, nullptr, ascii::Aliases, 1004, 0},
             {11, &R::Rfl, &R::RflDataCheck, ascii::Refline, 1135, 0},
             {16, &R::Rflaxis, &R::RflaxisDataCheck, ascii::Rflaxis, 1136, 0},
@@ -226,6 +227,7 @@ public:
             {18, &R::Force, &R::ForceDataCheck, ascii::Force, 1129, 1246},
             {40, &R::Creepcmb, &R::CreepcmbDataCheck, ascii::Creepcmb, 1148, 1236},
             {41, &R::Creeplc, &R::CreeplcDataCheck, ascii::Creeplc, 1145, 1250},
+            {92, &R::Conseq, &R::ConseqDataCheck, ascii::Conseq, 1174, 1274},
             {43, &R::Model, &R::ModelDataCheck, ascii::Model, 1140, 1230},
             {44, &R::Modmodif, &R::ModmodifDataCheck, ascii::Modmodif, 1141, 1231},
             {45, &R::Calcgrp, &R::CalcgrpDataCheck, ascii::Calcgrp, 1142, 1232},

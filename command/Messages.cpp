@@ -254,6 +254,8 @@ const TextRow kTexts[] = {
     {1534, "A whole number is out of range in position", "Et heltall er utenfor gyldig område i posisjon"},
     {1535, "Not valid prestress group type (must be 1=between section points or 2=between coordinates):", "Ugyldig type for spennarmeringsgruppe (må være 1=mellom tverrsnittspunkter eller 2=mellom koordinater):"},
     {1536, "Not valid prestress amount description (must be 1=by cables or 2=by area):", "Ugyldig beskrivelse av spennarmeringsmengde (må være 1=antall kabler eller 2=areal):"},
+    {1537, "Not valid wind spectrum type (must be 0 to 4 or 101):", "Ugyldig type for vindspekter (må være 0 til 4 eller 101):"},
+    {1538, "Construction stage number must be greater than 0!", "Byggefase nummer må være større enn 0!"},
     {2000, "Wrong sign for step value!", "Feil fortegn for stepverdi!"},
     {2001, "Step value larger than interval!", "Step verdi større enn interval!"},
     {2002, "Illegal step value!", "Ugyldig step interval!"},
@@ -407,6 +409,8 @@ const CodeRow kCodes[] = {
     {3396, 3396, "'%s' %s\r\n", "T1", {2303, 0, 0}, 0},  // a listing number the system does not have
     {3397, 3397, "%s\r\n", "T", {0, 0, 0}, 0},  // steel dimensions or a profile library line refused
     {3430, 3431, "%s %d!\r\n", "1N", {1535, 0, 0}, S1},
+    {3432, 3432, "%s %d!\r\n", "1N", {1537, 0, 0}, 0},
+    {3433, 3433, "%s\r\n", "1", {1538, 0, 0}, 0},
     {3445, 3445, "%s\r\n", "T", {0, 0, 0}, 0},  // a design calculation that did not finish
     {3446, 3446, "%s\r\n", "T", {0, 0, 0}, 0},  // a design calculation that told errors
     {3473, 3473, "%s %d %s\r\n", "1N2", {1041, 1100, 0}, 0},  // a chart line for a chart not defined

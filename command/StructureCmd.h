@@ -394,6 +394,7 @@ protected:
     // --- model, analysis and combination commands (command/ModelCommands.cpp, CombCommands.cpp) ---
     int Model(std::string& rest, int showBoxes);      // MODEL
     int Modmodif(std::string& rest, int showBoxes);   // MODMODIF
+    int Conseq(std::string& rest, int showBoxes);     // CONSEQ
     int Calcgrp(std::string& rest, int showBoxes);    // CALCGRP
     int Analysis(std::string& rest, int showBoxes);   // ANALYSIS
     int Ansetup(std::string& rest, int showBoxes);    // ANSETUP
@@ -405,6 +406,7 @@ protected:
     int Calccomb(std::string& rest, int showBoxes);   // CALCCOMB (checked, then refused: no analysis)
     int ModelDataCheck(double* values, int showBoxes);
     int ModmodifDataCheck(double* values, int showBoxes);
+    int ConseqDataCheck(double* values, int showBoxes);
     int CalcgrpDataCheck(double* values, int showBoxes);
     int AnalysisDataCheck(double* values, int showBoxes);
     int AnsolveDataCheck(double* values, int showBoxes);
@@ -423,6 +425,8 @@ protected:
     int WindValues(int command, std::string& rest, int showBoxes);
     int EarthquaDataCheck(double* values, int showBoxes);
     int EqspecptDataCheck(double* values, int showBoxes);
+    int WindspecDataCheck(double* values, int showBoxes);
+    int EqspecDataCheck(double* values, int showBoxes);
     // --- element range data (command/ElemRangeCommands.cpp) ---
     int Windfact(std::string& rest, int showBoxes);   // WINDFACT
     int TorsionAD(std::string& rest, int showBoxes);  // TORSIONAD

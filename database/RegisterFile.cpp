@@ -1,17 +1,24 @@
 // The word file and its block cache.
 //
 // Invariants of the cache, in the order the functions keep them:
-// 1. The ages of the blocks are a permutation of 1 .. block count; the block used last has the
-//    highest age, the one to be evicted age 1 (Touch).
+// 1. Every block taken lies on one list in the order of use, from m_oldest (evicted next) to
+//    m_newest (used last); a block holding a range is in the hash under its block number, an empty
+//    one is not, and sits at the old end (LinkNewest, LinkOldest, HashInsert, HashErase).
 // 2. A block holds the bytes of one block-aligned range of the file, or nothing (address -1);
-//    bytes past the end of the file read as "/" and "*" alternating (GetBufferFromFile).
+//    bytes past the end of the file read as "/" and "*" alternating, from the first byte the file
+//    lacks in that block (ReadRun).
 // 3. A dirty block is written back whole at its address before it holds another range, when the
-//    file is flushed or closed, or at once in write-through mode (PutBufferToFile); so the file
-//    grows in whole blocks.
-// 4. Once a read, write, flush or sync has failed, nothing more is written: every later write
+//    file is flushed or closed, or at once in write-through mode; so the file grows in whole
+//    blocks. A write-back takes the dirty blocks that follow it in the file along in one call, as
+//    far as they are cached and dirty (WriteBack, WriteRun, FlushDirty).
+// 4. A miss at the block after the previous miss's run reads a run twice as long (up to
+//    kMaxRunBlocks and an eighth of the cache), over blocks not cached, in one call (Miss, ReadRun);
+//    a block past the end of the file on the disk is not read at all when no other writer can have
+//    grown the file (SoleWriter).
+// 5. Once a read, write, flush or sync has failed, nothing more is written: every later write
 //    answers -12 until the file is closed, and a block that failed to go out stays dirty
-//    (m_writeFailed). A failed read leaves its block empty: its words are never used.
-// 5. A damaged index closes the file at once without writing its dirty blocks (CloseDiscarding).
+//    (m_writeFailed). A failed read leaves its blocks empty: their words are never used.
+// 6. A damaged index closes the file at once without writing its dirty blocks (CloseDiscarding).
 #include "database/RegisterFile.h"
 
 #include <algorithm>
@@ -24,15 +31,21 @@
 
 #include "database/FileIo.h"
 #include "database/FileName.h"
+#include "platform/MemoryBudget.h"
 
 static_assert(std::endian::native == std::endian::little, "storage files hold little-endian words");
 
 namespace {
 
-constexpr int kDefaultBlocks = 20;
+constexpr int kDefaultBlocks = 20;  // the least a default cache holds
 constexpr int kDefaultBlockBytes = 8192;
 constexpr int kMinBlockBytes = 2000;
-constexpr int kMaxBlocks = 100;
+constexpr int kMaxBlocks = 100;  // the most a caller may ask for
+// A default cache takes a 16th of the memory available, at most this much: a base has four files,
+// and a cache that holds a register whole spares the rereads of a search that runs all over it.
+constexpr std::uint64_t kMaxDefaultCacheBytes = std::uint64_t(256) << 20;
+constexpr size_t kFirstHashEntries = 64;  // the hash grows with the blocks taken
+constexpr int kMaxRunBlocks = 32;         // the longest run read or written in one call
 constexpr int64_t kMaxWords = std::numeric_limits<int32_t>::max();
 
 void PrintFileMessage(const char* routine, const char* verb, const char* preposition, const std::string& name,
@@ -43,9 +56,30 @@ void PrintFileMessage(const char* routine, const char* verb, const char* preposi
     StorageMessageSink().API_Print(text.data());
 }
 
+// "/" and "*" alternating from "/" over `bytes` bytes: what the file lacks reads as that.
+void FillUnwritten(unsigned char* at, int64_t bytes) {
+    int64_t b = 0;
+    for (; b < bytes && (reinterpret_cast<uintptr_t>(at + b) & 3) != 0; ++b) at[b] = b % 2 == 0 ? '/' : '*';
+    // Whole words from here: "/*/*" or "*/*/" as the first of them begins.
+    const uint32_t word = b % 2 == 0 ? 0x2A2F2A2Fu : 0x2F2A2F2Au;
+    for (; b + 4 <= bytes; b += 4) std::memcpy(at + b, &word, 4);
+    for (; b < bytes; ++b) at[b] = b % 2 == 0 ? '/' : '*';
+}
+
+// A block's place in the hash, from its byte address (a multiple of the block size): the product's
+// high bits, where every bit of the address counts.
+inline size_t HashOf(int64_t blockAddress, size_t mask) {
+    return static_cast<size_t>((static_cast<uint64_t>(blockAddress) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
 }  // namespace
 
-CvRegisterFile::CvRegisterFile(CvFileIo& io) : m_io(io) { SetBlocks(kDefaultBlocks, kDefaultBlockBytes); }
+int CvRegisterFile::DefaultCacheBlocks() {
+    const std::uint64_t bytes = std::min(vx::GetMemoryBudget() / 16, kMaxDefaultCacheBytes);
+    return std::max(kDefaultBlocks, static_cast<int>(bytes / kDefaultBlockBytes));
+}
+
+CvRegisterFile::CvRegisterFile(CvFileIo& io) : m_io(io) { UseDefaultBlocks(); }
 
 CvRegisterFile::~CvRegisterFile() {
     if (IsOpen()) Close();
@@ -58,99 +92,348 @@ int CvRegisterFile::SetStatus(int status) {
     return status;
 }
 
+int CvRegisterFile::UseDefaultBlocks() { return SetBlocks(-DefaultCacheBlocks(), kDefaultBlockBytes); }
+
+// A negative count is the default cache's, which may hold more than a caller may ask for.
 int CvRegisterFile::SetBlocks(int count, int bytes) {
-    if (count <= 0) return SetStatus(kStorageInvalid);
-    count = std::min(count, kMaxBlocks);
+    if (count == 0) return SetStatus(kStorageInvalid);
+    count = count < 0 ? -count : std::min(count, kMaxBlocks);
     bytes = std::max(bytes, kMinBlockBytes);
     bytes = (bytes + 3) / 4 * 4;
     if (IsOpen() && m_access == kAccessWrite) {
         int status = Flush();
         if (status != kStorageOk) return status;
     }
+    size_t hash = kFirstHashEntries;
+    while (hash < 2 * static_cast<size_t>(std::min(count, kMaxBlocks))) hash *= 2;
     try {
-        std::vector<CvFileBlock> blocks(static_cast<size_t>(count));
-        for (CvFileBlock& block : blocks) block.data.assign(static_cast<size_t>(bytes), 0);
+        std::vector<CvFileBlock> blocks;
+        blocks.reserve(static_cast<size_t>(count));
+        std::vector<HashEntry> table(hash);
         m_blocks.swap(blocks);
+        m_hash.swap(table);
     } catch (const std::bad_alloc&) {
         return SetStatus(kStorageNoMemory);
     }
+    m_capacity = count;
     m_blockSize = bytes;
+    m_blockMask = (bytes & (bytes - 1)) == 0 ? bytes - 1 : 0;
     ResetBlocks();
     return SetStatus(kStorageOk);
 }
 
 void CvRegisterFile::ResetBlocks() {
+    std::fill(m_hash.begin(), m_hash.end(), HashEntry{});
+    m_oldest = m_newest = -1;
     for (size_t i = 0; i < m_blocks.size(); ++i) {
         m_blocks[i].address = -1;
         m_blocks[i].dirty = false;
-        m_blocks[i].age = static_cast<int>(i) + 1;
+        m_blocks[i].older = m_blocks[i].newer = -1;
+        LinkNewest(static_cast<int>(i));
     }
     m_lastBlock = -1;
+    m_recent.fill(Recent{});
+    m_nextMiss = -1;
+    m_readRun = 1;
 }
 
-void CvRegisterFile::Touch(CvFileBlock& block) {
-    for (CvFileBlock& other : m_blocks)
-        if (other.age > block.age) --other.age;
-    block.age = static_cast<int>(m_blocks.size());
+// --- The order of use
+
+void CvRegisterFile::Unlink(int slot) {
+    CvFileBlock& b = m_blocks[static_cast<size_t>(slot)];
+    if (b.older >= 0)
+        m_blocks[static_cast<size_t>(b.older)].newer = b.newer;
+    else if (m_oldest == slot)
+        m_oldest = b.newer;
+    if (b.newer >= 0)
+        m_blocks[static_cast<size_t>(b.newer)].older = b.older;
+    else if (m_newest == slot)
+        m_newest = b.older;
+    b.older = b.newer = -1;
+}
+
+void CvRegisterFile::LinkNewest(int slot) {
+    CvFileBlock& b = m_blocks[static_cast<size_t>(slot)];
+    b.older = m_newest;
+    b.newer = -1;
+    if (m_newest >= 0) m_blocks[static_cast<size_t>(m_newest)].newer = slot;
+    m_newest = slot;
+    if (m_oldest < 0) m_oldest = slot;
+}
+
+void CvRegisterFile::LinkOldest(int slot) {
+    CvFileBlock& b = m_blocks[static_cast<size_t>(slot)];
+    b.newer = m_oldest;
+    b.older = -1;
+    if (m_oldest >= 0) m_blocks[static_cast<size_t>(m_oldest)].older = slot;
+    m_oldest = slot;
+    if (m_newest < 0) m_newest = slot;
+}
+
+// --- The hash of block addresses (linear probing; an erased entry's followers move back)
+
+int CvRegisterFile::FindSlot(int64_t blockAddress) const {
+    const size_t mask = m_hash.size() - 1;
+    for (size_t i = HashOf(blockAddress, mask);; i = (i + 1) & mask) {
+        const HashEntry& h = m_hash[i];
+        if (h.slot < 0) return -1;
+        if (h.address == blockAddress) return h.slot;
+    }
+}
+
+void CvRegisterFile::GrowHash() {
+    std::vector<HashEntry> table(2 * m_hash.size());
+    m_hash.swap(table);
+    for (size_t i = 0; i < m_blocks.size(); ++i)
+        if (m_blocks[i].address >= 0) HashInsert(static_cast<int>(i));
+}
+
+void CvRegisterFile::HashInsert(int slot) {
+    const int64_t address = m_blocks[static_cast<size_t>(slot)].address;
+    const size_t mask = m_hash.size() - 1;
+    size_t i = HashOf(address, mask);
+    while (m_hash[i].slot >= 0) i = (i + 1) & mask;
+    m_hash[i] = HashEntry{address, slot};
+}
+
+void CvRegisterFile::HashErase(int64_t blockAddress) {
+    const size_t mask = m_hash.size() - 1;
+    size_t i = HashOf(blockAddress, mask);
+    while (m_hash[i].slot >= 0 && m_hash[i].address != blockAddress) i = (i + 1) & mask;
+    if (m_hash[i].slot < 0) return;
+    m_hash[i].slot = -1;
+    // Entries after the hole that could not have been placed in it move back into it.
+    for (size_t j = (i + 1) & mask; m_hash[j].slot >= 0; j = (j + 1) & mask) {
+        const size_t home = HashOf(m_hash[j].address, mask);
+        const bool between = i <= j ? (home > i && home <= j) : (home > i || home <= j);
+        if (between) continue;
+        m_hash[i] = m_hash[j];
+        m_hash[j].slot = -1;
+        i = j;
+    }
+}
+
+// --- Writing blocks back
+
+bool CvRegisterFile::SoleWriter() const {
+    return m_access == kAccessWrite && (m_shareMode == kShareDenyRW || m_shareMode == kShareDenyWrite);
+}
+
+// Writes the blocks of `slots`, which hold consecutive ranges of the file in order, in one call.
+int CvRegisterFile::WriteRun(const std::vector<int>& slots) {
+    if (m_writeFailed) return kStorageIoFailed;
+    if (slots.empty()) return kStorageOk;
+    CvFileBlock& first = m_blocks[static_cast<size_t>(slots.front())];
+    if (m_nextFreePending && first.address == 0) {
+        // Block 0 leaves the cache with the next free word as it stands.
+        first.data[kNextFreeWord] = m_index.nextFree;
+        m_nextFreePending = false;
+    }
+    const size_t words = static_cast<size_t>(m_blockSize / 4);
+    const int32_t* data = first.data.get();
+    if (slots.size() > 1) {
+        m_runBuffer.resize(words * slots.size());
+        for (size_t i = 0; i < slots.size(); ++i)
+            std::memcpy(m_runBuffer.data() + i * words, m_blocks[static_cast<size_t>(slots[i])].data.get(),
+                        static_cast<size_t>(m_blockSize));
+        data = m_runBuffer.data();
+    }
+    const size_t bytes = static_cast<size_t>(m_blockSize) * slots.size();
+    if (!m_io.Write(m_fd, data, bytes, first.address)) {
+        PrintFileMessage("PutBufferToFile", "WRITING", "TO", m_fileName, static_cast<long>(first.address));
+        m_writeFailed = true;
+        return kStorageIoFailed;
+    }
+    m_diskBytes = std::max(m_diskBytes, first.address + static_cast<int64_t>(bytes));
+    for (int slot : slots) m_blocks[static_cast<size_t>(slot)].dirty = false;
+    return kStorageOk;
+}
+
+// Writes a dirty block back with the dirty cached blocks that follow it in the file.
+int CvRegisterFile::WriteBack(int slot) {
+    m_runSlots.clear();
+    m_runSlots.push_back(slot);
+    for (int64_t next = m_blocks[static_cast<size_t>(slot)].address + m_blockSize;
+         static_cast<int>(m_runSlots.size()) < kMaxRunBlocks; next += m_blockSize) {
+        const int s = FindSlot(next);
+        if (s < 0 || !m_blocks[static_cast<size_t>(s)].dirty) break;
+        m_runSlots.push_back(s);
+    }
+    std::vector<int> run;
+    run.swap(m_runSlots);
+    const int status = WriteRun(run);
+    run.swap(m_runSlots);
+    return status;
+}
+
+// Every dirty block, in the order of their addresses, in runs.
+int CvRegisterFile::FlushDirty() {
+    std::vector<int> dirty;
+    for (size_t i = 0; i < m_blocks.size(); ++i)
+        if (m_blocks[i].dirty) dirty.push_back(static_cast<int>(i));
+    std::sort(dirty.begin(), dirty.end(), [this](int a, int b) {
+        return m_blocks[static_cast<size_t>(a)].address < m_blocks[static_cast<size_t>(b)].address;
+    });
+    std::vector<int> run;
+    for (size_t i = 0; i < dirty.size(); ++i) {
+        const int64_t address = m_blocks[static_cast<size_t>(dirty[i])].address;
+        if (!run.empty() && (static_cast<int>(run.size()) == kMaxRunBlocks ||
+                             m_blocks[static_cast<size_t>(run.back())].address + m_blockSize != address)) {
+            if (WriteRun(run) != kStorageOk) return kStorageIoFailed;
+            run.clear();
+        }
+        run.push_back(dirty[i]);
+    }
+    return WriteRun(run);
 }
 
 void CvRegisterFile::SetDeferred(bool deferred) {
     m_deferred = deferred;
     if (deferred || !IsOpen() || m_access != kAccessWrite) return;
     // From now on every write reaches the file at once; so do the writes made before.
-    for (CvFileBlock& block : m_blocks)
-        if (block.dirty && PutBufferToFile(block) != kStorageOk) break;
+    if (PutNextFree() == kStorageOk) FlushDirty();
 }
 
-int CvRegisterFile::PutBufferToFile(CvFileBlock& block) {
-    if (m_writeFailed) return kStorageIoFailed;
-    if (!m_io.Write(m_fd, block.data.data(), block.data.size(), block.address)) {
-        PrintFileMessage("PutBufferToFile", "WRITING", "TO", m_fileName, static_cast<long>(block.address));
-        m_writeFailed = true;
-        return kStorageIoFailed;
-    }
-    block.dirty = false;
+// Header word 60 brought up to the next free word when an allocation left it behind: into its
+// block in the cache, as a write there would put it.
+int CvRegisterFile::PutNextFree() {
+    if (!m_nextFreePending) return kStorageOk;
+    m_nextFreePending = false;
+    CvFileBlock* block = nullptr;
+    int status = GetBlock(0, &block);
+    if (status != kStorageOk) return status;
+    block->data[kNextFreeWord] = m_index.nextFree;
+    block->dirty = true;
+    m_logicalSize = std::max<int64_t>(m_logicalSize, 4 * (kNextFreeWord + 1));
+    if (!m_deferred) return WriteRun(std::vector<int>{static_cast<int>(block - m_blocks.data())});
     return kStorageOk;
 }
 
-int CvRegisterFile::GetBufferFromFile(CvFileBlock& block, int64_t blockAddress) {
-    int64_t got = m_io.Read(m_fd, block.data.data(), block.data.size(), blockAddress);
-    if (got < 0) {
-        PrintFileMessage("GetBufferFromFile", "READING", "FROM", m_fileName, static_cast<long>(blockAddress));
-        // The operation that needed the words stops half done: no later write may build on it.
-        m_writeFailed = true;
-        block.address = -1;
-        block.dirty = false;
-        return kStorageIoFailed;
+// --- Taking and filling blocks
+
+// A block for a new range: one not taken yet while the cache may grow, else the one used longest
+// ago (written back first when dirty). It leaves the hash and the order of use.
+int CvRegisterFile::TakeSlot(int* out) {
+    if (static_cast<int>(m_blocks.size()) < m_capacity) {
+        try {
+            // The hash stays at most half full.
+            if (2 * (m_blocks.size() + 1) > m_hash.size()) GrowHash();
+            CvFileBlock block;
+            // Filled by the read or the fill pattern before any word is used.
+            block.data.reset(new int32_t[static_cast<size_t>(m_blockSize / 4)]);
+            m_blocks.push_back(std::move(block));
+            *out = static_cast<int>(m_blocks.size()) - 1;
+            return kStorageOk;
+        } catch (const std::bad_alloc&) {
+            if (m_blocks.empty()) return kStorageNoMemory;
+        }
     }
-    for (int64_t i = got; i < static_cast<int64_t>(block.data.size()); ++i)
-        block.data[static_cast<size_t>(i)] = (i - got) % 2 == 0 ? '/' : '*';
-    block.address = blockAddress;
-    block.dirty = false;
+    const int slot = m_oldest;
+    if (slot < 0) return kStorageInvalid;
+    CvFileBlock& victim = m_blocks[static_cast<size_t>(slot)];
+    if (victim.dirty) {
+        int status = WriteBack(slot);
+        if (status != kStorageOk) return status;
+    }
+    if (victim.address >= 0) HashErase(victim.address);
+    victim.address = -1;
+    Unlink(slot);
+    if (m_lastBlock == slot) m_lastBlock = -1;
+    *out = slot;
+    return kStorageOk;
+}
+
+// Fills `slots` with the consecutive blocks from `blockAddress` on, in one read.
+int CvRegisterFile::ReadRun(const std::vector<int>& slots, int64_t blockAddress) {
+    const size_t bytes = static_cast<size_t>(m_blockSize) * slots.size();
+    int64_t got = 0;
+    const bool onDisk = !SoleWriter() || blockAddress < m_diskBytes;
+    if (onDisk) {
+        void* target = m_blocks[static_cast<size_t>(slots.front())].data.get();
+        if (slots.size() > 1) {
+            m_runBuffer.resize(bytes / 4);
+            target = m_runBuffer.data();
+        }
+        got = m_io.Read(m_fd, target, bytes, blockAddress);
+        if (got < 0) {
+            PrintFileMessage("GetBufferFromFile", "READING", "FROM", m_fileName, static_cast<long>(blockAddress));
+            // The operation that needed the words stops half done: no later write may build on it.
+            m_writeFailed = true;
+            for (int slot : slots) LinkOldest(slot);
+            return kStorageIoFailed;
+        }
+    }
+    for (size_t i = 0; i < slots.size(); ++i) {
+        CvFileBlock& block = m_blocks[static_cast<size_t>(slots[i])];
+        auto* data = reinterpret_cast<unsigned char*>(block.data.get());
+        const int64_t from = static_cast<int64_t>(i) * m_blockSize;
+        const int64_t have = std::clamp<int64_t>(got - from, 0, m_blockSize);
+        if (slots.size() > 1 && have > 0)
+            std::memcpy(data, reinterpret_cast<const unsigned char*>(m_runBuffer.data()) + from,
+                        static_cast<size_t>(have));
+        FillUnwritten(data + have, m_blockSize - have);
+        block.address = blockAddress + from;
+        block.dirty = false;
+        HashInsert(slots[i]);
+        LinkNewest(slots[i]);
+    }
+    return kStorageOk;
+}
+
+// The block at `blockAddress` brought into the cache, with the blocks after it when the reads run
+// on; *out its slot.
+int CvRegisterFile::Miss(int64_t blockAddress, int* out) {
+    const int64_t number = blockAddress / m_blockSize;
+    const int longest = std::clamp(m_capacity / 8, 1, kMaxRunBlocks);
+    m_readRun = number == m_nextMiss ? std::min(2 * m_readRun, longest) : 1;
+    const int64_t known = SoleWriter() ? m_diskBytes : std::max(m_diskBytes, m_logicalSize);
+    int run = 1;
+    while (run < m_readRun && blockAddress + int64_t(run + 1) * m_blockSize <= known &&
+           FindSlot(blockAddress + int64_t(run) * m_blockSize) < 0)
+        ++run;
+    std::vector<int> slots;
+    slots.reserve(static_cast<size_t>(run));
+    for (int i = 0; i < run; ++i) {
+        int slot = -1;
+        int status = TakeSlot(&slot);
+        if (status != kStorageOk) {
+            for (int s : slots) LinkOldest(s);
+            return status;
+        }
+        slots.push_back(slot);
+    }
+    int status = ReadRun(slots, blockAddress);
+    if (status != kStorageOk) return status;
+    m_nextMiss = number + run;
+    *out = slots.front();
     return kStorageOk;
 }
 
 int CvRegisterFile::GetBlock(int64_t blockAddress, CvFileBlock** out) {
-    int chosen = -1;
-    if (m_lastBlock >= 0 && m_blocks[static_cast<size_t>(m_lastBlock)].address == blockAddress) chosen = m_lastBlock;
-    for (size_t i = 0; chosen < 0 && i < m_blocks.size(); ++i)
-        if (m_blocks[i].address == blockAddress) chosen = static_cast<int>(i);
-    if (chosen < 0) {
-        for (size_t i = 0; i < m_blocks.size(); ++i)
-            if (m_blocks[i].age == 1) chosen = static_cast<int>(i);
-        if (chosen < 0) return kStorageInvalid;
-        CvFileBlock& victim = m_blocks[static_cast<size_t>(chosen)];
-        if (victim.dirty) {
-            int status = PutBufferToFile(victim);
+    if (m_lastBlock >= 0 && m_blocks[static_cast<size_t>(m_lastBlock)].address == blockAddress) {
+        *out = &m_blocks[static_cast<size_t>(m_lastBlock)];
+        return kStorageOk;
+    }
+    if (m_capacity <= 0) return kStorageInvalid;
+    // The few blocks used last first: a record's work goes back and forth among them.
+    int slot = -1;
+    for (const Recent& r : m_recent)
+        if (r.address == blockAddress && m_blocks[static_cast<size_t>(r.slot)].address == blockAddress) slot = r.slot;
+    if (slot < 0) {
+        slot = FindSlot(blockAddress);
+        if (slot < 0) {
+            int status = Miss(blockAddress, &slot);
             if (status != kStorageOk) return status;
         }
-        int status = GetBufferFromFile(victim, blockAddress);
-        if (status != kStorageOk) return status;
+        m_recent[m_nextRecent] = Recent{blockAddress, slot};
+        m_nextRecent = (m_nextRecent + 1) % static_cast<int>(m_recent.size());
     }
-    m_lastBlock = chosen;
-    CvFileBlock& block = m_blocks[static_cast<size_t>(chosen)];
-    Touch(block);
-    *out = &block;
+    if (slot != m_newest) {
+        Unlink(slot);
+        LinkNewest(slot);
+    }
+    m_lastBlock = slot;
+    *out = &m_blocks[static_cast<size_t>(slot)];
     return kStorageOk;
 }
 
@@ -159,32 +442,61 @@ int CvRegisterFile::Transfer(int32_t* read, const int32_t* write, int64_t addres
     if (address < 0 || count < 0 || address + count > kMaxWords) return SetStatus(kStorageInvalid);
     if (write && m_access != kAccessWrite) return SetStatus(kStorageReadOnly);
     if (write && m_writeFailed) return SetStatus(kStorageIoFailed);
-    if (m_blocks.empty()) return SetStatus(kStorageInvalid);
+    if (m_capacity <= 0) return SetStatus(kStorageInvalid);
+    // Header word 60 as the allocations left it, before it is read or written over.
+    if (m_nextFreePending && address <= kNextFreeWord && address + count > kNextFreeWord) {
+        int status = PutNextFree();
+        if (status != kStorageOk) return SetStatus(status);
+    }
+    // Any write may change what a register's finger walked through.
+    if (write && !m_ownWrites) ++m_writes;
+    // Words within the block used last, the most common case, go without the walk over blocks.
+    if (m_lastBlock >= 0) {
+        CvFileBlock& b = m_blocks[static_cast<size_t>(m_lastBlock)];
+        const int64_t at = address * 4 - b.address;
+        if (count > 0 && b.address >= 0 && at >= 0 && at + count * 4 <= m_blockSize) {
+            auto* data = reinterpret_cast<unsigned char*>(b.data.get()) + at;
+            if (!write) {
+                std::memcpy(read, data, static_cast<size_t>(count) * 4);
+                return SetStatus(kStorageOk);
+            }
+            std::memcpy(data, write, static_cast<size_t>(count) * 4);
+            b.dirty = true;
+            m_logicalSize = std::max(m_logicalSize, (address + count) * 4);
+            if (!m_deferred && WriteRun(std::vector<int>{m_lastBlock}) != kStorageOk)
+                return SetStatus(kStorageIoFailed);
+            return SetStatus(kStorageOk);
+        }
+    }
     int64_t byte = address * 4;
     const int64_t end = (address + count) * 4;
     auto* readBytes = reinterpret_cast<unsigned char*>(read);
     const auto* writeBytes = reinterpret_cast<const unsigned char*>(write);
     CvFileBlock* last = nullptr;
     while (byte < end) {
-        int64_t blockAddress = byte / m_blockSize * m_blockSize;
+        int64_t blockAddress = BlockOf(byte);
         int64_t inBlock = byte - blockAddress;
         int64_t piece = std::min<int64_t>(m_blockSize - inBlock, end - byte);
         CvFileBlock* block = nullptr;
         int status = GetBlock(blockAddress, &block);
         if (status != kStorageOk) return SetStatus(status);
         size_t done = static_cast<size_t>(byte - address * 4);
+        auto* data = reinterpret_cast<unsigned char*>(block->data.get());
         if (write) {
-            std::memcpy(block->data.data() + inBlock, writeBytes + done, static_cast<size_t>(piece));
+            std::memcpy(data + inBlock, writeBytes + done, static_cast<size_t>(piece));
             block->dirty = true;
             last = block;
         } else {
-            std::memcpy(readBytes + done, block->data.data() + inBlock, static_cast<size_t>(piece));
+            std::memcpy(readBytes + done, data + inBlock, static_cast<size_t>(piece));
         }
         byte += piece;
     }
     if (write) {
         m_logicalSize = std::max(m_logicalSize, end);
-        if (!m_deferred && last && PutBufferToFile(*last) != kStorageOk) return SetStatus(kStorageIoFailed);
+        if (!m_deferred && last) {
+            const std::vector<int> one{static_cast<int>(last - m_blocks.data())};
+            if (WriteRun(one) != kStorageOk) return SetStatus(kStorageIoFailed);
+        }
     }
     return SetStatus(kStorageOk);
 }
@@ -235,9 +547,12 @@ int CvRegisterFile::Open(const std::string& path, int kind, int access, int exis
     m_access = access;
     m_shareMode = shareMode;
     m_logicalSize = size;
+    m_diskBytes = size;
     m_kind = kind;
     m_writeFailed = false;
     m_index = Index{};
+    m_nextFreePending = false;
+    ForgetFingers();
     ResetBlocks();
     if (kind == kIndexedFile) {
         int status = LoadDescription();
@@ -253,8 +568,8 @@ int CvRegisterFile::Flush() {
     if (!IsOpen()) return SetStatus(kStorageNotOpen);
     if (m_access != kAccessWrite) return SetStatus(kStorageOk);
     if (m_writeFailed) return SetStatus(kStorageIoFailed);
-    for (CvFileBlock& block : m_blocks)
-        if (block.dirty && PutBufferToFile(block) != kStorageOk) return SetStatus(kStorageIoFailed);
+    if (int status = PutNextFree(); status != kStorageOk) return SetStatus(status);
+    if (FlushDirty() != kStorageOk) return SetStatus(kStorageIoFailed);
     ResetBlocks();
     if (!m_io.Sync(m_fd)) {
         PrintFileMessage("PutBufferToFile", "WRITING", "TO", m_fileName, -1L);
@@ -280,6 +595,9 @@ bool CvRegisterFile::CloseDiscarding() {
     m_shareMode = kShareNone;
     m_writeFailed = false;
     m_index = Index{};
+    m_nextFreePending = false;
+    ForgetFingers();
     ResetBlocks();
+    m_diskBytes = 0;
     return closed;
 }

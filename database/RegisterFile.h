@@ -1,8 +1,15 @@
 #pragma once
 // CvRegisterFile: one open storage file of the model database: an array of 32-bit little-endian
-// words (word n at byte 4n) read and written through an LRU cache of fixed-size blocks, holding
-// up to ten B-tree registers when it is an indexed file. The unit table (database/Storage.h) owns
-// one per open unit; the file object lives as long as its file is open.
+// words (word n at byte 4n) read and written through a cache of fixed-size blocks in
+// least-recently-used order, holding up to ten B-tree registers when it is an indexed file. The
+// unit table (database/Storage.h) owns one per open unit; the file object lives as long as its
+// file is open.
+//
+// The cache finds a block by a hash of its address and keeps the blocks in one list from the one
+// used longest ago to the one used last; by default it may hold as many blocks as a share of the
+// memory available gives (DefaultCacheBlocks), taken as the file needs them. Blocks go to the file
+// and come from it in runs of neighbours: a dirty block written back takes the dirty blocks after
+// it along, and a block read where the reads run on takes the blocks after it along.
 //
 // Every file call goes through the CvFileIo layer the object was given. A failed read, write,
 // flush or sync leaves the file refusing further writes (status -12) until it is closed; a damaged index
@@ -10,6 +17,7 @@
 // loops on a bad file: every count and address read from the file is checked before it is used.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,13 +66,14 @@ constexpr int kMaxKeyWords = 20;
 constexpr int kNodeBufferWords = 512;
 constexpr int32_t kIndexMark = 123456789;
 constexpr int32_t kUnwrittenWord = 0x2A2F2A2F;  // "/*/*": a word the file never held
+constexpr int kNextFreeWord = 60;               // of an indexed file: the next free word
 
 // One block of the cache.
 struct CvFileBlock {
-    std::vector<unsigned char> data;
-    int age = 0;           // 1 least recently used ... block count most recently used
-    int64_t address = -1;  // byte address in the file of the block held; -1 empty
+    std::unique_ptr<int32_t[]> data;  // the block's words (block size / 4)
+    int64_t address = -1;             // byte address in the file of the block held; -1 empty
     bool dirty = false;
+    int older = -1, newer = -1;  // neighbours in the order of use (-1: none)
 };
 
 // One register's definition as given to DefineRegisters.
@@ -101,7 +110,13 @@ public:
     // Sets `count` blocks of `bytes` each (a size below 2000 becomes 2000, rounded up to a
     // multiple of 4; at most 100 blocks). An open file writes its dirty blocks back first.
     int SetBlocks(int count, int bytes);
-    int BlockCount() const { return static_cast<int>(m_blocks.size()); }
+    // The cache a new file object gets: blocks of 8192 bytes, as many as DefaultCacheBlocks.
+    int UseDefaultBlocks();
+    // The blocks of 8192 bytes a file's cache may hold by default: a share of the memory
+    // available, at least 20.
+    static int DefaultCacheBlocks();
+    // The blocks the cache may hold (it takes them as the file needs them).
+    int BlockCount() const { return m_capacity; }
     int BlockSize() const { return m_blockSize; }
     void SetDeferred(bool deferred);
 
@@ -134,6 +149,10 @@ public:
         return true;
     }
     int32_t NextFreeWord() const { return m_index.nextFree; }
+    // Whether searches may start from where the register's last search or insertion left off
+    // (on by default). Off, every search walks down from the root: for the tests that compare the
+    // two.
+    void UseFingers(bool use);
     // Records: `key` in, `outKey` (key words), `data` (record words) and `*length` out.
     int ReadLast(int reg, int32_t* outKey, int32_t* data, int* length);
     int ReadExact(int reg, const int32_t* key, int32_t* outKey, int32_t* data, int* length);
@@ -165,32 +184,128 @@ private:
         int32_t nextFree = 0;
         int32_t lastData = 0;
     };
-    struct Node;
+    struct Node {
+        int32_t address = 0;
+        std::vector<int32_t> w;  // empty: not read yet
+    };
     struct Entry;
+    // Where one node of a walk down a register was entered: its address and the child taken (in
+    // the node a walk ends in: the first entry above the key sought, or the entry count).
+    struct WalkStep {
+        int32_t address = 0;
+        int at = 0;
+    };
+    // A register's finger: the walk down to the first entry above `from`, valid while the file
+    // holds what it held at write count `writes` (-1: none). `found` says whether an entry lies
+    // above `from`; `level` and `key`/`data` are that entry's level in the walk and its key and
+    // data address.
+    struct Finger {
+        int64_t writes = -1;
+        int64_t used = 0;  // when the finger was last used: the longest unused goes first
+        std::array<int32_t, kMaxKeyWords> from{};
+        bool found = false;
+        int level = 0;
+        std::array<int32_t, kMaxKeyWords> key{};
+        int32_t data = 0;
+        std::vector<WalkStep> steps;
+    };
 
     // Cache
+    // The address of the block that holds byte `byte`.
+    int64_t BlockOf(int64_t byte) const {
+        return m_blockMask != 0 ? byte & ~m_blockMask : byte / m_blockSize * m_blockSize;
+    }
     int GetBlock(int64_t blockAddress, CvFileBlock** out);
-    int PutBufferToFile(CvFileBlock& block);
-    int GetBufferFromFile(CvFileBlock& block, int64_t blockAddress);
+    int Miss(int64_t blockAddress, int* out);
+    int TakeSlot(int* out);
+    int WriteBack(int slot);
+    int WriteRun(const std::vector<int>& slots);
+    int FlushDirty();
+    int ReadRun(const std::vector<int>& slots, int64_t blockAddress);
+    int FindSlot(int64_t blockAddress) const;
+    void HashInsert(int slot);
+    void GrowHash();
+    void HashErase(int64_t blockAddress);
+    void Unlink(int slot);
+    void LinkNewest(int slot);
+    void LinkOldest(int slot);
     void ResetBlocks();
-    void Touch(CvFileBlock& block);
     int Transfer(int32_t* read, const int32_t* write, int64_t address, int64_t count);
     bool CloseDiscarding();  // false when the close itself failed
+    bool SoleWriter() const;
 
     // Index
     int LoadDescription();
     int CheckRegisterNumber(int reg, Register** out);
     int NodeWords(const Register& r) const { return (r.order + 1) * (r.keyWords + 2) + 3; }
-    int Compare(const Register& r, const int32_t* a, const int32_t* b) const;
+    // Keys by the register's type: -1, 0 or 1. Character keys compare as unsigned bytes in order,
+    // so that a key padded with 0xFF sorts after every key it prefixes whatever byte follows
+    // (ASCII keys sort as they always did); each word read as big-endian compares its 4 bytes so.
+    int Compare(const Register& r, const int32_t* a, const int32_t* b) const {
+        if (r.type == kKeyChar) {
+            for (int i = 0; i < r.keyWords; ++i) {
+                if (a[i] == b[i]) continue;
+                return __builtin_bswap32(static_cast<uint32_t>(a[i])) < __builtin_bswap32(static_cast<uint32_t>(b[i]))
+                           ? -1
+                           : 1;
+            }
+            return 0;
+        }
+        if (r.type == kKeyInt) {
+            for (int i = 0; i < r.keyWords; ++i)
+                if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+            return 0;
+        }
+        return CompareOther(r, a, b);
+    }
+    int CompareOther(const Register& r, const int32_t* a, const int32_t* b) const;
     int Damaged();
     int ReadNode(const Register& r, int32_t address, int32_t parent, Node& node);
     int WriteNode(const Node& node);
     int Allocate(int32_t words, int32_t* address);
     int RootOf(int reg, int32_t* root);
+    // The checked words of a node in place (in the cache, or copied when it spans two blocks):
+    // valid until the next access of the file.
+    int PeekNode(const Register& r, int32_t address, int32_t parent, const int32_t** words);
+    int LoadNode(const Register& r, std::vector<Node>& path, size_t level);
     int Search(int reg, const int32_t* key, std::vector<Node>& path, std::vector<int>& at, bool* found);
     int Adjacent(int reg, const int32_t* key, bool forward, bool live, Entry& entry);
-    int Insert(int reg, const int32_t* key, int32_t* dataAddress, bool* isNew);
-    int Split(int reg, std::vector<Node>& path, std::vector<int>& at);
+    bool Fingered(const Register& r) const;
+    Finger* CoveringFinger(int reg, const int32_t* key);
+    Finger* PickFinger(int reg, const int32_t* key, int* how);
+    Finger& SpareFinger(int reg, int64_t holds);
+    void UseFinger(int reg, Finger& finger);
+    void BreakFingers(int reg, int32_t leaf);
+    int Descend(int reg, const int32_t* from, Finger& finger);
+    int Successor(int reg, Finger& finger);
+    int Seek(int reg, const int32_t* from, Finger& finger);
+    // *fingered: the finger left on the key inserted (the caller stamps it once its writes are
+    // done), or null.
+    int Insert(int reg, const int32_t* key, int32_t* dataAddress, bool* isNew, Finger** fingered);
+    int InsertPath(int reg, const int32_t* key, const Finger* cover, std::vector<Node>& path, std::vector<int>& at,
+                   bool* found, bool* edge);
+    int Inserted(int reg, const int32_t* key, int j, int n, bool follow, bool covered, Finger* finger,
+                 Finger** fingered);
+    int InsertAtFinger(int reg, const int32_t* key, Finger& finger, int32_t* dataAddress, bool* done);
+    int Revive(const Register& r, Node& node, int j, int32_t* dataAddress);
+    int InsertIntoLeaf(int reg, const int32_t* key, int32_t dataAddress, bool follow, bool covered, Finger& finger,
+                       Finger** fingered);
+    int TouchNode(const Register& r, int32_t address, int32_t parent, int32_t** words, int* slot);
+    int PutNextFree();
+    int Split(int reg, std::vector<Node>& path, std::vector<int>& at, std::vector<WalkStep>* rightmost, size_t* top);
+    void ForgetFingers();
+    // Marks the writes of a register's own insertion or deletion while it lives: they break only
+    // the fingers the operation breaks itself.
+    class OwnWrites {
+    public:
+        explicit OwnWrites(CvRegisterFile& file) : m_file(file) { m_file.m_ownWrites = true; }
+        ~OwnWrites() { m_file.m_ownWrites = false; }
+        OwnWrites(const OwnWrites&) = delete;
+        OwnWrites& operator=(const OwnWrites&) = delete;
+
+    private:
+        CvRegisterFile& m_file;
+    };
     int SetParent(const Register& r, int32_t child, int32_t parent);
     int Deliver(int reg, const Entry& entry, int32_t* outKey, int32_t* data, int* length);
     int Step(int reg, const int32_t* key, bool forward, int32_t* outKey, int32_t* data, int* length);
@@ -210,10 +325,48 @@ private:
     int m_kind = kPlainFile;
     std::string m_fileName;
     int m_blockSize = 8192;
-    std::vector<CvFileBlock> m_blocks;
+    int64_t m_blockMask = 8191;         // block size - 1 when it is a power of two, else 0
+    int m_capacity = 0;                 // blocks the cache may hold
+    std::vector<CvFileBlock> m_blocks;  // taken as needed, up to m_capacity (reserved: never moves)
+    struct HashEntry {
+        int64_t address = -1;
+        int32_t slot = -1;  // -1: free
+    };
+    std::vector<HashEntry> m_hash;     // open addressing by block number
+    int m_oldest = -1, m_newest = -1;  // the ends of the order of use
     int m_lastBlock = -1;
+    struct Recent {
+        int64_t address = -1;
+        int slot = -1;
+    };
+    std::array<Recent, 4> m_recent{};  // blocks found last, checked before the hash
+    int m_nextRecent = 0;
+    int64_t m_diskBytes = 0;  // bytes the file holds on the disk (known while the sole writer)
+    int64_t m_nextMiss = -1;  // the block number a read running on would miss next
+    int m_readRun = 1;        // blocks the next such miss reads
+    std::vector<int32_t> m_runBuffer;
+    std::vector<int> m_runSlots;
+    int64_t m_writes = 0;  // writes into the file since the object was made: a finger's stamp
+    bool m_ownWrites = false;
+    bool m_useFingers = true;
+    // A few fingers per register, so that searches among several kinds of record (an element, its
+    // design sections, its masses) each go on from where the last of their kind left off.
+    static constexpr int kFingers = 8;
+    struct FingerSet {
+        std::array<Finger, kFingers> at;
+        int last = 0;  // the finger used last
+        int64_t clock = 0;
+    };
+    std::array<FingerSet, kMaxRegisters> m_fingers;
+    // Scratch of the index routines, kept between calls for its buffers.
+    std::vector<Node> m_path;
+    std::vector<int> m_at;
+    std::vector<WalkStep> m_edge;
+    Node m_left, m_right;
+    std::vector<int32_t> m_peek;
     bool m_deferred = true;
     bool m_previousDeferred = true;
-    bool m_writeFailed = false;  // a read, write, flush or sync failed: writes are refused until closed
+    bool m_nextFreePending = false;  // header word 60 lags m_index.nextFree (deferred writing only)
+    bool m_writeFailed = false;      // a read, write, flush or sync failed: writes are refused until closed
     Index m_index;
 };

@@ -21,7 +21,20 @@
 //    record (DeleteRecord, WriteRecord).
 // 6. Every address read from the file is checked against the next free word before it is used,
 //    and every walk is bounded: a damaged file gives -90 and closes, never a hang (ReadNode,
-//    Adjacent, ReadSlot).
+//    PeekNode, Adjacent, Successor, ReadSlot).
+// 7. A register's finger (integer and character keys only, whose order is total) is the walk down
+//    to the first entry above a key `from`, with that entry: no entry lies between `from` and it.
+//    A register keeps a few (FingerSet). A finger holds only while the file holds what it held
+//    when the finger was made (the write count m_writes). A register's own insertions and
+//    deletions touch its nodes, its root block, fresh space and the next free word only: they
+//    break the fingers that pass through a node they change (BreakFingers, and after a split the
+//    fingers through the highest node it changed) and leave the others as they were, so their
+//    writes do not count (OwnWrites). A step from a finger's entry goes on through its walk
+//    (Successor), one a little beyond it climbs and descends from it (Seek); an insertion between
+//    `from` and the entry goes into the walk's leaf without a search, and one above every key
+//    leaves a finger on the new rightmost walk, so that records in key order go in at the right
+//    edge without a search (Insert). Every node a finger leads to is read and checked again as a
+//    search would read it.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -48,7 +61,7 @@ enum HeaderWord {
     kWordKeyWords = 30,
     kWordDataWords = 40,
     kWordOrders = 50,
-    kWordNextFree = 60,
+    kWordNextFree = kNextFreeWord,
     kWordVariable = 66,
     kWordMark = 67,
     kWordCount = 69,
@@ -57,11 +70,6 @@ enum HeaderWord {
 };
 
 }  // namespace
-
-struct CvRegisterFile::Node {
-    int32_t address = 0;
-    std::vector<int32_t> w;
-};
 
 struct CvRegisterFile::Entry {
     bool found = false;
@@ -78,14 +86,8 @@ inline size_t ChildAt(int k, int i) { return static_cast<size_t>(2 + i * (k + 2)
 
 }  // namespace
 
-int CvRegisterFile::Compare(const Register& r, const int32_t* a, const int32_t* b) const {
+int CvRegisterFile::CompareOther(const Register& r, const int32_t* a, const int32_t* b) const {
     switch (r.type) {
-    case kKeyChar: {
-        // Bytes unsigned and in order, so that a key padded with 0xFF sorts after every key it
-        // prefixes whatever byte follows; ASCII keys sort as they always did.
-        int c = std::memcmp(a, b, static_cast<size_t>(r.keyWords) * 4);
-        return c < 0 ? -1 : (c > 0 ? 1 : 0);
-    }
     case kKeyReal:
         for (int i = 0; i < r.keyWords; ++i) {
             float x, y;
@@ -167,8 +169,11 @@ int CvRegisterFile::DefineRegisters(int count, const CvRegisterDef* defs) {
     }
     ResetBlocks();
     m_logicalSize = 0;
+    m_diskBytes = 0;
     m_kind = kIndexedFile;
     m_index = Index{};
+    m_nextFreePending = false;
+    ForgetFingers();
     std::vector<int32_t> h(kHeaderWords, 0);
     h[kWordMark] = kIndexMark;
     for (int i = 0; i < kMaxRegisters; ++i) h[static_cast<size_t>(kWordTwos + i)] = 2;
@@ -217,6 +222,36 @@ int CvRegisterFile::ReadNode(const Register& r, int32_t address, int32_t parent,
     return kStorageOk;
 }
 
+int CvRegisterFile::PeekNode(const Register& r, int32_t address, int32_t parent, const int32_t** words) {
+    const int n = NodeWords(r);
+    if (address < kMinNodeAddress || n < 3 || n > kNodeBufferWords || int64_t(address) + n > m_index.nextFree)
+        return Damaged();
+    const int64_t byte = int64_t(address) * 4;
+    const int64_t blockAddress = BlockOf(byte);
+    const int32_t* at = nullptr;
+    if (byte + 4 * int64_t(n) <= blockAddress + m_blockSize) {
+        CvFileBlock* block = nullptr;
+        int status = GetBlock(blockAddress, &block);
+        if (status != kStorageOk) return SetStatus(status);
+        at = block->data.get() + (byte - blockAddress) / 4;
+    } else {
+        m_peek.resize(static_cast<size_t>(n));
+        int status = ReadWords(m_peek.data(), address, n);
+        if (status != kStorageOk) return status;
+        at = m_peek.data();
+    }
+    if (at[1] < 0 || at[1] > r.order || at[0] != parent) return Damaged();
+    *words = at;
+    return kStorageOk;
+}
+
+// The node of `level` read into `path` when it was not read yet.
+int CvRegisterFile::LoadNode(const Register& r, std::vector<Node>& path, size_t level) {
+    Node& node = path[level];
+    if (!node.w.empty()) return kStorageOk;
+    return ReadNode(r, node.address, level > 0 ? path[level - 1].address : 0, node);
+}
+
 int CvRegisterFile::WriteNode(const Node& node) {
     return WriteWords(node.w.data(), node.address, static_cast<int64_t>(node.w.size()));
 }
@@ -225,10 +260,38 @@ int CvRegisterFile::Allocate(int32_t words, int32_t* address) {
     if (words < 0 || int64_t(m_index.nextFree) + words > std::numeric_limits<int32_t>::max())
         return SetStatus(kStorageInvalid);
     int32_t next = m_index.nextFree + words;
-    int status = WriteWords(&next, kWordNextFree, 1);
-    if (status != kStorageOk) return status;
+    if (m_deferred) {
+        // Header word 60 follows before any of it is read or leaves the cache (PutNextFree).
+        m_nextFreePending = true;
+    } else {
+        int status = WriteWords(&next, kWordNextFree, 1);
+        if (status != kStorageOk) return status;
+    }
     *address = m_index.nextFree;
     m_index.nextFree = next;
+    return kStorageOk;
+}
+
+// The node's words in its block, for a change in place, checked as PeekNode checks them: null
+// when the node spans two blocks. The block is marked dirty and the change counted as a write;
+// in write-through mode the caller writes *slot back once it has changed the words.
+int CvRegisterFile::TouchNode(const Register& r, int32_t address, int32_t parent, int32_t** words, int* slot) {
+    *words = nullptr;
+    const int n = NodeWords(r);
+    if (address < kMinNodeAddress || n < 3 || n > kNodeBufferWords || int64_t(address) + n > m_index.nextFree)
+        return Damaged();
+    const int64_t byte = int64_t(address) * 4;
+    const int64_t blockAddress = BlockOf(byte);
+    if (byte + 4 * int64_t(n) > blockAddress + m_blockSize) return kStorageOk;
+    CvFileBlock* block = nullptr;
+    int status = GetBlock(blockAddress, &block);
+    if (status != kStorageOk) return SetStatus(status);
+    int32_t* at = block->data.get() + (byte - blockAddress) / 4;
+    if (at[1] < 0 || at[1] > r.order || at[0] != parent) return Damaged();
+    if (!m_ownWrites) ++m_writes;
+    block->dirty = true;
+    *slot = static_cast<int>(block - m_blocks.data());
+    *words = at;
     return kStorageOk;
 }
 
@@ -240,16 +303,20 @@ int CvRegisterFile::RootOf(int reg, int32_t* root) {
 int CvRegisterFile::Search(int reg, const int32_t* key, std::vector<Node>& path, std::vector<int>& at, bool* found) {
     const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
     const int k = r.keyWords;
-    path.clear();
     at.clear();
     *found = false;
     int32_t address = 0;
     int status = RootOf(reg, &address);
-    if (status != kStorageOk || address == 0) return status;
+    if (status != kStorageOk || address == 0) {
+        path.clear();
+        return status;
+    }
     int32_t parent = 0;
-    for (int depth = 0;; ++depth) {
-        if (depth >= kMaxDepth) return Damaged();
-        path.emplace_back();
+    for (size_t depth = 0;; ++depth) {
+        if (depth >= static_cast<size_t>(kMaxDepth)) return Damaged();
+        // The nodes of an earlier walk keep their buffers.
+        if (path.size() <= depth) path.emplace_back();
+        path.resize(depth + 1);
         Node& node = path.back();
         status = ReadNode(r, address, parent, node);
         if (status != kStorageOk) return status;
@@ -268,15 +335,256 @@ int CvRegisterFile::Search(int reg, const int32_t* key, std::vector<Node>& path,
     }
 }
 
+// ---- Fingers
+
+void CvRegisterFile::UseFingers(bool use) {
+    m_useFingers = use;
+    ForgetFingers();
+}
+
+void CvRegisterFile::ForgetFingers() {
+    for (FingerSet& set : m_fingers)
+        for (Finger& f : set.at) f.writes = -1;
+}
+
+// The fingers of the register whose walk ends in the leaf at `leaf` (every one for 0) no longer
+// hold.
+void CvRegisterFile::BreakFingers(int reg, int32_t leaf) {
+    for (Finger& f : m_fingers[static_cast<size_t>(reg - 1)].at)
+        if (leaf == 0 || f.steps.empty() || f.steps.back().address == leaf) f.writes = -1;
+}
+
+void CvRegisterFile::UseFinger(int reg, Finger& finger) {
+    FingerSet& set = m_fingers[static_cast<size_t>(reg - 1)];
+    finger.used = ++set.clock;
+    set.last = static_cast<int>(&finger - set.at.data());
+}
+
+// A finger that did not hold at write count `holds`, else the one used longest ago.
+CvRegisterFile::Finger& CvRegisterFile::SpareFinger(int reg, int64_t holds) {
+    FingerSet& set = m_fingers[static_cast<size_t>(reg - 1)];
+    Finger* spare = &set.at[0];
+    for (Finger& f : set.at) {
+        if (f.writes != holds) return f;
+        if (f.used < spare->used) spare = &f;
+    }
+    return *spare;
+}
+
+// The finger a forward step from `key` goes on from, and how (*how): 0 its entry is the answer,
+// 1 the entry after it is, 2 a walk up and down from it finds it (the finger used last, when the
+// key lies beyond its entry), 3 a walk from the root (a spare finger).
+CvRegisterFile::Finger* CvRegisterFile::PickFinger(int reg, const int32_t* key, int* how) {
+    const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    FingerSet& set = m_fingers[static_cast<size_t>(reg - 1)];
+    for (int t = 0; t < kFingers; ++t) {
+        Finger& f = set.at[static_cast<size_t>((set.last + t) % kFingers)];
+        if (f.writes != m_writes || Compare(r, key, f.from.data()) < 0) continue;
+        const int beyond = f.found ? Compare(r, key, f.key.data()) : -1;
+        if (beyond > 0 && t > 0) continue;
+        *how = beyond < 0 ? 0 : beyond == 0 ? 1 : 2;
+        return &f;
+    }
+    *how = 3;
+    return &SpareFinger(reg, m_writes);
+}
+
+// A finger whose gap takes an insertion of `key`: it holds, and `key` lies above its `from` and
+// below its entry.
+CvRegisterFile::Finger* CvRegisterFile::CoveringFinger(int reg, const int32_t* key) {
+    const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    if (!Fingered(r)) return nullptr;
+    FingerSet& set = m_fingers[static_cast<size_t>(reg - 1)];
+    for (int t = 0; t < kFingers; ++t) {
+        Finger& f = set.at[static_cast<size_t>((set.last + t) % kFingers)];
+        if (f.writes == m_writes && !f.steps.empty() && Compare(r, f.from.data(), key) < 0 &&
+            (!f.found || Compare(r, key, f.key.data()) < 0))
+            return &f;
+    }
+    return nullptr;
+}
+
+bool CvRegisterFile::Fingered(const Register& r) const {
+    return m_useFingers && (r.type == kKeyInt || r.type == kKeyChar);
+}
+
+// The walk down to the first entry above `from` (not null), as a search walks; the finger then
+// holds it.
+int CvRegisterFile::Descend(int reg, const int32_t* from, Finger& f) {
+    const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    const int k = r.keyWords;
+    f.writes = -1;
+    f.found = false;
+    f.steps.clear();
+    int32_t address = 0;
+    int status = RootOf(reg, &address);
+    if (status != kStorageOk) return status;
+    int32_t parent = 0;
+    for (int depth = 0; address != 0; ++depth) {
+        if (depth >= kMaxDepth) return Damaged();
+        const int32_t* w = nullptr;
+        if ((status = PeekNode(r, address, parent, &w)) != kStorageOk) return status;
+        const int n = w[1];
+        int j = 0;
+        while (j < n && Compare(r, &w[KeyAt(k, j)], from) <= 0) ++j;
+        if (j < n) {
+            f.found = true;
+            f.level = depth;
+            std::copy_n(&w[KeyAt(k, j)], k, f.key.begin());
+            f.data = w[DataAt(k, j)];
+        }
+        f.steps.push_back({address, j});
+        if (w[2] == 0) break;
+        parent = address;
+        address = w[ChildAt(k, j)];
+    }
+    std::copy_n(from, k, f.from.begin());
+    f.writes = m_writes;
+    return kStorageOk;
+}
+
+// Moves the finger from its entry to the next one (the walk down to the first entry above the
+// entry it held).
+int CvRegisterFile::Successor(int reg, Finger& f) {
+    const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    const int k = r.keyWords;
+    const size_t level = static_cast<size_t>(f.level);
+    if (!f.found || level >= f.steps.size()) return Damaged();
+    f.from = f.key;
+    f.found = false;
+    f.writes = -1;
+    const int32_t* w = nullptr;
+    int status = PeekNode(r, f.steps[level].address, level > 0 ? f.steps[level - 1].address : 0, &w);
+    if (status != kStorageOk) return status;
+    if (w[2] != 0) {
+        // An entry of an inner node: the walk goes on into the child after it, then down the
+        // first children to a leaf.
+        WalkStep& s = f.steps[level];
+        s.at += 1;
+        if (s.at > w[1]) return Damaged();
+        f.steps.resize(level + 1);
+        int32_t parent = s.address, address = w[ChildAt(k, s.at)];
+        for (;;) {
+            if (f.steps.size() >= static_cast<size_t>(kMaxDepth)) return Damaged();
+            if ((status = PeekNode(r, address, parent, &w)) != kStorageOk) return status;
+            f.steps.push_back({address, 0});
+            if (w[2] == 0) break;
+            parent = address;
+            address = w[ChildAt(k, 0)];
+        }
+    } else {
+        f.steps.resize(level + 1);
+        WalkStep& s = f.steps[level];
+        s.at += 1;
+        if (s.at < w[1]) {
+            // The next entry of the same leaf: the walk above it stays.
+            f.found = true;
+            std::copy_n(&w[KeyAt(k, s.at)], k, f.key.begin());
+            f.data = w[DataAt(k, s.at)];
+            f.writes = m_writes;
+            return kStorageOk;
+        }
+    }
+    // The walk ends in a leaf: its entry at the step's place, else the nearest node above whose
+    // child taken has an entry after it.
+    for (size_t at = f.steps.size(); at-- > 0;) {
+        const WalkStep& s = f.steps[at];
+        if ((status = PeekNode(r, s.address, at > 0 ? f.steps[at - 1].address : 0, &w)) != kStorageOk) return status;
+        if (s.at < 0 || s.at > w[1]) return Damaged();
+        if (s.at < w[1]) {
+            f.found = true;
+            f.level = static_cast<int>(at);
+            std::copy_n(&w[KeyAt(k, s.at)], k, f.key.begin());
+            f.data = w[DataAt(k, s.at)];
+            break;
+        }
+    }
+    f.writes = m_writes;
+    return kStorageOk;
+}
+
+// Moves the finger on to the first entry above `from`, which lies above the finger's `from`: up its
+// walk to the first node with an entry above `from` (each node below the walk's top holds keys
+// above the finger's `from` only), then down from there as a search goes down.
+int CvRegisterFile::Seek(int reg, const int32_t* from, Finger& f) {
+    const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    const int k = r.keyWords;
+    if (f.steps.empty()) return Descend(reg, from, f);
+    f.writes = -1;
+    f.found = false;
+    const int32_t* w = nullptr;
+    size_t level = f.steps.size() - 1;
+    int j = 0;
+    for (;; --level) {
+        WalkStep& s = f.steps[level];
+        int status = PeekNode(r, s.address, level > 0 ? f.steps[level - 1].address : 0, &w);
+        if (status != kStorageOk) return status;
+        const int n = w[1];
+        j = 0;
+        while (j < n && Compare(r, &w[KeyAt(k, j)], from) <= 0) ++j;
+        if (j < n || level == 0) break;
+    }
+    f.steps.resize(level + 1);
+    int32_t parent = level > 0 ? f.steps[level - 1].address : 0;
+    int32_t address = f.steps[level].address;
+    for (size_t depth = level;;) {
+        if (j < w[1]) {
+            f.found = true;
+            f.level = static_cast<int>(depth);
+            std::copy_n(&w[KeyAt(k, j)], k, f.key.begin());
+            f.data = w[DataAt(k, j)];
+        }
+        f.steps[depth].at = j;
+        if (w[2] == 0) break;
+        if (++depth >= static_cast<size_t>(kMaxDepth)) return Damaged();
+        parent = address;
+        address = w[ChildAt(k, j)];
+        int status = PeekNode(r, address, parent, &w);
+        if (status != kStorageOk) return status;
+        f.steps.push_back({address, 0});
+        const int n = w[1];
+        j = 0;
+        while (j < n && Compare(r, &w[KeyAt(k, j)], from) <= 0) ++j;
+    }
+    std::copy_n(from, k, f.from.begin());
+    f.writes = m_writes;
+    return kStorageOk;
+}
+
 int CvRegisterFile::Adjacent(int reg, const int32_t* key, bool forward, bool live, Entry& entry) {
     const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
     const int k = r.keyWords;
+    entry.found = false;
+    const int64_t rounds = m_index.nextFree / (k + 2) + 1;
+    if (forward && key && Fingered(r)) {
+        int how = 0;
+        Finger& f = *PickFinger(reg, key, &how);
+        UseFinger(reg, f);
+        int status = kStorageOk;
+        if (how == 1)
+            status = Successor(reg, f);
+        else if (how == 2)
+            status = Seek(reg, key, f);
+        else if (how == 3)
+            status = Descend(reg, key, f);
+        if (status != kStorageOk) return status;
+        // A deleted entry moves the finger on; every move passes an entry.
+        for (int64_t round = 0; round < rounds; ++round) {
+            if (!f.found) return kStorageOk;
+            if (!live || f.data > 0) {
+                entry.found = true;
+                entry.key = f.key;
+                entry.data = f.data;
+                return kStorageOk;
+            }
+            if ((status = Successor(reg, f)) != kStorageOk) return status;
+        }
+        return Damaged();
+    }
     std::array<int32_t, kMaxKeyWords> bound{};
     const int32_t* from = key;
-    entry.found = false;
     // Each round finds the nearest entry beyond `from`; a deleted one moves `from` on. Every
     // round passes at least one entry, and the file cannot hold more than this many.
-    const int64_t rounds = m_index.nextFree / (k + 2) + 1;
     for (int64_t round = 0; round < rounds; ++round) {
         int32_t address = 0;
         int status = RootOf(reg, &address);
@@ -285,33 +593,33 @@ int CvRegisterFile::Adjacent(int reg, const int32_t* key, bool forward, bool liv
         int32_t parent = 0;
         for (int depth = 0;; ++depth) {
             if (depth >= kMaxDepth) return Damaged();
-            Node node;
-            status = ReadNode(r, address, parent, node);
+            const int32_t* w = nullptr;
+            status = PeekNode(r, address, parent, &w);
             if (status != kStorageOk) return status;
-            const int n = node.w[1];
+            const int n = w[1];
             int child;
             if (forward) {
                 int j = 0;
-                while (j < n && from && Compare(r, &node.w[KeyAt(k, j)], from) <= 0) ++j;
+                while (j < n && from && Compare(r, &w[KeyAt(k, j)], from) <= 0) ++j;
                 if (j < n) {
                     best.found = true;
-                    std::copy_n(&node.w[KeyAt(k, j)], k, best.key.begin());
-                    best.data = node.w[DataAt(k, j)];
+                    std::copy_n(&w[KeyAt(k, j)], k, best.key.begin());
+                    best.data = w[DataAt(k, j)];
                 }
                 child = j;
             } else {
                 int j = n - 1;
-                while (j >= 0 && from && Compare(r, &node.w[KeyAt(k, j)], from) >= 0) --j;
+                while (j >= 0 && from && Compare(r, &w[KeyAt(k, j)], from) >= 0) --j;
                 if (j >= 0) {
                     best.found = true;
-                    std::copy_n(&node.w[KeyAt(k, j)], k, best.key.begin());
-                    best.data = node.w[DataAt(k, j)];
+                    std::copy_n(&w[KeyAt(k, j)], k, best.key.begin());
+                    best.data = w[DataAt(k, j)];
                 }
                 child = j + 1;
             }
-            if (node.w[2] == 0) break;
+            if (w[2] == 0) break;
             parent = address;
-            address = node.w[ChildAt(k, child)];
+            address = w[ChildAt(k, child)];
         }
         if (!best.found) return kStorageOk;
         if (!live || best.data > 0) {
@@ -329,7 +637,13 @@ int CvRegisterFile::SetParent(const Register& r, int32_t child, int32_t parent) 
     return WriteWords(&parent, child, 1);
 }
 
-int CvRegisterFile::Split(int reg, std::vector<Node>& path, std::vector<int>& at) {
+// Splits the overfull node at the end of `path` and the parents it overfills in turn. The nodes
+// above the first are read as the split reaches them. When the insertion was at the right edge,
+// `rightmost` (the walk's steps on entry) becomes the walk along the new right edge. *top: the
+// level of the highest node changed (0 when the root split).
+int CvRegisterFile::Split(int reg, std::vector<Node>& path, std::vector<int>& at, std::vector<WalkStep>* rightmost,
+                          size_t* top) {
+    *top = 0;
     const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
     const int k = r.keyWords, m = r.order, half = m / 2, e = k + 2;
     const size_t words = static_cast<size_t>(NodeWords(r));
@@ -338,7 +652,8 @@ int CvRegisterFile::Split(int reg, std::vector<Node>& path, std::vector<int>& at
         const bool leaf = node.w[2] == 0;
         // Of the m + 1 entries, 0 .. half-1 stay left, `half` moves up, the rest go right; the
         // child after the middle entry becomes the right node's child 0.
-        Node left, right;
+        Node& left = m_left;
+        Node& right = m_right;
         left.w.assign(words, 0);
         right.w.assign(words, 0);
         left.w[1] = half;
@@ -346,8 +661,9 @@ int CvRegisterFile::Split(int reg, std::vector<Node>& path, std::vector<int>& at
         std::copy(node.w.begin() + 2, node.w.begin() + 3 + half * e, left.w.begin() + 2);
         std::copy(node.w.begin() + static_cast<long>(ChildAt(k, half + 1)), node.w.begin() + 3 + (m + 1) * e,
                   right.w.begin() + 2);
-        std::vector<int32_t> middle(node.w.begin() + static_cast<long>(KeyAt(k, half)),
-                                    node.w.begin() + static_cast<long>(DataAt(k, half)) + 1);
+        std::array<int32_t, kMaxKeyWords + 1> middle{};
+        std::copy(node.w.begin() + static_cast<long>(KeyAt(k, half)),
+                  node.w.begin() + static_cast<long>(DataAt(k, half)) + 1, middle.begin());
         int status;
         if (level == 0) {
             status = Allocate(static_cast<int32_t>(words), &left.address);
@@ -357,7 +673,7 @@ int CvRegisterFile::Split(int reg, std::vector<Node>& path, std::vector<int>& at
             std::fill(node.w.begin() + 1, node.w.end(), 0);
             node.w[1] = 1;
             node.w[2] = left.address;
-            std::copy(middle.begin(), middle.end(), node.w.begin() + static_cast<long>(KeyAt(k, 0)));
+            std::copy_n(middle.begin(), k + 1, node.w.begin() + static_cast<long>(KeyAt(k, 0)));
             node.w[ChildAt(k, 1)] = right.address;
         } else {
             status = Allocate(static_cast<int32_t>(words), &right.address);
@@ -375,53 +691,107 @@ int CvRegisterFile::Split(int reg, std::vector<Node>& path, std::vector<int>& at
                 if ((status = SetParent(r, right.w[ChildAt(k, i)], right.address)) != kStorageOk) return status;
             }
         }
-        if (level == 0) return WriteNode(node);
+        // At the right edge the insertion went into the right half.
+        if (rightmost) (*rightmost)[level] = WalkStep{right.address, half};
+        if (level == 0) {
+            if (rightmost) rightmost->insert(rightmost->begin(), WalkStep{node.address, 1});
+            return WriteNode(node);
+        }
         // The middle entry goes into the parent just after the pointer to this node.
+        if ((status = LoadNode(r, path, level - 1)) != kStorageOk) return status;
         Node& up = path[level - 1];
         const int j = at[level - 1];
         const int n = up.w[1];
+        if (j < 0 || j > n) return Damaged();
         std::copy_backward(up.w.begin() + static_cast<long>(KeyAt(k, j)), up.w.begin() + static_cast<long>(KeyAt(k, n)),
                            up.w.begin() + static_cast<long>(KeyAt(k, n + 1)));
-        std::copy(middle.begin(), middle.end(), up.w.begin() + static_cast<long>(KeyAt(k, j)));
+        std::copy_n(middle.begin(), k + 1, up.w.begin() + static_cast<long>(KeyAt(k, j)));
         up.w[ChildAt(k, j + 1)] = right.address;
         up.w[1] = n + 1;
-        if (n + 1 <= m) return WriteNode(up);
+        if (n + 1 <= m) {
+            if (rightmost) (*rightmost)[level - 1].at = n + 1;
+            *top = level - 1;
+            return WriteNode(up);
+        }
     }
 }
 
-int CvRegisterFile::Insert(int reg, const int32_t* key, int32_t* dataAddress, bool* isNew) {
-    Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
-    const int k = r.keyWords;
-    const size_t words = static_cast<size_t>(NodeWords(r));
-    *isNew = false;
-    std::vector<Node> path;
-    std::vector<int> at;
-    bool found = false;
-    int status = Search(reg, key, path, at, &found);
-    if (status != kStorageOk) return status;
-    if (found) {
-        Node& node = path.back();
-        int32_t& data = node.w[DataAt(k, at.back())];
-        if (data < 0) {
-            data = -data;
-            status = WriteNode(node);
-            if (status != kStorageOk) return status;
+// The walk an insertion of `key` takes: the finger's when it covers the key (no node read yet),
+// else a search's. *edge: the walk runs along the right edge (every node left by its last
+// child), so the key lies above every key.
+int CvRegisterFile::InsertPath(int reg, const int32_t* key, const Finger* cover, std::vector<Node>& path,
+                               std::vector<int>& at, bool* found, bool* edge) {
+    *found = false;
+    *edge = false;
+    if (cover) {
+        const Finger& f = *cover;
+        // The nodes are read as the insertion needs them.
+        path.resize(f.steps.size());
+        at.resize(f.steps.size());
+        for (size_t i = 0; i < f.steps.size(); ++i) {
+            path[i].address = f.steps[i].address;
+            path[i].w.clear();
+            at[i] = f.steps[i].at;
         }
-        *dataAddress = data;
+        *edge = !f.found;
         return kStorageOk;
     }
+    int status = Search(reg, key, path, at, found);
+    if (status != kStorageOk || *found) return status;
+    *edge = true;
+    for (size_t l = 0; l < path.size(); ++l)
+        if (at[l] != path[l].w[1]) *edge = false;
+    return kStorageOk;
+}
+
+// Inserting a key, in steps:
+// 1. Into the gap of a finger whose leaf has room: in place, no walk (InsertAtFinger).
+// 2. Otherwise the walk: the finger's, or a search's (InsertPath); a key found is revived.
+// 3. An empty register first takes its root node; then the record is allocated.
+// 4. The entry goes into the leaf, which is split when it overflows (InsertIntoLeaf, Split).
+int CvRegisterFile::Insert(int reg, const int32_t* key, int32_t* dataAddress, bool* isNew, Finger** fingered) {
+    Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    *isNew = false;
+    *fingered = nullptr;
+    Finger* cover = CoveringFinger(reg, key);
+    if (cover && !r.variable) {
+        bool done = false;
+        int status = InsertAtFinger(reg, key, *cover, dataAddress, &done);
+        if (status != kStorageOk || done) {
+            *isNew = done;
+            if (done) *fingered = cover;
+            return status;
+        }
+    }
+    const int64_t start = m_writes;
+    std::vector<Node>& path = m_path;
+    std::vector<int>& at = m_at;
+    bool found = false, edge = false;
+    int status = InsertPath(reg, key, cover, path, at, &found, &edge);
+    if (status != kStorageOk) return status;
+    if (cover) UseFinger(reg, *cover);
+    // What the insertion writes breaks the fingers through its leaf, or, reviving or making the
+    // root, every finger of the register.
+    BreakFingers(reg, found || path.empty() ? 0 : path.back().address);
+    if (found) return Revive(r, path.back(), at.back(), dataAddress);
     *isNew = true;
     if (path.empty()) {
         // An empty register takes its root node first, then the record.
+        const size_t words = static_cast<size_t>(NodeWords(r));
         int32_t rootAddress = 0;
         status = Allocate(static_cast<int32_t>(words), &rootAddress);
         if (status != kStorageOk) return status;
         path.emplace_back();
         path.back().address = rootAddress;
         path.back().w.assign(words, 0);
-        at.push_back(0);
+        at.assign(1, 0);
         status = WriteWords(&rootAddress, r.root, 1);
         if (status != kStorageOk) return status;
+    }
+    const bool follow = edge && Fingered(r);
+    if (follow) {
+        m_edge.resize(path.size());
+        for (size_t l = 0; l < path.size(); ++l) m_edge[l] = WalkStep{path[l].address, at[l]};
     }
     status = Allocate(r.dataWords, dataAddress);
     if (status != kStorageOk) return status;
@@ -431,17 +801,121 @@ int CvRegisterFile::Insert(int reg, const int32_t* key, int32_t* dataAddress, bo
         status = WriteWords(zeros.data(), *dataAddress, r.dataWords);
         if (status != kStorageOk) return status;
     }
-    Node& leaf = path.back();
+    Finger& spare = cover ? *cover : SpareFinger(reg, start);
+    return InsertIntoLeaf(reg, key, *dataAddress, follow, cover != nullptr, spare, fingered);
+}
+
+// A key found again: a deleted entry comes back to life; *dataAddress its record.
+int CvRegisterFile::Revive(const Register& r, Node& node, int j, int32_t* dataAddress) {
+    int32_t& data = node.w[DataAt(r.keyWords, j)];
+    if (data < 0) {
+        data = -data;
+        int status = WriteNode(node);
+        if (status != kStorageOk) return status;
+    }
+    *dataAddress = data;
+    return kStorageOk;
+}
+
+// Step 4 of an insertion: the entry into the leaf at the end of the walk (m_path, m_at), split
+// when it overflows. `finger` goes on from the new key (Inserted), or, on the right edge after a
+// split, takes the new right edge (m_edge on entry: the walk's steps).
+int CvRegisterFile::InsertIntoLeaf(int reg, const int32_t* key, int32_t dataAddress, bool follow, bool covered,
+                                   Finger& finger, Finger** fingered) {
+    const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    const int k = r.keyWords;
+    std::vector<Node>& path = m_path;
+    std::vector<int>& at = m_at;
     const int j = at.back();
+    const size_t last = path.size() - 1;
+    int status = LoadNode(r, path, last);
+    if (status != kStorageOk) return status;
+    Node& leaf = path[last];
+    if (leaf.w[2] != 0 || j < 0 || j > leaf.w[1]) return Damaged();
     const int n = leaf.w[1];
     std::copy_backward(leaf.w.begin() + static_cast<long>(KeyAt(k, j)), leaf.w.begin() + static_cast<long>(KeyAt(k, n)),
                        leaf.w.begin() + static_cast<long>(KeyAt(k, n + 1)));
     std::copy_n(key, k, leaf.w.begin() + static_cast<long>(KeyAt(k, j)));
-    leaf.w[DataAt(k, j)] = *dataAddress;
+    leaf.w[DataAt(k, j)] = dataAddress;
     leaf.w[ChildAt(k, j + 1)] = 0;
     leaf.w[1] = n + 1;
-    if (n + 1 <= r.order) return WriteNode(leaf);
-    return Split(reg, path, at);
+    if (n + 1 <= r.order) {
+        status = WriteNode(leaf);
+        if (status != kStorageOk) return status;
+        return Inserted(reg, key, j, n, follow, covered, &finger, fingered);
+    }
+    // The split changes the nodes from the leaf up to the one that takes the last middle entry
+    // (the root, when it splits): the fingers through that one no longer hold.
+    size_t top = 0;
+    status = Split(reg, path, at, follow ? &m_edge : nullptr, &top);
+    const int32_t topAddress = status == kStorageOk ? path[top].address : 0;
+    for (Finger& f : m_fingers[static_cast<size_t>(reg - 1)].at)
+        if (topAddress == 0 || top == 0 || (f.steps.size() > top && f.steps[top].address == topAddress)) f.writes = -1;
+    if (status != kStorageOk || !follow) return status;
+    // The finger waits on the new right edge; the caller stamps it once its writes are done.
+    UseFinger(reg, finger);
+    finger.steps.swap(m_edge);
+    std::copy_n(key, k, finger.from.begin());
+    finger.found = false;
+    *fingered = &finger;
+    return kStorageOk;
+}
+
+// An insertion into the gap of `finger` whose leaf has room and lies in one block: the entry goes
+// in where the leaf lies in the cache, and the finger goes on from the new key (on the right edge
+// its walk stays the right edge). *done false: nothing was written, the caller inserts as usual.
+int CvRegisterFile::InsertAtFinger(int reg, const int32_t* key, Finger& finger, int32_t* dataAddress, bool* done) {
+    const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    const int k = r.keyWords;
+    *done = false;
+    const size_t last = finger.steps.size() - 1;
+    const int32_t leaf = finger.steps[last].address, parent = last > 0 ? finger.steps[last - 1].address : 0;
+    const int j = finger.steps[last].at;
+    int32_t* w = nullptr;
+    int slot = -1;
+    int status = TouchNode(r, leaf, parent, &w, &slot);
+    if (status != kStorageOk || !w || w[2] != 0 || w[1] >= r.order || j < 0 || j > w[1]) return status;
+    UseFinger(reg, finger);
+    BreakFingers(reg, leaf);
+    if ((status = Allocate(r.dataWords, dataAddress)) != kStorageOk) return status;
+    // Writing the next free word through (write-through mode) may have moved the block.
+    if (!m_deferred && (status = TouchNode(r, leaf, parent, &w, &slot)) != kStorageOk) return status;
+    if (!w) return Damaged();
+    const int n = w[1];
+    std::memmove(&w[KeyAt(k, j + 1)], &w[KeyAt(k, j)], static_cast<size_t>(n - j) * (k + 2) * 4);
+    std::copy_n(key, k, &w[KeyAt(k, j)]);
+    w[DataAt(k, j)] = *dataAddress;
+    w[ChildAt(k, j + 1)] = 0;
+    w[1] = n + 1;
+    if (!m_deferred && (status = WriteRun(std::vector<int>{slot})) != kStorageOk) return SetStatus(status);
+    // On the right edge (no entry above the gap) the leaf's count grows; in a gap the entry after
+    // the new key is the one the finger held.
+    finger.steps[last].at = finger.found ? j + 1 : n + 1;
+    std::copy_n(key, k, finger.from.begin());
+    *done = true;
+    return kStorageOk;
+}
+
+// After `key` went into its leaf at `j` (of `n` entries) without a split: `finger` (the one that
+// covered the gap, or a spare) goes on from the new key. On the right edge it takes the walk the
+// insertion took; in the gap it covered, the walk stays and the entry after the new key is the
+// one the finger held.
+int CvRegisterFile::Inserted(int reg, const int32_t* key, int j, int n, bool follow, bool covered, Finger* finger,
+                             Finger** fingered) {
+    const int k = m_index.reg[static_cast<size_t>(reg - 1)].keyWords;
+    if (follow) {
+        UseFinger(reg, *finger);
+        m_edge.back().at = n + 1;
+        finger->steps.swap(m_edge);
+        finger->found = false;
+    } else if (covered) {
+        finger->steps.back().at = j + 1;
+    } else {
+        return kStorageOk;
+    }
+    std::copy_n(key, k, finger->from.begin());
+    *fingered = finger;
+    return kStorageOk;
 }
 
 int CvRegisterFile::Deliver(int reg, const Entry& entry, int32_t* outKey, int32_t* data, int* length) {
@@ -565,9 +1039,14 @@ int CvRegisterFile::WriteRecord(int reg, const int32_t* key, const int32_t* data
     if (m_writeFailed) return SetStatus(kStorageIoFailed);
     int32_t address = 0;
     bool isNew = false;
-    status = Insert(reg, key, &address, &isNew);
-    if (status == kStorageOk && r->dataWords > 0) status = WriteWords(data, address, r->dataWords);
+    Finger* fingered = nullptr;
+    {
+        OwnWrites own(*this);
+        status = Insert(reg, key, &address, &isNew, &fingered);
+        if (status == kStorageOk && r->dataWords > 0) status = WriteWords(data, address, r->dataWords);
+    }
     if (status != kStorageOk) return status;
+    if (fingered) fingered->writes = m_writes;
     r->position = 2;
     std::copy_n(key, r->keyWords, r->key.begin());
     r->dataAddress = address;
@@ -581,8 +1060,8 @@ int CvRegisterFile::DeleteRecord(int reg, const int32_t* key) {
     if (status != kStorageOk) return status;
     if (m_access != kAccessWrite) return SetStatus(kStorageReadOnly);
     if (m_writeFailed) return SetStatus(kStorageIoFailed);
-    std::vector<Node> path;
-    std::vector<int> at;
+    std::vector<Node>& path = m_path;
+    std::vector<int>& at = m_at;
     bool found = false;
     status = Search(reg, key, path, at, &found);
     if (status != kStorageOk) return status;
@@ -591,6 +1070,8 @@ int CvRegisterFile::DeleteRecord(int reg, const int32_t* key) {
     if (data <= 0) return SetStatus(kStorageKeyNotFound);
     data = -data;
     m_index.lastData = data;
+    BreakFingers(reg, 0);
+    OwnWrites own(*this);
     status = WriteNode(path.back());
     return status != kStorageOk ? status : SetStatus(kStorageOk);
 }
@@ -600,6 +1081,7 @@ int CvRegisterFile::EmptyRegister(int reg) {
     if (m_access != kAccessWrite) return SetStatus(kStorageReadOnly);
     if (m_writeFailed) return SetStatus(kStorageIoFailed);
     Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    BreakFingers(reg, 0);
     int32_t zero = 0;
     int status = WriteWords(&zero, r.root, 1);
     if (status != kStorageOk) return status;
@@ -691,7 +1173,8 @@ int CvRegisterFile::WriteVariable(int reg, const int32_t* key, const int32_t* wo
     m_deferred = true;
     int32_t slots = 0;
     bool isNew = false;
-    status = Insert(reg, key, &slots, &isNew);
+    Finger* fingered = nullptr;
+    status = Insert(reg, key, &slots, &isNew, &fingered);
     for (int s = 0; status == kStorageOk && s < r->dataWords; ++s) {
         if (s < static_cast<int>(blocks.size())) {
             status = WriteSlot(slots + s, blocks[static_cast<size_t>(s)].data(),

@@ -71,12 +71,7 @@ int ShareModeOf(const char* share) {
     return kShareNone;
 }
 
-CvStorageUnits& CvStorageUnits::Instance() {
-    static CvStorageUnits units;
-    return units;
-}
-
-CvRegisterFile* CvStorageUnits::Use(int unit) {
+CvRegisterFile* CvStorageUnits::Make(int unit) {
     if (unit == 0) return nullptr;
     if (unit < 0 || unit >= kStorageUnits) {
         char text[80];
@@ -99,12 +94,6 @@ CvRegisterFile* CvStorageUnits::OpenFile(int unit) {
     return file && file->IsOpen() ? file : nullptr;
 }
 
-void CvStorageUnits::Release(int unit) {
-    if (unit <= 0 || unit >= kStorageUnits) return;
-    Unit& u = m_units[static_cast<size_t>(unit)];
-    if (u.file && !u.file->IsOpen()) u.file.reset();
-}
-
 void CvStorageUnits::SetFileIo(int unit, CvFileIo* io) {
     if (unit > 0 && unit < kStorageUnits) m_units[static_cast<size_t>(unit)].io = io;
 }
@@ -120,7 +109,7 @@ int CvStorageUnits::SetBlocks(int unit, int count, int bytes) {
     CvUnitScope scope(unit);
     CvRegisterFile* file = Use(unit);
     if (!file) return unit == 0 ? kStorageOk : kStorageInvalid;
-    int status = file->SetBlocks(count, bytes);
+    int status = count == 0 ? file->UseDefaultBlocks() : file->SetBlocks(count, bytes);
     if (status == kStorageOk) {
         m_units[static_cast<size_t>(unit)].blockCount = count;
         m_units[static_cast<size_t>(unit)].blockBytes = bytes;

@@ -52,20 +52,32 @@ void BINRDI(int* unit, int* status, int* reg);
 class CvStorageUnits {
 public:
     // The one table of the process.
-    static CvStorageUnits& Instance();
+    static CvStorageUnits& Instance() {
+        static CvStorageUnits units;
+        return units;
+    }
 
     // The unit's file object, made when missing; null (after the unit message) for a number
     // outside 0 to 99, null without a message for unit 0.
-    CvRegisterFile* Use(int unit);
+    CvRegisterFile* Use(int unit) {
+        if (unit > 0 && unit < kStorageUnits && m_units[static_cast<size_t>(unit)].file)
+            return m_units[static_cast<size_t>(unit)].file.get();
+        return Make(unit);
+    }
     // The unit's file object when its file is open, else null.
     CvRegisterFile* OpenFile(int unit);
     // Deletes the unit's file object when its file is not open (after every operation).
-    void Release(int unit);
+    void Release(int unit) {
+        if (unit <= 0 || unit >= kStorageUnits) return;
+        Unit& u = m_units[static_cast<size_t>(unit)];
+        if (u.file && !u.file->IsOpen()) u.file.reset();
+    }
 
     // The file layer the unit's next file object uses (null: POSIX); not owned.
     void SetFileIo(int unit, CvFileIo* io);
     CvFileIo& FileIoOf(int unit);
-    // The blocks of the unit's file object (count, bytes); a later file object gets them too.
+    // The blocks of the unit's file object (count, bytes; a count of 0: the default cache); a
+    // later file object gets them too.
     int SetBlocks(int unit, int count, int bytes);
     // The layer of deletions and renamings (null: POSIX); not owned.
     void SetDefaultFileIo(CvFileIo* io) { m_defaultIo = io; }
@@ -87,6 +99,7 @@ private:
         int blockCount = 0;  // 0: the file object's default
         int blockBytes = 0;
     };
+    CvRegisterFile* Make(int unit);
     int OpenOnce(CvRegisterFile& file, const std::string& name, int kind, int access, int existence, int shareMode);
     int OpenThroughDirectory(int unit, CvRegisterFile& file, char* name, int kind, int access, int existence,
                              int shareMode);

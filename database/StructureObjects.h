@@ -578,7 +578,9 @@ public:
 
 private:
     template <class R> static const RecordKind& Kind() {
-        return *FindRecordKind(R::kType, std::is_same_v<R, SectPointStruct>);
+        // A row of the constant table, looked up once per record type.
+        static const RecordKind& kind = *FindRecordKind(R::kType, std::is_same_v<R, SectPointStruct>);
+        return kind;
     }
     // Record operations (StructureRecords.cpp).
     struct RecordKeys {
@@ -593,7 +595,7 @@ private:
     // The first bytes of the current object's record, which hold its keys; false without one.
     bool ReadStoredKeys(const RecordKind& kind, unsigned char* out);
     bool StoredUnderOtherKeys(const RecordKind& kind, const RecordKeys& keys, const void* rec);
-    int ReadRecord(const RecordKind& kind, int op, void* rec);
+    int ReadRecord(const RecordKind& kind, int op, void* rec, bool current);
     int WriteLarge(const RecordKind& kind, int mode, const void* rec);
     int ReadLarge(const RecordKind& kind, bool whole, void* rec, bool checkKeys);
 

@@ -441,6 +441,9 @@ int CqStructure::QuObjRecord(const RecordKind& kind, int op, int* mask, long* co
         return QuMemObjectFunc(code, held, code1, code2, kind.type, k.k[1], k.k[2], k.k3, k.k[4], k.k[5], k.k[6]);
     };
     int r = run(op, keys);
+    // Set when the record attribute of the object reached is current already (a fixed one in the
+    // attribute buffer): the read below need not find it again.
+    bool current = false;
     // A step holds keys by their low 16 bits: an object whose held keys differ in full is another
     // caller's, and the step goes on past it.
     if (held && op >= kFirst && op <= kLast) {
@@ -456,23 +459,28 @@ int CqStructure::QuObjRecord(const RecordKind& kind, int op, int* mask, long* co
         unsigned char stored[kKeyBytes + 8] = {};
         int objects = 0;
         quanhp(&objects);
-        for (int passed = 0; r == kReadRecord && passed <= objects && ReadStoredKeys(kind, stored) &&
-                             !SameStoredKeys(kind, stored, rec, holds);
-             ++passed)
+        for (int passed = 0; r == kReadRecord && passed <= objects; ++passed) {
+            if (!ReadStoredKeys(kind, stored)) break;
+            if (SameStoredKeys(kind, stored, rec, holds)) {
+                current = true;
+                break;
+            }
             r = run(onward, KeysOf(kind, stored));
+        }
     }
     switch (r) {
     case kWriteRecord: QuAttrRecord(kind, 1, rec); return kDone;
     case kRewriteRecord: QuAttrRecord(kind, FindRecordAttribute(kind) ? -1 : 1, rec); return kDone;
-    case kReadRecord: return ReadRecord(kind, op, rec);
+    case kReadRecord: return ReadRecord(kind, op, rec, current);
     default: return r;
     }
 }
 
 // After the dispatcher read an object: its record into rec. An exact read (get) takes it only
-// from an object stored under the caller's full keys.
-int CqStructure::ReadRecord(const RecordKind& kind, int op, void* rec) {
-    if (!FindRecordAttribute(kind)) return kNothing;
+// from an object stored under the caller's full keys. `current`: the record attribute of the
+// object is current already.
+int CqStructure::ReadRecord(const RecordKind& kind, int op, void* rec, bool current) {
+    if (!current && !FindRecordAttribute(kind)) return kNothing;
     const bool exact = op == kGet;
     if (!kind.IsLarge()) {
         const int32_t* value = AttributeBuffer() + 1;

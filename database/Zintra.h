@@ -98,6 +98,9 @@ public:
     // The date stamp of a change, local time: years since 1900 * 10^7 + month * 10^5 + day * 1000
     // + the whole part of (10 * hour + 0.166 * minute).
     static int32_t DateStamp();
+    // DateStamp, kept for the second of the system clock it was made in (many heads are stamped
+    // in one second).
+    int32_t HeadStamp();
 
     // --- Scratch files (fifth unit: selections; sixth unit: compression)
     int QuInitSC(const char* name);
@@ -648,6 +651,8 @@ private:
     // Header image (.GDH words 0..511; only 0..56 and 256..285 are read and written back), the
     // next free words of .GDD and .GDI and the grid cell size.
     std::array<int32_t, 512> m_header{};
+    int32_t m_stamp = 0;
+    int64_t m_stampSecond = -1;  // the system clock's second of m_stamp; -1 none
     int32_t m_dataNext = 1;
     int32_t m_gridNext = 2;
     float m_cellSize = 0.0f;
@@ -663,6 +668,7 @@ private:
     int m_attrType = 0;
     int32_t m_freeFirst = 0, m_freeLast = 0;
     std::array<int32_t, 1025> m_attrBuffer{};
+    std::array<int32_t, 64> m_attrRead{};  // an attribute's link, type and first words (qugdyn)
     std::array<int32_t, 101> m_largeStack{};
     // The cell last entered for the current object and its entry (0 none).
     struct GridRun {

@@ -167,7 +167,7 @@ int CvZintra::QlWriteLargeAttr(int owner, int type, long words, const int32_t* b
     if (words > kMaxLargeWords || words < 1) return Refuse(kLargeTooLong), 0;
     if (AppendAttribute(owner, type, buf, static_cast<int>(words), 1)) return 0;
     if (m_head == 0) return 1;
-    m_headImage[12] = DateStamp();
+    m_headImage[12] = HeadStamp();
     return WriteHead() == 0 ? 1 : 0;
 }
 
@@ -196,7 +196,7 @@ int CvZintra::QlUpdateLargeAttr(int owner, int type, long words, const int32_t* 
         if (WriteWords(1, &t, m_attr + 1, 1) || WriteWords(1, buf, m_attr + 2, static_cast<int>(words))) return 0;
         m_attrType = type;
         if (m_head == 0) return 1;
-        m_headImage[12] = DateStamp();
+        m_headImage[12] = HeadStamp();
         return WriteHead() == 0 ? 1 : 0;
     }
     if (qusdyn(chain)) return 0;

@@ -13,6 +13,7 @@
 // 6. Closed: quclos or quclor commit and let the four files go; the layers are given back.
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "database/BaseJournal.h"
 #include "database/FileIo.h"
@@ -116,6 +117,16 @@ int32_t CvZintra::DateStamp() {
     vx::LocalTime t = vx::GetLocalTime();
     return (t.year - 1900) * 10000000 + t.month * 100000 + t.day * 1000 +
            static_cast<int32_t>(10.0 * t.hour + 0.166 * t.minute);
+}
+
+int32_t CvZintra::HeadStamp() {
+    if (vx::HasClockSource()) return DateStamp();
+    const int64_t second = static_cast<int64_t>(std::time(nullptr));
+    if (second != m_stampSecond) {
+        m_stamp = DateStamp();
+        m_stampSecond = second;
+    }
+    return m_stamp;
 }
 
 // --- Virtual operations

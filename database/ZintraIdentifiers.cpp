@@ -245,7 +245,7 @@ int CvZintra::QuDeleteObjectWOIndex() {
     if (ReadHead(m_head, head)) return 0;
     m_headImage = head;
     m_headImage[11] = WithBit(head[11], kStatusDeleted, true);
-    m_headImage[12] = DateStamp();
+    m_headImage[12] = HeadStamp();
     if (WriteHead()) return 0;
     if (HasBit(head[11], kStatusSharing) && Unshare()) return 0;
     return 1;

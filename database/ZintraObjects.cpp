@@ -12,8 +12,10 @@
 //    that breaks either rule stops with -1086 (CheckData and the walks' step limits).
 // 4. New points and attributes always go to the next free word, which only grows.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "database/Storage.h"
 #include "database/Zintra.h"
@@ -60,6 +62,7 @@ enum ObjectError {
 };
 
 constexpr int kPointWords = 5;
+constexpr int kAttributeRead = 64;  // words an attribute is read with at once (qugdyn)
 constexpr int kMaxSharing = 24;
 
 // Attribute value lengths in words by type (1 to 361; -1 variable), as runs of equal lengths:
@@ -89,10 +92,17 @@ constexpr LengthRun kLengthRuns[] = {
 
 }  // namespace
 
-int CvZintra::AttributeLength(int type) {
+// The runs spread over one entry per type, so that a look-up costs no walk.
+constexpr int kLastTableType = kLengthRuns[std::size(kLengthRuns) - 1].last;
+constexpr auto kLengthTable = [] {
+    std::array<short, kLastTableType + 1> table{};
     for (const LengthRun& r : kLengthRuns)
-        if (type >= r.first && type <= r.last) return r.words;
-    return 0;
+        for (int t = r.first; t <= r.last; ++t) table[static_cast<size_t>(t)] = r.words;
+    return table;
+}();
+
+int CvZintra::AttributeLength(int type) {
+    return type >= 1 && type <= kLastTableType ? kLengthTable[static_cast<size_t>(type)] : 0;
 }
 
 // --- Word access of the base files (0 .GDH, 1 .GDD, 2 .GDN, 3 .GDI); 0 or the error word
@@ -224,7 +234,7 @@ int CvZintra::NewObject(int32_t code1, int32_t code2, const std::array<int32_t, 
     head[1] = code2;
     std::copy(id.begin(), id.end(), head.begin() + 2);
     head[11] = (kind % 100 & 0xFF) | ((kind / 100 & 0xFF) << 8);
-    head[12] = DateStamp();
+    head[12] = HeadStamp();
     if (WriteWords(0, head.data(), address, kHeadWords)) return m_errorWord;
     const int32_t k1[2] = {code1, address}, k2[2] = {code2, address};
     if (SetKey(1, k1, true, 0) || SetKey(2, k2, true, 0)) return m_errorWord;
@@ -264,7 +274,7 @@ int CvZintra::RewriteObject(int32_t code1, int32_t code2, const std::array<int32
     std::copy(id.begin(), id.end(), head.begin() + 2);
     head[11] = static_cast<int32_t>((static_cast<uint32_t>(old[11]) & 0xFFFF0000u) | (kind % 100 & 0xFF) |
                                     ((kind / 100 & 0xFF) << 8));
-    head[12] = DateStamp();
+    head[12] = HeadStamp();
     m_headImage = head;
     return WriteHead();
 }
@@ -290,7 +300,7 @@ int CvZintra::qusobj(int mode) {
     if (!IsBlank(&head[2]) && SetKey(3, IdentifierKey(&head[2], m_head).data(), false, kKey3Missing))
         return m_errorWord;
     m_headImage[11] = WithBit(head[11], kStatusDeleted, true);
-    m_headImage[12] = DateStamp();
+    m_headImage[12] = HeadStamp();
     if (WriteHead()) return m_errorWord;
     return sharing ? Unshare() : 0;
 }
@@ -360,7 +370,7 @@ int CvZintra::qlstat(int op) {
     if (op == 0)
         w = WithStatus(w, 0);
     else if (op == 1)
-        m_headImage[12] = DateStamp();
+        m_headImage[12] = HeadStamp();
     else if (op >= 2 && op <= 7)
         w = WithBit(w, op - 1, true);
     else if (op >= 12 && op <= 17)
@@ -561,7 +571,7 @@ int CvZintra::qurepk(int mode, double north, double east, double height) {
 int CvZintra::quwrpk(double north, double east, double height) {
     if (m_point == 0) return Refuse(kNoPointToWrite);
     if (WritePointAt(m_point, north, east, height, m_pointImage[3]) || ReadPoint(m_point)) return m_errorWord;
-    m_headImage[12] = DateStamp();
+    m_headImage[12] = HeadStamp();
     return WriteHead();
 }
 
@@ -854,21 +864,50 @@ int CvZintra::qugdyn(int owner, int type, int* found) {
     int32_t first = 0, ownerWord = 0;
     if (type > kMaxType || AttributeOwner(owner, &first, &ownerWord)) return m_errorWord;
     const int64_t limit = m_dataNext / 2 + 1;
+    // Each attribute is read with the words after it up to kAttributeRead in one read: a record
+    // object's first attribute is most often the one sought, and its value then comes with it.
+    const int fixed = AttributeLength(type);
     for (int32_t a = first, step = 0; a != 0; ++step) {
-        int32_t w[3];
         if (step > limit || CheckData(a, 2)) return Refuse(kDamaged);
-        if (ReadWords(1, w, a, 2)) return m_errorWord;
-        if (w[1] == type) {
-            int length = AttributeLength(type);
-            if (length < 0 && (CheckData(a, 3) || ReadWords(1, &length, a + 2, 1))) return m_errorWord;
+        if (int64_t(a) + 2 > FileWords(1)) {
+            // Past the end of the file as it stands: the word-by-word walk says why.
+            int32_t w[2];
+            if (ReadWords(1, w, a, 2)) return m_errorWord;
+            if (w[1] == type) {
+                int length = fixed;
+                if (length < 0 && (CheckData(a, 3) || ReadWords(1, &length, a + 2, 1))) return m_errorWord;
+                if (length >= 1 && length < kMaxValue) {
+                    int state = 0, t = 0;
+                    if (ReadAttribute(a, &state, &t)) return m_errorWord;
+                    *found = 1;
+                    return 0;
+                }
+            }
+            a = w[0];
+            continue;
+        }
+        const int got = static_cast<int>(std::min<int64_t>(kAttributeRead, m_dataNext - a));
+        if (ReadWords(1, m_attrRead.data(), a, got)) return m_errorWord;
+        const int32_t link = m_attrRead[0];
+        if (m_attrRead[1] == type) {
+            int length = fixed;
+            if (length < 0) {
+                if (got < 3) return Refuse(kDamaged);
+                length = m_attrRead[2];
+            }
             if (length >= 1 && length < kMaxValue) {
-                int state = 0, t = 0;
-                if (ReadAttribute(a, &state, &t)) return m_errorWord;
+                if (2 + length <= got) {
+                    std::copy_n(m_attrRead.begin() + 2, length, m_attrBuffer.begin());
+                } else if (CheckData(a, 2 + length) || ReadWords(1, m_attrBuffer.data(), a + 2, length)) {
+                    return m_errorWord;
+                }
+                m_attr = a;
+                m_attrType = type;
                 *found = 1;
                 return 0;
             }
         }
-        a = w[0];
+        a = link;
     }
     return 0;
 }
@@ -900,7 +939,7 @@ int CvZintra::qusdyn(int owner) {
     }
     m_attr = 0;
     if (m_head == 0) return 0;
-    m_headImage[12] = DateStamp();
+    m_headImage[12] = HeadStamp();
     return WriteHead();
 }
 

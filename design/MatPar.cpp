@@ -283,50 +283,103 @@ double CConcrMatPar::GetFtk() const
     return step * eta;
 }
 
-double CConcrMatPar::SigC(int limitState, double acc, double gammaC, double eps, const double* gammaLinear) const
-{
+double ConcreteBranch::Stress(double eps) const {
+    double s = c[0] + c[1] * eps + c[2] * eps * eps;
+    if (k != 0.0) s += k * std::pow(std::max(x0 + x1 * eps, 0.0), p);
+    if (g1 == 0.0) return s / g0;
+    const double r = (eps - r0) / (r1 - r0);
+    return s / (r <= 0.0 ? g0 : g0 + g1 * std::pow(r, 0.25));
+}
+
+namespace {
+
+ConcreteBranch Linear(double slope) {
+    ConcreteBranch b;
+    b.c[1] = slope;
+    return b;
+}
+
+ConcreteBranch Constant(double stress) {
+    ConcreteBranch b;
+    b.c[0] = stress;
+    return b;
+}
+
+// Appends `b` as the branch a chain of tests "eps <= hi" reaches after the branches before it: it
+// starts where the highest of them ends, and one that they cover wholly is left out.
+void Chain(ConcreteBranch b, double hi, ConcreteBranch* out, int* n) {
+    b.lo = *n == 0 ? -HUGE_VAL : out[*n - 1].hi;
+    b.hi = std::min(hi, 0.0);
+    if (b.hi > b.lo) out[(*n)++] = b;
+}
+
+}  // namespace
+
+int CConcrMatPar::SigCBranches(int limitState, double acc, double gammaC, const double* gammaLinear,
+                               ConcreteBranch* out) const {
     const int code = OwnerConcrCode();
-    if (code == 0 || eps >= 0.0)
-        return 0.0;
     const double ec = m_Epsco, ecu = m_Epscu;
+    int n = 0;
     if (code == kNS3473_5 || code == kNS3473_4 || code == kBBK94) {
         const double e = (limitState == 1 || limitState == 2) ? m_Ecn : m_Eck;
         const double g2 = gammaLinear ? *gammaLinear : gammaC;
         const double e06 = -0.6 * m_Fcn / e;
-        if (eps <= -ecu)
-            return (-eps / ecu) * (-m_Fcn / gammaC);
-        if (eps <= -ec)
-            return -m_Fcn / gammaC;
-        if (eps <= e06) {
-            const double r = (eps - e06) / (-ec - e06);
-            const double g = r <= 0.0 ? g2 : g2 + (gammaC - g2) * std::pow(r, 0.25);
-            const double sn = e * eps / m_Fcn;
-            // X is 0 at e06 and grows to 1 at -ec; rounding at e06 must not make it negative (a
-            // fractional power of a negative number is not a stress).
-            const double x = std::max((0.6 + sn) / (0.6 - m_M), 0.0);
-            const double p = (m_M - 0.6) / (m_M - 1.0);
-            return m_Fcn * ((m_M - 1.0) * std::pow(x, p) + sn) / g;
-        }
-        return e * eps / g2;
+        // Beyond the ultimate strain the stress goes on growing in proportion to the strain.
+        Chain(Linear(m_Fcn / (gammaC * ecu)), -ecu, out, &n);
+        Chain(Constant(-m_Fcn / gammaC), -ec, out, &n);
+        // Fcn ((M - 1) X^p + s) / g with s = E eps / Fcn and X = (0.6 + s) / (0.6 - M), 0 at e06 and
+        // 1 at -ec; the factor g runs from g2 at e06 to gammaC at -ec.
+        ConcreteBranch curve;
+        curve.c[1] = e;
+        curve.k = m_Fcn * (m_M - 1.0);
+        curve.x0 = 0.6 / (0.6 - m_M);
+        curve.x1 = e / (m_Fcn * (0.6 - m_M));
+        curve.p = (m_M - 0.6) / (m_M - 1.0);
+        curve.g0 = g2;
+        curve.g1 = gammaC - g2;
+        curve.r0 = e06;
+        curve.r1 = -ec;
+        Chain(curve, e06, out, &n);
+        Chain(Linear(e / g2), 0.0, out, &n);
+        return n;
     }
     if (code == kBS5400) {
         const double k = std::sqrt(m_Fck / (gammaC * 1000.0));
         const double e0 = 0.000244 * k;
-        if (eps <= -ecu)
-            return (-eps / ecu) * (-m_Fcn / gammaC);
-        if (eps <= -e0)
-            return -m_Fcn / gammaC;
-        return 1000.0 * (5500.0 * k * eps + 11287313.432835821 * eps * eps);
+        Chain(Linear(m_Fcn / (gammaC * ecu)), -ecu, out, &n);
+        Chain(Constant(-m_Fcn / gammaC), -e0, out, &n);
+        ConcreteBranch curve;
+        curve.c[1] = 1000.0 * 5500.0 * k;
+        curve.c[2] = 1000.0 * 11287313.432835821;
+        Chain(curve, 0.0, out, &n);
+        return n;
     }
     if (code == kNSEN1992 || code == kAASHTO) {
         const double fcd = code == kNSEN1992 ? acc * m_Fcck / gammaC : 0.85 * m_Fck;
-        if (eps <= -ecu)
-            return (-eps / ecu) * (-fcd);
-        if (eps <= -ec)
-            return -fcd;
-        return -fcd * (1.0 - std::pow(1.0 - (-eps) / ec, m_M));
+        Chain(Linear(fcd / ecu), -ecu, out, &n);
+        Chain(Constant(-fcd), -ec, out, &n);
+        // -fcd (1 - (1 - (-eps) / ec)^n)
+        ConcreteBranch curve;
+        curve.c[0] = -fcd;
+        curve.k = fcd;
+        curve.x0 = 1.0;
+        curve.x1 = 1.0 / ec;
+        curve.p = m_M;
+        Chain(curve, 0.0, out, &n);
+        return n;
     }
-    return 0.0;
+    return 0;
+}
+
+double CConcrMatPar::SigC(int limitState, double acc, double gammaC, double eps, const double* gammaLinear) const {
+    if (eps >= 0.0) return 0.0;
+    ConcreteBranch branches[kMaxConcreteBranches];
+    const int n = SigCBranches(limitState, acc, gammaC, gammaLinear, branches);
+    if (n == 0) return 0.0;
+    // A strain that is no number finds no branch and is handed to the last, which keeps it so.
+    for (int i = 0; i + 1 < n; ++i)
+        if (eps <= branches[i].hi) return branches[i].Stress(eps);
+    return branches[n - 1].Stress(eps);
 }
 
 // ---- structural steel ----------------------------------------------------------------------------

@@ -45,6 +45,24 @@ private:
     CStructure* m_Structure = nullptr;  // not owned
 };
 
+// One branch of the concrete law: on lo < eps <= hi (plain ratios, compression negative) the stress
+// (kN/m²) is
+//     (c[0] + c[1] eps + c[2] eps² + k max(x0 + x1 eps, 0)^p) / (g0 + g1 r^(1/4)),
+//     r = (eps - r0) / (r1 - r0),
+// a polynomial of degree two and a power of a linear function over a divisor that is constant (g1
+// 0) on every branch but the curved one of BBK94, whose material factor changes along it. Between
+// its kinks every law is of this form, so a section's sums can integrate each branch exactly. lo is
+// -HUGE_VAL on the branch that runs on past the ultimate strain.
+struct ConcreteBranch {
+    double lo = 0.0, hi = 0.0;
+    double c[3] = {0.0, 0.0, 0.0};
+    double k = 0.0, x0 = 0.0, x1 = 0.0, p = 1.0;
+    double g0 = 1.0, g1 = 0.0, r0 = 0.0, r1 = 1.0;
+    double Stress(double eps) const;
+};
+// At most this many branches make a law (the plateau, the curve and the two straight branches).
+constexpr int kMaxConcreteBranches = 4;
+
 // One concrete. Several fields carry two names (NS 3473 / NS-EN 1992-1-1): both read and write the
 // same value.
 class CConcrMatPar : public CParSetBase {
@@ -122,6 +140,10 @@ public:
     // Compressive stress (kN/m², negative) at the strain eps (negative in compression); 0 for
     // eps >= 0 and without an owner. gammaLinear: the factor of the linear branch (null: gammaC).
     double SigC(int limitState, double acc, double gammaC, double eps, const double* gammaLinear) const;
+    // The branches SigC is made of for the same arguments, from the most compressed up to eps = 0
+    // (beyond it the law is 0), into `out` (kMaxConcreteBranches); their number, 0 without an owner
+    // or under a code without a law. SigC is evaluated from them, so the two cannot disagree.
+    int SigCBranches(int limitState, double acc, double gammaC, const double* gammaLinear, ConcreteBranch* out) const;
     // Appends the law of SigC without material factors as a table of nPoints rows from 0 to 1.5
     // times the ultimate strain, lines ended by "\n" (the text of a dialog's edit box). 0 and
     // nothing appended without an owner or with fewer than two points.

@@ -492,7 +492,9 @@ public:
     CKeySection* GetKeySectionFor(int elementNo, double xOverL) const;
 
     // ---- change marking and owner flag (model/StructureChange.cpp) ----
-    // Marks the document modified, writes the owner flag and stamps the log time; deletes `id`.
+    // Marks the document modified, writes the owner flag and stamps the log time, and keeps `id`
+    // in the change list (after the records it makes redundant leave it); without a document
+    // nothing is marked and `id` is dropped.
     void AddChange(int, std::unique_ptr<CId> id);
     int SaveChanges(int, int, int, std::string*, int);
     int ProcessChange(CVexaBase*, CId*) { return 1; }

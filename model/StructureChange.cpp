@@ -10,7 +10,13 @@
 // writes the file only when its content changes (SetFileAdminFlag reads it first): a run of
 // thousands of changes, as inside one SOLVE, writes it once.
 //
-// Change marking keeps no journal: the identity handed to AddChange is deleted at once.
+// The change list (AddChange) holds the changes made since the document was last saved or
+// opened:
+// 1. AddChange first drops the records the new one makes redundant (DeleteRedundantChanges),
+//    then appends the new one. A model without a document keeps none: it has nowhere to save them.
+// 2. A dialog that undoes its edits on Cancel copies the list when it opens (CopyChangesList) and
+//    puts the copy back (SetChangesList), so that the edits it undid leave no record.
+// 3. A whole save (SaveToFile) and an open (ReadFromFile) empty it.
 #include <cstdio>
 
 #include "model/StructureKinds.h"
@@ -66,9 +72,13 @@ void CStructure::ReportGroup(int code, int action) { AddChange(ActiveApp(), std:
 
 void CStructure::AddChange(int, std::unique_ptr<CId> id) {
     const int app = ActiveApp();
-    id.reset();  // identities are not kept yet: only the flags below record the change
     vx::IActiveDocument* doc = GetDocumentPtr();
     if (!doc) return;
+    if (id && m_ChangesList) {
+        DeleteRedundantChanges(id.get());
+        id->SetActiveApp(app);
+        m_ChangesList->AddTail(std::move(id));
+    }
     doc->SetModifiedFlag(true);
     SetFileAdminFlag(doc->GetPathName(), app);
     SetLoggTime(nullptr);

@@ -21,6 +21,8 @@ LocalTime GetLocalTime() {
 
 void SetClock(std::function<LocalTime()> source) { Source() = std::move(source); }
 
+bool HasClockSource() { return static_cast<bool>(Source()); }
+
 static CTickSource*& Ticks() {
     static CTickSource* t = nullptr;
     return t;

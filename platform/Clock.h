@@ -13,6 +13,9 @@ struct LocalTime {
 LocalTime GetLocalTime();
 // Installs a source of the time; an empty one restores the system clock.
 void SetClock(std::function<LocalTime()> source);
+// Whether a source of the time is installed: without one the time is the system clock's, which
+// a caller may keep for the second it was read in.
+bool HasClockSource();
 
 // Monotonic milliseconds since an arbitrary start; never goes back. Window timers run on it.
 std::int64_t GetTickCount();

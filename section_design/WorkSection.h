@@ -34,6 +34,10 @@ class CConcrMatPar;
 class CConcrDesPar;
 class CSectDesPar;
 class CChart;
+struct ConcreteBranch;
+namespace concrete {
+struct Law;
+}
 namespace vx {
 struct CPoint;
 struct CRect;
@@ -605,8 +609,12 @@ private:
         double acc = 1.0, gamma = 0.0, gamma2 = 0.0;
         bool second = false;  // BBK94: gamma2 is the factor of the linear branch
         double operator()(double strain) const;
+        // The branches of the same law (kMaxConcreteBranches); their number.
+        int Branches(ConcreteBranch* out) const;
     };
     ConcreteLaw MakeConcreteLaw(int limitState) const;
+    // The same law ready for exact integration (section_design/ConcreteBlock.h).
+    concrete::Law IntegrableConcreteLaw(int limitState) const;
     // The concrete of the closed polygon of `count` points (at(i) the i-th) at the record's plane
     // (section_design/WorkSectionForces.cpp).
     template <class PointAt>
@@ -674,6 +682,7 @@ private:
     CSectionRes* m_SectionRes = nullptr;
     mutable std::unique_ptr<outline::PointIndex> m_PointIndex;   // never copied
     mutable const CSectPoint* m_LastStep = nullptr;                // compared, never read through
+    bool m_PlaneOutOfReach = false;                                // of the last CalcStrainVector
 
 public:
     // --- the strain plane of the force being designed (section_design/WorkSectionIterate.cpp) ------------
@@ -684,6 +693,9 @@ public:
     // force or the long-term force, 5 not converged (Phi 999.0, status -2). q gets the last plane.
     // slender: 1 takes the second-order moments into every cycle.
     int CalcStrainVector(double q[3], int slender);
+    // After CalcStrainVector: true when it showed that no plane carries the force (rather than
+    // failing to find one).
+    bool IsPlaneOutOfReach() const { return m_PlaneOutOfReach; }
     // The iteration's tolerances of N (kN), Mx and My (kNm) from the project's convergence options,
     // the area and the second moments over the extent of the converted outline: 1, or 0 when one
     // of them is not a finite positive number (a section without area or extent).
@@ -731,6 +743,10 @@ public:
     static void SortKeyStrainSituations(double key[2][12]);
     // The value at a of the line through (a1, b1) and (a2, b2); b2 when a1 and a2 are within 1e-5.
     static void CalcEps2(double a1, double b1, double a2, double b2, double a, double& out);
+    // 3501 when N is more compressive than the uniform plane at the concrete limit carries, 3502
+    // when it is more tensile than the uniform plane at the smallest available steel strain, 0
+    // otherwise (on the temporary lists; `design` as the charts take it).
+    int AxialCapacityExceeded(int limitState, int design, double n, double eC, double eS, double eP);
     // The uniform strain that carries N: 1 found, 0 not (messages 3501, 3502, 3900).
     int CalculateEpsForGivenN(int limitState, int design, double n, double eC, double eS, double eP, double nc,
                               double* e0);
@@ -756,6 +772,12 @@ public:
     int CheckStrainAndCrackLimits(int crack);
     // The strain checks also give 4 without the force or the long-term force.
     int CheckConcrStrain();
+    // The smallest margin (per mille) of plane q to the strain limits these checks test: positive
+    // within, negative beyond. The groups take the plane's strains (as CalcStrain hands them); the
+    // record's E1 and E2 are left as they were. Without the force or the long-term force HUGE_VAL.
+    double StrainLimitMargin(const double q[3]);
+    // The margin of the concrete strains E1 and E2 (per mille) to the concrete's limits.
+    double ConcrStrainMargin(double e1, double e2) const;
     int CheckReinfStrain();
     int CheckPrestStrain();
     int CheckReinfCrack();
@@ -878,19 +900,43 @@ public:
     int CleanUpAfterDesignCalculations();
 
 private:
-    // The cycles of one stage of CalcStrainVector (stage 0 the prestress state, 1 the whole
-    // section) towards target t from plane q with residual r (both updated): 1 when the residual
-    // met the tolerances, 0 when the cycles ran out.
-    int IterateStage(int stage, int limitState, const double t[3], const double tol[3], int maxCycles, int slender,
-                     double q[3], double r[3]);
+    // What one stage of CalcStrainVector solves for: stage 0 the prestress state, 1 the whole
+    // section (second-order moments with `slender`); the target t (kN, kNm) and the box the
+    // residual must fall in (tol, the same units).
+    struct StageGoal {
+        int stage, limitState, slender;
+        double t[3], tol[3];
+    };
+    // The stage from plane q with residual r (both updated): Newton, and where Newton stalled (or
+    // `search` is set) the bracketed search. 1 when the residual met the tolerances, 0 when the
+    // search showed that no plane carries the force, -1 when neither was found.
+    int SolveStage(const StageGoal& goal, int maxCycles, double q[3], double r[3], bool search = false);
+    // The Newton cycles of a stage: 1 when the residual met the tolerances, 0 when the cycles ran
+    // out; `stalled` counts the cycles that needed the safeguarded step, `best` gets the plane of
+    // the smallest residual seen.
+    int IterateStage(const StageGoal& goal, int maxCycles, double q[3], double r[3], int* stalled, double best[3]);
     // Writes plane q and gives r = t less the stage's internal forces (the whole section's less the
     // second-order moments).
-    void StageResidual(int stage, int limitState, const double t[3], const double q[3], int slender, double r[3]);
+    void StageResidual(const StageGoal& goal, const double q[3], double r[3]);
     // The globally convergent step from q: a line search along `newton` (null: none usable) or the
     // residual over the uncracked stiffness, to where the slope of the section's energy turns.
     // q and r end at the last trial; 1 when it met the tolerances.
-    int SafeguardedStep(int stage, int limitState, const double t[3], const double tol[3], int slender,
-                        const double* newton, double q[3], double r[3]);
+    int SafeguardedStep(const StageGoal& goal, const double* newton, double q[3], double r[3]);
+    // The bracketed search on the strain plane (section_design/WorkSectionBracket.cpp): each
+    // component of q in turn found by bracketing the root of its residual, with the components
+    // before it solved at every trial. 1 when the residual met the tolerances, 0 when a residual
+    // has no root within reach (no plane carries the force), -1 when the search could not tell
+    // (it ran out of evaluations, or a residual jumps over its tolerance).
+    int BracketStage(const StageGoal& goal, double q[3], double r[3]);
+    int BracketComponent(int j, const StageGoal& goal, long* budget, double q[3], double r[3]);
+    int BracketValue(int j, double x, const StageGoal& goal, long* budget, double q[3], double r[3], double* f);
+    int ShrinkBracket(int j, const StageGoal& goal, long* budget, double a, double fa, double b, double fb, double q[3],
+                      double r[3]);
+    // After the main stage met its box: while the verdict of the strain limits changes between the
+    // plane of a box and that of a box ten times smaller, the plane is sought in the smaller one.
+    // q and r end at the plane whose verdict the next box confirmed: 1; 0 when a smaller box holds
+    // no plane (the force lies beyond what the section carries).
+    int SettleVerdict(const StageGoal& goal, int maxCycles, double q[3], double r[3]);
     // The curvature (1/m) NS 3473 and BBK94 allow a slender member, about x and y, under N (kN).
     void CurvatureEstimate(int limitState, double n, double kappa[2]) const;
     // sqrt(Is / As) of the reinforcement about x (0) or y (1), m; 0 without reinforcement.
@@ -916,6 +962,11 @@ private:
     int CalcDesignForNandM(double q[3], const CDesignSetup* setup, int* typesChanged);
     int CalcDesignForVandT(double q[3], const CDesignSetup* setup, int* typesChanged);
     int CalcResultsForNandM(double q[3], int slender);
+    // After the results of a force (`result` what CalcResultsForNandM gave): a force the section
+    // does not carry within its strain limits, or whose plane was shown not to exist, is an error
+    // of the run that says why (the normal force's own texts where N alone is beyond the section);
+    // a plane not found for another reason a warning. Nothing for a force that is carried.
+    void TellForceNotCarried(int result);
     int CalcResultsForVandT(double q[3], int shear, int torsion);
     // N moved to the attack point of the section design set: Mx - N ya and My + N xa. 0 without a
     // force, else 1.

@@ -253,7 +253,9 @@ int CWorkSection::CalcSectionResults(const CDesignSetup* setup, std::vector<CFor
             const int started = StartForce(force, *allForces, *setup, 0, bucklingSetting, q, progress);
             if (started != kDone) return started;
             CalcAddSlenderMoments(slender);
-            if (CalcResultsForNandM(q, slender) == kPassed) CalcResultsForVandT(q, shear, torsion);
+            const int carried = CalcResultsForNandM(q, slender);
+            TellForceNotCarried(carried);
+            if (carried == kPassed) CalcResultsForVandT(q, shear, torsion);
         }
     }
     return kDone;

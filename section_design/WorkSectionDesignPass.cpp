@@ -23,9 +23,10 @@
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
 #include "design/SectionRes.h"
-#include "section_design/WorkSection.h"
 #include "model/Force.h"
 #include "model/Structure.h"
+#include "platform/Format.h"
+#include "section_design/WorkSection.h"
 
 namespace {
 
@@ -36,6 +37,11 @@ constexpr int kEurocode = 105;
 constexpr int kN = 1, kMx = 3, kMy = 5;  // components of a design force
 // The answers of the group operations the stepping calls.
 constexpr int kGroupCannotStep = 4;
+// The model's texts of a plane that did not converge; and the message of a force whose plane lies
+// beyond the strain limits (or that no plane carries) while its normal force alone does not.
+constexpr int kMsgNoConvergence = 3900;
+constexpr int kKindWarning = 2, kKindError = 3;
+const char* const kBeyondCapacity = "Required forces (N, Mx, My) beyond section capacity for given strain limits!";
 
 }  // namespace
 
@@ -191,6 +197,27 @@ int CWorkSection::CalcResultsForNandM(double q[3], int slender) {
     if (CalcStrain(q) == kMissing) return kMissing;
     if (CalcStress() == kMissing) return kMissing;
     return kPassed;
+}
+
+void CWorkSection::TellForceNotCarried(int result) {
+    if (!m_Structure || !m_Force || !m_PermForce) return;
+    const int limitState = m_Force->GetLimitState();
+    const bool converged = result == kPassed;
+    if (converged && CheckStrainAndCrackLimits(0) == kPassed) return;
+    if (!converged && result != kNotConverged) return;
+    const std::string force = vx::Format("the force of load combination %d at reference line %d, station %.3lf",
+                                         m_Force->GetLoadCombNo(), m_RefLineNo, m_StationNo);
+    // A plane the search could not find, and could not show to be missing, is no verdict.
+    if (!converged && !m_PlaneOutOfReach) {
+        m_Structure->SendMessageA(vx::Format("%s\r\nNo strain plane was found for %s.",
+                                             CStructure::GetString(kMsgNoConvergence).c_str(), force.c_str()),
+                                  kKindWarning, 1);
+        return;
+    }
+    const int axial = AxialCapacityExceeded(limitState, 1, m_Force->GetForce(kN), 0.0, 0.0, 0.0);
+    const std::string why = axial ? CStructure::GetString(axial) : std::string(kBeyondCapacity);
+    m_Structure->SendMessageA(vx::Format("%s\r\nThe section does not carry %s.", why.c_str(), force.c_str()),
+                              kKindError, 1);
 }
 
 int CWorkSection::CalcResultsForVandT(double[3], int shear, int torsion) {

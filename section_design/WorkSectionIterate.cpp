@@ -14,11 +14,19 @@
 // 5. Main stage: the plane of the whole section under (N, Mx, My), second-order moments included.
 // 6. Converged: E1, E2 and URepsc are written (3). Not converged: Phi 999.0, status -2 (5).
 //
-// One cycle of a stage (IterateStage): the Newton step is taken when its system is regular and
-// the residual, measured in tolerances, comes out smaller. Otherwise the cycle takes the
-// safeguarded step (SafeguardedStep) from where it stood. Newton alone cannot leave a plane where
-// every fibre sits on a flat branch of its law (all steel yielded, all concrete cracked): its
-// matrix is singular there, and the step limiter only pushes the plane further out.
+// Solving one stage (SolveStage):
+// a. Newton (IterateStage): the Newton step is taken when its system is regular and the residual,
+//    measured in tolerances, comes out smaller. Otherwise the cycle takes the safeguarded step
+//    (SafeguardedStep) from where it stood. Newton alone cannot leave a plane where every fibre
+//    sits on a flat branch of its law (all steel yielded, all concrete cracked): its matrix is
+//    singular there, and the step limiter only pushes the plane further out.
+// b. When the cycles ran out and Newton stalled on the way (a cycle needed the safeguarded step),
+//    the bracketed search on the strain plane (section_design/WorkSectionBracket.cpp) starts from
+//    the best plane Newton reached. A stage whose Newton steps all went well but were too few is
+//    left not converged: the cycles are the user's to set.
+// c. The main stage then settles the verdict of the strain limits (SettleVerdict): where it depends
+//    on where in the tolerances the plane stopped, the plane is sought in tighter ones until it
+//    does not.
 //
 // Why the safeguarded step always makes progress: every stress law is nondecreasing in its
 // strain, so the internal forces are the gradient of a convex function P of the plane (the
@@ -27,12 +35,12 @@
 // increase with s. When g(0) > 0 the minimum along u lies where g changes sign, which doubling and
 // bisection find without any second derivative. The direction is the Newton step when it points
 // downhill, else the residual scaled by the uncracked stiffness (positive definite). A force the
-// section cannot carry has no minimum: the search runs out along its line, the cycles run out and
-// the plane is reported as not converged.
+// section cannot carry has no minimum: the search runs out along its line, the bracketed search
+// finds no bracket, and the plane is reported as not converged.
 //
 // Invariants: convergence is tested after each step, never before the first, with strict limits;
-// the cycle count of each stage is at most the first convergence option; nothing is allocated in a
-// cycle (the matrices are arrays of three).
+// the Newton cycles of each stage are at most the first convergence option; nothing is allocated
+// in a cycle (the matrices are arrays of three).
 #include <cmath>
 
 #include "design/PrestGroup.h"
@@ -64,6 +72,8 @@ constexpr double kDefaultOptions[6] = {50.0, 0.5, 0.5, 0.5, 0.0, 2.0};
 
 // The two stages of the iteration.
 constexpr int kPostStage = 0, kMainStage = 1;
+// What solving a stage found: the plane, that no plane carries the force, or neither.
+constexpr int kFound = 1, kNoRoot = 0, kGaveUp = -1;
 // The safeguarded step: how often the trial length may double before the search gives up on the
 // line (a force beyond the capacity), and how often the bracket of the minimum is halved.
 constexpr int kMaxDoublings = 12;
@@ -225,8 +235,8 @@ int CWorkSection::CalcConvTolerances(double tol[3]) const {
 
 int CWorkSection::CalcStrainVector(double q[3], int slender) {
     q[0] = q[1] = q[2] = 0.0;
+    m_PlaneOutOfReach = false;
     if (!m_Force || !m_PermForce) return kNoForce;
-    const int limitState = m_Force->GetLimitState();
     double opt[6] = {kDefaultOptions[0], kDefaultOptions[1], kDefaultOptions[2],
                      kDefaultOptions[3], kDefaultOptions[4], kDefaultOptions[5]};
     if (m_Structure) m_Structure->GetConvOptions(opt);
@@ -240,28 +250,24 @@ int CWorkSection::CalcStrainVector(double q[3], int slender) {
     };
     // A section without area or extent would make every residual "within" an infinite or NaN
     // tolerance, and its first step would pass for a converged plane.
-    double tol[3];
-    if (!CalcConvTolerances(tol)) return notConverged();
-
-    const double np = m_SectionRes ? m_SectionRes->GetNp() : 0.0;
-    const double mxp = m_SectionRes ? m_SectionRes->GetMxp() : 0.0;
-    const double myp = m_SectionRes ? m_SectionRes->GetMyp() : 0.0;
+    StageGoal goal{kPostStage, m_Force->GetLimitState(), 0, {}, {}};
+    if (!CalcConvTolerances(goal.tol)) return notConverged();
+    goal.t[0] = m_SectionRes ? m_SectionRes->GetNp() : 0.0;
+    goal.t[1] = m_SectionRes ? m_SectionRes->GetMxp() : 0.0;
+    goal.t[2] = m_SectionRes ? m_SectionRes->GetMyp() : 0.0;
     const double ref[2] = {m_CoG[0], m_CoG[1]};
     double r[3];
 
     const double kept[3] = {m_Force->GetForce(kN), m_Force->GetForce(kMx), m_Force->GetForce(kMy)};
-    m_Force->SetForce(kN, 0.0);
-    m_Force->SetForce(kMx, 0.0);
-    m_Force->SetForce(kMy, 0.0);
-    const double tPost[3] = {np, mxp, myp};
+    for (int c : {kN, kMx, kMy}) m_Force->SetForce(c, 0.0);
     CalcElasticStrainVector(q);
-    StageResidual(kPostStage, limitState, tPost, q, 0, r);
+    StageResidual(goal, q, r);
 
     if (!m_PrestGroupList.empty()) {
-        m_Force->SetForce(kN, np);
-        m_Force->SetForce(kMx, mxp);
-        m_Force->SetForce(kMy, myp);
-        IterateStage(kPostStage, limitState, tPost, tol, maxCycles, 0, q, r);
+        m_Force->SetForce(kN, goal.t[0]);
+        m_Force->SetForce(kMx, goal.t[1]);
+        m_Force->SetForce(kMy, goal.t[2]);
+        SolveStage(goal, maxCycles, q, r);
         // The cables are bonded to this plane even when the stage did not meet its tolerances.
         for (const auto& g : m_PrestGroupList) g->CalcAddEpssi(q, ref);
     }
@@ -269,70 +275,93 @@ int CWorkSection::CalcStrainVector(double q[3], int slender) {
     m_Force->SetForce(kN, kept[0]);
     m_Force->SetForce(kMx, kept[1]);
     m_Force->SetForce(kMy, kept[2]);
+    goal = StageGoal{
+        kMainStage, goal.limitState, slender, {kept[0], kept[1], kept[2]}, {goal.tol[0], goal.tol[1], goal.tol[2]}};
     CalcElasticStrainVector(q);
     // The first residual leaves the second-order moments out.
     double f[3];
-    InternalForces(limitState, &f[0], &f[1], &f[2]);
+    InternalForces(goal.limitState, &f[0], &f[1], &f[2]);
     for (int i = 0; i < 3; ++i) r[i] = kept[i] - f[i];
-    if (IterateStage(kMainStage, limitState, kept, tol, maxCycles, slender, q, r)) {
-        CalcE1andE2();
-        return kConverged;
-    }
-    return notConverged();
+    int found = SolveStage(goal, maxCycles, q, r);
+    if (found == kFound) found = SettleVerdict(goal, maxCycles, q, r);
+    m_PlaneOutOfReach = found == kNoRoot;
+    if (found != kFound) return notConverged();
+    CalcPhiEps0andKappa(q);
+    CalcE1andE2();
+    return kConverged;
 }
 
-void CWorkSection::StageResidual(int stage, int limitState, const double t[3], const double q[3], int slender,
-                                 double r[3]) {
+void CWorkSection::StageResidual(const StageGoal& goal, const double q[3], double r[3]) {
     CalcPhiEps0andKappa(q);
     double f[3];
-    if (stage == kPostStage) {
-        InternalForcesPost(limitState, &f[0], &f[1], &f[2]);
-        for (int i = 0; i < 3; ++i) r[i] = t[i] - f[i];
+    if (goal.stage == kPostStage) {
+        InternalForcesPost(goal.limitState, &f[0], &f[1], &f[2]);
+        for (int i = 0; i < 3; ++i) r[i] = goal.t[i] - f[i];
         return;
     }
-    InternalForces(limitState, &f[0], &f[1], &f[2]);
-    CalcAddDeflMoments(q, slender);
-    r[0] = t[0] - f[0];
-    r[1] = t[1] - (f[1] - GetMx2());
-    r[2] = t[2] - (f[2] - GetMy2());
+    InternalForces(goal.limitState, &f[0], &f[1], &f[2]);
+    CalcAddDeflMoments(q, goal.slender);
+    r[0] = goal.t[0] - f[0];
+    r[1] = goal.t[1] - (f[1] - GetMx2());
+    r[2] = goal.t[2] - (f[2] - GetMy2());
 }
 
-int CWorkSection::IterateStage(int stage, int limitState, const double t[3], const double tol[3], int maxCycles,
-                               int slender, double q[3], double r[3]) {
+int CWorkSection::SolveStage(const StageGoal& goal, int maxCycles, double q[3], double r[3], bool search) {
+    double best[3];
+    int stalled = 0;
+    if (IterateStage(goal, maxCycles, q, r, &stalled, best)) return kFound;
+    if (stalled == 0 && !search) return kGaveUp;
+    for (int i = 0; i < 3; ++i) q[i] = best[i];
+    StageResidual(goal, q, r);
+    return BracketStage(goal, q, r);
+}
+
+int CWorkSection::IterateStage(const StageGoal& goal, int maxCycles, double q[3], double r[3], int* stalled,
+                               double best[3]) {
     const double d[3] = {kPerturbation, kPerturbation, kPerturbation};
     const double zero[3] = {0.0, 0.0, 0.0};
     double a[3][3], b[3][3], dm[3][3];
+    double bestMeasure = Measure(r, goal.tol);
+    for (int i = 0; i < 3; ++i) best[i] = q[i];
+    const auto keepBest = [&]() {
+        const double m = Measure(r, goal.tol);
+        if (m < bestMeasure) bestMeasure = m, best[0] = q[0], best[1] = q[1], best[2] = q[2];
+    };
     for (int cycle = 0; cycle < maxCycles; ++cycle) {
-        if (stage == kPostStage) {
-            StiffnessMatrixPost(limitState, q, zero, a, 0);
-            StiffnessMatrixPost(limitState, q, d, b, 0);
+        if (goal.stage == kPostStage) {
+            StiffnessMatrixPost(goal.limitState, q, zero, a, 0);
+            StiffnessMatrixPost(goal.limitState, q, d, b, 0);
         } else {
-            StiffnessMatrix(limitState, q, zero, a, slender);
-            StiffnessMatrix(limitState, q, d, b, slender);
+            StiffnessMatrix(goal.limitState, q, zero, a, goal.slender);
+            StiffnessMatrix(goal.limitState, q, d, b, goal.slender);
         }
         Difference(a, b, dm);
         const double from[3] = {q[0], q[1], q[2]}, rFrom[3] = {r[0], r[1], r[2]};
         double newton[3];
         const int regular = UpdateStrainVector(r, dm, d, q, newton);
-        StageResidual(stage, limitState, t, q, slender, r);
-        if (Within(r, tol)) return 1;
-        if (regular && Measure(r, tol) < Measure(rFrom, tol)) continue;
+        StageResidual(goal, q, r);
+        if (Within(r, goal.tol)) return 1;
+        if (regular && Measure(r, goal.tol) < Measure(rFrom, goal.tol)) {
+            keepBest();
+            continue;
+        }
+        ++*stalled;
         for (int i = 0; i < 3; ++i) q[i] = from[i], r[i] = rFrom[i];
         CalcPhiEps0andKappa(q);
-        if (SafeguardedStep(stage, limitState, t, tol, slender, regular ? newton : nullptr, q, r)) return 1;
+        if (SafeguardedStep(goal, regular ? newton : nullptr, q, r)) return 1;
+        keepBest();
     }
     return 0;
 }
 
-int CWorkSection::SafeguardedStep(int stage, int limitState, const double t[3], const double tol[3], int slender,
-                                  const double* newton, double q[3], double r[3]) {
+int CWorkSection::SafeguardedStep(const StageGoal& goal, const double* newton, double q[3], double r[3]) {
     // The direction: Newton's when it points downhill, else the residual over the uncracked
     // stiffness (per mille per kN, per mille per m per kNm).
     double u[3];
     if (newton && Dot(newton, r) > 0.0) {
         for (int i = 0; i < 3; ++i) u[i] = newton[i];
     } else {
-        const double ecd = GetEcd(limitState);
+        const double ecd = GetEcd(goal.limitState);
         const double k[3] = {m_Ac * ecd, m_Ic[0] * ecd, m_Ic[1] * ecd};
         for (int i = 0; i < 3; ++i) u[i] = k[i] > 0.0 ? 1000.0 * r[i] / k[i] : 0.0;
     }
@@ -342,10 +371,10 @@ int CWorkSection::SafeguardedStep(int stage, int limitState, const double t[3], 
     double rs[3];
     const auto slopeAt = [&](double s, double* g) {
         for (int i = 0; i < 3; ++i) q[i] = from[i] + s * u[i];
-        StageResidual(stage, limitState, t, q, slender, rs);
+        StageResidual(goal, q, rs);
         for (int i = 0; i < 3; ++i) r[i] = rs[i];
         *g = Dot(u, rs);
-        return Within(rs, tol);
+        return Within(rs, goal.tol);
     };
     double lo = 0.0, hi = 1.0, g = 0.0;
     if (slopeAt(hi, &g)) return 1;
@@ -357,7 +386,7 @@ int CWorkSection::SafeguardedStep(int stage, int limitState, const double t[3], 
     // A trial no number describes is no place to go on from.
     if (!std::isfinite(g)) {
         for (int i = 0; i < 3; ++i) q[i] = from[i];
-        StageResidual(stage, limitState, t, q, slender, r);
+        StageResidual(goal, q, r);
         return 0;
     }
     // The slope never turned: the force lies beyond what the section carries along this line.

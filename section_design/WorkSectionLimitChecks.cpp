@@ -12,6 +12,7 @@
 // of that limit turn about this point, from eps_cu2 at the face (with zero strain at the other
 // face) to the uniform eps_c2. Without it a column under a large normal force would be given 1 to
 // 4 % more moment than the code allows. The other codes keep the most compressed fibre alone.
+#include <algorithm>
 #include <cmath>
 
 #include "design/DesignCode.h"
@@ -45,17 +46,36 @@ int CWorkSection::CheckStrainAndCrackLimits(int crack) {
 
 int CWorkSection::CheckConcrStrain() {
     if (!m_Force || !m_PermForce) return kExceeded;
-    const double e1 = GetE1(), e2 = GetE2();
-    if (e1 < -1000.0 * GetEpslim(m_Force->GetLimitState())) return kExceeded;
+    return ConcrStrainMargin(GetE1(), GetE2()) < 0.0 ? kExceeded : kHolds;
+}
+
+double CWorkSection::ConcrStrainMargin(double e1, double e2) const {
+    const double fibre = e1 + 1000.0 * GetEpslim(m_Force->GetLimitState());
     const bool ec = m_Structure && m_Structure->GetConcrCode() == kNSEN1992;
     const CConcrMatPar* mat = ec ? ConcrMat() : nullptr;
     // E2 is the least compressed fibre: at or below zero the whole section is compressed.
-    if (!mat || !(e2 <= 0.0)) return kHolds;
+    if (!mat || !(e2 <= 0.0)) return fibre;
     const double ec2 = 1000.0 * mat->GetEpsc2(), ecu2 = 1000.0 * mat->GetEpscu2();
-    if (!(ec2 > 0.0 && ecu2 >= ec2)) return kHolds;
+    if (!(ec2 > 0.0 && ecu2 >= ec2)) return fibre;
     const double atPivot = e1 + (e2 - e1) * (1.0 - ec2 / ecu2);
     // A plane that turns about the point itself holds: rounding must not push it out.
-    return atPivot < -ec2 * (1.0 + 1e-12) ? kExceeded : kHolds;
+    return std::min(fibre, atPivot + ec2 * (1.0 + 1e-12));
+}
+
+double CWorkSection::StrainLimitMargin(const double q[3]) {
+    if (!m_Force || !m_PermForce) return HUGE_VAL;
+    CalcPhiEps0andKappa(q);
+    double dMin = 0.0, dMax = 0.0;
+    MaxMinYphi(&dMin, &dMax);
+    const double eps = GetEps(), kappa = GetKappa();
+    double margin = ConcrStrainMargin(eps + kappa * dMin, eps + kappa * dMax);
+    CalcStrain(q);
+    const int limitState = m_Force->GetLimitState();
+    for (const auto& g : m_ReinfGroupList)
+        margin = std::min(margin, 1000.0 * g->GetEpslim(limitState) - std::fabs(g->GetEpss()));
+    for (const auto& g : m_PrestGroupList)
+        margin = std::min(margin, 1000.0 * g->GetEpslim(limitState) - std::fabs(g->GetEpsp()));
+    return margin;
 }
 
 int CWorkSection::CheckReinfStrain() {

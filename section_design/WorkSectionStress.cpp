@@ -50,6 +50,15 @@ double CWorkSection::ConcreteLaw::operator()(double strain) const {
     return mat->SigC(limitState, acc, gamma, strain, second ? &gamma2 : nullptr);
 }
 
+int CWorkSection::ConcreteLaw::Branches(ConcreteBranch* out) const {
+    if (mat) return mat->SigCBranches(limitState, acc, gamma, second ? &gamma2 : nullptr, out);
+    // Without the set every compressed fibre answers what Fc answers.
+    out[0] = ConcreteBranch();
+    out[0].lo = -HUGE_VAL;
+    out[0].c[0] = kNoConcrete;
+    return 1;
+}
+
 double CWorkSection::Fc(int limitState, double strain) const { return MakeConcreteLaw(limitState)(strain); }
 
 int CWorkSection::CalcStress() {

@@ -18,6 +18,7 @@
 #include "platform/TextFile.h"
 #include "tests/support/CommandFixture.h"
 #include "tests/support/ScratchDocument.h"
+#include "tests/support/TestPaths.h"
 
 namespace fs = std::filesystem;
 

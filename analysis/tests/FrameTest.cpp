@@ -24,6 +24,7 @@
 #include "platform/Progress.h"
 #include "platform/TextFile.h"
 #include "tests/support/ScratchDocument.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

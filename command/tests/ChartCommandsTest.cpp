@@ -14,6 +14,7 @@
 #include "design/Chart.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/CommandFixture.h"
+#include "tests/support/TestPaths.h"
 
 namespace fs = std::filesystem;
 

@@ -14,12 +14,13 @@
 
 #include "model/Structure.h"
 #include "tests/support/CommandFixture.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
-const char* const kReferencePath = VEXA_TEST_DATA "/../../docs/commands.md";
+const std::string kReferencePath = VEXA_TEST_DATA + "/../../docs/commands.md";
 
-std::string ReadAll(const char* path) {
+std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();

@@ -10,6 +10,7 @@
 #include "model/Loadcase.h"
 #include "model/Member.h"
 #include "model/Node.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

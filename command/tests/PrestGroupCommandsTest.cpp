@@ -17,6 +17,7 @@
 #include "geometry/RefLine.h"
 #include "platform/Format.h"
 #include "tests/support/CommandFixture.h"
+#include "tests/support/TestPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -162,7 +163,7 @@ std::vector<std::string> Groups(CStructure& s) {
 }
 
 TEST(PrestGroupRoundTrip, ExampleReadsBackToTheSameGroupsUnderEveryCrackFlagForm) {
-    const std::string example = ReadAll(VEXA_TEST_DATA "/../../examples/prestress-groups.inp");
+    const std::string example = ReadAll(VEXA_TEST_DATA + "/../../examples/prestress-groups.inp");
     ASSERT_FALSE(example.empty());
     const fs::path dir = fs::temp_directory_path() / vx::Format("vexa-prest-%d", static_cast<int>(getpid()));
     fs::create_directories(dir);

@@ -20,6 +20,7 @@
 #include "model/Structure.h"
 #include "platform/MessageBox.h"
 #include "tests/support/CommandFixture.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "design/ShearReinf.h"
 #include "geometry/KeySection.h"
 #include "tests/support/CommandFixture.h"
+#include "tests/support/TestPaths.h"
 
 namespace fs = std::filesystem;
 

@@ -17,6 +17,7 @@
 #include "platform/Progress.h"
 #include "platform/ui/WindowHost.h"
 #include "tests/support/ScratchDocument.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

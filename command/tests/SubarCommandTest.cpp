@@ -13,6 +13,7 @@
 #include "geometry/KeySection.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/CommandFixture.h"
+#include "tests/support/TestPaths.h"
 
 namespace fs = std::filesystem;
 

@@ -21,6 +21,7 @@
 #include "platform/Clock.h"
 #include "platform/TextFile.h"
 #include "tests/support/ScratchDocument.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

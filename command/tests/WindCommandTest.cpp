@@ -24,6 +24,7 @@
 #include "reports/FrameResOrder.h"
 #include "reports/ListServer.h"
 #include "tests/support/ScratchDocument.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

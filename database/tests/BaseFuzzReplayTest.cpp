@@ -10,6 +10,7 @@
 
 #include "database/tests/BaseFuzzWalk.h"
 #include "database/tests/BaseTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 using namespace base_test;
 

@@ -199,6 +199,40 @@ TEST_F(RegisterTest, RecordOperations) {
     EXPECT_EQ(file.WriteRecord(1, key, data), kStorageReadOnly);
 }
 
+// Header word 60 follows every allocation: read through the file it always gives the next free
+// word, with a cache of two blocks that lets the header's block go and come back, and on the disk
+// after every write in write-through mode, as after the close in deferred writing.
+TEST_F(RegisterTest, TheNextFreeWordIsInTheFileWhereverItIsRead) {
+    for (bool deferred : {true, false}) {
+        SCOPED_TRACE(deferred ? "deferred" : "write-through");
+        const std::string path = dir / (deferred ? "d.GDN" : "t.GDN");
+        CvRegisterFile file(CvFileIo::Posix());
+        ASSERT_EQ(file.SetBlocks(2, 2000), 0);
+        ASSERT_EQ(file.Open(path, kPlainFile, kAccessWrite, kExistNew, kShareDenyWrite), 0);
+        const CvRegisterDef def{kKeyInt, 2, 0, 1, 8};
+        ASSERT_EQ(file.DefineRegisters(1, &def), 0);
+        file.SetDeferred(deferred);
+        for (int i = 0; i < 300; ++i) {
+            const int32_t key[2] = {(i * 37) % 300, i}, data = i;
+            ASSERT_EQ(file.WriteRecord(1, key, &data), 0);
+            if (deferred && i % 50 != 49) continue;
+            int32_t word = 0;
+            ASSERT_EQ(file.ReadWords(&word, 60, 1), 0);
+            EXPECT_EQ(word, file.NextFreeWord()) << i;
+            if (!deferred) {
+                EXPECT_EQ(Word(ReadBytes(path), 60), file.NextFreeWord()) << i;
+            }
+        }
+        const int32_t last = file.NextFreeWord();
+        ASSERT_EQ(file.Close(), 0);
+        EXPECT_EQ(Word(ReadBytes(path), 60), last);
+        ASSERT_EQ(file.Open(path, kIndexedFile, kAccessWrite, kExistOld, kShareDenyWrite), 0);
+        EXPECT_EQ(file.NextFreeWord(), last);
+        EXPECT_EQ(file.CheckRegister(1), 0);
+        ASSERT_EQ(file.Close(), 0);
+    }
+}
+
 TEST_F(RegisterTest, CharacterKeysCompareAsUnsignedBytesInOrder) {
     ASSERT_EQ(MakeBaseIndex(1, dir / "o.GDN"), 0);
     CvRegisterFile& file = *CvStorageUnits::Instance().OpenFile(1);

@@ -13,6 +13,7 @@
 #include "database/Zintra.h"
 #include "database/tests/FaultyFileIo.h"
 #include "database/tests/StorageTestSupport.h"
+#include "platform/MemoryBudget.h"
 
 using namespace storage_test;
 
@@ -58,6 +59,119 @@ TEST_F(StorageTest, CacheReadsWholeBlocksAndEvictsTheLeastRecentlyUsed) {
     EXPECT_EQ(file.WriteWords(&word, 0, 1), kStorageReadOnly);
     ASSERT_EQ(CloseUnit(3), 0);
     units.SetFileIo(3, nullptr);
+}
+
+// A file of `blocks` blocks of 2000 bytes (500 words each), word n holding n.
+std::string BlockFile(const TempFolder& dir, const char* name, int blocks) {
+    const std::string path = dir / name;
+    WriteBytes(path, WordFile(500 * blocks));
+    return path;
+}
+
+TEST_F(StorageTest, TheCacheKeepsTheBlocksUsedLastAndLetsTheOldestGo) {
+    const std::string path = BlockFile(dir, "lru.dat", 6);
+    CvFaultyFileIo io;
+    CvRegisterFile file(io);
+    ASSERT_EQ(file.SetBlocks(3, 2000), 0);
+    ASSERT_EQ(file.Open(path, kPlainFile, kAccessRead, kExistOld, kShareNone), 0);
+    // Each row: the block read (word 500 b + 7), and whether the read reaches the file.
+    const struct {
+        int block;
+        bool fromFile;
+    } rows[] = {{0, true},  {1, true},  {2, true},  // the cache is full
+                {0, false},                         // block 0 becomes the one used last
+                {3, true},                          // block 1, used longest ago, goes
+                {2, false}, {0, false}, {1, true},  // block 3 stays, block 1 comes back for 3
+                {2, false}, {3, true},  {0, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.block);
+        const long before = io.Count(CvFileIo::kRead);
+        int32_t word = -1;
+        ASSERT_EQ(file.ReadWords(&word, 500 * row.block + 7, 1), 0);
+        EXPECT_EQ(word, 500 * row.block + 7);
+        EXPECT_EQ(io.Count(CvFileIo::kRead) - before, row.fromFile ? 1 : 0);
+    }
+    ASSERT_EQ(file.Close(), 0);
+}
+
+TEST_F(StorageTest, ReadsThatRunOnTakeTheFollowingBlocksAlong) {
+    const int blocks = 96;
+    const std::string path = BlockFile(dir, "run.dat", blocks);
+    CvFaultyFileIo io;
+    CvRegisterFile file(io);
+    ASSERT_EQ(file.SetBlocks(64, 2000), 0);  // runs of up to 8 blocks
+    ASSERT_EQ(file.Open(path, kPlainFile, kAccessRead, kExistOld, kShareNone), 0);
+    for (int w = 0; w < 500 * blocks; w += 37) {
+        int32_t word = -1;
+        ASSERT_EQ(file.ReadWords(&word, w, 1), 0);
+        ASSERT_EQ(word, w);
+    }
+    // Runs of 1, 2, 4 and then 8 blocks: 15 reads, not one per block.
+    EXPECT_EQ(io.Count(CvFileIo::kRead), 15);
+    // A read elsewhere starts again with one block, and a run never passes the end of the file.
+    const long before = io.Count(CvFileIo::kRead);
+    int32_t word = -1;
+    ASSERT_EQ(file.ReadWords(&word, 3, 1), 0);
+    EXPECT_EQ(word, 3);
+    EXPECT_EQ(io.Count(CvFileIo::kRead) - before, 1);
+    ASSERT_EQ(file.ReadWords(&word, 500 * blocks + 3, 1), 0);
+    EXPECT_EQ(word, kUnwrittenWord);
+    ASSERT_EQ(file.Close(), 0);
+}
+
+TEST_F(StorageTest, DirtyNeighboursGoToTheFileInOneWrite) {
+    const std::string path = dir / "w.dat";
+    CvFaultyFileIo io;
+    {
+        CvRegisterFile file(io);
+        ASSERT_EQ(file.SetBlocks(20, 2000), 0);
+        ASSERT_EQ(file.Open(path, kPlainFile, kAccessWrite, kExistNew, kShareDenyWrite), 0);
+        // Blocks 0 to 9 and 12 to 14, written word by word in no order of blocks.
+        for (int w = 500 * 10 - 1; w >= 0; --w) ASSERT_EQ(file.WriteWords(&w, w, 1), 0);
+        for (int w = 500 * 12; w < 500 * 15; ++w) ASSERT_EQ(file.WriteWords(&w, w, 1), 0);
+        const long before = io.Count(CvFileIo::kWrite);
+        ASSERT_EQ(file.Close(), 0);
+        EXPECT_EQ(io.Count(CvFileIo::kWrite) - before, 2);
+    }
+    const std::vector<unsigned char> bytes = ReadBytes(path);
+    ASSERT_EQ(bytes.size(), 2000u * 15);
+    for (int w = 0; w < 500 * 15; ++w) {
+        const bool written = w < 500 * 10 || w >= 500 * 12;
+        ASSERT_EQ(Word(bytes, static_cast<size_t>(w)), written ? w : 0) << w;  // never written: a hole
+    }
+    // A cache of four blocks written past its size: the block let go takes the dirty blocks after
+    // it along, and the file is the same.
+    const std::string small = dir / "small.dat";
+    {
+        CvRegisterFile file(io);
+        ASSERT_EQ(file.SetBlocks(4, 2000), 0);
+        ASSERT_EQ(file.Open(small, kPlainFile, kAccessWrite, kExistNew, kShareDenyWrite), 0);
+        const long before = io.Count(CvFileIo::kWrite);
+        for (int w = 0; w < 500 * 16; ++w) ASSERT_EQ(file.WriteWords(&w, w, 1), 0);
+        ASSERT_EQ(file.Close(), 0);
+        EXPECT_LT(io.Count(CvFileIo::kWrite) - before, 16);
+    }
+    const std::vector<unsigned char> again = ReadBytes(small);
+    ASSERT_EQ(again.size(), 2000u * 16);
+    for (int w = 0; w < 500 * 16; ++w) ASSERT_EQ(Word(again, static_cast<size_t>(w)), w) << w;
+}
+
+TEST_F(StorageTest, TheDefaultCacheTakesAShareOfTheMemoryAvailable) {
+    const struct {
+        std::uint64_t available;
+        int blocks;
+    } rows[] = {{std::uint64_t(1) << 20, 20},                   // little memory: still 20 blocks
+                {std::uint64_t(640) << 20, 5120},               // a 16th: 40 MiB of 8192-byte blocks
+                {std::uint64_t(1) << 40, (256 << 20) / 8192}};  // at most 256 MiB
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.available);
+        const auto previous = vx::SetMemoryBudgetSource([&] { return row.available; });
+        EXPECT_EQ(CvRegisterFile::DefaultCacheBlocks(), row.blocks);
+        CvRegisterFile file(CvFileIo::Posix());
+        EXPECT_EQ(file.BlockCount(), row.blocks);
+        EXPECT_EQ(file.BlockSize(), 8192);
+        vx::SetMemoryBudgetSource(previous);
+    }
 }
 
 TEST_F(StorageTest, UnwrittenWordsReadAsTheFillPatternAndLeaveTheFileAlone) {

@@ -87,7 +87,7 @@ inline void ResetUnits() {
         if (CvRegisterFile* file = units.OpenFile(unit)) file->Close();
         units.Release(unit);
         units.SetFileIo(unit, nullptr);
-        units.SetBlocks(unit, 20, 8192);
+        units.SetBlocks(unit, 0, 0);
     }
     units.SetDefaultFileIo(nullptr);
 }

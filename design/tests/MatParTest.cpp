@@ -169,6 +169,80 @@ TEST_F(MatParTest, ConcreteLawOfNS3473MeetsItsBranches)
     EXPECT_NEAR(c.SigC(3, 1, 1.0, -0.0001, nullptr), -0.0001 * c.GetEck(), 1e-6);
 }
 
+// The law of every code against its definition written out here, at strains across every branch
+// (beyond the ultimate strain too), and the branches it is made of: ascending, each ending where
+// the next starts, the first running on without end, the last ending at 0, and each meeting its
+// neighbour (the law is continuous). BBK94 with a second factor on its linear branch; BBK94 and
+// BS 5400 with the values their sets are given by hand.
+TEST_F(MatParTest, ConcreteLawOfEveryCodeAgainstItsDefinition)
+{
+    struct Row {
+        int code;
+        double fck;      // MPa
+        double g, g2;    // the material factor and the linear branch's (g2 < 0: none)
+        double acc;
+    };
+    const Row rows[] = {{101, 45, 1.4, -1, 1.0}, {102, 45, 1.4, -1, 1.0}, {103, 40, 1.5, 1.2, 1.0},
+                        {104, 40, 1.5, -1, 1.0}, {105, 60, 1.5, -1, 0.85}, {105, 30, 1.5, -1, 0.85},
+                        {106, 35, 1.0, -1, 1.0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.code) + " fck " + std::to_string(r.fck));
+        CConcrMatPar c(1, "C", r.fck, 0, 2400, Project(r.code));
+        if (r.code == 103 || r.code == 104) {
+            c.SetFck(r.fck * 1000.0);
+            c.SetFcn(0.67 * r.fck * 1000.0);
+            c.SetEcn(30e6);
+            c.SetEck(30e6);
+            c.SetEpsco(0.002);
+            c.SetEpscu(0.0035);
+            c.SetM(0.002 * 30e6 / (0.67 * r.fck * 1000.0));  // the curve meets the plateau at -eps co
+        }
+        const double fcn = c.GetFcn(), ec = c.GetEpsco(), ecu = c.GetEpscu(), m = c.GetM(), e = c.GetEcn();
+        const double g2 = r.g2 > 0.0 ? r.g2 : r.g;
+        const auto definition = [&](double eps) {
+            if (eps >= 0.0) return 0.0;
+            if (r.code <= 103) {
+                const double e06 = -0.6 * fcn / e;
+                if (eps <= -ecu) return (-eps / ecu) * (-fcn / r.g);
+                if (eps <= -ec) return -fcn / r.g;
+                if (eps <= e06) {
+                    const double rr = (eps - e06) / (-ec - e06);
+                    const double g = rr <= 0.0 ? g2 : g2 + (r.g - g2) * std::pow(rr, 0.25);
+                    const double sn = e * eps / fcn, x = std::max((0.6 + sn) / (0.6 - m), 0.0);
+                    return fcn * ((m - 1.0) * std::pow(x, (m - 0.6) / (m - 1.0)) + sn) / g;
+                }
+                return e * eps / g2;
+            }
+            if (r.code == 104) {
+                const double k = std::sqrt(c.GetFck() / (r.g * 1000.0)), e0 = 0.000244 * k;
+                if (eps <= -ecu) return (-eps / ecu) * (-fcn / r.g);
+                if (eps <= -e0) return -fcn / r.g;
+                return 1000.0 * (5500.0 * k * eps + 11287313.432835821 * eps * eps);
+            }
+            const double fcd = r.code == 105 ? r.acc * c.GetFcck() / r.g : 0.85 * c.GetFck();
+            if (eps <= -ecu) return (-eps / ecu) * (-fcd);
+            if (eps <= -ec) return -fcd;
+            return -fcd * (1.0 - std::pow(1.0 - (-eps) / ec, m));
+        };
+        const double* gl = r.g2 > 0.0 ? &r.g2 : nullptr;
+        for (int i = 0; i <= 300; ++i) {
+            const double eps = -0.006 * i / 300.0;
+            const double want = definition(eps);
+            EXPECT_NEAR(c.SigC(1, r.acc, r.g, eps, gl), want, 1e-9 * std::max(1.0, std::fabs(want))) << eps;
+        }
+        ConcreteBranch b[kMaxConcreteBranches];
+        const int n = c.SigCBranches(1, r.acc, r.g, gl, b);
+        ASSERT_GE(n, 3);
+        EXPECT_EQ(b[0].lo, -HUGE_VAL);
+        EXPECT_EQ(b[n - 1].hi, 0.0);
+        for (int i = 0; i + 1 < n; ++i) {
+            EXPECT_EQ(b[i].hi, b[i + 1].lo);
+            // (BS 5400's parabola misses its plateau by two parts in a million, as its constants give.)
+            EXPECT_NEAR(b[i].Stress(b[i].hi), b[i + 1].Stress(b[i].hi), 1e-5 * fcn) << "at " << b[i].hi;
+        }
+    }
+}
+
 TEST_F(MatParTest, ReinforcingSteelLaws)
 {
     CStructure* s = Project(101);

@@ -15,6 +15,7 @@
 #include "model/MemResBase.h"
 #include "model/Structure.h"
 #include "tests/support/CommandFixture.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "section_design/WorkSection.h"
 #include "model/Force.h"
 #include "tests/support/CommandFixture.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -31,6 +31,7 @@
 #include "tests/support/BatchRun.h"
 #include "tests/support/Describe.h"
 #include "tests/support/ProgramShell.h"
+#include "tests/support/TestPaths.h"
 #include "views/DesignDrawAtt.h"
 
 using namespace vx;
@@ -46,7 +47,7 @@ using S = CSubAreaPage;
 using H = CShearAreaPage;
 using T = CTorsionAreaPage;
 constexpr const char* kTime = "2026-12-14T09:05:03";
-const std::string kData = VEXA_TEST_DATA "/../../design_app/tests/data/";
+const std::string kData = VEXA_TEST_DATA + "/../../design_app/tests/data/";
 enum : int { kBeam = 0, kColumn = 1, kFlange = 2, kWeb = 3, kWall = 4, kPlate = 5 };
 
 // The area lines of a command text.
@@ -521,7 +522,7 @@ TEST_F(AreaSheet, BadInputShowsItsMessageKeepsThePageAndChangesNothing) {
 class AreaSheetBox : public AreaSheet {
 protected:
     std::vector<std::string> BatchFiles() const override {
-        return {"--codes", "105,202", VEXA_TEST_DATA "/../../examples/box-shear-torsion.inp"};
+        return {"--codes", "105,202", VEXA_TEST_DATA + "/../../examples/box-shear-torsion.inp"};
     }
     std::string SectionName() const override { return "Box"; }
 };

@@ -24,6 +24,7 @@
 #include "platform/ui/Print.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/ProgramShell.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
@@ -38,7 +39,7 @@ const std::string kFrameHolds =
 
 // The example without its charts, and `charts` in their place.
 std::string ExampleWith(const std::string& charts) {
-    std::ifstream in(VEXA_TEST_DATA "/../../examples/capacity-chart.inp");
+    std::ifstream in(VEXA_TEST_DATA + "/../../examples/capacity-chart.inp");
     std::string line, out;
     while (std::getline(in, line))
         if (line.rfind("CHART", 0) != 0) out += line + "\n";
@@ -48,6 +49,8 @@ std::string ExampleWith(const std::string& charts) {
 class CapacityChart : public ::testing::Test {
 protected:
     programtest::OwnProfile profile;
+    // The welcome dialog at the program's start waits on it.
+    programtest::ManualClock clock;
     void SetUp() override {
         m_oldBox = SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
             boxes.push_back(text);

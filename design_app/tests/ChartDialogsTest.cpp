@@ -23,6 +23,7 @@
 #include "platform/ui/Print.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/ProgramShell.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
@@ -216,7 +217,7 @@ const fs::path& ChartProject() {
         fs::remove_all(f);
         fs::create_directories(f);
         const auto save = test::RunBatch(
-            {"--codes", "105,202", "--save", "chart.vmd", VEXA_TEST_DATA "/../../examples/capacity-chart.inp"}, f);
+            {"--codes", "105,202", "--save", "chart.vmd", VEXA_TEST_DATA + "/../../examples/capacity-chart.inp"}, f);
         EXPECT_EQ(save.exitCode, 0) << save.out << save.err;
         return f;
     }();
@@ -226,6 +227,8 @@ const fs::path& ChartProject() {
 class ChartListing : public ::testing::Test {
 protected:
     programtest::OwnProfile profile;
+    // The welcome dialog at the program's start waits on it.
+    programtest::ManualClock clock;
     // Before the program: it says at start that the dialog library is missing.
     Boxes boxes;
     void SetUp() override {

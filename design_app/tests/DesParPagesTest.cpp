@@ -27,6 +27,7 @@
 #include "platform/tests/UiTestSupport.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/ProgramShell.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 using namespace vx::design;
@@ -42,9 +43,9 @@ using S = CSectDesParPage;
 constexpr const char* kAllPositive = "All parameter values including the no. must be larger than 0.";
 constexpr const char* kReplace = "This group number already exists. Do you wish to replace?";
 constexpr const char* kNoRange = "Please enter an integer between 1 and 100000.";
-const std::string kBeam = VEXA_TEST_DATA "/../../examples/design-rc-beam.inp";
-const std::string kResults = VEXA_TEST_DATA "/../../examples/design-rc-results.inp";
-const std::string kSectionSet3 = VEXA_TEST_DATA "/../../design_app/tests/data/des-par-pages.inp";
+const std::string kBeam = VEXA_TEST_DATA + "/../../examples/design-rc-beam.inp";
+const std::string kResults = VEXA_TEST_DATA + "/../../examples/design-rc-results.inp";
+const std::string kSectionSet3 = VEXA_TEST_DATA + "/../../design_app/tests/data/des-par-pages.inp";
 
 enum Tab { kSection = 0, kConcrete = 1, kReinforcement = 2, kTendons = 3 };
 
@@ -526,6 +527,8 @@ TEST_F(DesParPages, TheToleranceFlagIsWrittenLastAndComesBackInTheHiddenEccentri
 class DesParSheetOnProject : public ::testing::Test {
 protected:
     programtest::OwnProfile profile;
+    // The welcome dialog at the program's start waits on it.
+    programtest::ManualClock clock;
     void SetUp() override {
         SetProfileName("VexaDesign");
         ClearModalScripts();

@@ -32,6 +32,7 @@
 #include "reports/design_listings/DesignResOrder.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/ProgramShell.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
@@ -43,8 +44,8 @@ using W = CDesignCalcDlg;
 const std::string kSelectText = "- Select 'List Results...' from the 'Display' menu to view calculated results\r\n";
 const std::string kFrameHolds =
     "Database already used by VexaFrame\r\nPlease save your changes in VexaFrame before you perform this operation!";
-const std::string kBeam = VEXA_TEST_DATA "/../../examples/design-rc-beam.inp";
-const std::string kResults = VEXA_TEST_DATA "/../../examples/design-rc-results.inp";
+const std::string kBeam = VEXA_TEST_DATA + "/../../examples/design-rc-beam.inp";
+const std::string kResults = VEXA_TEST_DATA + "/../../examples/design-rc-results.inp";
 
 // OUTPUT, CONRES of the kind and presentation on free sections 1 and 2, force sets 1 and 2.
 std::string ConresLine(int item, int pres, const std::string& file) {
@@ -79,6 +80,8 @@ public:
 class DesignCalc : public ::testing::Test {
 protected:
     programtest::OwnProfile profile;
+    // The welcome dialog at the program's start waits on it.
+    programtest::ManualClock clock;
     void SetUp() override {
         m_oldBox = SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
             boxes.push_back(text);

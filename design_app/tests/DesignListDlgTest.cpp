@@ -22,6 +22,7 @@
 #include "reports/design_listings/DesignResOrder.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/ProgramShell.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
@@ -32,8 +33,8 @@ using L = CDesignListDlg;
 using W = CDesignCalcDlg;
 using Lines = std::vector<std::string>;
 
-const std::string kBeam = VEXA_TEST_DATA "/../../examples/design-rc-beam.inp";
-const std::string kResults = VEXA_TEST_DATA "/../../examples/design-rc-results.inp";
+const std::string kBeam = VEXA_TEST_DATA + "/../../examples/design-rc-beam.inp";
+const std::string kResults = VEXA_TEST_DATA + "/../../examples/design-rc-results.inp";
 
 // The saved project and the truth listing, made once.
 const fs::path& Truth() {
@@ -89,6 +90,8 @@ std::string Named(int n, const char* name) { return Format("%8d      \"%s\"", n,
 class DesignList : public ::testing::Test {
 protected:
     programtest::OwnProfile profile;
+    // The welcome dialog at the program's start waits on it.
+    programtest::ManualClock clock;
     void SetUp() override {
         m_oldBox = SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
             boxes.push_back(text);

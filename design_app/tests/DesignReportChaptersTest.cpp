@@ -25,6 +25,7 @@
 #include "reports/DesignDoc.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/ReportDump.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
@@ -32,7 +33,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kTime = "2026-12-14T09:05:03";
-const std::string kFixtures = VEXA_TEST_DATA "/design-report/";
+const std::string kFixtures = VEXA_TEST_DATA + "/design-report/";
 // The 15-blank indent of every body row of chapters 2 and 3.
 const std::string kIndent(15, ' ');
 
@@ -147,7 +148,7 @@ TEST_F(ReportChapters, EveryCodesChaptersEqualTheirGoldenDump) {
         auto doc = RunFile(kFixtures + "code" + code + ".inp");
         ASSERT_NE(doc->GetDesignDoc(), nullptr);
         const std::string dump = ChapterDump(*doc->GetDesignDoc());
-        const std::string golden = VEXA_TEST_DATA "/golden/design-report-chapters-" + std::string(code) + ".dump";
+        const std::string golden = VEXA_TEST_DATA + "/golden/design-report-chapters-" + std::string(code) + ".dump";
         if (const char* w = std::getenv("VEXA_WRITE_GOLDEN"); w && std::string(w) == "1")
             std::ofstream(golden, std::ios::binary) << dump;
         EXPECT_EQ(dump, test::ReadWholeFile(golden));

@@ -25,6 +25,7 @@
 #include "tests/support/BatchRun.h"
 #include "tests/support/PrimitiveDump.h"
 #include "tests/support/ReportDump.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
@@ -32,7 +33,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kTime = "2026-12-14T09:05:03";
-const std::string kExamples = VEXA_TEST_DATA "/../../examples/";
+const std::string kExamples = VEXA_TEST_DATA + "/../../examples/";
 
 class ReportSections : public ::testing::Test {
 protected:
@@ -92,7 +93,7 @@ bool AnyContains(const std::vector<std::string>& lines, const std::string& part)
 // 2x(1Ø16)) and sections.inp: the same rectangle on line 2 at 125.5 with covers 40 and 30 and a stirrup
 // with an arc, a frame section at 130, a circle of 800 mm at 140 and an empty line 3.
 TEST_F(ReportSections, PropertiesGeometryAndReinforcementRowsWorkedOutByHand) {
-    auto doc = Run({kExamples + "design-rc-beam.inp", VEXA_TEST_DATA "/design-report/sections.inp"});
+    auto doc = Run({kExamples + "design-rc-beam.inp", VEXA_TEST_DATA + "/design-report/sections.inp"});
     const auto& props = Lines(*doc, 5, 1);
     ASSERT_GE(props.size(), 4u);
     EXPECT_EQ(props[0], "  Refl    Stat MatNo      CoGX    CoGY           A          Ix          Iy          It");
@@ -194,7 +195,7 @@ TEST_F(ReportSections, TheBoxsAreasStandInTheirPartsAndTheChapterEqualsItsGolden
             dump += "[5." + std::to_string(block->GetPart()) + "]\n";
             for (const std::string& line : block->GetTextArray()) dump += "| " + line + "\n";
         }
-    const std::string golden = VEXA_TEST_DATA "/golden/design-report-chapter5-box.dump";
+    const std::string golden = VEXA_TEST_DATA + "/golden/design-report-chapter5-box.dump";
     if (const char* w = std::getenv("VEXA_WRITE_GOLDEN"); w && std::string(w) == "1")
         std::ofstream(golden, std::ios::binary) << dump;
     EXPECT_EQ(dump, test::ReadWholeFile(golden));
@@ -203,7 +204,7 @@ TEST_F(ReportSections, TheBoxsAreasStandInTheirPartsAndTheChapterEqualsItsGolden
 // On a numbered reference line the title pairs stand four blanks apart and the station has three
 // decimals.
 TEST_F(ReportSections, AreaTitlesOnANumberedLineShowTheStationWithThreeDecimals) {
-    auto doc = Run({VEXA_TEST_DATA "/design-report/box-line1.inp"}, "105,202");
+    auto doc = Run({VEXA_TEST_DATA + "/design-report/box-line1.inp"}, "105,202");
     EXPECT_EQ(Lines(*doc, 5, 4).at(0), "   Refl: 1    Stat: 10.250    Area: 1    Type: WEB");
     EXPECT_TRUE(Has(Lines(*doc, 5, 5), "   Refl: 1    Stat: 10.250    Area: 3    Shear in: X-dir."));
     EXPECT_EQ(Lines(*doc, 5, 6).at(0), "   Refl: 1    Stat: 10.250    Area: 1    Type: Box section");
@@ -261,7 +262,7 @@ TEST_F(ReportSections, ChartPlotsFollowTheChartList) {
 
 // The four short tables no report part asks for, written into blocks of their own.
 TEST_F(ReportSections, TheShortGroupTablesListEverySection) {
-    auto doc = Run({kExamples + "design-rc-beam.inp", VEXA_TEST_DATA "/design-report/sections.inp"});
+    auto doc = Run({kExamples + "design-rc-beam.inp", VEXA_TEST_DATA + "/design-report/sections.inp"});
     auto write = [&](void (CDesignReportBuilder::*writer)(CDesignDocText*)) {
         CDesignDocText block(5, 9);
         (doc.get()->*writer)(&block);

@@ -29,6 +29,7 @@
 #include "tests/support/PrimitiveDump.h"
 #include "tests/support/ProgramShell.h"
 #include "tests/support/ReportDump.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
@@ -36,7 +37,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kTime = "2026-12-14T09:05:03";
-const std::string kExamples = VEXA_TEST_DATA "/../../examples/";
+const std::string kExamples = VEXA_TEST_DATA + "/../../examples/";
 // OUTPUT, CONRES, 4, 2, 1, 0, -1, 1, 3, 10, 11 of the results example: its values after CONRES.
 constexpr double kReinfOrder[] = {0, 4, 2, 1, 0, -1, 1, 3, 10, 11};
 
@@ -376,7 +377,7 @@ TEST_F(DesignReport, TheRebuiltReportEqualsItsGoldenDump) {
     const size_t at = dump.find(Path());
     ASSERT_NE(at, std::string::npos);
     dump.replace(at, Path().size(), "<DB>");
-    const std::string golden = VEXA_TEST_DATA "/golden/design-report-rebuilt.dump";
+    const std::string golden = VEXA_TEST_DATA + "/golden/design-report-rebuilt.dump";
     if (const char* w = std::getenv("VEXA_WRITE_GOLDEN"); w && std::string(w) == "1")
         std::ofstream(golden, std::ios::binary) << dump;
     EXPECT_EQ(dump, test::ReadWholeFile(golden));
@@ -562,7 +563,7 @@ TEST_F(DesignReport, TheToolButtonRebuildsTheBoxsCrossSectionsAndTheyPrint) {
             dump += "[5." + std::to_string(block->GetPart()) + "]\n";
             for (const std::string& line : block->GetTextArray()) dump += "| " + line + "\n";
         }
-    EXPECT_EQ(dump, test::ReadWholeFile(VEXA_TEST_DATA "/golden/design-report-chapter5-box.dump"));
+    EXPECT_EQ(dump, test::ReadWholeFile(VEXA_TEST_DATA + "/golden/design-report-chapter5-box.dump"));
 
     const fs::path pdf = dir / "report.pdf";
     SetPrintDialogHandler([&](PrintRequest& r) {
@@ -612,7 +613,7 @@ protected:
     using LastCallFn = int (*)(const char**);
     void SetUp() override {
         DesignReport::SetUp();
-        m_stub = dlopen(VEXA_DESIGN_STUB_DLG_DIR "/libIVexaDlg44.so", RTLD_NOW);
+        m_stub = dlopen((VEXA_DESIGN_STUB_DLG_DIR + "/libIVexaDlg44.so").c_str(), RTLD_NOW);
         ASSERT_NE(m_stub, nullptr);
         setAnswer = reinterpret_cast<SetAnswerFn>(dlsym(m_stub, "VexaTestSetDesignAnswer"));
         lastCall = reinterpret_cast<LastCallFn>(dlsym(m_stub, "VexaTestLastDesignCall"));

@@ -23,6 +23,7 @@
 #include "platform/ui/StaticLink.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/ProgramShell.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
@@ -71,7 +72,7 @@ protected:
     // A project vexa-batch saved from the example, with its own command text beside it.
     void SaveBatchProject() {
         const auto run = test::RunBatch({"--time", "2026-12-14T09:05:03", "--codes", "105,202", "--save", "beam.vmd",
-                                         "--write", "first.inp", VEXA_TEST_DATA "/../../examples/design-rc-beam.inp"},
+                                         "--write", "first.inp", VEXA_TEST_DATA + "/../../examples/design-rc-beam.inp"},
                                         dir);
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     }

@@ -28,6 +28,7 @@
 #include "model/Structure.h"
 #include "platform/tests/UiTestSupport.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 using namespace vx::design;
@@ -35,7 +36,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kData = VEXA_TEST_DATA "/../../design_app/tests/data/";
+const std::string kData = VEXA_TEST_DATA + "/../../design_app/tests/data/";
 
 // The texts the pages show, as the user reads them.
 constexpr const char* kStationInUse =

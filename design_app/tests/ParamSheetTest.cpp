@@ -30,6 +30,7 @@
 #include "design_app/tests/ParamSheetTestSupport.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/ProgramShell.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 using namespace vx::design;
@@ -47,8 +48,8 @@ constexpr const char* kStale =
     "You have not calculated detailed parameters after you have changed one of the key values (Rho or Fck).\nDo "
     "you still want to apply?";
 constexpr const char* kNotANumber = "Please enter a number.";
-const std::string kBeam = VEXA_TEST_DATA "/../../examples/design-rc-beam.inp";
-const std::string kResults = VEXA_TEST_DATA "/../../examples/design-rc-results.inp";
+const std::string kBeam = VEXA_TEST_DATA + "/../../examples/design-rc-beam.inp";
+const std::string kResults = VEXA_TEST_DATA + "/../../examples/design-rc-results.inp";
 
 // The seven lists as text: number and name of each set, and the material values.
 std::string Lists(CStructure& s) {
@@ -340,6 +341,8 @@ TEST_F(ParamSheet, RepeatedChangesOfOneSetMergeIntoOneRecord) {
 class ParamSheetOnProject : public ::testing::Test {
 protected:
     programtest::OwnProfile profile;
+    // The welcome dialog at the program's start waits on it.
+    programtest::ManualClock clock;
     void SetUp() override {
         SetProfileName("VexaDesign");
         ClearModalScripts();

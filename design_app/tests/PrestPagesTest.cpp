@@ -36,6 +36,7 @@
 #include "tests/support/BatchRun.h"
 #include "tests/support/Describe.h"
 #include "tests/support/ProgramShell.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
@@ -52,8 +53,8 @@ using G = CGenPrestressPage;
 using C = CCircPrestPage;
 using A = CAbsPrestPage;
 constexpr const char* kTime = "2026-12-16T10:15:00";
-const std::string kExamples = VEXA_TEST_DATA "/../../examples/";
-const std::string kData = VEXA_TEST_DATA "/../../design_app/tests/data/";
+const std::string kExamples = VEXA_TEST_DATA + "/../../examples/";
+const std::string kData = VEXA_TEST_DATA + "/../../design_app/tests/data/";
 
 // The TE and TEAS lines of the section at `place` in a command text.
 std::vector<std::string> TendonLines(const std::string& text, const std::string& place) {

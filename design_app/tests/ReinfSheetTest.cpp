@@ -34,6 +34,7 @@
 #include "tests/support/BatchRun.h"
 #include "tests/support/Describe.h"
 #include "tests/support/ProgramShell.h"
+#include "tests/support/TestPaths.h"
 #include "views/DesignDrawAtt.h"
 
 using namespace vx;
@@ -50,8 +51,8 @@ using R = CReinfRectPage;
 using G = CGenReinfPage;
 using C = CCircReinfPage;
 constexpr const char* kTime = "2026-12-14T09:05:03";
-const std::string kExamples = VEXA_TEST_DATA "/../../examples/";
-const std::string kData = VEXA_TEST_DATA "/../../design_app/tests/data/";
+const std::string kExamples = VEXA_TEST_DATA + "/../../examples/";
+const std::string kData = VEXA_TEST_DATA + "/../../design_app/tests/data/";
 
 // Where a section of the project stands in the window's two boxes.
 struct Place {

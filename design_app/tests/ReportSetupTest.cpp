@@ -21,6 +21,7 @@
 #include "reports/DesignDoc.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/ProgramShell.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
@@ -43,6 +44,8 @@ void SetCheck(CWnd& w, int id, int want) {
 class ReportSetup : public ::testing::Test {
 protected:
     programtest::OwnProfile profile;
+    // The welcome dialog at the program's start waits on it.
+    programtest::ManualClock clock;
     void SetUp() override {
         m_oldBox = SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
             boxes.push_back(text);
@@ -56,7 +59,7 @@ protected:
         fs::create_directories(dir);
         std::ofstream(dir / "proj.inp") << "PROJECT, 7, 105, 202, \"Beam\"\n";
         const auto run = test::RunBatch({"--time", "2026-12-14T09:05:03", "--codes", "105,202", "--save", "p.vmd",
-                                         "proj.inp", VEXA_TEST_DATA "/../../examples/design-rc-beam.inp"},
+                                         "proj.inp", VEXA_TEST_DATA + "/../../examples/design-rc-beam.inp"},
                                         dir);
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
         app = std::make_unique<CVexaDesignApp>();

@@ -29,13 +29,14 @@
 #include "platform/tests/UiTestSupport.h"
 #include "section_design/WorkSection.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kData = VEXA_TEST_DATA "/../../design_app/tests/data/";
+const std::string kData = VEXA_TEST_DATA + "/../../design_app/tests/data/";
 
 class SectionDialogs : public UiTest {
 protected:

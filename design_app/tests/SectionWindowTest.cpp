@@ -29,6 +29,7 @@
 #include "tests/support/BatchRun.h"
 #include "tests/support/PrimitiveDump.h"
 #include "tests/support/ProgramShell.h"
+#include "tests/support/TestPaths.h"
 #include "views/DesignDrawAtt.h"
 
 using namespace vx;
@@ -38,8 +39,8 @@ namespace {
 
 using W = CSectionDesignDlg;
 constexpr const char* kTime = "2026-12-14T09:05:03";
-const std::string kExamples = VEXA_TEST_DATA "/../../examples/";
-const std::string kWindowData = VEXA_TEST_DATA "/../../design_app/tests/data/";
+const std::string kExamples = VEXA_TEST_DATA + "/../../examples/";
+const std::string kWindowData = VEXA_TEST_DATA + "/../../design_app/tests/data/";
 // Kinds of the result store: node displacements (analysis) and section design results.
 constexpr int kDisplacements = 0, kSectionResults = 10;
 
@@ -77,7 +78,7 @@ protected:
         dir = fs::temp_directory_path() / ("vexa-section-window-" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
-        m_stub = dlopen(VEXA_DESIGN_STUB_DLG_DIR "/libIVexaDlg44.so", RTLD_NOW);
+        m_stub = dlopen((VEXA_DESIGN_STUB_DLG_DIR + "/libIVexaDlg44.so").c_str(), RTLD_NOW);
         ASSERT_NE(m_stub, nullptr);
         setAnswer = reinterpret_cast<SetAnswerFn>(dlsym(m_stub, "VexaTestSetDesignAnswer"));
         lastCall = reinterpret_cast<LastCallFn>(dlsym(m_stub, "VexaTestLastDesignCall"));

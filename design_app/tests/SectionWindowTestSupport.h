@@ -27,6 +27,7 @@
 #include "tests/support/BatchRun.h"
 #include "tests/support/MessageBoxes.h"
 #include "tests/support/ProgramShell.h"
+#include "tests/support/TestPaths.h"
 
 namespace vx::windowtest {
 
@@ -122,6 +123,8 @@ protected:
     }
 
     programtest::OwnProfile profile;
+    // The welcome dialog at the program's start waits on it.
+    programtest::ManualClock clock;
     std::vector<Box> boxes;
     std::deque<int> answers;
     std::unique_ptr<CVexaDesignApp> app;

@@ -31,6 +31,7 @@
 #include "tests/support/BatchRun.h"
 #include "tests/support/Describe.h"
 #include "tests/support/ProgramShell.h"
+#include "tests/support/TestPaths.h"
 #include "views/DesignDrawAtt.h"
 
 using namespace vx;
@@ -46,7 +47,7 @@ using P = CGenShearPage;
 using E = CShearReinfEndDlg;
 using Q = CShearReinfPropDlg;
 constexpr const char* kTime = "2026-12-17T05:00:00";
-const std::string kData = VEXA_TEST_DATA "/../../design_app/tests/data/";
+const std::string kData = VEXA_TEST_DATA + "/../../design_app/tests/data/";
 const std::string kLeave =
     "You have modified data in dialog but not pressed 'Apply'!\r\nModifications will be discarded\r\n"
     "Do you wish to apply data now?";

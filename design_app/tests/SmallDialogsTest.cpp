@@ -27,6 +27,7 @@
 #include "platform/tests/UiTestSupport.h"
 #include "platform/ui/Print.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
@@ -268,8 +269,8 @@ TEST_F(SmallDialogs, TheBackupDialogShowsMinutesAndStoresMillisecondsOnlyAfterTh
 
 // The project of design-rc-beam.inp and small-dialogs.inp: reference line 1 "Deck" with the same
 // box at 0, 25 and 50.
-const std::string kExamples = VEXA_TEST_DATA "/../../examples/";
-const std::string kWindowData = VEXA_TEST_DATA "/../../design_app/tests/data/";
+const std::string kExamples = VEXA_TEST_DATA + "/../../examples/";
+const std::string kWindowData = VEXA_TEST_DATA + "/../../design_app/tests/data/";
 
 class SurfaceFile : public SmallDialogs {
 protected:

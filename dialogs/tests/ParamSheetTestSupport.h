@@ -18,6 +18,7 @@
 #include "platform/ui/PropertySheet.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/MessageBoxes.h"
+#include "tests/support/TestPaths.h"
 
 namespace dlgtest {
 

@@ -8,6 +8,7 @@
 #include "dialogs/interface/IVexaDlgApp.h"
 #include "dialogs/tests/DlgTestSupport.h"
 #include "platform/StringTable.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 using dlgtest::DlgTest;

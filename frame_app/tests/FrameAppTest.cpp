@@ -9,6 +9,7 @@
 #include "model/Structure.h"
 #include "platform/ui/Dialog.h"
 #include "tests/support/ProgramShell.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 using namespace vx::programtest;
@@ -54,7 +55,7 @@ TEST(FrameApp, StartsToItsMainWindowMakesANewProjectAndEndsThroughFileExit) {
 TEST(FrameApp, OpensAndSavesADocumentVexaBatchSaved) {
     CVexaFrameApp app;
     ASSERT_TRUE(app.InitInstance());
-    OpensAndSavesABatchDocument(app, VEXA_TEST_DATA "/drawings/rect-beam.inp",
+    OpensAndSavesABatchDocument(app, VEXA_TEST_DATA + "/drawings/rect-beam.inp",
                                 {"        VexaFrame analysis document"});
     app.GetMainFrame()->ChooseMenuItem(ID_APP_EXIT);
     EXPECT_EQ(app.Run(), 0);

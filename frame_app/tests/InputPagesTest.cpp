@@ -44,13 +44,14 @@
 #include "platform/TextFile.h"
 #include "platform/ui/Dialog.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kSimpleBeam = VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp";
+const std::string kSimpleBeam = VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp";
 
 using sheettest::Step;
 
@@ -723,7 +724,7 @@ TEST_F(InputPages, CopyDialogCopiesARoadAlignmentOnce) {
     // The alignment comes from a project of its own, as a road model's would.
     CStructure road(2);
     std::string messages;
-    const std::string file = test::ReadWholeFile(VEXA_TEST_DATA "/../../examples/refline.inp");
+    const std::string file = test::ReadWholeFile(VEXA_TEST_DATA + "/../../examples/refline.inp");
     road.CommandConvert(&file, &messages, 0, 0);
     CRefLine* source = road.GetRefLinePtr(1);
     ASSERT_NE(source, nullptr) << messages;
@@ -925,7 +926,7 @@ TEST_F(InputPages, DeclinedQuestionStopsTheNodeApply) {
 
 TEST_F(InputPages, NodePagePlacesNodesOnTheAxesOfAReferenceLine) {
     // The viaduct's line without its row of nodes.
-    const std::string file = test::ReadWholeFile(VEXA_TEST_DATA "/../../examples/refline.inp");
+    const std::string file = test::ReadWholeFile(VEXA_TEST_DATA + "/../../examples/refline.inp");
     const std::string line = Replaced(file, {"RFLNODE"}, "");
     std::string messages;
     Project().CommandConvert(&line, &messages, 0, 0);

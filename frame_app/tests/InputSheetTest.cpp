@@ -26,13 +26,14 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DlgLibrary.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kSimpleBeam = VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp";
+const std::string kSimpleBeam = VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp";
 const char* const kLocked =
     "Database already used by VexaDesign\r\nPlease save your changes in VexaDesign before you perform this "
     "operation!";

@@ -34,13 +34,14 @@
 #include "platform/TextFile.h"
 #include "platform/ui/Dialog.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kSimpleBeam = VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp";
+const std::string kSimpleBeam = VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp";
 // Tabs of the sheet.
 constexpr int kOrd = 1, kSort = 2, kLine = 3;
 const std::string kExampleComb = "ORDCOMB  10  ULS  LC    1  1.350  2  1.500  \"ULS dead + live\"  \r\n";

@@ -29,13 +29,14 @@
 #include "platform/TextFile.h"
 #include "platform/ui/Dialog.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kSimpleBeam = VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp";
+const std::string kSimpleBeam = VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp";
 // Tabs of the load sheet.
 constexpr int kLoads = 1, kTrafLines = 2, kTrafLoads = 3;
 

@@ -29,6 +29,7 @@
 #include "platform/ui/DlgLibrary.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/ProgramShell.h"
+#include "tests/support/TestPaths.h"
 #include "views/DesignDrawAtt.h"
 
 using namespace vx;
@@ -37,7 +38,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kSimpleBeam = VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp";
+const std::string kSimpleBeam = VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp";
 const char* const kLocked =
     "Database already used by VexaDesign\r\nPlease save your changes in VexaDesign before you perform this "
     "operation!";
@@ -64,7 +65,7 @@ protected:
         ASSERT_TRUE(app.InitInstance());
         app.GetDlgLibrary().Free();
         ASSERT_TRUE(app.GetDlgLibrary().Load(VEXA_FRAME_STUB_DLG_DIR));
-        m_stub = dlopen(VEXA_FRAME_STUB_DLG_DIR "/libIVexaDlg44.so", RTLD_NOW);
+        m_stub = dlopen((VEXA_FRAME_STUB_DLG_DIR + "/libIVexaDlg44.so").c_str(), RTLD_NOW);
         ASSERT_NE(m_stub, nullptr);
         m_takeCalls = reinterpret_cast<TakeCallsFn>(dlsym(m_stub, "VexaTestTakeCalls"));
         ASSERT_NE(m_takeCalls, nullptr);

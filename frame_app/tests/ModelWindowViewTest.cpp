@@ -31,6 +31,7 @@
 #include "platform/ui/Print.h"
 #include "reports/FrameDocText.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/TestPaths.h"
 #include "views/DesignDrawAtt.h"
 
 using namespace vx;
@@ -38,7 +39,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kSimpleBeam = VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp";
+const std::string kSimpleBeam = VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp";
 constexpr double kTol = 1e-12;
 
 // A printer page that keeps what was drawn on it after the job ends.

@@ -30,6 +30,7 @@
 #include "platform/DrawRecordDC.h"
 #include "platform/ui/Controls.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/TestPaths.h"
 #include "views/DesignDrawAtt.h"
 
 using namespace vx;
@@ -37,7 +38,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kExamples = VEXA_TEST_DATA "/../../examples/";
+const std::string kExamples = VEXA_TEST_DATA + "/../../examples/";
 
 class PlotDialogs : public ::testing::Test {
 protected:
@@ -544,7 +545,7 @@ TEST_F(PlotDialogs, TracerSplitsACombinationAndSetsTheStoredSumBeneathItsOwn) {
     ASSERT_NO_FATAL_FAILURE(OpenSolved("simple-beam-solve.inp"));
     app.GetDlgLibrary().Free();
     ASSERT_TRUE(app.GetDlgLibrary().Load(VEXA_FRAME_STUB_DLG_DIR));
-    void* stub = dlopen(VEXA_FRAME_STUB_DLG_DIR "/libIVexaDlg44.so", RTLD_NOW);
+    void* stub = dlopen((VEXA_FRAME_STUB_DLG_DIR + "/libIVexaDlg44.so").c_str(), RTLD_NOW);
     ASSERT_NE(stub, nullptr);
     auto setHook = reinterpret_cast<void (*)(void (*)())>(dlsym(stub, "VexaTestSetListingHook"));
     ASSERT_NE(setHook, nullptr);

@@ -35,6 +35,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/ResourceModule.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/TestPaths.h"
 #include "views/DesignDrawAtt.h"
 
 using namespace vx;
@@ -173,7 +174,7 @@ TEST_F(PlotSpecDialogs, ScalingDialogCancelWritesNothing) {
 
 namespace {
 
-const std::string kExamples = VEXA_TEST_DATA "/../../examples/";
+const std::string kExamples = VEXA_TEST_DATA + "/../../examples/";
 
 class SpecFromAttributes : public ::testing::Test {
 protected:

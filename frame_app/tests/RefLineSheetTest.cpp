@@ -35,6 +35,7 @@
 #include "platform/ui/DlgLibrary.h"
 #include "reports/ListServer.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
@@ -42,7 +43,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kLines = 1, kAxes = 2, kHor = 3, kVer = 4, kCoord = 5, kColumn = 6;
-const char* const kRefLineExample = VEXA_TEST_DATA "/../../examples/refline.inp";
+const std::string kRefLineExample = VEXA_TEST_DATA + "/../../examples/refline.inp";
 
 const char* const kProject =
     "REFLINE, 1, 1, \"Road A\"\n"
@@ -115,7 +116,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartProgram());
         app.GetDlgLibrary().Free();
         ASSERT_TRUE(app.GetDlgLibrary().Load(VEXA_FRAME_STUB_DLG_DIR));
-        m_stub = dlopen(VEXA_FRAME_STUB_DLG_DIR "/libIVexaDlg44.so", RTLD_NOW);
+        m_stub = dlopen((VEXA_FRAME_STUB_DLG_DIR + "/libIVexaDlg44.so").c_str(), RTLD_NOW);
         ASSERT_NE(m_stub, nullptr);
         m_lastListing = reinterpret_cast<LastListingFn>(dlsym(m_stub, "VexaTestLastListing"));
         ASSERT_NE(m_lastListing, nullptr);

@@ -32,6 +32,7 @@
 #include "reports/FrameDoc.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/ProgramShell.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 using namespace vx::programtest;
@@ -788,9 +789,9 @@ TEST_F(ReportSettings, APageLayoutSetOnAProjectVexaBatchSavedComesBackAfterSavin
     const fs::path dir = fs::temp_directory_path() / ("vexa-report-settings-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const auto saved = test::RunBatch(
-        {"--time", "2026-12-16T09:05:03", "--save", "beam.vmd", VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp"},
-        dir);
+    const auto saved = test::RunBatch({"--time", "2026-12-16T09:05:03", "--save", "beam.vmd",
+                                       VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp"},
+                                      dir);
     ASSERT_EQ(saved.exitCode, 0) << saved.out << saved.err;
     auto open = [&](const std::string& name) -> CVexaFrameDoc* {
         auto* d = dynamic_cast<CVexaFrameDoc*>(app->OpenDocumentFile((dir / name).string()));

@@ -26,6 +26,7 @@
 #include "tests/support/MessageBoxes.h"
 #include "tests/support/PrimitiveDump.h"
 #include "tests/support/ProgramShell.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 using namespace vx::programtest;
@@ -33,7 +34,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kSimpleBeam = VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp";
+const std::string kSimpleBeam = VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp";
 
 std::string Title(const CVexaFrameDoc& doc, int chapter, int part) {
     const CFrameDocText* text = doc.FindText(chapter, part);
@@ -438,7 +439,7 @@ TEST_F(ReportView, PrintsOnlyAfterTheQuestionAndPreviewsFromTheShownPage) {
     const std::string dump = printPage(2);
     EXPECT_NE(dump.find("text (185,-55) \"VexaFrame 6\""), std::string::npos) << dump;
     EXPECT_NE(dump.find("\"2\\r\\n0\\r\\n14/12-2026\\r\\n9:05\\r\\nKA\""), std::string::npos) << dump;
-    const std::string golden = VEXA_TEST_DATA "/../../frame_app/tests/data/simple-beam-report-page2.txt";
+    const std::string golden = VEXA_TEST_DATA + "/../../frame_app/tests/data/simple-beam-report-page2.txt";
     if (std::getenv("VEXA_WRITE_GOLDEN")) std::ofstream(golden, std::ios::binary) << dump;
     EXPECT_EQ(dump, test::ReadWholeFile(golden));
 

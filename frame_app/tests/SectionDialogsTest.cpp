@@ -37,6 +37,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DlgLibrary.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/TestPaths.h"
 #include "views/DesignDrawAtt.h"
 
 using namespace vx;
@@ -72,13 +73,14 @@ protected:
     }
     // The example saved by vexa-batch, opened, the model window made (in section mode when asked).
     void Open(const std::string& example, bool sections) {
-        const auto batch = test::RunBatch({"--save", "model.vmd", VEXA_TEST_DATA "/../../examples/" + example}, m_dir);
+        const auto batch =
+            test::RunBatch({"--save", "model.vmd", VEXA_TEST_DATA + "/../../examples/" + example}, m_dir);
         ASSERT_EQ(batch.exitCode, 0) << batch.out << batch.err;
         ASSERT_TRUE(app.InitInstance());
         m_open = true;
         app.GetDlgLibrary().Free();
         ASSERT_TRUE(app.GetDlgLibrary().Load(VEXA_FRAME_STUB_DLG_DIR));
-        m_stub = dlopen(VEXA_FRAME_STUB_DLG_DIR "/libIVexaDlg44.so", RTLD_NOW);
+        m_stub = dlopen((VEXA_FRAME_STUB_DLG_DIR + "/libIVexaDlg44.so").c_str(), RTLD_NOW);
         ASSERT_NE(m_stub, nullptr);
         m_lastListing = reinterpret_cast<LastListingFn>(dlsym(m_stub, "VexaTestLastListing"));
         ASSERT_NE(m_lastListing, nullptr);

@@ -32,6 +32,7 @@
 #include "platform/ui/DlgLibrary.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/ProgramShell.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 using namespace vx::programtest;
@@ -39,7 +40,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kExamples = VEXA_TEST_DATA "/../../examples/";
+const std::string kExamples = VEXA_TEST_DATA + "/../../examples/";
 constexpr double kPi = 3.14159265358979;
 // The runs' forces against the closed forms: within 0.1 % (the stored results differ from them in
 // the fifth digit).
@@ -120,7 +121,7 @@ protected:
         ASSERT_TRUE(app.InitInstance());
         app.GetDlgLibrary().Free();
         ASSERT_TRUE(app.GetDlgLibrary().Load(VEXA_FRAME_STUB_DLG_DIR));
-        m_stub = dlopen(VEXA_FRAME_STUB_DLG_DIR "/libIVexaDlg44.so", RTLD_NOW);
+        m_stub = dlopen((VEXA_FRAME_STUB_DLG_DIR + "/libIVexaDlg44.so").c_str(), RTLD_NOW);
         ASSERT_NE(m_stub, nullptr);
         m_lastListing = reinterpret_cast<LastListingFn>(dlsym(m_stub, "VexaTestLastListing"));
         ASSERT_NE(m_lastListing, nullptr);

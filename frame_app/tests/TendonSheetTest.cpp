@@ -26,13 +26,14 @@
 #include "platform/TextFile.h"
 #include "platform/ui/Dialog.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kGirder = VEXA_TEST_DATA "/../../examples/prestressed-girder.inp";
+const std::string kGirder = VEXA_TEST_DATA + "/../../examples/prestressed-girder.inp";
 // Tabs of the sheet.
 constexpr int kTendons = 1, kGroups = 2, kGeomTypes = 3, kGeometry = 4, kLosses = 5, kStressing = 6;
 const std::string kLossLine = "TENLOSS  1  0.190  0.008   6.000  -0.200 -0.300  0.000  0.000  0.000   \r\n";

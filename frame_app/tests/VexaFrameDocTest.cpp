@@ -27,6 +27,7 @@
 #include "tests/support/BatchRun.h"
 #include "tests/support/Describe.h"
 #include "tests/support/ProgramShell.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 using namespace vx::programtest;
@@ -216,7 +217,7 @@ protected:
         ASSERT_TRUE(app.InitInstance());
         app.GetDlgLibrary().Free();
         ASSERT_TRUE(app.GetDlgLibrary().Load(VEXA_FRAME_STUB_DLG_DIR));
-        m_stub = dlopen(VEXA_FRAME_STUB_DLG_DIR "/libIVexaDlg44.so", RTLD_NOW);
+        m_stub = dlopen((VEXA_FRAME_STUB_DLG_DIR + "/libIVexaDlg44.so").c_str(), RTLD_NOW);
         ASSERT_NE(m_stub, nullptr);
         m_setAnswer = reinterpret_cast<SetStartAnswerFn>(dlsym(m_stub, "VexaTestSetStartAnswer"));
         ASSERT_NE(m_setAnswer, nullptr);
@@ -462,7 +463,7 @@ TEST_F(FrameRoads, AProjectVexaBatchSavedComesBackWholeAfterTheProgramSavesIt) {
     const fs::path dir = fs::path(Path(""));
     const char* const kTime = "2026-12-16T09:05:03";
     const auto first = test::RunBatch(
-        {"--time", kTime, "--save", "p.vmd", VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp"}, dir);
+        {"--time", kTime, "--save", "p.vmd", VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp"}, dir);
     ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
     answers = {Path("p.vmd")};
     ASSERT_TRUE(Choose(app, ID_FILE_OPEN));

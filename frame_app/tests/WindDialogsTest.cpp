@@ -35,6 +35,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DlgLibrary.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
@@ -373,7 +374,7 @@ protected:
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
         const auto batch =
-            test::RunBatch({"--save", "beam.vmd", VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp"}, m_dir);
+            test::RunBatch({"--save", "beam.vmd", VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp"}, m_dir);
         ASSERT_EQ(batch.exitCode, 0) << batch.out << batch.err;
         m_oldBoxes = SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
             texts.push_back(text);
@@ -382,7 +383,7 @@ protected:
         ASSERT_TRUE(app.InitInstance());
         app.GetDlgLibrary().Free();
         ASSERT_TRUE(app.GetDlgLibrary().Load(VEXA_FRAME_STUB_DLG_DIR));
-        m_stub = dlopen(VEXA_FRAME_STUB_DLG_DIR "/libIVexaDlg44.so", RTLD_NOW);
+        m_stub = dlopen((VEXA_FRAME_STUB_DLG_DIR + "/libIVexaDlg44.so").c_str(), RTLD_NOW);
         ASSERT_NE(m_stub, nullptr);
         m_lastListing = reinterpret_cast<LastListingFn>(dlsym(m_stub, "VexaTestLastListing"));
         ASSERT_NE(m_lastListing, nullptr);

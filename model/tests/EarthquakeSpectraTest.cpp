@@ -9,6 +9,7 @@
 
 #include "model/EarthquakeSpectra.h"
 #include "platform/MathConst.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "model/MemResBase.h"
 #include "model/ModeRes.h"
 #include "model/Node.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

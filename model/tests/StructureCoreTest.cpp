@@ -573,9 +573,17 @@ TEST(CId, ListingLines) {
     }
 }
 
-TEST_F(StructureTest, ChangeMarkingKeepsNoJournal) {
+TEST_F(StructureTest, ChangeMarkingKeepsTheRecord) {
+    s->EmptyChangesList();
     s->AddChange(2, std::make_unique<CId>(1, CID_NODE, BASE_WRITE));
-    EXPECT_TRUE(s->GetChangesList()->IsEmpty());
+    ASSERT_EQ(s->GetChangesList()->GetCount(), 1);
+    EXPECT_EQ(s->GetChangesList()->GetHead()->GetCode(), CID_NODE);
+    EXPECT_EQ(s->GetChangesList()->GetHead()->GetNo(2), 1.0);
+    // A record of all nodes makes the one of node 1 redundant: it takes its place.
+    s->AddChange(2, std::make_unique<CId>(0, CID_ALL_NODES, BASE_WRITE));
+    ASSERT_EQ(s->GetChangesList()->GetCount(), 1);
+    EXPECT_EQ(s->GetChangesList()->GetHead()->GetCode(), CID_ALL_NODES);
+    EXPECT_EQ(s->GetChangesList()->GetHead()->GetActiveApp(), s->ActiveApp());
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(s->GetFileAdminFlag(doc->GetPathName()), 2);
     int t[6];

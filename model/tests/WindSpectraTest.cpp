@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/WindSpectra.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+class CMemResBase;
+class CqStructure;
 class CStructure;
 class CVexaBase;
+struct NodeDisplaceStruct;
+struct SectForceStruct;
 
 namespace frame_base {
 
@@ -25,6 +29,20 @@ bool ExternalKeys(const CStructure& s, std::string& why);
 bool WriteExternal(CVexaBase& base, CStructure& s);
 bool ReadExternal(CVexaBase& base, CStructure& fresh);
 void AdoptExternal(CStructure& from, CStructure& to);
+
+// The external row without the parts a results pass took along (ResultBaseKinds.h).
+bool ReadExternalParts(CVexaBase& base, CStructure& fresh, bool displacements, bool forces);
+
+// One record of these rows, read by whoever scans its register (this row, or a results pass that
+// takes the commands' records along), checked and put into the fresh project's store as the row
+// puts it: false with the base's LastError set.
+bool IsExternalCode(int code);
+bool IsDesignForceCode(int code);
+bool TakeExternalDispl(CVexaBase& base, CqStructure& q, CMemResBase& store, int structNo,
+                       const NodeDisplaceStruct& rec);
+bool TakeCommandForce(CVexaBase& base, CqStructure& q, CMemResBase& store, int structNo, const SectForceStruct& rec);
+// After a scan of the kind's records: false, naming the kind, when the base's error word is set.
+bool ScanEnded(CVexaBase& base, const char* kind, int structNo);
 
 bool DesignForceKeys(const CStructure& s, std::string& why);
 bool WriteDesignForces(CVexaBase& base, CStructure& s);

@@ -409,6 +409,7 @@ int CVexaBase::RetrieveElementList(int openFlag, int structureNo, ObjList<CEleme
         Masked(1, mask);
         long code1 = kObjectClass, code2 = kObjectCode;
         ElementStruct rec{};
+        const later_base::ElementPartsHeld parts = later_base::HeldElementParts(*this, structureNo);
         q.qunerr();
         for (int op = Op::kFirst;; op = Op::kNext) {
             rec.structure = structureNo;
@@ -424,7 +425,7 @@ int CVexaBase::RetrieveElementList(int openFlag, int structureNo, ObjList<CEleme
             auto e = std::make_unique<CElement>();
             TakeElement(rec, ext, *e);
             if (!RetrieveDesignSectionList(0, structureNo, e->GetNo(), e.get()) ||
-                !later_base::ReadElementParts(*this, structureNo, *e))
+                !later_base::ReadElementParts(*this, structureNo, *e, parts))
                 return 0;
             elements->AddTail(std::move(e));
         }
@@ -866,23 +867,11 @@ bool ReadForces(CVexaBase& base, CStructure& fresh, std::initializer_list<int> c
     for (int op = Op::kFirst;; op = Op::kNext) {
         rec.structure = fresh.GetNo();
         if (!q->QuObjSectForce(op, mask, &code1, &code2, &rec)) break;
-        const ForceKey k{rec.key2, rec.key4, rec.key5, rec.key3};
         // Another row's: the other commands' codes, and the results row every code but theirs.
         if (std::find(codes.begin(), codes.end(), rec.key4) == codes.end()) continue;
-        if (!WholeRecord<SectForceStruct>(*q))
-            return Refuse(base, vx::Format("structure %d: ", fresh.GetNo()) + ForceName(k) +
-                                    ": its record does not have its length");
-        if (!SectionForcePlace(rec.key3))
-            return Refuse(base, vx::Format("structure %d: ", fresh.GetNo()) + ForceName(k) +
-                                    ": its x/L is not between 0 and 1");
-        int limit = Get<int32_t>(&rec, kSfLimit), longTerm = Get<int32_t>(&rec, kSfLongTerm);
-        double f[6];
-        for (int i = 0; i < 6; ++i) f[i] = Get<double>(&rec, kSfForces + 8 * i);
-        store->SectionForceInBase(1, BASE_WRITE, fresh.GetNo(), rec.key2, rec.key3, rec.key4, rec.key5, limit, longTerm,
-                                  f);
+        if (!frame_base::TakeCommandForce(base, *q, *store, fresh.GetNo(), rec)) return false;
     }
-    const std::string code = base.ErrorCodeText();
-    return code.empty() ? true : Refuse(base, vx::Format("the section forces of structure %d do not read", fresh.GetNo()) + code);
+    return frame_base::ScanEnded(base, "section forces", fresh.GetNo());
 }
 
 void AdoptForces(CStructure& from, CStructure& to, std::initializer_list<int> codes) {
@@ -1027,7 +1016,7 @@ bool WriteExternal(CVexaBase& base, CStructure& s) {
     return ok && WriteForces(base, s, {11, 12});
 }
 
-bool ReadExternal(CVexaBase& base, CStructure& fresh) {
+bool ReadExternalParts(CVexaBase& base, CStructure& fresh, bool displacements, bool forces) {
     CqStructure* q = base.GetQuaPtr();
     CMemResBase* store = fresh.GetMemResBasePtr();
     if (!q || !store) return Refuse(base, "the base is not open");
@@ -1036,23 +1025,54 @@ bool ReadExternal(CVexaBase& base, CStructure& fresh) {
     long code1 = CVexaBase::kObjectClass, code2 = CVexaBase::kObjectCode;
     NodeDisplaceStruct rec{};
     q->qunerr();
-    for (int op = Op::kFirst;; op = Op::kNext) {
-        rec.structure = fresh.GetNo();
-        if (!q->QuObjNodeDisplace(op, mask, &code1, &code2, &rec)) break;
-        // The results row reads the displacements of the other codes.
-        if (rec.key4 != kExternalCodes[0] && rec.key4 != kExternalCodes[1]) continue;
-        if (!WholeRecord<NodeDisplaceStruct>(*q))
-            return Refuse(base, vx::Format("structure %d: ", fresh.GetNo()) + DisplName({rec.key2, rec.key4, rec.key5}) +
-                                    ": its record does not have its length");
-        double v[6];
-        for (int i = 0; i < 6; ++i) v[i] = Get<double>(&rec, kResValues + 8 * i);
-        CDisplace d;
-        d.SetValues(rec.key2, rec.key4, rec.key5, v);
-        store->NodeDisplaceInBase(0, BASE_WRITE, fresh.GetNo(), rec.key2, rec.key4, rec.key5, &d);
+    if (displacements) {
+        for (int op = Op::kFirst;; op = Op::kNext) {
+            rec.structure = fresh.GetNo();
+            if (!q->QuObjNodeDisplace(op, mask, &code1, &code2, &rec)) break;
+            // The results row reads the displacements of the other codes.
+            if (!IsExternalCode(rec.key4)) continue;
+            if (!TakeExternalDispl(base, *q, *store, fresh.GetNo(), rec)) return false;
+        }
+        if (!ScanEnded(base, "displacements", fresh.GetNo())) return false;
     }
-    if (const std::string code = base.ErrorCodeText(); !code.empty())
-        return Refuse(base, vx::Format("the displacements of structure %d do not read", fresh.GetNo()) + code);
-    return ReadForces(base, fresh, {11, 12});
+    return !forces || ReadForces(base, fresh, {11, 12});
+}
+
+bool ReadExternal(CVexaBase& base, CStructure& fresh) { return ReadExternalParts(base, fresh, true, true); }
+
+bool IsExternalCode(int code) { return code == kExternalCodes[0] || code == kExternalCodes[1]; }
+bool IsDesignForceCode(int code) { return code == kDesignForceCode; }
+
+bool TakeExternalDispl(CVexaBase& base, CqStructure& q, CMemResBase& store, int structNo,
+                       const NodeDisplaceStruct& rec) {
+    if (!WholeRecord<NodeDisplaceStruct>(q))
+        return Refuse(base, vx::Format("structure %d: ", structNo) + DisplName({rec.key2, rec.key4, rec.key5}) +
+                                ": its record does not have its length");
+    double v[6];
+    for (int i = 0; i < 6; ++i) v[i] = Get<double>(&rec, kResValues + 8 * i);
+    CDisplace d;
+    d.SetValues(rec.key2, rec.key4, rec.key5, v);
+    store.NodeDisplaceInBase(0, BASE_WRITE, structNo, rec.key2, rec.key4, rec.key5, &d);
+    return true;
+}
+
+bool TakeCommandForce(CVexaBase& base, CqStructure& q, CMemResBase& store, int structNo, const SectForceStruct& rec) {
+    const ForceKey k{rec.key2, rec.key4, rec.key5, rec.key3};
+    if (!WholeRecord<SectForceStruct>(q))
+        return Refuse(base,
+                      vx::Format("structure %d: ", structNo) + ForceName(k) + ": its record does not have its length");
+    if (!SectionForcePlace(rec.key3))
+        return Refuse(base, vx::Format("structure %d: ", structNo) + ForceName(k) + ": its x/L is not between 0 and 1");
+    int limit = Get<int32_t>(&rec, kSfLimit), longTerm = Get<int32_t>(&rec, kSfLongTerm);
+    double f[6];
+    for (int i = 0; i < 6; ++i) f[i] = Get<double>(&rec, kSfForces + 8 * i);
+    store.SectionForceInBase(1, BASE_WRITE, structNo, rec.key2, rec.key3, rec.key4, rec.key5, limit, longTerm, f);
+    return true;
+}
+
+bool ScanEnded(CVexaBase& base, const char* kind, int structNo) {
+    const std::string code = base.ErrorCodeText();
+    return code.empty() ? true : Refuse(base, vx::Format("the %s of structure %d do not read", kind, structNo) + code);
 }
 
 void AdoptExternal(CStructure& from, CStructure& to) {

@@ -26,6 +26,13 @@ bool WriteLoadcaseParts(CVexaBase& base, int structureNo, CLoadcase& loadcase);
 bool WriteModelParts(CVexaBase& base, int structureNo, CModel& model);
 // The owned records of one owner read into it; false with the base's LastError naming the record.
 bool ReadElementParts(CVexaBase& base, int structureNo, CElement& element);
+// The kinds of element parts the structure holds any record of, asked once before its elements
+// are read: an element's parts of a kind the structure holds none of are not looked for.
+struct ElementPartsHeld {
+    bool masses = true, axials = true, windAreas = true;
+};
+ElementPartsHeld HeldElementParts(CVexaBase& base, int structureNo);
+bool ReadElementParts(CVexaBase& base, int structureNo, CElement& element, const ElementPartsHeld& held);
 bool ReadLoadcaseParts(CVexaBase& base, int structureNo, CLoadcase& loadcase);
 bool ReadModelParts(CVexaBase& base, int structureNo, CModel& model);
 

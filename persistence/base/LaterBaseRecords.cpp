@@ -46,6 +46,8 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <string>
+#include <type_traits>
 
 #include "database/StructureObjects.h"
 #include "design/Tendon.h"
@@ -132,9 +134,10 @@ template <class Rec, class Keys> void RemoveChildren(CqStructure& q, QuObj<Rec> 
 }
 
 // Steps every record whose first `fixed` keys are those `keys` sets; `take` checks and takes each
-// (false: refused, the failure set). 1, or 0 with LastError set.
-template <class Rec, class Keys, class Take>
-int Scan(CVexaBase& base, CqStructure& q, QuObj<Rec> run, int fixed, Keys keys, Take take, const std::string& what) {
+// (false: refused, the failure set). 1, or 0 with LastError set, the records named by `what()`
+// (made only then: an element's parts are scanned for every element).
+template <class Rec, class Keys, class Take, class What>
+int Scan(CVexaBase& base, CqStructure& q, QuObj<Rec> run, int fixed, Keys keys, Take take, What what) {
     int mask[10];
     Masked(fixed, mask);
     long code1 = CVexaBase::kObjectClass, code2 = CVexaBase::kObjectCode;
@@ -146,7 +149,11 @@ int Scan(CVexaBase& base, CqStructure& q, QuObj<Rec> run, int fixed, Keys keys, 
         if (!take(rec)) return 0;
     }
     const std::string code = base.ErrorCodeText();
-    return code.empty() ? 1 : base.Fail(base.GetBaseName() + ": " + what + " do not read" + code);
+    if (code.empty()) return 1;
+    if constexpr (std::is_invocable_v<What>)
+        return base.Fail(base.GetBaseName() + ": " + what() + " do not read" + code);
+    else
+        return base.Fail(base.GetBaseName() + ": " + std::string(what) + " do not read" + code);
 }
 
 // The refusal of one record: the base, the kind with its keys, the structure and the field.
@@ -841,7 +848,7 @@ int CVexaBase::RetrieveEigenModeList(int openFlag, int structureNo, int modelNo,
                 list->push_back(std::move(m));
                 return true;
             },
-            vx::Format("the eigenmodes of model %d of structure %d", modelNo, structureNo));
+            [&] { return vx::Format("the eigenmodes of model %d of structure %d", modelNo, structureNo); });
     });
 }
 
@@ -867,7 +874,7 @@ int CVexaBase::RetrieveBucklingModeList(int openFlag, int structureNo, int model
                 list->push_back(std::move(m));
                 return true;
             },
-            vx::Format("the buckling modes of model %d of structure %d", modelNo, structureNo));
+            [&] { return vx::Format("the buckling modes of model %d of structure %d", modelNo, structureNo); });
     });
 }
 
@@ -898,7 +905,7 @@ int ReadModeDispl(CVexaBase& base, CqStructure& q, QuObj<Rec> run, int structure
             list.push_back(std::move(d));
             return true;
         },
-        vx::Format("the %s displacements of model %d of structure %d", kind, modelNo, structureNo));
+        [&] { return vx::Format("the %s displacements of model %d of structure %d", kind, modelNo, structureNo); });
 }
 
 }  // namespace
@@ -940,7 +947,7 @@ int CVexaBase::RetrieveMassList(int openFlag, int structureNo, int elementNo,
                 list->push_back(std::move(m));
                 return true;
             },
-            vx::Format("the masses of element %d of structure %d", elementNo, structureNo));
+            [&] { return vx::Format("the masses of element %d of structure %d", elementNo, structureNo); });
     });
 }
 
@@ -966,7 +973,7 @@ int CVexaBase::RetrieveAxialList(int openFlag, int structureNo, int elementNo,
                 list->push_back(std::move(a));
                 return true;
             },
-            vx::Format("the axial forces of element %d of structure %d", elementNo, structureNo));
+            [&] { return vx::Format("the axial forces of element %d of structure %d", elementNo, structureNo); });
     });
 }
 
@@ -990,7 +997,7 @@ int CVexaBase::RetrieveWindAreaList(int openFlag, int structureNo, int elementNo
                 list->push_back(std::move(a));
                 return true;
             },
-            vx::Format("the wind areas of element %d of structure %d", elementNo, structureNo));
+            [&] { return vx::Format("the wind areas of element %d of structure %d", elementNo, structureNo); });
     });
 }
 
@@ -1016,7 +1023,7 @@ int CVexaBase::RetrieveDynLoadList(int openFlag, int structureNo, int loadcaseNo
                 list->push_back(std::move(d));
                 return true;
             },
-            vx::Format("the dynamic load of load case %d of structure %d", loadcaseNo, structureNo));
+            [&] { return vx::Format("the dynamic load of load case %d of structure %d", loadcaseNo, structureNo); });
     });
 }
 
@@ -1045,7 +1052,7 @@ int CVexaBase::RetrieveLoadcaseModeResList(int openFlag, int structureNo, int lo
                 if (modelNos) modelNos->push_back(r.key4);
                 return true;
             },
-            vx::Format("the modal results of load case %d of structure %d", loadcaseNo, structureNo));
+            [&] { return vx::Format("the modal results of load case %d of structure %d", loadcaseNo, structureNo); });
     });
 }
 
@@ -1070,7 +1077,7 @@ int CVexaBase::RetrieveModelElemResList(int openFlag, int structureNo, int model
                 list->push_back(std::move(m));
                 return true;
             },
-            vx::Format("the model-element results of model %d of structure %d", modelNo, structureNo));
+            [&] { return vx::Format("the model-element results of model %d of structure %d", modelNo, structureNo); });
     });
 }
 
@@ -1084,7 +1091,9 @@ int CVexaBase::RetrieveWindSpectraList(int openFlag, int structureNo, ObjList<CW
                 std::string name;
                 CheckRecord<WindSpectraStruct>(q, ok, nullptr);
                 ok.Text(&r, 12, kNameField, name, "name");
-                ok.Int(Get<int32_t>(&r, 8), 0, 4, "type");
+                ok.Int(Get<int32_t>(&r, 8), 0, 101, "type");
+                if (ok.Ok() && !CWindSpectra::IsKnownType(Get<int32_t>(&r, 8)))
+                    ok.why = vx::Format("its type %d is no wind spectrum type", Get<int32_t>(&r, 8));
                 Reals(ok, &r, 80, 9, "value");
                 if (!ok.Ok()) return Refuse(*this, vx::Format("wind spectrum %d", r.key2), structureNo, ok.why), false;
                 auto w = std::make_unique<CWindSpectra>();
@@ -1101,7 +1110,7 @@ int CVexaBase::RetrieveWindSpectraList(int openFlag, int structureNo, ObjList<CW
                 list->AddTail(std::move(w));
                 return true;
             },
-            vx::Format("the wind spectra of structure %d", structureNo));
+            [&] { return vx::Format("the wind spectra of structure %d", structureNo); });
     });
 }
 
@@ -1116,6 +1125,8 @@ int CVexaBase::RetrieveEarthquakeSpectraList(int openFlag, int structureNo, ObjL
                 CheckRecord<EarthquakeSpectraStruct>(q, ok, nullptr);
                 ok.Text(&r, 12, kNameField, name, "name");
                 ok.Int(Get<int32_t>(&r, 8), 0, 3, "type");
+                if (ok.Ok() && !CEarthquakeSpectra::IsKnownType(Get<int32_t>(&r, 8)))
+                    ok.why = vx::Format("its type %d is no earthquake spectrum type", Get<int32_t>(&r, 8));
                 Reals(ok, &r, 80, 7, "value");
                 ok.Real(Get<double>(&r, 96), "damping-correction method", INT_MAX);
                 Reals(ok, &r, 160, 3 * 2 * CEarthquakeSpectra::kPointCount, "point value");
@@ -1160,7 +1171,9 @@ int CVexaBase::RetrieveCreepLoadFactList(int openFlag, int structureNo, int cree
                     std::make_unique<CLoadfact>(Get<int32_t>(&r, 16), Get<int32_t>(&r, 12), Get<double>(&r, 24)));
                 return true;
             },
-            vx::Format("the factors of creep combination %d of structure %d", creepCombNo, structureNo));
+            [&] {
+                return vx::Format("the factors of creep combination %d of structure %d", creepCombNo, structureNo);
+            });
     });
 }
 
@@ -1181,7 +1194,7 @@ int CVexaBase::RetrieveCreepCombList(int openFlag, int structureNo, ObjList<CCre
                 list->AddTail(std::move(c));
                 return true;
             },
-            vx::Format("the creep combinations of structure %d", structureNo));
+            [&] { return vx::Format("the creep combinations of structure %d", structureNo); });
     });
 }
 
@@ -1212,7 +1225,7 @@ int CVexaBase::RetrieveTendonGeomList(int openFlag, int structureNo, int tendonN
                     tendon->AddTendonGeomN(std::move(g));
                 return true;
             },
-            vx::Format("the geometry rows of tendon %d of structure %d", tendonNo, structureNo));
+            [&] { return vx::Format("the geometry rows of tendon %d of structure %d", tendonNo, structureNo); });
     });
 }
 
@@ -1398,10 +1411,37 @@ bool WriteElementParts(CVexaBase& base, int structureNo, CElement& e) {
 }
 
 bool ReadElementParts(CVexaBase& base, int structureNo, CElement& e) {
+    return ReadElementParts(base, structureNo, e, ElementPartsHeld{});
+}
+
+ElementPartsHeld HeldElementParts(CVexaBase& base, int structureNo) {
+    ElementPartsHeld held;
+    CqStructure* q = base.GetQuaPtr();
+    if (!q) return held;
+    // The first record of the structure (all 32 bits of its number held) of each kind.
+    int mask[10];
+    Masked(1, mask);
+    long code1 = CVexaBase::kObjectClass, code2 = CVexaBase::kObjectCode;
+    MassStruct mass{};
+    mass.structure = structureNo;
+    AxialStruct axial{};
+    axial.structure = structureNo;
+    WindAreaStruct wind{};
+    wind.structure = structureNo;
+    held.masses = q->QuObjMass(Op::kFirst, mask, &code1, &code2, &mass) != 0;
+    held.axials = q->QuObjAxial(Op::kFirst, mask, &code1, &code2, &axial) != 0;
+    held.windAreas = q->QuObjWindArea(Op::kFirst, mask, &code1, &code2, &wind) != 0;
+    // A base that failed while asked is asked again per element, which says so.
+    if (q->GetErrorWord() != 0) held = ElementPartsHeld{};
+    q->qunerr();
+    return held;
+}
+
+bool ReadElementParts(CVexaBase& base, int structureNo, CElement& e, const ElementPartsHeld& held) {
     std::vector<std::unique_ptr<CMass>> masses;
-    if (!base.RetrieveMassList(0, structureNo, e.GetNo(), &masses) ||
-        !base.RetrieveAxialList(0, structureNo, e.GetNo(), e.GetAxialList()) ||
-        !base.RetrieveWindAreaList(0, structureNo, e.GetNo(), e.GetWindAreaList()))
+    if ((held.masses && !base.RetrieveMassList(0, structureNo, e.GetNo(), &masses)) ||
+        (held.axials && !base.RetrieveAxialList(0, structureNo, e.GetNo(), e.GetAxialList())) ||
+        (held.windAreas && !base.RetrieveWindAreaList(0, structureNo, e.GetNo(), e.GetWindAreaList())))
         return false;
     for (auto& m : masses) e.AddMass(std::move(m));
     return true;

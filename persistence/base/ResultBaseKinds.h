@@ -41,6 +41,15 @@ bool ReadResults(CVexaBase& base, CStructure& fresh);
 // stored: false with the base's LastError naming kind, keys and fault at the first that is not
 // sound (the store then half filled: the caller drops it).
 bool ReadResultKinds(CVexaBase& base, CMemResBase& store, int structNo, unsigned kinds);
+// The records of the commands' rows (persistence/base/FrameBaseKinds.h) that a results pass takes
+// along from the registers it scans, so that each register is scanned once: the rows then leave
+// them out. Each is checked and stored as its own row does it.
+struct CommandRecords {
+    bool externalDispl = false;   // displacements of codes 11 and 12
+    bool externalForces = false;  // section forces of codes 11 and 12
+    bool designForces = false;    // section forces of code 16
+};
+bool ReadResultKinds(CVexaBase& base, CMemResBase& store, int structNo, unsigned kinds, const CommandRecords& along);
 // The fresh project's store handed over whole (the commands' rows have read into it too).
 void AdoptResults(CStructure& from, CStructure& to);
 bool ResultKeys(const CStructure& s, std::string& why);

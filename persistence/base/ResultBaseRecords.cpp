@@ -17,6 +17,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "database/StructureObjects.h"
@@ -29,6 +30,7 @@
 #include "model/ModeRes.h"
 #include "model/Node.h"
 #include "model/Structure.h"
+#include "persistence/base/FrameBaseKinds.h"
 #include "persistence/base/RecordFields.h"
 #include "persistence/base/ResultBaseKinds.h"
 #include "persistence/base/ResultScan.h"
@@ -148,17 +150,31 @@ struct ReadLog {
     }
 };
 
+// A scan the base's error word ended, said as the commands' rows say it.
+bool ScanFailed(CVexaBase& base, const char* kind, int structNo, long code) {
+    base.Fail(vx::Format("%s: the %s of structure %d do not read (the database's error code %ld)",
+                         base.GetBaseName().c_str(), kind, structNo, code));
+    return false;
+}
+
 // ---- reading each kind into the store
 
-bool ReadDispl(CVexaBase& base, CqStructure& q, CStoreReceiver& to, int structNo, bool reactions) {
+// Each record's name is made only when it is refused.
+bool ReadDispl(CVexaBase& base, CqStructure& q, CStoreReceiver& to, CMemResBase& store, int structNo, bool reactions,
+               bool along) {
     ReadLog log{base, structNo};
     const int m[10] = {1};
     const auto take = [&](auto& r) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(r)>, NodeDisplaceStruct>) {
+            if (CommandDisplCode(r.key4)) {
+                if (!along || !frame_base::IsExternalCode(r.key4)) return true;
+                return frame_base::TakeExternalDispl(base, q, store, structNo, r) ? true : (log.ok = false);
+            }
+        }
         double v[6];
         ReadSix(&r, kNodeValues, v);
-        if (!reactions && CommandDisplCode(r.key4)) return true;
-        const std::string name = NodeName(reactions ? "reaction" : "displacement", r.key2, r.key4, r.key5);
-        if (const std::string why = Fault(r.key4, r.key5, false, 0.0, v, 6); !why.empty()) return log.Bad(name, why);
+        const auto name = [&] { return NodeName(reactions ? "reaction" : "displacement", r.key2, r.key4, r.key5); };
+        if (const std::string why = Fault(r.key4, r.key5, false, 0.0, v, 6); !why.empty()) return log.Bad(name(), why);
         int put;
         if (reactions) {
             put = to.PutReaction(structNo, r.key2, r.key4, r.key5, v);
@@ -167,36 +183,54 @@ bool ReadDispl(CVexaBase& base, CqStructure& q, CStoreReceiver& to, int structNo
             d.SetValues(r.key2, r.key4, r.key5, v);
             put = to.PutDisplace(structNo, r.key2, r.key4, r.key5, &d);
         }
-        return put ? true : log.Bad(name, "the result store did not take it");
+        return put ? true : log.Bad(name(), "the result store did not take it");
     };
+    long left = 0;
     if (reactions) {
         NodeReactionStruct p{};
         p.structure = structNo;
-        result_scan::Scan(q, &CqStructure::QuObjNodeReaction, m, p, take);
+        result_scan::Scan(q, &CqStructure::QuObjNodeReaction, m, p, take, &left);
     } else {
         NodeDisplaceStruct p{};
         p.structure = structNo;
-        result_scan::Scan(q, &CqStructure::QuObjNodeDisplace, m, p, take);
+        result_scan::Scan(q, &CqStructure::QuObjNodeDisplace, m, p, take, &left);
     }
+    // The external row checked its scan for a failure of the base: so does the pass that took its
+    // records along.
+    if (log.ok && along && left != 0) return ScanFailed(base, "displacements", structNo, left);
     return log.ok;
 }
 
-bool ReadForces(CVexaBase& base, CqStructure& q, CStoreReceiver& to, int structNo) {
+bool ReadForces(CVexaBase& base, CqStructure& q, CStoreReceiver& to, CMemResBase& store, int structNo,
+                const result_base::CommandRecords& along) {
     ReadLog log{base, structNo};
     const int m[10] = {1};
     SectForceStruct p{};
     p.structure = structNo;
-    result_scan::Scan(q, &CqStructure::QuObjSectForce, m, p, [&](SectForceStruct& r) {
-        if (CommandForceCode(r.key4)) return true;
-        double f[6];
-        ReadSix(&r, kSfForces, f);
-        const std::string name = SectionName("section force", r.key2, r.key3, r.key4, r.key5);
-        if (const std::string why = Fault(r.key4, r.key5, true, r.key3, f, 6); !why.empty()) return log.Bad(name, why);
-        return to.PutSectForce(structNo, r.key2, r.key3, r.key4, r.key5, Get<int32_t>(&r, kSfLimit),
-                               Get<int32_t>(&r, kSfLongTerm), f)
-                   ? true
-                   : log.Bad(name, "the result store did not take it");
-    });
+    long left = 0;
+    result_scan::Scan(
+        q, &CqStructure::QuObjSectForce, m, p,
+        [&](SectForceStruct& r) {
+            if (CommandForceCode(r.key4)) {
+                const bool taken = frame_base::IsExternalCode(r.key4)      ? along.externalForces
+                                   : frame_base::IsDesignForceCode(r.key4) ? along.designForces
+                                                                           : false;
+                if (!taken) return true;
+                return frame_base::TakeCommandForce(base, q, store, structNo, r) ? true : (log.ok = false);
+            }
+            double f[6];
+            ReadSix(&r, kSfForces, f);
+            const auto name = [&] { return SectionName("section force", r.key2, r.key3, r.key4, r.key5); };
+            if (const std::string why = Fault(r.key4, r.key5, true, r.key3, f, 6); !why.empty())
+                return log.Bad(name(), why);
+            return to.PutSectForce(structNo, r.key2, r.key3, r.key4, r.key5, Get<int32_t>(&r, kSfLimit),
+                                   Get<int32_t>(&r, kSfLongTerm), f)
+                       ? true
+                       : log.Bad(name(), "the result store did not take it");
+        },
+        &left);
+    if (log.ok && (along.externalForces || along.designForces) && left != 0)
+        return ScanFailed(base, "section forces", structNo, left);
     return log.ok;
 }
 
@@ -353,13 +387,17 @@ bool ReadModelElemResults(CVexaBase& base, CqStructure& q, CStoreReceiver& to, i
 namespace result_base {
 
 bool ReadResultKinds(CVexaBase& base, CMemResBase& store, int structNo, unsigned kinds) {
+    return ReadResultKinds(base, store, structNo, kinds, CommandRecords{});
+}
+
+bool ReadResultKinds(CVexaBase& base, CMemResBase& store, int structNo, unsigned kinds, const CommandRecords& along) {
     CqStructure* q = base.GetQuaPtr();
     if (!q) return base.Fail(base.GetBaseName() + ": the base is not open"), false;
     CStoreReceiver to(store);
     if ((kinds & kSectionResults) && !ReadSectionResults(base, *q, to, structNo)) return false;
-    if ((kinds & kDisplacements) && !ReadDispl(base, *q, to, structNo, false)) return false;
-    if ((kinds & kReactions) && !ReadDispl(base, *q, to, structNo, true)) return false;
-    if ((kinds & kSectionForces) && !ReadForces(base, *q, to, structNo)) return false;
+    if ((kinds & kDisplacements) && !ReadDispl(base, *q, to, store, structNo, false, along.externalDispl)) return false;
+    if ((kinds & kReactions) && !ReadDispl(base, *q, to, store, structNo, true, false)) return false;
+    if ((kinds & kSectionForces) && !ReadForces(base, *q, to, store, structNo, along)) return false;
     if ((kinds & kTrafTrackPos) && !ReadTrafTrackPos(base, *q, to, structNo)) return false;
     if ((kinds & kModeResults) && !ReadModeResults(base, *q, to, structNo)) return false;
     if ((kinds & kEigenModeDispl) && !ReadModeDispl<EigenModeDisplStruct>(base, *q, to, structNo, true)) return false;
@@ -421,47 +459,32 @@ struct ResultWriter {
     }
 };
 
-// Displacements, one load case at a time.
+// Displacements, one load case at a time, each written as the store's walk reaches it; the first
+// the base refuses ends the kind, named.
 void WriteDisplacements(ResultWriter& w) {
-    Batch<CDisplace> batch;
-    auto flush = [&](std::vector<std::unique_ptr<CDisplace>>& l) {
-        if (w.ok) w.Bulk(w.base.WriteAllNodeDisplaceObjects(0, w.no, &l));
-    };
     WalkKind(w.store, RES_ITEM_DISPLACEMENTS, 3, [&](const Leaf& l) {
-        if (CommandDisplCode(l.keys[0])) return;
-        auto d = std::make_unique<CDisplace>();
-        if (!l.parent->ReadLeaf(l.slot, d.get())) return;
-        batch.Next(l.keys[0], l.keys[1], flush);
-        d->SetNodeNo(l.keys[2]);
-        d->SetCode(l.keys[0]);
-        d->SetLoadComb(l.keys[1]);
-        batch.list.push_back(std::move(d));
+        if (!w.ok || CommandDisplCode(l.keys[0])) return;
+        CDisplace d;
+        if (!l.parent->ReadLeaf(l.slot, &d)) return;
+        d.SetNodeNo(l.keys[2]);
+        d.SetCode(l.keys[0]);
+        d.SetLoadComb(l.keys[1]);
+        if (!w.base.NodeDisplaceInBase(0, CVexaBase::kWrite, w.no, l.keys[2], l.keys[0], l.keys[1], &d))
+            w.Refused(NodeName("displacement", l.keys[2], l.keys[0], l.keys[1]));
     });
-    if (!batch.list.empty()) flush(batch.list);
 }
 
-// Section forces, one load case at a time.
+// Section forces, one load case at a time, as the displacements.
 void WriteSectionForces(ResultWriter& w) {
-    Batch<CForce> batch;
-    auto flush = [&](std::vector<std::unique_ptr<CForce>>& l) {
-        if (w.ok) w.Bulk(w.base.WriteAllForceObjects(0, w.no, &l));
-    };
     WalkKind(w.store, RES_ITEM_SECT_FORCE, 4, [&](const Leaf& l) {
-        if (CommandForceCode(l.keys[0])) return;
+        if (!w.ok || CommandForceCode(l.keys[0])) return;
         CMemResForce v{};
         if (!l.parent->ReadLeaf(l.slot, &v)) return;
-        batch.Next(l.keys[0], l.keys[1], flush);
-        auto f = std::make_unique<CForce>();
-        f->SetCode(l.keys[0]);
-        f->SetLoadCombNo(l.keys[1]);
-        f->SetElementNo(l.keys[2]);
-        f->SetXoverL(l.data[3]);
-        f->SetForces(v.data());
-        f->SetLimitState(static_cast<int>(v[6]));
-        f->SetLongTermCombNo(static_cast<int>(v[7]));
-        batch.list.push_back(std::move(f));
+        int limit = static_cast<int>(v[6]), longTerm = static_cast<int>(v[7]);
+        if (!w.base.SectionForceInBase(0, CVexaBase::kWrite, w.no, l.keys[2], l.data[3], l.keys[0], l.keys[1], limit,
+                                       longTerm, v.data()))
+            w.Refused(SectionName("section force", l.keys[2], l.data[3], l.keys[0], l.keys[1]));
     });
-    if (!batch.list.empty()) flush(batch.list);
 }
 
 // Reactions, the node held as the force's element.

@@ -17,9 +17,10 @@ template <class Rec> using QuObjFn = int (CqStructure::*)(int, int*, long*, long
 
 // Calls visit(rec) for every record whose keys marked 1 in `fixed` equal `preset`'s; visit
 // answers false to stop. It may delete the record it is given: the base goes on after it.
-// Answers the count of records visited.
+// Answers the count of records visited; *left (when given) gets the error word the scan left.
 template <class Rec, class Visit>
-int Scan(CqStructure& q, QuObjFn<Rec> fn, const int (&fixed)[10], const Rec& preset, Visit visit) {
+int Scan(CqStructure& q, QuObjFn<Rec> fn, const int (&fixed)[10], const Rec& preset, Visit visit,
+         long* left = nullptr) {
     int mask[10];
     std::copy(std::begin(fixed), std::end(fixed), mask);
     long code1 = CVexaBase::kObjectClass, code2 = CVexaBase::kObjectCode;
@@ -30,6 +31,7 @@ int Scan(CqStructure& q, QuObjFn<Rec> fn, const int (&fixed)[10], const Rec& pre
         ++visited;
         if (!visit(rec)) break;
     }
+    if (left) *left = q.GetErrorWord();
     q.qunerr();  // the end of a scan is no failure
     return visited;
 }

@@ -20,6 +20,7 @@
 #include "model/MemResBase.h"
 #include "model/Structure.h"
 #include "persistence/base/BaseKinds.h"
+#include "persistence/base/FrameBaseKinds.h"
 #include "persistence/base/ResultBaseKinds.h"
 #include "persistence/base/VexaBase.h"
 #include "platform/MessageBox.h"
@@ -28,6 +29,10 @@ namespace {
 
 // The whole model, every kind the base holds.
 constexpr int kFullModelLevel = 20;
+// The rows a retrieval reads in its own way (persistence/base/BaseKinds.cpp names them).
+constexpr const char* kResultsRow = "results";
+constexpr const char* kExternalRow = "external displacements and section forces";
+constexpr const char* kDesignForcesRow = "design forces";
 
 // The deleter of a binding a model made: an open base is closed first, which commits what was
 // written into it; a close that fails says why (the old files stay, as CloseBase keeps them).
@@ -273,13 +278,31 @@ int CStructure::RetrieveFromDbb(int open, int level) {
         const unsigned group = GroupOf(kind.name);
         return group ? (what.groups & group) != 0 : what.level == kFullModelLevel;
     };
+    const auto readsRow = [&](const char* name) {
+        for (const BaseKind& kind : BaseKinds())
+            if (std::strcmp(kind.name, name) == 0) return reads(kind);
+        return false;
+    };
+    // The results row scans the displacements and section forces once for itself and for the rows
+    // of the commands' codes, which come after it; those rows then leave them out.
+    result_base::CommandRecords along;
+    if (readsRow(kResultsRow)) {
+        along.externalDispl = readsRow(kExternalRow) && (what.results & result_base::kDisplacements) != 0;
+        along.externalForces = readsRow(kExternalRow) && (what.results & result_base::kSectionForces) != 0;
+        along.designForces = readsRow(kDesignForcesRow) && (what.results & result_base::kSectionForces) != 0;
+    }
     for (const BaseKind& kind : BaseKinds()) {
         if (!reads(kind)) continue;
-        // The results row reads the kinds of the level's result block.
-        const bool read = std::strcmp(kind.name, "results") == 0
-                              ? result_base::ReadResultKinds(*base, *fresh.GetMemResBasePtr(), fresh.GetNo(),
-                                                             what.results)
-                              : kind.read(*base, fresh);
+        bool read;
+        if (std::strcmp(kind.name, kResultsRow) == 0)
+            // The results row reads the kinds of the level's result block.
+            read = result_base::ReadResultKinds(*base, *fresh.GetMemResBasePtr(), fresh.GetNo(), what.results, along);
+        else if (std::strcmp(kind.name, kExternalRow) == 0)
+            read = frame_base::ReadExternalParts(*base, fresh, !along.externalDispl, !along.externalForces);
+        else if (std::strcmp(kind.name, kDesignForcesRow) == 0 && along.designForces)
+            read = true;
+        else
+            read = kind.read(*base, fresh);
         if (read) continue;
         if (base->LastError().empty()) base->Fail(std::string(kind.name) + " does not read");
         vx::MessageBox(base->LastError(), "", vx::MB_OK | vx::MB_ICONERROR);

@@ -15,7 +15,7 @@
 //    that order. The model file's rename is the commit point: until it is done the document is the
 //    old one, and a backup or result file renamed before a failure carries the new stamp, which
 //    the next open finds differing from the model file's.
-// 4. The owner flag gets 0: no program holds unsaved changes.
+// 4. The owner flag gets 0 and the change list is emptied: no program holds unsaved changes.
 //
 // Open, in order (CStructure::ReadFromFile):
 // 0. Temporary files of an unfinished save beside the document are removed, each named in the
@@ -28,7 +28,8 @@
 //    store from them, and run the steps that follow reading. A refused line leaves the project
 //    as it was and says which file, line and field. A result file whose stamp is not the model
 //    file's is of another save: its store is not taken (the project opens without results) and
-//    the message says so; a backup of another save is named the same way.
+//    the message says so; a backup of another save is named the same way. The change list is
+//    emptied: the project holds what the document holds.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -398,6 +399,7 @@ int CStructure::SaveToFile(std::string docPath, std::string* message, vx::CFileL
     }
     layer.SyncFolder(fs::path(docPath).parent_path().string());
     SetFileAdminFlag(docPath, 0);
+    EmptyChangesList();  // every change is in the files now
 
     if (message) *message = SaveNotes(notes, writerLeftOut, DocumentLeftOut(), targets[0].path);
     return 1;
@@ -478,6 +480,7 @@ int CStructure::ReadFromFile(std::string docPath, std::string* message) {
     PlaceNodesOnRefLines(*this, -1, UnplacedNodes::Keep);
     ReCalcAllModelDependencies();
     UpdatePointers();
+    EmptyChangesList();  // the project is the document again
     if (message) *message = notes;
     return 1;
 }

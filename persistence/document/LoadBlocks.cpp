@@ -369,6 +369,8 @@ bool ReadWindSpectrum(CStructure& s, Fields& f, ReadState&, std::string&) {
     f.Real(ver, "vertical coherence");
     f.Real(height, "reference height");
     for (double& x : v) f.Real(x, "turbulence value");
+    if (f.Ok() && !CWindSpectra::IsKnownType(type))
+        return f.Reject("spectrum type", vx::Format("%d is no wind spectrum type", type));
     if (!f.Ok()) return false;
     auto sp = std::make_unique<CWindSpectra>(no, type, f.Name(kNameChars));
     sp->SetAeroInclude(aero);
@@ -412,6 +414,8 @@ bool ReadQuakeSpectrum(CStructure& s, Fields& f, ReadState& r, std::string&) {
     f.Real(damping, "damping");
     f.Int(corr, "damping correction");
     for (double& x : code) f.Real(x, "code parameter");
+    if (f.Ok() && !CEarthquakeSpectra::IsKnownType(type))
+        return f.Reject("spectrum type", vx::Format("%d is no earthquake spectrum type", type));
     if (!f.Ok()) return false;
     auto sp = std::make_unique<CEarthquakeSpectra>(no, type, f.Name(kNameChars));
     sp->SetNormalization(norm);

@@ -111,6 +111,7 @@ bool ReadModelElement(CStructure& s, Fields& f, ReadState& r, std::string& probl
 bool ReadModelModify(CStructure& s, Fields& f, ReadState& r, std::string& problem);
 bool ReadEigenMode(CStructure& s, Fields& f, ReadState& r, std::string& problem);
 bool ReadBucklingMode(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadModalMasses(CStructure& s, Fields& f, ReadState& r, std::string& problem);
 bool ReadCalcGroup(CStructure& s, Fields& f, ReadState& r, std::string& problem);
 bool ReadCalcGroupLoad(CStructure& s, Fields& f, ReadState& r, std::string& problem);
 bool ReadAnalysis(CStructure& s, Fields& f, ReadState& r, std::string& problem);

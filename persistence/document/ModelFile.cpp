@@ -743,6 +743,7 @@ const BlockRow kBlocks[] = {
     {2522, nullptr, ReadMass, true},
     {2523, nullptr, ReadAxial, true},
     {2524, nullptr, ReadWindArea, true},
+    {2525, nullptr, ReadModalMasses, true},
     {2531, WriteMembers, ReadMember, true},
     {2532, nullptr, ReadMemberElement, true},
     // What the loading blocks leave out: load inputs and dynamic loads of load cases, print

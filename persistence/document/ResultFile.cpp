@@ -5,13 +5,16 @@
 // 1. Each block's tag line stands even when its kind holds nothing; its lines follow the store's
 //    own order (ascending keys, sections in the order they were made), so reading the file back
 //    builds the same tree.
-// 2. A line carries the keys under which its record is stored, then the record's values in the
-//    block's fixed format (displacements to 1e-12 m, forces to 1e-6 kN). Blocks from 8031 up, which
-//    older readers skip, write their reals so that they read back to the same double.
+// 2. A line carries the keys under which its record is stored, then the record's values. Every
+//    real, a key's x/L among them, is written in the block's fixed format (displacements "%.12lf" m,
+//    forces "%.6lf" kN) where that reads back to the same double, else as the shortest text that
+//    does (vx::doc::AppendReal), so that a save and an open change no listed digit.
 // 3. The reader fills a store it is given (CStructure::ReadFromFile hands it a new one and keeps it
 //    only when both files were read whole); every key and value is bounded before it is stored.
 // 4. Section design results are written per result: "#8010" and the result's line, then the tags
 //    #8011 to #8016, each followed by one line per record of one of its six lists (possibly none).
+//    A shear-area and a torsion-area line end with the applied force and moment, which a line of
+//    an older file leaves out.
 //    Their reals read back to the same double. A record line belongs to the last result read; one
 //    that stands before any "#8010" line refuses the file.
 // 5. The lines of a block of records are stored in key order (StoreHeld): a file written in another
@@ -95,9 +98,9 @@ void WalkKind(const CMemResBase& store, int kindNode, int depth, Visit visit) {
     Walk(kind, depth, path, visit);
 }
 
-// The fields are appended to one line buffer field by field (vx::AppendInt, vx::AppendFixed): the
-// bytes of the formats "%2i", " %6i" and " %<width>.<precision>lf" without printf, the locale
-// switch or the reading of a format, which cost most of a large save's time.
+// The fields are appended to one line buffer field by field (vx::AppendInt, vx::doc::AppendReal):
+// the keys' "%2i" and " %6i" without printf, the locale switch or the reading of a format, which
+// cost most of a large save's time.
 void AppendKeys(std::string& line, const Path& p, int count) {
     vx::AppendInt(line, p[0]->GetID(), 2);
     for (int i = 1; i < count; ++i) {
@@ -112,11 +115,11 @@ std::string Keys(const Path& p, int count) {
     return text;
 }
 
-// Six fields " %<width>.<precision>lf".
-void AppendSix(std::string& line, int width, int precision, const double* v) {
+// Six fields of the block's format `fmt`, each as vx::doc::AppendReal gives it.
+void AppendSix(std::string& line, const char* fmt, const double* v) {
     for (int i = 0; i < 6; ++i) {
         line += ' ';
-        vx::AppendFixed(line, v[i], width, precision);
+        vx::doc::AppendReal(line, fmt, v[i]);
     }
 }
 
@@ -131,7 +134,7 @@ void WriteDisplacements(const CMemResBase& store, int kindNode, int keys, CDocTe
         const double v[6] = {d.GetUx(), d.GetUy(), d.GetUz(), d.GetRotx(), d.GetRoty(), d.GetRotz()};
         line.clear();
         AppendKeys(line, p, keys);
-        AppendSix(line, 15, 12, v);
+        AppendSix(line, "%15.12lf", v);
         w.Line(line);
     });
 }
@@ -145,12 +148,12 @@ void WriteForces(const CMemResBase& store, CDocTextWriter& w) {
         line.clear();
         AppendKeys(line, p, 3);  // "%2i %6i %6i"
         line += ' ';
-        vx::AppendFixed(line, p[3]->GetData(), 6, 5);
+        vx::doc::AppendReal(line, "%6.5lf", p[3]->GetData());
         line += ' ';
         vx::AppendInt(line, static_cast<int>(v[6]), 6);
         line += ' ';
         vx::AppendInt(line, static_cast<int>(v[7]), 6);
-        AppendSix(line, 18, 6, v.data());
+        AppendSix(line, "%18.6lf", v.data());
         w.Line(line);
     });
 }
@@ -163,7 +166,7 @@ void WriteReactions(const CMemResBase& store, CDocTextWriter& w) {
         if (w.Counting()) return w.Line(line);
         line.clear();
         AppendKeys(line, p, 3);
-        AppendSix(line, 18, 6, r.data());
+        AppendSix(line, "%18.6lf", r.data());
         w.Line(line);
     });
 }
@@ -177,7 +180,7 @@ void WriteAccelerations(const CMemResBase& store, CDocTextWriter& w) {
         const double v[6] = {a.GetAccUx(), a.GetAccUy(), a.GetAccUz(), a.GetAccRotx(), a.GetAccRoty(), a.GetAccRotz()};
         line.clear();
         AppendKeys(line, p, 3);
-        AppendSix(line, 15, 12, v);
+        AppendSix(line, "%15.12lf", v);
         w.Line(line);
     });
 }
@@ -186,7 +189,8 @@ void WriteTrafTrackPos(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, 11, 6, [&](const Path& p) {
         const std::string* text = p.Payload<std::string>();
         if (!text) return;
-        w.Line(Keys(p, 3) + vx::Format(" %6.5lf %6i %6i ", p[3]->GetData(), p[4]->GetID(), p[5]->GetID()) + *text);
+        w.Line(Keys(p, 3) + " " + vx::doc::Real("%6.5lf", p[3]->GetData()) +
+               vx::Format(" %6i %6i ", p[4]->GetID(), p[5]->GetID()) + *text);
     });
 }
 
@@ -194,7 +198,7 @@ void WriteGovSortComb(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, 12, 4, [&](const Path& p) {
         const CMemResGovSortComb* g = p.Payload<CMemResGovSortComb>();
         if (!g) return;
-        std::string line = Keys(p, 3) + vx::Format(" %6.5lf", p[3]->GetData());
+        std::string line = Keys(p, 3) + " " + vx::doc::Real("%6.5lf", p[3]->GetData());
         for (int i = 0; i < 12; ++i) line += vx::Format(" %8i", (*g)[i]);
         w.Line(line);
     });
@@ -212,6 +216,25 @@ void WriteModeResults(const CMemResBase& store, CDocTextWriter& w) {
         for (double x : v) line += " " + vx::doc::Real("%lf", x);
         w.Line(line);
     });
+}
+
+// The section properties, axial force and buckling lengths an analysis of each model used, per
+// model and element: "<model> <element>" and ten reals that read back to the same double.
+void WriteModelElemResults(const CMemResBase& store, CDocTextWriter& w) {
+    std::string line;
+    for (const auto& [key, r] : store.GetModelElemResMap()) {
+        if (!r) continue;
+        double a = 0, il = 0, im = 0, in = 0, bl = 0, bn = 0, ll = 0, ln = 0;
+        r->GetElementProperties(&a, &il, &im, &in);
+        r->GetBucklingLengths(&bl, &bn);
+        r->GetLateralBucklingLengths(&ll, &ln);
+        line = vx::Format("%i %i", key.first, key.second);
+        for (double v : {r->GetAxialForce(), a, il, im, in, r->GetYoungsModulus(), bl, bn, ll, ln}) {
+            line += ' ';
+            vx::doc::AppendReal(line, "%.6lf", v);
+        }
+        w.Line(line);
+    }
 }
 
 // ---- section design results ------------------------------------------------------------------------
@@ -255,14 +278,14 @@ std::string Line8014(const CSubAreaRes& r) {
 std::string Line8015(const CShearAreaRes& r) {
     return PartKeys(r) + I(r.GetShearAreaNo()) + I(r.GetShearDir()) + R(r.GetAs()) + R(r.GetD()) + R(r.GetNf()) +
            R(r.GetMf()) + R(r.GetVcd()) + R(r.GetVco()) + R(r.GetVccd()) + R(r.GetVrdcc()) + R(r.GetAsv()) +
-           R(r.GetFsv()) + R(r.GetCCmax()) + I(r.GetURvcd()) + I(r.GetURvccd()) + I(r.GetURasv()) +
-           I(r.GetURvrdcc());
+           R(r.GetFsv()) + R(r.GetCCmax()) + I(r.GetURvcd()) + I(r.GetURvccd()) + I(r.GetURasv()) + I(r.GetURvrdcc()) +
+           R(r.GetVf());
 }
 
 std::string Line8016(const CTorsionAreaRes& r) {
     return PartKeys(r) + I(r.GetTorsionAreaNo()) + R(r.GetTc()) + R(r.GetTcr()) + R(r.GetTccd()) + R(r.GetFccd()) +
            R(r.GetCCmax()) + R(r.GetAst()) + R(r.GetAsl()) + R(r.GetAstmin()) + R(r.GetTheta()) + I(r.GetURtcr()) +
-           I(r.GetURtccd()) + I(r.GetURccmax()) + I(r.GetURast()) + I(r.GetURasl()) + I(r.GetURastmin());
+           I(r.GetURtccd()) + I(r.GetURccmax()) + I(r.GetURast()) + I(r.GetURasl()) + I(r.GetURastmin()) + R(r.GetTf());
 }
 
 template <class List, class Line>
@@ -433,6 +456,32 @@ bool Read8031(CMemResBase& store, CDocFields& f) {
     CModeRes m(mode, type);
     m.SetModeRes(v);
     return store.SetModeRes(code, model, loadcase, &m) == 1;
+}
+
+bool Read8032(CMemResBase& store, CDocFields& f) {
+    int model = 0, element = 0;
+    f.Int(model, "model");
+    f.Int(element, "element");
+    double v[10];
+    static const char* const kNames[10] = {"axial force",
+                                           "area",
+                                           "I-L",
+                                           "I-M",
+                                           "I-N",
+                                           "Young's modulus",
+                                           "buckling length L",
+                                           "buckling length N",
+                                           "lateral buckling length L",
+                                           "lateral buckling length N"};
+    for (int i = 0; i < 10; ++i) f.Real(v[i], kNames[i]);
+    if (!f.Ok()) return false;
+    CModelElemRes r(element);
+    r.SetAxialForce(v[0]);
+    r.SetElementProperties(v[1], v[2], v[3], v[4]);
+    r.SetYoungsModulus(v[5]);
+    r.SetBucklingLengths(v[6], v[7]);
+    r.SetLateralBucklingLengths(v[8], v[9]);
+    return store.ModelElemResInBase(0, BASE_WRITE, 0, model, &r) == 1;
 }
 
 // ---- section design results: reading ----------------------------------------------------------
@@ -641,6 +690,7 @@ bool ReadShearAreaPart(CDocFields& f, CSectionRes& s) {
         r.SetURvccd(ReadI(f, "URvccd"));
         r.SetURasv(ReadI(f, "URasv"));
         r.SetURvrdcc(ReadI(f, "URvrdcc"));
+        if (f.Rest().find_first_not_of(" \t") != std::string::npos) r.SetVf(ReadR(f, "applied shear force"));
     });
 }
 
@@ -663,6 +713,7 @@ bool ReadTorsionAreaPart(CDocFields& f, CSectionRes& s) {
         r.SetURast(ReadI(f, "URast"));
         r.SetURasl(ReadI(f, "URasl"));
         r.SetURastmin(ReadI(f, "URastmin"));
+        if (f.Rest().find_first_not_of(" \t") != std::string::npos) r.SetTf(ReadR(f, "applied torsion moment"));
     });
 }
 
@@ -708,6 +759,7 @@ const ResultRow kResultBlocks[] = {
     {8021, WriteGovSortComb, Read8021},
     // What the blocks above leave out.
     {8031, WriteModeResults, Read8031},
+    {8032, WriteModelElemResults, Read8032},
 };
 
 // A record line held back with the keys the store files it under (result code, number, node or

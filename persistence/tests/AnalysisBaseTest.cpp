@@ -36,6 +36,7 @@
 #include "platform/MessageBox.h"
 #include "tests/support/Describe.h"
 #include "tests/support/MessageBoxes.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -333,7 +334,7 @@ TEST_F(AnalysisBaseTest, TheExamplesKeepTheirModelsAndAnalyses) {
         s.SetNo(1);
         s.CreateDefaultContents(2, 0);
         std::string messages;
-        s.GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA "/../../examples/" + std::string(example), &messages, 0);
+        s.GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA + "/../../examples/" + std::string(example), &messages, 0);
         ASSERT_GT(s.GetModelList()->GetCount(), 1);
         auto t = ThroughBase(s, "example");
         const auto kinds = [](CStructure& p) {
@@ -358,7 +359,7 @@ TEST_F(AnalysisBaseTest, AComputedChartComesBackWithItsPoints) {
     s.SetSteelCode(202);
     s.CreateDefaultContents(2, 0);
     std::string messages;
-    ASSERT_EQ(s.GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA "/../../examples/capacity-chart.inp", &messages, 0),
+    ASSERT_EQ(s.GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA + "/../../examples/capacity-chart.inp", &messages, 0),
               0)
         << messages;
     CChart* chart = s.GetChartPtr(1);
@@ -391,7 +392,7 @@ TEST_F(AnalysisBaseTest, ADesignedStoreComesBackThroughTheTransfers) {
     s.SetSteelCode(202);
     s.CreateDefaultContents(2, 0);
     std::string messages;
-    ASSERT_EQ(s.GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA "/../../examples/design-rc-beam.inp", &messages, 0),
+    ASSERT_EQ(s.GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA + "/../../examples/design-rc-beam.inp", &messages, 0),
               0)
         << messages;
     const CMemResBase& store = *s.GetMemResBasePtr();

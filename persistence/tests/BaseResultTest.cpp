@@ -31,6 +31,7 @@
 #include "model/StructureKinds.h"
 #include "model/TrafLoad.h"
 #include "persistence/base/VexaBase.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -497,7 +498,7 @@ std::unique_ptr<CStructure> Solved(const char* example) {
     s->CreateDefaultContents(2, 0);
     std::string messages;
     EXPECT_EQ(
-        s->GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA "/../../examples/" + std::string(example), &messages, 0),
+        s->GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA + "/../../examples/" + std::string(example), &messages, 0),
         0)
         << messages;
     return s;

@@ -33,6 +33,7 @@
 #include "tests/support/Describe.h"
 #include "tests/support/DocumentFixture.h"
 #include "tests/support/ScratchDocument.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -446,7 +447,7 @@ TEST_F(DesignBlocksTest, TendonsComeBackFieldForField) {
     auto original = NewProject();
     m_doc.Get()->SetPathName(Path("input.vmd"));
     original->OpenErrFile(1);
-    ASSERT_EQ(original->ReadCommandFile(VEXA_TEST_DATA "/document/tendons.inp", nullptr, 0), 0);
+    ASSERT_EQ(original->ReadCommandFile(VEXA_TEST_DATA + "/document/tendons.inp", nullptr, 0), 0);
     ASSERT_NE(original->GetTendonPtr(2), nullptr);
     original->GetTendonPtr(2)->SetLossParNo(4);
     std::string note;
@@ -518,7 +519,7 @@ TEST_F(DesignBlocksTest, TendonsComeBackFieldForField) {
 // give the same files byte for byte.
 TEST_F(DesignBlocksTest, ReopenedTendonsWriteTheSameCommandText) {
     const fs::path dir = m_doc.Dir();
-    const std::string time = "2026-12-14T09:05:03", input = VEXA_TEST_DATA "/document/tendons.inp";
+    const std::string time = "2026-12-14T09:05:03", input = VEXA_TEST_DATA + "/document/tendons.inp";
     vx::test::BatchResult r = vx::test::RunBatch(
         {"--time", time, "--doc", "model.vmd", "--write", "first.inp", "--save", "doc0.vmd", input}, dir);
     ASSERT_TRUE(fs::exists(dir / "doc0.vmd")) << r.out << r.err;

@@ -34,6 +34,7 @@
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 #include "tests/support/Describe.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -421,7 +422,7 @@ TEST_F(DesignObjectBaseTest, TheExamplesKeepTheirSectionParts) {
         s.SetSteelCode(row.steel);
         s.CreateDefaultContents(2, 0);
         // The design runs and their listings play no part here: their lines are left out.
-        std::ifstream in(VEXA_TEST_DATA "/../../examples/" + std::string(row.example) + ".inp", std::ios::binary);
+        std::ifstream in(VEXA_TEST_DATA + "/../../examples/" + std::string(row.example) + ".inp", std::ios::binary);
         const std::string input = dir / (std::string(row.example) + ".inp");
         {
             std::ofstream out(input, std::ios::binary);

@@ -34,6 +34,7 @@
 #include "tests/support/Describe.h"
 #include "tests/support/DocumentFixture.h"
 #include "tests/support/ScratchDocument.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -144,15 +145,17 @@ TEST_F(DocumentFileTest, EmptyProjectOfCodes105And201IsTheGoldenFiles) {
     std::string model, results;
     ASSERT_EQ(s->SaveModelToFile(&model), 0);
     ASSERT_EQ(s->SaveResultsToFile(&results), 0);
-    // VEXA_WRITE_GOLDEN=1 writes the model file anew (after a change of the format that is meant).
-    if (const char* w = std::getenv("VEXA_WRITE_GOLDEN"); w && std::string(w) == "1")
-        std::ofstream(VEXA_TEST_DATA "/document/empty-105-201.vmd", std::ios::binary) << model;
-    EXPECT_EQ(model, ReadAll(VEXA_TEST_DATA "/document/empty-105-201.vmd"));
-    EXPECT_EQ(results, ReadAll(VEXA_TEST_DATA "/document/empty-105-201.vrd"));
+    // VEXA_WRITE_GOLDEN=1 writes the two files anew (after a change of the format that is meant).
+    if (const char* w = std::getenv("VEXA_WRITE_GOLDEN"); w && std::string(w) == "1") {
+        std::ofstream(VEXA_TEST_DATA + "/document/empty-105-201.vmd", std::ios::binary) << model;
+        std::ofstream(VEXA_TEST_DATA + "/document/empty-105-201.vrd", std::ios::binary) << results;
+    }
+    EXPECT_EQ(model, ReadAll(VEXA_TEST_DATA + "/document/empty-105-201.vmd"));
+    EXPECT_EQ(results, ReadAll(VEXA_TEST_DATA + "/document/empty-105-201.vrd"));
     // A project never saved or opened has the stamp of counter 0 and no time.
     EXPECT_EQ(results, "6 2\r\n#9998\r\n0 -\r\n8001 0\r\n8002 0\r\n8003 0\r\n8004 0\r\n8005 0\r\n8006 0\r\n8020 0\r\n"
-                       "8021 0\r\n8031 0\r\n#8001\r\n#8002\r\n#8003\r\n#8004\r\n#8005\r\n#8006\r\n#8020\r\n#8021\r\n"
-                       "#8031\r\n#9999\r\n21\r\n");
+                       "8021 0\r\n8031 0\r\n8032 0\r\n#8001\r\n#8002\r\n#8003\r\n#8004\r\n#8005\r\n#8006\r\n#8020\r\n"
+                       "#8021\r\n#8031\r\n#8032\r\n#9999\r\n23\r\n");
 }
 
 TEST_F(DocumentFileTest, ResultLinesKeepTheirFormats) {
@@ -165,9 +168,10 @@ TEST_F(DocumentFileTest, ResultLinesKeepTheirFormats) {
     store->SetTrafTrackPosRes(20, 1, 12, 0.5, 2, 1, &text);
     std::string results;
     ASSERT_EQ(s->SaveResultsToFile(&results), 0);
-    EXPECT_NE(results.find("\r\n 1      3     12 0.50000      1     -1          10.000000        -250.500000           0.000000"
-                           "        1234.567800           0.000000           0.000000\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        results.find("\r\n 1      3     12 0.50000      1     -1 10.000000 -250.500000 0.000000 1234.567800 0.000000"
+                     " 0.000000\r\n"),
+        std::string::npos)
         << results;
     // A traffic-position text with blanks comes back whole.
     auto back = NewProject(101, 201);
@@ -201,7 +205,7 @@ TEST_F(DocumentFileTest, SolvedExampleStoreComesBack) {
     auto s = NewProject(101, 201);
     m_doc.Get()->SetPathName(Path("beam.vmd"));
     s->OpenErrFile(1);
-    ASSERT_EQ(s->ReadCommandFile(VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp", nullptr, 0), 0);
+    ASSERT_EQ(s->ReadCommandFile(VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp", nullptr, 0), 0);
     for (int mode = 1; mode <= 3; ++mode) {
         CModeRes m(mode, 2);
         double v[CModeRes::kValueCount];
@@ -236,7 +240,7 @@ TEST_F(DocumentFileTest, FailedSaveLeavesTheOldFiles) {
         auto s = ProjectWithSets(101);
         m_doc.Get()->SetPathName(Path("input.vmd"));
         s->OpenErrFile(1);
-        ASSERT_EQ(s->ReadCommandFile(std::string(VEXA_TEST_DATA "/../../examples/") + example, nullptr, 0), 0);
+        ASSERT_EQ(s->ReadCommandFile(std::string(VEXA_TEST_DATA + "/../../examples/") + example, nullptr, 0), 0);
         ASSERT_FALSE(s->GetNodeList()->IsEmpty());
         ASSERT_EQ(s->SaveToFile(Path("a.vmd")), 1);
         const std::string oldBak = ReadAll(Path("a.bak")), oldVmd = ReadAll(Path("a.vmd")), oldVrd = ReadAll(Path("a.vrd"));
@@ -360,7 +364,7 @@ TEST_F(DocumentFileTest, SavedFilesAreTheTextsMadeInMemory) {
     auto s = ProjectWithSets(101);
     m_doc.Get()->SetPathName(Path("input.vmd"));
     s->OpenErrFile(1);
-    ASSERT_EQ(s->ReadCommandFile(VEXA_TEST_DATA "/../../examples/viaduct-static.inp", nullptr, 0), 0);
+    ASSERT_EQ(s->ReadCommandFile(VEXA_TEST_DATA + "/../../examples/viaduct-static.inp", nullptr, 0), 0);
     ASSERT_EQ(s->SaveToFile(Path("a.vmd")), 1);
     std::string model, results;  // made after the save: they carry its stamp
     s->SaveModelToFile(&model);
@@ -390,7 +394,7 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedAndChangeNothing) {
     auto saved = ProjectWithSets(105);
     m_doc.Get()->SetPathName(Path("beam.vmd"));
     saved->OpenErrFile(1);
-    ASSERT_EQ(saved->ReadCommandFile(VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp", nullptr, 0), 0);
+    ASSERT_EQ(saved->ReadCommandFile(VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp", nullptr, 0), 0);
     ASSERT_EQ(saved->SaveToFile(Path("good.vmd")), 1);
     const std::string goodModel = ReadAll(Path("good.vmd")), goodResults = ReadAll(Path("good.vrd"));
     const std::vector<std::string> model = LinesOf(goodModel), results = LinesOf(goodResults);
@@ -497,7 +501,7 @@ TEST_F(DocumentFileTest, OlderFilesOpen) {
 // The fuzz target's seeds and kept findings: each opens or is refused without harm, and what opens
 // saves and opens again as the same two files.
 TEST_F(DocumentFileTest, FuzzSeedsAndFindingsOpenOrAreRefused) {
-    const fs::path fuzz = VEXA_TEST_DATA "/../../fuzz";
+    const fs::path fuzz = VEXA_TEST_DATA + "/../../fuzz";
     std::vector<fs::path> inputs;
     for (const char* folder : {"document-seeds", "document-regressions"}) {
         std::error_code ec;
@@ -534,7 +538,7 @@ TEST_F(DocumentFileTest, SaveFailingAtAnyCallNeverOpensMixed) {
     auto s = NewProject(101, 201);
     m_doc.Get()->SetPathName(Path("beam.vmd"));
     s->OpenErrFile(1);
-    ASSERT_EQ(s->ReadCommandFile(VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp", nullptr, 0), 0);
+    ASSERT_EQ(s->ReadCommandFile(VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp", nullptr, 0), 0);
     struct State {
         std::vector<std::string> model;
         std::string results;
@@ -592,7 +596,7 @@ TEST_F(DocumentFileTest, FilesOfAnotherSaveAreNamedAndNotUsed) {
     auto s = NewProject(101, 201);
     m_doc.Get()->SetPathName(Path("beam.vmd"));
     s->OpenErrFile(1);
-    ASSERT_EQ(s->ReadCommandFile(VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp", nullptr, 0), 0);
+    ASSERT_EQ(s->ReadCommandFile(VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp", nullptr, 0), 0);
     ASSERT_EQ(s->SaveToFile(Path("old.vmd")), 1);
     ASSERT_EQ(s->SaveToFile(Path("new.vmd")), 1);
     ASSERT_NE(ReadAll(Path("old.vmd")), ReadAll(Path("new.vmd"))) << "each save has its own stamp";
@@ -632,7 +636,7 @@ TEST_F(DocumentFileTest, SavingAnOpenedDocumentTwiceGivesTheSameFiles) {
     auto s = ProjectWithSets(101);
     m_doc.Get()->SetPathName(Path("beam.vmd"));
     s->OpenErrFile(1);
-    ASSERT_EQ(s->ReadCommandFile(VEXA_TEST_DATA "/../../examples/viaduct-static.inp", nullptr, 0), 0);
+    ASSERT_EQ(s->ReadCommandFile(VEXA_TEST_DATA + "/../../examples/viaduct-static.inp", nullptr, 0), 0);
     ASSERT_EQ(s->SaveToFile(Path("a.vmd")), 1);
     auto opened = NewProject(101, 201);
     ASSERT_EQ(opened->ReadFromFile(Path("a.vmd")), 1);
@@ -730,7 +734,7 @@ TEST_F(DocumentFileTest, SectionDesignResultsComeBackFieldForField) {
     auto saved = ProjectWithSets(101);
     m_doc.Get()->SetPathName(Path("design.vmd"));
     saved->OpenErrFile(1);
-    ASSERT_EQ(saved->ReadCommandFile(VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp", nullptr, 0), 0);
+    ASSERT_EQ(saved->ReadCommandFile(VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp", nullptr, 0), 0);
     for (int lc : {1, 4}) {
         CSectionRes r = SectionResultOfEveryKind(lc);
         ASSERT_EQ(saved->GetMemResBasePtr()->SetSectionRes(2, lc, 12, 0.5, &r), 1);
@@ -936,8 +940,8 @@ TEST_F(DocumentFileTest, LargeBackupStreamsWithItsStampAndFailsWhole) {
     }
 }
 
-// A real in a block's format, against printf and strtod: printf's text wherever it reads back to
-// the value as a field (no blank in front: the width of "%9.6lf" may put one there), else the
+// A real in a block's format, against printf and strtod: printf's text without the blanks of its
+// width wherever it reads back to the value (a field never starts with a blank), else the
 // shortest text that does; appended after a line's earlier fields unchanged.
 TEST(DocReal, FixedTextWhereItReadsBackElseShortest) {
     const char* formats[] = {"%.3lf", "%.6lf", "%9.6lf", "%6.5lf", "%lf", "%15.12lf", "%.0lf"};
@@ -953,7 +957,8 @@ TEST(DocReal, FixedTextWhereItReadsBackElseShortest) {
             char printed[512];
             std::snprintf(printed, sizeof printed, f, v);
             std::string expected = printed;
-            if (printed[0] == ' ' || std::strtod(printed, nullptr) != v) {
+            expected.erase(0, expected.find_first_not_of(' '));
+            if (std::strtod(printed, nullptr) != v) {
                 char shortest[64];
                 expected.assign(shortest, std::to_chars(shortest, shortest + sizeof shortest, v).ptr);
             }

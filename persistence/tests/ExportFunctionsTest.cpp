@@ -20,6 +20,7 @@
 #include "platform/FileDialog.h"
 #include "platform/Format.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -234,7 +235,7 @@ TEST_F(ExportFunctionsTest, ChangesAreWrittenIntoTheBase) {
     {
         CStructure s(2);
         s.SetNo(1);
-        ASSERT_EQ(s.ReadCommandFile(VEXA_TEST_DATA "/../../examples/refline.inp", nullptr, 0), 0);
+        ASSERT_EQ(s.ReadCommandFile(VEXA_TEST_DATA + "/../../examples/refline.inp", nullptr, 0), 0);
         CVexaBase b(2);
         b.SetBaseNo(1);
         ASSERT_TRUE(WriteProjectToNewBase(b, s, Path("x"))) << b.LastError();

@@ -34,6 +34,7 @@
 #include "platform/MessageBox.h"
 #include "tests/support/Describe.h"
 #include "tests/support/MessageBoxes.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -352,9 +353,8 @@ TEST_F(FrameBaseTest, ASolvedStoreComesBackThroughTheTransfers) {
     s.SetNo(1);
     s.CreateDefaultContents(2, 0);
     std::string messages;
-    ASSERT_EQ(s.GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp",
-                                                   &messages, 0),
-              0)
+    ASSERT_EQ(
+        s.GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp", &messages, 0), 0)
         << messages;
     const CMemResBase& store = *s.GetMemResBasePtr();
     struct Leaf {
@@ -549,6 +549,109 @@ TEST_F(FrameBaseTest, ACorruptedBaseLeavesTheProjectUnchanged) {
     }
 }
 
+// The displacements and section forces the commands give (codes 11 and 12, the design forces of
+// code 16) are read in the results row's pass over their registers where a level reads both rows,
+// and by their own rows where it reads those alone: either way each comes back once, and a damaged
+// record is refused as its own row refuses it.
+TEST_F(FrameBaseTest, TheCommandsResultsComeBackOnceWithTheResultsPass) {
+    constexpr int kDisplAttr = 276;
+    const auto withResults = [] {
+        auto s = SmallFrame();
+        CMemResBase& store = *s->GetMemResBasePtr();
+        for (int code : {1, 11}) {
+            CDisplace d(code, 1, 5, 0.5 * code, 0, -1.0, 0, 0.01, 0);
+            store.NodeDisplaceInBase(0, BASE_WRITE, 1, 5, code, 1, &d);
+        }
+        for (int code : {1, 12, 16}) {
+            double f[6] = {1.0 * code, 2, 3, 4, 5, 6};
+            int ls = 1, lt = 0;
+            store.SectionForceInBase(1, BASE_WRITE, 1, 3, 0.5, code, 1, ls, lt, f);
+        }
+        return s;
+    };
+    const std::string stem = dir / "commands";
+    // Levels 20 (the results row and the commands' rows, every kind) and 51 (the section forces
+    // of the results row): every code comes back.
+    for (int level : {20, 51}) {
+        SCOPED_TRACE(level);
+        {
+            auto b = std::make_unique<CVexaBase>(2);
+            b->SetBaseNo(1);
+            auto s = withResults();
+            ASSERT_TRUE(WriteProjectToNewBase(*b, *s, stem)) << b->LastError();
+        }
+        CStructure p(2);
+        p.SetNo(1);
+        auto b = Binding(stem + ".GDD");
+        p.SetDatabasePtr(b.get());
+        ASSERT_EQ(p.RetrieveFromDbb(1, level), 1) << b->LastError();
+        b->CloseBase();
+        const CMemResBase& store = *p.GetMemResBasePtr();
+        for (int code : {1, 12, 16}) {
+            SCOPED_TRACE(code);
+            double f[6] = {};
+            int ls = 0, lt = 0;
+            ASSERT_EQ(store.GetForce(code, 1, 3, 0.5, ls, lt, f), 1);
+            EXPECT_EQ(f[0], 1.0 * code);
+        }
+        // Level 51 reads no displacements of load cases: the external row's come back alone.
+        for (int code : {1, 11}) {
+            CDisplace d;
+            EXPECT_EQ(store.GetDisplace(code, 1, 5, &d), code == 1 && level == 51 ? 0 : 1) << code;
+        }
+        base_test::ResetUnits(kFirstUnit, 6);
+        base_test::SetLayer(&disk, kFirstUnit, 6);
+    }
+    const struct {
+        const char* what;
+        int type, attribute, k2;
+        double k3;
+        int code;
+        const char* message;
+    } rows[] = {
+        {"an external displacement one word short", NodeDisplaceStruct::kType, kDisplAttr, 5, 0.0, 11,
+         "structure 1: the displacement of node 5, code 11, number 1: its record does not have its length"},
+        {"an external section force one word short", SectForceStruct::kType, kForceAttr, 3, 0.5, 12,
+         "structure 1: the section force of element 3 at x/L 0.5, code 12, number 1: its record does not have its "
+         "length"},
+        {"a design force one word short", SectForceStruct::kType, kForceAttr, 3, 0.5, 16,
+         "structure 1: the section force of element 3 at x/L 0.5, code 16, number 1: its record does not have its "
+         "length"},
+    };
+    for (const auto& row : rows) {
+        for (int level : {20, 51}) {
+            SCOPED_TRACE(std::string(row.what) + " at level " + std::to_string(level));
+            {
+                auto b = std::make_unique<CVexaBase>(2);
+                b->SetBaseNo(1);
+                auto s = withResults();
+                ASSERT_TRUE(WriteProjectToNewBase(*b, *s, stem)) << b->LastError();
+            }
+            {
+                auto b = Binding(stem + ".GDD");
+                ASSERT_EQ(b->OpenVexaBase(), 1);
+                CqStructure& q = *b->GetQuaPtr();
+                const std::string memid = MemId(q, row.type, 1, row.k2, row.k3, row.code, 1);
+                ASSERT_TRUE(q.QuFindAndReadObjectWithMemID(memid.data()));
+                ASSERT_EQ(q.QuFindFixedObjAttr(row.attribute), 1);
+                q.AttributeBuffer()[0] -= 1;
+                ASSERT_EQ(q.qludyn(-1, row.attribute), 0);
+                b->CloseBase();
+            }
+            CStructure p(2);
+            p.SetNo(1);
+            auto b = Binding(stem + ".GDD");
+            p.SetDatabasePtr(b.get());
+            Boxes boxes;
+            EXPECT_EQ(p.RetrieveFromDbb(1, level), 0);
+            b->CloseBase();
+            EXPECT_NE(b->LastError().find(row.message), std::string::npos) << b->LastError();
+            base_test::ResetUnits(kFirstUnit, 6);
+            base_test::SetLayer(&disk, kFirstUnit, 6);
+        }
+    }
+}
+
 TEST_F(FrameBaseTest, KeysThatWouldShareARecordAreRefusedBeforeWriting) {
     const struct {
         std::function<void(CStructure&)> add;
@@ -587,7 +690,7 @@ TEST_F(FrameBaseTest, TheExampleKeepsItsNodesAndElements) {
     s.SetNo(1);
     s.CreateDefaultContents(2, 0);
     std::string messages;
-    s.GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA "/../../examples/command-text-round-trip.inp", &messages, 0);
+    s.GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA + "/../../examples/command-text-round-trip.inp", &messages, 0);
     ASSERT_GT(s.GetNodeList()->GetCount(), 0);
     const std::string stem = dir / "example";
     {

@@ -20,6 +20,7 @@
 #include "tests/support/Describe.h"
 #include "tests/support/DocumentFixture.h"
 #include "tests/support/ScratchDocument.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ std::vector<std::string> DocumentKinds(CStructure& s) {
                                   "force ", "    reinf group "});
 }
 
-const std::string kExamples = VEXA_TEST_DATA "/../../examples/";
+const std::string kExamples = VEXA_TEST_DATA + "/../../examples/";
 
 class GeometryBlocksTest : public DocumentTest {
 protected:

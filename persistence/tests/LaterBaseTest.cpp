@@ -34,6 +34,7 @@
 #include "platform/MessageBox.h"
 #include "tests/support/Describe.h"
 #include "tests/support/MessageBoxes.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -403,7 +404,8 @@ TEST_F(LaterBaseTest, TheExamplesComeBackThroughTheTableOfKinds) {
                 {"two-span-frame", 0, 0}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.example);
-        auto s = FromFile(VEXA_TEST_DATA "/../../examples/" + std::string(row.example) + ".inp", row.concr, row.steel);
+        auto s =
+            FromFile(VEXA_TEST_DATA + "/../../examples/" + std::string(row.example) + ".inp", row.concr, row.steel);
         auto t = ThroughBase(*s, row.example);
         EXPECT_TRUE(Describe(*t, true) == Describe(*s, true)) << Diff(Describe(*t, true), Describe(*s, true));
         base_test::ResetUnits(kFirstUnit, 6);
@@ -412,7 +414,7 @@ TEST_F(LaterBaseTest, TheExamplesComeBackThroughTheTableOfKinds) {
 }
 
 TEST_F(LaterBaseTest, AWholeProjectLoadsFromABase) {
-    auto s = FromFile(VEXA_TEST_DATA "/../../examples/wind.inp");
+    auto s = FromFile(VEXA_TEST_DATA + "/../../examples/wind.inp");
     s->AddTendon(Tendon(1));
     s->AddTendon(Tendon(2, 1));
     // Construction sequences have no command: they travel as the model file's blocks.
@@ -545,7 +547,7 @@ TEST_F(LaterBaseTest, LongNamesAreCutAtACharacterAndNamed) {
 // The members, selections and aliases of a project travel as one command text of code 9001; a text
 // that does not run refuses the retrieval.
 TEST_F(LaterBaseTest, TheCommandTextRecordCarriesAndRefuses) {
-    auto s = FromFile(VEXA_TEST_DATA "/../../examples/command-text-round-trip.inp");
+    auto s = FromFile(VEXA_TEST_DATA + "/../../examples/command-text-round-trip.inp");
     ASSERT_FALSE(s->GetMemberList()->IsEmpty());
     const std::string stem = dir / "text";
     {

@@ -32,6 +32,7 @@
 #include "platform/MessageBox.h"
 #include "tests/support/Describe.h"
 #include "tests/support/MessageBoxes.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -482,7 +483,7 @@ TEST_F(LoadBaseTest, TheExampleKeepsItsLoading) {
     s.SetNo(1);
     s.CreateDefaultContents(2, 0);
     std::string messages;
-    s.GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA "/../../examples/command-text-round-trip.inp", &messages, 0);
+    s.GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA + "/../../examples/command-text-round-trip.inp", &messages, 0);
     ASSERT_GT(s.GetLoadcaseList()->GetCount(), 0);
     const std::string stem = dir / "example";
     Save(s, stem);

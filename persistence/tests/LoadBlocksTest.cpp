@@ -27,6 +27,7 @@
 #include "tests/support/Describe.h"
 #include "tests/support/DocumentFixture.h"
 #include "tests/support/ScratchDocument.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ std::vector<std::string> Block(const std::string& file, const std::string& tag) 
     return out;
 }
 
-const std::string kExamples = VEXA_TEST_DATA "/../../examples/";
+const std::string kExamples = VEXA_TEST_DATA + "/../../examples/";
 
 class LoadBlocksTest : public DocumentTest {
 protected:

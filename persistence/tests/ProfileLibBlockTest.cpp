@@ -14,6 +14,7 @@
 #include "model/Structure.h"
 #include "tests/support/Describe.h"
 #include "tests/support/DocumentFixture.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST_F(ProfileLibBlockTest, AppendedRowsComeBackAtTheirIndices) {
     auto s = NewProject(101);
     m_doc.Get()->SetPathName(Path("input.vmd"));
     s->OpenErrFile(1);
-    ASSERT_EQ(s->ReadCommandFile(VEXA_TEST_DATA "/../../examples/steel-beam-ids.inp", nullptr, 0), 0);
+    ASSERT_EQ(s->ReadCommandFile(VEXA_TEST_DATA + "/../../examples/steel-beam-ids.inp", nullptr, 0), 0);
     std::string extra = kLarge;  // unused by any section, kept all the same
     std::string messages;
     ASSERT_EQ(s->CommandConvert(&extra, &messages, 0), 0) << messages;

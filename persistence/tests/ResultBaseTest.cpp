@@ -27,6 +27,7 @@
 #include "persistence/base/VexaBase.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ protected:
         s->SetNo(1);
         s->CreateDefaultContents(2, 0);
         std::string messages;
-        s->GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA "/../../examples/" + std::string(example), &messages, 0);
+        s->GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA + "/../../examples/" + std::string(example), &messages, 0);
         return s;
     }
     // The example written into a new base `name` under the clock's time; the base's path.

@@ -35,6 +35,7 @@
 #include "platform/Utf8.h"
 #include "reports/ListServer.h"
 #include "tests/support/Describe.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "platform/tests/UiTestSupport.h"
 #include "platform/ui/DlgLibrary.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 

@@ -16,6 +16,7 @@
 
 #include "platform/DrawCairoDC.h"
 #include "platform/DrawRecordDC.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 

@@ -14,6 +14,7 @@
 #include "platform/tests/UiTestTemplates.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Menu.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 using namespace vx::uitest;

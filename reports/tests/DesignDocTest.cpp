@@ -17,6 +17,7 @@
 #include "reports/FrameDocText.h"
 #include "reports/design_listings/DesignResOrder.h"
 #include "tests/support/CommandFixture.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -289,7 +290,7 @@ protected:
 
 TEST_F(DesignReportOrderTest, AnOrderKeptByTheReportListsAsItsOutputLine) {
     UseNsEnProject();
-    const std::string examples = VEXA_TEST_DATA "/../../examples/";
+    const std::string examples = VEXA_TEST_DATA + "/../../examples/";
     ASSERT_EQ(m_model->ReadCommandFile(examples + "design-rc-beam.inp", nullptr, 0), 0);
     ASSERT_EQ(m_model->ReadCommandFile(examples + "design-rc-results.inp", nullptr, 0), 0);
     // OUTPUT, CONRES, 4, 2, 1, 0, -1, 1, 3, 10, 11 of the example: values 1 to 9 after CONRES.

@@ -25,6 +25,7 @@
 #include "platform/TextSink.h"
 #include "reports/FrameResOrder.h"
 #include "reports/tests/ListingFixture.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "platform/Format.h"
 #include "platform/ListBox.h"
 #include "reports/tests/ListingFixture.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -272,7 +273,7 @@ TEST_F(ListServerTest, BaseCensusListingsCountTheElementsOfTheModelBase) {
     {
         CStructure s(2);
         s.SetNo(1);
-        ASSERT_EQ(s.ReadCommandFile(VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp", nullptr, 0), 0);
+        ASSERT_EQ(s.ReadCommandFile(VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp", nullptr, 0), 0);
         CVexaBase b(2);
         b.SetBaseNo(1);
         ASSERT_TRUE(WriteProjectToNewBase(b, s, stem)) << b.LastError();

@@ -15,6 +15,7 @@
 #include "reports/ListingReport.h"
 #include "reports/VexaClassesDoc.h"
 #include "tests/support/PrimitiveDump.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST(ListingReportTest, ViaductSheetsMatchTheGoldenDumps) {
     s.SetAppVersion("VexaFrame test");
     s.SetLoggTime(nullptr);
     vx::SetClock({});
-    const std::string lst = ReadAll(VEXA_TEST_DATA "/golden/viaduct-static.lst");
+    const std::string lst = ReadAll(VEXA_TEST_DATA + "/golden/viaduct-static.lst");
     ASSERT_FALSE(lst.empty());
     CFrameDoc report = MakeListingReport(s, {{"viaduct.lst", lst}});
     EXPECT_EQ(report.GetInclFrontPage(), 0);
@@ -46,7 +47,7 @@ TEST(ListingReportTest, ViaductSheetsMatchTheGoldenDumps) {
         vx::CRecordDC dc(vx::DeviceKind::Printer, 600.0, 4961, 7016);
         layout.Print(&dc, &info);
         const std::string dump = vx::test::DumpPrimitives(dc);
-        const std::string golden = VEXA_TEST_DATA "/golden/viaduct-sheet-" + std::to_string(sheet) + ".dump";
+        const std::string golden = VEXA_TEST_DATA + "/golden/viaduct-sheet-" + std::to_string(sheet) + ".dump";
         if (const char* w = std::getenv("VEXA_WRITE_GOLDEN"); w && std::string(w) == "1")
             std::ofstream(golden, std::ios::binary) << dump;
         EXPECT_EQ(dump, ReadAll(golden));

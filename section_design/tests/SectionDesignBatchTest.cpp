@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/Format.h"
+#include "section_design/tests/SectionOracle.h"
 #include "tests/support/BatchRun.h"
 
 namespace fs = std::filesystem;
@@ -66,11 +67,15 @@ protected:
 
     // Runs `text` as the command file `name`.inp; the run must speak no message.
     void Run(const std::string& name, const std::string& text) {
-        std::ofstream(m_dir / (name + ".inp"), std::ios::binary) << text;
-        const vx::test::BatchResult r = vx::test::RunBatch(
-            {"--time", "2026-12-14T09:05:03", "--codes", "105,202", "--doc", name + ".vmd", name + ".inp"}, m_dir);
+        const vx::test::BatchResult r = RunSpeaking(name, text);
         EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
         EXPECT_EQ(r.out, "");
+    }
+    // The same for a run that may speak: its exit code and messages.
+    vx::test::BatchResult RunSpeaking(const std::string& name, const std::string& text) {
+        std::ofstream(m_dir / (name + ".inp"), std::ios::binary) << text;
+        return vx::test::RunBatch(
+            {"--time", "2026-12-14T09:05:03", "--codes", "105,202", "--doc", name + ".vmd", name + ".inp"}, m_dir);
     }
     std::string Read(const std::string& file) const { return vx::test::ReadWholeFile(m_dir / file); }
 
@@ -109,9 +114,11 @@ double Root(const std::function<double(double)>& f, double lo, double hi) {
 // it (top 0.942, bottom 2.305 per mille; the bottom bars 2.168 < eps_yd 2.174): the listed bar
 // stresses balance the force within 1e-4 of the squash load Ac fcd + As fyd = 3057.9 kN (the
 // concrete is in tension throughout and carries nothing). N 600 kN lies beyond As fyd = 507.9 kN:
-// it does not converge, and its row carries the mark of a plane that did not (Phi 57238.5 deg).
+// no plane carries it, and the run says so with the normal force's own text (an error of the run)
+// while its row carries the mark of a plane that did not converge (Phi 57238.5 deg).
 TEST_F(SectionDesignBatchTest, TieFindsItsPlaneAndAForceBeyondItDoesNot) {
-    Run("tie", std::string(kProject) +
+    const vx::test::BatchResult run = RunSpeaking(
+        "tie", std::string(kProject) +
                    "REINFTYP, 903, 1, 3, 1, 20\r\nREINFTYP, 902, 1, 2, 1, 12\r\n"
                    "XSECT, 0, 1, 11, CONCR, 1, 1, 1, \"R300x500\"\r\nDIM, 0, 1, 300, 500\r\n"
                    "RE, 0, 1, 1, 2, 2, 40, 40, 40, 40, 500, 1, 0, 0, \"BOT\"\r\nREAS, 0, 1, 1, 1, 1, , 903, 1\r\n"
@@ -122,6 +129,14 @@ TEST_F(SectionDesignBatchTest, TieFindsItsPlaneAndAForceBeyondItDoesNot) {
                    DesignOf(1, 3, "DCOPT, 3, CONCR, 0, 0, 0, 0, 1, 0, 0, 0, 1\r\n") +
                    "OUTPUT, CONRES, 3, 2, 1, 0, 0, 1, 1, 1, 3, 0, \"concrete.lst\"\r\n"
                    "OUTPUT, CONRES, 4, 2, 1, 0, 0, 1, 1, 1, 3, 0, \"reinforcement.lst\"\r\n");
+    EXPECT_EQ(run.exitCode, 2) << run.out << run.err;
+    EXPECT_NE(run.out.find("*** Error ***\nRequired axial force (N) larger than section capacity for given strain "
+                           "limits!\nThe section does not carry the force of load combination 3 at reference line 0, "
+                           "station 1.000.\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("load combination 1 "), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("load combination 2 "), std::string::npos) << run.out;
     const double bottom = 3 * BarArea(20.0), top = 2 * BarArea(12.0);
     const double squash = 0.3 * 0.5 * kFcd + (bottom + top) * kFyd;
     const std::string concrete = Read("concrete.lst");
@@ -161,11 +176,164 @@ TEST_F(SectionDesignBatchTest, TieFindsItsPlaneAndAForceBeyondItDoesNot) {
     }
 }
 
+// Ties near their capacity, through the user's path (code 105, C30, the types locked, a steel
+// limit of 10 per mille), with the project's default stopping box and with one 500 times smaller.
+// Three sections: a 300 x 500 rectangle with 3 bars of 20 mm on each face (y = +-0.2 m) of B500 on
+// its inclined branch (ft 540 MPa, eps su 30 per mille); the same of B500 on its horizontal branch
+// (where all its bars have yielded and its concrete is cracked the section has no stiffness left:
+// Newton's system is singular there, and some of these forces ended "No Convergence!"); and a
+// circle of radius 300 mm with 10 bars of 20 mm on a radius of 240 mm, horizontal. Each takes N
+// at 0.5, 0.7 and 0.9 of its pure tension (every bar at its limit) with Mx at 0.98, 0.995, 0.999 and
+// 1.001 of its capacity MRd at that N: the plane with the lowest bars at their limit that carries
+// N, solved by the oracle (concrete in closed form, bars by their laws). Every force below MRd
+// converges within the limits and the run says nothing of it; every one above is refused with
+// the failure message, an error of the run.
+TEST_F(SectionDesignBatchTest, TiesNearTheirCapacity) {
+    const double fyd = kFyd, ftd = 540000.0 / 1.15, eyd = 1000.0 * fyd / kEs;
+    const auto inclined = [=](double e) {
+        const double a = std::fabs(e);
+        const double s = a <= eyd ? kEs * a / 1000.0 : (a <= 30.0 ? fyd + (a - eyd) * (ftd - fyd) / (30.0 - eyd) : ftd);
+        return e < 0.0 ? -s : s;
+    };
+    const auto flat = [](double e) { return std::max(-kFyd, std::min(kFyd, kEs * e / 1000.0)); };
+    oracle::Section rect;
+    rect.polygon = {{-0.15, -0.25}, {0.15, -0.25}, {0.15, 0.25}, {-0.15, 0.25}};
+    for (double x : {-0.1, 0.0, 0.1})
+        for (double y : {-0.2, 0.2}) rect.bars.push_back({x, y, BarArea(20.0)});
+    oracle::Section circle;
+    for (int k = 0; k < 36; ++k)
+        circle.polygon.push_back({0.3 * std::cos(k * kPi / 18.0), 0.3 * std::sin(k * kPi / 18.0)});
+    for (int k = 0; k < 10; ++k)
+        circle.bars.push_back({0.24 * std::cos(k * kPi / 5.0), 0.24 * std::sin(k * kPi / 5.0), BarArea(20.0)});
+    const std::string rectangle =
+        "XSECT, 0, 1, 11, CONCR, 1, 1, 1, \"R\"\r\nDIM, 0, 1, 300, 500\r\n"
+        "RE, 0, 1, 1, 2, 2, 40, 40, 40, 40, 500, 1, 0, 0, \"BOT\"\r\nREAS, 0, 1, 1, 1, 1, , 903, 1\r\n"
+        "RE, 0, 1, 2, 1, 2, 40, 40, 40, 40, 500, 1, 0, 0, \"TOP\"\r\nREAS, 0, 1, 2, 1, 1, , 903, 1\r\n";
+    struct Tie {
+        const char* name;
+        const char* steel;
+        double limit;
+        std::function<double(double)> law;
+        oracle::Section section;
+        std::string commands;
+    };
+    const Tie ties[] = {
+        {"inclined", "MREINF, 1, 500, 200000, 30, 3, 1, 540\r\n", 10.0, inclined, rect, rectangle},
+        {"horizontal", "MREINF, 1, 500, 200000, 50, 3, 2, 540\r\n", 10.0, flat, rect, rectangle},
+        {"circle", "MREINF, 1, 500, 200000, 50, 3, 2, 540\r\n", 10.0, flat, circle,
+         "XSECT, 0, 1, 12, CONCR, 1, 1, 1, \"C\"\r\nDIM, 0, 1, 300, 0\r\n"
+         "RE, 0, 1, 1, 0, 360, 1, 2, 50, 0, 500, 1, 0, 0, \"RING\"\r\nREAS, 0, 1, 1, 1, 1, , 910, 1\r\n"},
+    };
+    const oracle::ParabolaRectangle law{kFcd, 2.0, 3.5};
+    const auto strip = [&](double ya, double yb, double w0, double w1, double a, double b, double yg) {
+        return oracle::StripClosed(law, ya, yb, w0, w1, a, b, yg);
+    };
+    const double levels[3] = {0.5, 0.7, 0.9}, shares[4] = {0.98, 0.995, 0.999, 1.001};
+    for (const char* box : {"", "DCCONV, 150, 0.001, 0.001, 0.001, 0, 2\r\n"})
+        for (const Tie& tie : ties) {
+            SCOPED_TRACE(std::string(tie.name) + (*box ? ", the smaller box" : ", the default box"));
+            oracle::Section s = tie.section;
+            s.steel = tie.law;
+            double lowest = 1e100, area = 0.0;
+            for (const oracle::Bar& b : s.bars) lowest = std::min(lowest, b.y), area += b.area;
+            const double pure = area * tie.law(tie.limit), top = s.Top();
+            std::string text = std::string("PROJECT, 1, 105, 202, \"ties\"\r\nCLEAR, ALL\r\n") + box +
+                               "MCONCR, 1, 30, 0, 2400\r\n" + tie.steel +
+                               vx::Format("DPREINF, 1, 0.75, 0.4, 0.3, 55, 0, 1.15, 1.0, 1.0, %g, %g, %g\r\n",
+                                          tie.limit, tie.limit, tie.limit) +
+                               "REINFTYP, 903, 1, 3, 1, 20\r\nREINFTYP, 910, 1, 10, 1, 20\r\n" + tie.commands;
+            int set = 0;
+            for (double level : levels) {
+                const double n = level * pure;
+                // The top strain of the plane through the lowest bars at their limit that carries N.
+                const auto plane = [&](double eTop) {
+                    return std::pair{eTop, eTop + (tie.limit - eTop) * (top - s.Bottom()) / (top - lowest)};
+                };
+                const double eTop = Root(
+                    [&](double e) {
+                        auto [e1, e2] = plane(e);
+                        return oracle::At(s, e1, e2, strip).n - n;
+                    },
+                    -3.5, tie.limit);
+                const auto [e1, e2] = plane(eTop);
+                const double capacity = oracle::At(s, e1, e2, strip).mx;
+                ASSERT_GT(eTop, -3.5);
+                ASSERT_GT(capacity, 0.0);
+                for (double share : shares)
+                    text +=
+                        vx::Format("SECTFORCE, %d, ULS, 1, , %.6f, %.6f, 0, 0, 0, 0\r\n", ++set, n, share * capacity);
+            }
+            text += DesignOf(1, set, "DCOPT, 3, CONCR, 0, 0, 0, 0, 1, 0, 0, 0, 1\r\n") +
+                    "OUTPUT, CONRES, 3, 2, 1, 0, 0, 1, 1, 1, 12, 0, \"concrete.lst\"\r\n"
+                    "OUTPUT, CONRES, 4, 2, 1, 0, 0, 1, 1, 1, 12, 0, \"reinforcement.lst\"\r\n";
+            const vx::test::BatchResult run = RunSpeaking("ties", text);
+            EXPECT_EQ(run.exitCode, 2) << run.out << run.err;
+            const std::string concrete = Read("concrete.lst"), reinforcement = Read("reinforcement.lst");
+            for (int f = 1; f <= set; ++f) {
+                SCOPED_TRACE(f);
+                const bool over = f % 4 == 0;
+                const std::string refused = vx::Format("*** Error ***\nRequired forces (N, Mx, My) beyond section "
+                                                       "capacity for given strain limits!\nThe section does not carry "
+                                                       "the force of load combination %d at reference line 0, station "
+                                                       "1.000.\n",
+                                                       f);
+                EXPECT_EQ(run.out.find(refused) != std::string::npos, over) << run.out;
+                if (over) continue;
+                EXPECT_EQ(run.out.find(vx::Format("load combination %d ", f)), std::string::npos) << run.out;
+                // Columns: line, section, set, label, fc, E1, E2, Phi, Eps0, Kappa, hc.
+                const auto row = LinesStartingWith(concrete, vx::Format("     0         1 %5d     Value", f));
+                ASSERT_EQ(row.size(), 1u) << concrete;
+                // A plane that did not converge shows as Phi 57238.5 degrees.
+                EXPECT_EQ(row[0].find("57238.5"), std::string::npos) << row[0];
+                EXPECT_GE(std::stod(Words(row[0])[5]), -3.5) << row[0];
+                // Columns: line, section, group, set, label, type, stress, strain.
+                const auto bars = LinesStartingWith(reinforcement, vx::Format("     0         1     1 %5d     ", f));
+                ASSERT_EQ(bars.size(), 1u) << reinforcement;
+                EXPECT_LE(std::stod(Words(bars[0])[7]), tie.limit + 0.005) << bars[0];
+            }
+        }
+}
+
+// A plane the iteration did not find within the cycles the user allows (DCCONV with one cycle:
+// one Newton step, which carries a small compression to its plane but not the larger forces),
+// where nothing showed that no plane exists: each such force is a warning of the run, which
+// exits 1, and its rows carry the mark of a plane that did not converge; the force that converged
+// says nothing.
+TEST_F(SectionDesignBatchTest, RowsThatDoNotConvergeAreWarnings) {
+    const vx::test::BatchResult run =
+        RunSpeaking("cycles", std::string("PROJECT, 1, 105, 202, \"cycles\"\r\nCLEAR, ALL\r\n"
+                                          "DCCONV, 1, 0.5, 0.5, 0.5, 0, 2\r\nMCONCR, 1, 30, 0, 2400\r\n"
+                                          "MREINF, 1, 500, 200000, 50, 3, 2, 540\r\nREINFTYP, 903, 1, 3, 1, 20\r\n"
+                                          "XSECT, 0, 1, 11, CONCR, 1, 1, 1, \"R\"\r\nDIM, 0, 1, 300, 500\r\n"
+                                          "RE, 0, 1, 1, 2, 2, 40, 40, 40, 40, 500, 1, 0, 0, \"BOT\"\r\n"
+                                          "REAS, 0, 1, 1, 1, 1, , 903, 1\r\n"
+                                          "SECTFORCE, 1, ULS, 1, , -100, 0, 0, 0, 0, 0\r\n"
+                                          "SECTFORCE, 2, ULS, 1, , -300, 120, 0, 0, 0, 0\r\n"
+                                          "SECTFORCE, 3, ULS, 1, , 200, 60, 0, 0, 0, 0\r\n") +
+                                  DesignOf(1, 3, "DCOPT, 3, CONCR, 0, 0, 0, 0, 1, 0, 0, 0, 1\r\n") +
+                                  "OUTPUT, CONRES, 3, 2, 1, 0, 0, 1, 1, 1, 3, 0, \"concrete.lst\"\r\n");
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    for (int set : {2, 3}) {
+        SCOPED_TRACE(set);
+        EXPECT_NE(run.out.find(vx::Format("*** Warning ***\nNo convergence!\nNo strain plane was found for the force "
+                                          "of load combination %d at reference line 0, station 1.000.\n",
+                                          set)),
+                  std::string::npos)
+            << run.out;
+        // The row carries the mark of a plane that did not converge (Phi 57238.5 deg).
+        const auto row = LinesStartingWith(Read("concrete.lst"), vx::Format("     0         1     %d     ", set));
+        ASSERT_EQ(row.size(), 1u);
+        EXPECT_NE(row[0].find("57238.5"), std::string::npos) << row[0];
+    }
+    EXPECT_EQ(run.out.find("load combination 1 "), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("*** Error ***"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("vexa-batch: 0 errors, 3 warnings;"), std::string::npos) << run.err;
+}
+
 // The moment a 400 x 400 column may carry under N = -0.8 (Ac fcd + As fyd), its top group (2 bars
 // of 20 mm at y +0.150 m) stepping to 2 of 25 mm when a limit is exceeded, the bottom group 2 of 20
 // mm at y -0.150 m. By strain compatibility with the parabola-rectangle (fcd 17 MPa, eps_c2 2,
-// eps_cu2 3.5 per mille), summed over the depth with Simpson's rule on four intervals as the
-// section's boundary sums take it:
+// eps_cu2 3.5 per mille), integrated over the depth in closed form:
 // - the rule of the compressed fibre alone allows the plane with e1 = -3.5 per mille, M_cu;
 // - the planes through eps_c2 at 3/7 of the depth from the top allow M_c2 < M_cu.
 // A moment just below M_c2 keeps the 20 mm bars; one halfway between M_c2 and M_cu steps them to
@@ -174,28 +342,19 @@ TEST_F(SectionDesignBatchTest, ColumnUnderLargeCompressionTurnsAboutThePivot) {
     const double as20 = 2 * BarArea(20.0), h = 0.4;
     const double squash = h * h * kFcd + 2 * as20 * kFyd;
     const double n = -0.8 * squash;
-    const auto sigmaC = [](double e) {  // per mille in, kN/m² out
-        if (e >= 0.0) return 0.0;
-        if (e <= -2.0) return -kFcd;
-        return -kFcd * (1.0 - (1.0 + e / 2.0) * (1.0 + e / 2.0));
-    };
-    const auto sigmaS = [](double e) { return std::max(-kFyd, std::min(kFyd, kEs * e / 1000.0)); };
+    oracle::Section column;
+    column.polygon = {{-0.2, -0.2}, {0.2, -0.2}, {0.2, 0.2}, {-0.2, 0.2}};
+    column.bars = {{0.0, 0.15, as20}, {0.0, -0.15, as20}};
+    column.steel = [](double e) { return std::max(-kFyd, std::min(kFyd, kEs * e / 1000.0)); };
+    const oracle::ParabolaRectangle law{kFcd, 2.0, 3.5};
     // N and Mx of the plane e1 (top) to e2 (bottom).
     const auto forces = [&](double e1, double e2, double* mx) {
-        const auto at = [&](double y) { return e1 + (e2 - e1) * (h / 2 - y) / h; };
-        const double w[5] = {1, 4, 2, 4, 1};
-        double sn = 0.0, sm = 0.0;
-        for (int k = 0; k < 5; ++k) {
-            const double y = h / 2 - k * h / 4, dn = w[k] * sigmaC(at(y)) * h * h / 12.0;
-            sn += dn;
-            sm -= dn * y;
-        }
-        for (double y : {0.15, -0.15}) {
-            sn += sigmaS(at(y)) * as20;
-            sm -= sigmaS(at(y)) * as20 * y;
-        }
-        *mx = sm;
-        return sn;
+        const oracle::Forces f =
+            oracle::At(column, e1, e2, [&](double ya, double yb, double w0, double w1, double a, double b, double yg) {
+                return oracle::StripClosed(law, ya, yb, w0, w1, a, b, yg);
+            });
+        *mx = f.mx;
+        return f.n;
     };
     double mCu = 0.0, mC2 = 0.0, m = 0.0;
     const double e2Cu = Root([&](double e2) { return forces(-3.5, e2, &m) - n; }, -3.5, 2.0);
@@ -311,7 +470,8 @@ TEST_F(SectionDesignBatchTest, OutlinesOpenClosedOrClockwiseAreOneSection) {
 // keeps the extremes of the concrete results, in values and in ratios, of the run without it.
 TEST_F(SectionDesignBatchTest, ForceThatDoesNotConvergeStaysOutOfTheExtremes) {
     const auto job = [&](const std::string& name, bool beyond) {
-        Run(name, std::string(kProject) +
+        const vx::test::BatchResult r = RunSpeaking(
+            name, std::string(kProject) +
                       "REINFTYP, 903, 1, 3, 1, 20\r\nREINFTYP, 902, 1, 2, 1, 12\r\n"
                       "XSECT, 0, 1, 11, CONCR, 1, 1, 1, \"R300x500\"\r\nDIM, 0, 1, 300, 500\r\n"
                       "RE, 0, 1, 1, 2, 2, 40, 40, 40, 40, 500, 1, 0, 0, \"BOT\"\r\nREAS, 0, 1, 1, 1, 1, , 903, 1\r\n"
@@ -323,6 +483,9 @@ TEST_F(SectionDesignBatchTest, ForceThatDoesNotConvergeStaysOutOfTheExtremes) {
                       "OUTPUT, CONRES, 3, 2, 1, 0, 0, 1, 1, 1, 3, 0, \"values.lst\"\r\n"
                       "OUTPUT, CONRES, 3, 2, 1, 3, 0, 1, 1, 1, 3, 0, \"summary.lst\"\r\n"
                       "OUTPUT, CONRES, 3, 2, 0, 0, 0, 1, 1, 1, 3, 0, \"ratios.lst\"\r\n");
+        // The force beyond the bars is an error of the run; the forces carried say nothing.
+        EXPECT_EQ(r.exitCode, beyond ? 2 : 0) << r.out << r.err;
+        EXPECT_EQ(r.out.find("*** Error ***\nRequired axial force (N) larger") != std::string::npos, beyond) << r.out;
     };
     job("with", true);
     const std::string with[3] = {Read("values.lst"), Read("summary.lst"), Read("ratios.lst")};

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,10 +18,12 @@
 
 #include "design/Chart.h"
 #include "geometry/KeySection.h"
-#include "section_design/WorkSection.h"
 #include "platform/Format.h"
+#include "section_design/WorkSection.h"
+#include "section_design/tests/SectionOracle.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/CommandFixture.h"
+#include "tests/support/TestPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -39,7 +42,7 @@ protected:
         UseNsEnProject();
         m_dir = fs::temp_directory_path() / ("ws-chart-" + std::to_string(::getpid()));
         fs::create_directories(m_dir);
-        const std::string example = VEXA_TEST_DATA "/../../examples/capacity-chart.inp";
+        const std::string example = VEXA_TEST_DATA + "/../../examples/capacity-chart.inp";
         ASSERT_EQ(m_model->ReadCommandFile(example, &m_messages, 0), 0) << m_messages;
         ASSERT_EQ(m_messages, "");
         ASSERT_TRUE(m_boxes.empty()) << m_boxes.front();
@@ -66,29 +69,42 @@ protected:
     fs::path m_dir;
 };
 
+// The example's section to the oracle: the rectangle, its 6 bars and B500 on its horizontal
+// branch.
+oracle::Section ExampleSection() {
+    oracle::Section s;
+    s.polygon = {{-0.15, -0.25}, {0.15, -0.25}, {0.15, 0.25}, {-0.15, 0.25}};
+    for (int i = 0; i < 4; ++i) s.bars.push_back({0.0, -0.192, 1e-6 * kPi * 16.0 * 16.0 / 4.0});
+    for (int i = 0; i < 2; ++i) s.bars.push_back({0.0, 0.204, 1e-6 * kPi * 12.0 * 12.0 / 4.0});
+    s.steel = [](double e) { return std::clamp(kEs * e / 1000.0, -kFyd, kFyd); };
+    return s;
+}
+
 // The N-M line: 25 points from uniform compression at eps c2 to uniform tension at the steel's
-// limit, through the key situations; the ends against the hand sums, the extremes, ranges and steps.
+// limit, through the key situations; every point's N and Mx against the closed-form integral of
+// its own plane (e1, e2), the ends against the hand sums, the extremes, ranges and steps.
 TEST_F(WorkSectionChartTest, NmLineFollowsTheKeySituations) {
     const auto& p = Points(1, 0);
     ASSERT_EQ(p.size(), 25u);
-    struct Row {
-        int pt;
-        double n, mx;
+    const oracle::Section section = ExampleSection();
+    const oracle::ParabolaRectangle law{kFcd, 2.0, 3.5};
+    const auto strip = [&](double ya, double yb, double w0, double w1, double a, double b, double yg) {
+        return oracle::StripClosed(law, ya, yb, w0, w1, a, b, yg);
     };
-    const Row rows[] = {{1, -2962.15, -43.31}, {3, -2545.66, 38.70}, {6, -2225.54, 94.27}, {14, -873.03, 240.80},
-                        {18, -217.66, 182.09}, {24, 396.75, 57.53},  {25, 448.02, 47.07}};
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.pt);
-        EXPECT_NEAR(p[r.pt - 1].GetValue(1), r.n, 0.01);
-        EXPECT_NEAR(p[r.pt - 1].GetValue(2), r.mx, 0.01);
-        EXPECT_NEAR(p[r.pt - 1].GetValue(4), r.mx, 0.01);  // the line turns about x: M1 is Mx
-        EXPECT_NEAR(p[r.pt - 1].GetValue(3), 0.0, 1e-9);
-        EXPECT_EQ(p[r.pt - 1].GetValue(0), 0.0);
+    std::vector<oracle::Forces> expected;
+    for (size_t i = 0; i < p.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        expected.push_back(oracle::At(section, p[i].GetValue(6), p[i].GetValue(7), strip));
+        EXPECT_NEAR(p[i].GetValue(1), expected.back().n, 1e-6);
+        EXPECT_NEAR(p[i].GetValue(2), expected.back().mx, 1e-6);
+        EXPECT_NEAR(p[i].GetValue(4), expected.back().mx, 1e-6);  // the line turns about x: M1 is Mx
+        EXPECT_NEAR(p[i].GetValue(3), 0.0, 1e-9);
+        EXPECT_EQ(p[i].GetValue(0), 0.0);
     }
     // Uniform -2 per mille: the whole rectangle at fcd and the bars at Es x 2 per mille; uniform
     // tension at the steel limit: the bars at fyd (the concrete carries none).
-    EXPECT_NEAR(p.front().GetValue(1), -(0.3 * 0.5 * kFcd + 1e-6 * kAs * kEs * 0.002), 0.05);
-    EXPECT_NEAR(p.back().GetValue(1), 1e-6 * kAs * kFyd, 0.01);
+    EXPECT_NEAR(p.front().GetValue(1), -(0.3 * 0.5 * kFcd + 1e-6 * kAs * kEs * 0.002), 1e-6);
+    EXPECT_NEAR(p.back().GetValue(1), 1e-6 * kAs * kFyd, 1e-6);
     EXPECT_NEAR(p.front().GetValue(5), 180.0, 1e-9);  // a negative Mx points along -x
     EXPECT_EQ(p.front().GetValue(6), -2.0);
     EXPECT_EQ(p.front().GetValue(7), -2.0);
@@ -100,15 +116,18 @@ TEST_F(WorkSectionChartTest, NmLineFollowsTheKeySituations) {
         p.begin(), p.end(), [](const CChartPoint& a, const CChartPoint& b) { return a.GetValue(2) < b.GetValue(2); });
     EXPECT_EQ(most - p.begin(), 13);
 
+    // The extremes and the plotting ranges: a 5 % margin beyond each extreme.
     const CChart& c = Chart(1);
-    EXPECT_NEAR(c.GetMinX(), -2962.15, 0.01);
-    EXPECT_NEAR(c.GetMaxX(), 448.02, 0.01);
-    EXPECT_NEAR(c.GetMinY(), -43.31, 0.01);
-    EXPECT_NEAR(c.GetMaxY(), 240.80, 0.01);
-    EXPECT_NEAR(c.GetHorzFrom(), -3132.660, 0.001);
-    EXPECT_NEAR(c.GetHorzTo(), 618.527, 0.001);
-    EXPECT_NEAR(c.GetVertFrom(), -57.514, 0.001);
-    EXPECT_NEAR(c.GetVertTo(), 255.009, 0.001);
+    const double minX = expected.front().n, maxX = expected.back().n;
+    const double minY = expected.front().mx, maxY = expected[13].mx;
+    EXPECT_NEAR(c.GetMinX(), minX, 1e-6);
+    EXPECT_NEAR(c.GetMaxX(), maxX, 1e-6);
+    EXPECT_NEAR(c.GetMinY(), minY, 1e-6);
+    EXPECT_NEAR(c.GetMaxY(), maxY, 1e-6);
+    EXPECT_NEAR(c.GetHorzFrom(), minX - 0.05 * (maxX - minX), 1e-6);
+    EXPECT_NEAR(c.GetHorzTo(), maxX + 0.05 * (maxX - minX), 1e-6);
+    EXPECT_NEAR(c.GetVertFrom(), minY - 0.05 * (maxY - minY), 1e-6);
+    EXPECT_NEAR(c.GetVertTo(), maxY + 0.05 * (maxY - minY), 1e-6);
     EXPECT_EQ(c.GetHorzStep(), 500.0);
     EXPECT_EQ(c.GetVertStep(), 50.0);
     // The chart keeps no work section between two changes of the model.
@@ -128,7 +147,9 @@ TEST_F(WorkSectionChartTest, ListingOfTheExampleChart) {
     EXPECT_NE(text.find("     1   -2962.2     -43.3       0.0     -43.3     180.0     -2.00     -2.00    0.0000\r\n"),
               std::string::npos)
         << text;
-    EXPECT_EQ(text, vx::test::ReadWholeFile(fs::path(VEXA_TEST_DATA) / "charts" / "capacity-chart-nm.lst"));
+    const fs::path golden = fs::path(VEXA_TEST_DATA) / "charts" / "capacity-chart-nm.lst";
+    if (std::getenv("VEXA_WRITE_GOLDEN")) std::ofstream(golden, std::ios::binary) << text;
+    EXPECT_EQ(text, vx::test::ReadWholeFile(golden));
 }
 
 // Moment-curvature, Mx-My and moment-strain lines at N = -800 kN on the same section.
@@ -190,8 +211,8 @@ TEST_F(WorkSectionChartTest, PureBendingAgainstTheParabolaRectangle) {
         mx -= force * y;
     }
     EXPECT_NEAR(p.GetValue(1), 0.0, 1e-4 * 2962.2);
-    EXPECT_NEAR(n, 0.0, 0.002 * c);
-    EXPECT_NEAR(p.GetValue(2), mx, 0.002 * mx);
+    EXPECT_NEAR(n, p.GetValue(1), 1e-6 * c);
+    EXPECT_NEAR(p.GetValue(2), mx, 1e-6 * mx);
 }
 
 // The moment-strain line from the plane of largest curvature towards the end strain; an end strain

@@ -1,9 +1,9 @@
-// The forces a strain plane gives a work section (concrete by Simpson's rule along the outline,
+// The forces a strain plane gives a work section (concrete integrated exactly along the outline,
 // then the groups), the chart form on the temporary lists, the sub-area form, and the stresses
 // that go with a plane: the concrete law, the extreme concrete stress, its utilisation and the
 // depth of the compression zone. The section is the 300 x 500 mm rectangle of the fixture; the
-// expected values are hand formulas written out here or, where the rule is not exact (strains
-// beyond eps c2, skew planes), the rule's own sums, named as such.
+// expected values are hand formulas written out here or, for skew planes, an integral over the
+// rectangle written out here (closed form across its width, composite Gauss over its depth).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "design/ReinfGroup.h"
 #include "design/SubArea.h"
 #include "geometry/SectPoint.h"
+#include "section_design/tests/SectionOracle.h"
 #include "tests/support/StrainPlaneFixture.h"
 
 namespace {
@@ -36,6 +37,41 @@ double Sigma(double eps) {
     if (eps >= 0.0) return 0.0;
     if (eps <= -3.5) return -(-eps / 3.5) * (0.85 * 35000.0 / 1.5);
     return e >= 1.0 ? -0.85 * 35000.0 / 1.5 : -(0.85 * 35000.0 / 1.5) * (1.0 - (1.0 - e) * (1.0 - e));
+}
+
+// N, Mx and My of the fixture's rectangle (b x h centred on the origin) under the plane
+// eps0 + ky x - kx y (per mille), by the antiderivatives of the law across the width and 512
+// pieces of 8-point Gauss-Legendre over the depth (the strip integrand is smooth but at the
+// depths where a corner's strain meets a kink: a few parts in 1e8).
+struct Sums {
+    double n, mx, my;
+};
+Sums SkewRectangle(double b, double h, double eps0, double kx, double ky) {
+    const oracle::ParabolaRectangle law{0.85 * 35000.0 / 1.5, 2.0, 3.5};
+    Sums s{0.0, 0.0, 0.0};
+    constexpr int kPieces = 512;
+    for (int k = 0; k < kPieces; ++k) {
+        const double lo = -h / 2 + h * k / kPieces, hi = lo + h / kPieces, mid = 0.5 * (lo + hi),
+                     half = 0.5 * (hi - lo);
+        for (int i = 0; i < 4; ++i)
+            for (double sgn : {-1.0, 1.0}) {
+                const double y = mid + sgn * half * oracle::Gauss8()[i].first, w = half * oracle::Gauss8()[i].second;
+                // Across the width the strain is c + ky x.
+                const double c = eps0 - kx * y, ea = c - ky * b / 2, eb = c + ky * b / 2;
+                double f0, fx;
+                if (ky == 0.0) {
+                    f0 = law(c) * b, fx = 0.0;
+                } else {
+                    const double g0 = law.Antiderivative(eb, 0) - law.Antiderivative(ea, 0);
+                    const double g1 = law.Antiderivative(eb, 1) - law.Antiderivative(ea, 1);
+                    f0 = g0 / ky, fx = (g1 - c * g0) / (ky * ky);
+                }
+                s.n += w * f0;
+                s.mx -= w * f0 * y;
+                s.my += w * fx;
+            }
+    }
+    return s;
 }
 
 TEST_F(WorkSectionForcesTest, FixtureBarsLieWhereTheCoversPutThem) {
@@ -65,6 +101,8 @@ TEST_F(WorkSectionForcesTest, ConcreteOfAPlaneAndOfTheReversedOutline) {
     const double nPar = -kFcd * b * 0.2 * 2.0 / 3.0;
     const double nParY = -kFcd * h * 0.2 * 2.0 / 3.0;
     const double kappaSkew = std::sqrt(6.0 * 6.0 + 4.0 * 4.0), phiSkew = std::atan2(-4.0, 6.0);
+    const double xp = 0.25 * 2.0 / 3.5, xq = 0.25 * 1.5 / 3.5;
+    const Sums skew = SkewRectangle(b, h, 0.3, 6.0, -4.0);
     struct Row {
         const char* what;
         double eps, kappa, phi, n, mx, my, tol;
@@ -76,11 +114,12 @@ TEST_F(WorkSectionForcesTest, ConcreteOfAPlaneAndOfTheReversedOutline) {
         {"uniform tension", 0.5, 0, 0, 0, 0, 0, 0},
         {"top -2, bottom +3", 0.5, 10, 0, nPar, -nPar * (0.25 - 0.075), 0, 1e-6},
         {"left -2, right +1", -0.5, 10, kPi / 2, nParY, 0, nParY * (-0.15 + 0.075), 1e-6},
-        // Beyond eps c2 the rule's sums (the exact integral is -1204.167, 175.818).
-        {"top -3.5", 0.0, 14, 0, -1202.783, 175.648, 0, 1e-3},
-        // The skew plane (e0, kx, ky) = (0.3, 6, -4), corner -1.8: the rule's sums (exact moments
-        // 100.049, -24.455).
-        {"skew", 0.3, kappaSkew, phiSkew, -595.000, 100.148, -24.509, 1e-3},
+        // Beyond eps c2: the parabola over xp = 0.25 x 2 / 3.5 above the axis, the plateau over xq
+        // = 0.25 x 1.5 / 3.5 above it, their centroids 5 xp / 8 and xp + xq / 2 up.
+        {"top -3.5", 0.0, 14, 0, -kFcd * b * (2.0 / 3.0 * xp + xq),
+         kFcd * b * (2.0 / 3.0 * xp * 5.0 * xp / 8.0 + xq * (xp + xq / 2.0)), 0, 1e-9},
+        // The skew plane (e0, kx, ky) = (0.3, 6, -4), corner -1.8.
+        {"skew", 0.3, kappaSkew, phiSkew, skew.n, skew.mx, skew.my, 1e-6},
     };
     EXPECT_NEAR(area * Sigma(-1.5), -2789.063, 1e-3);
     EXPECT_NEAR(area * Sigma(-3.0), -2975.000, 1e-3);
@@ -88,6 +127,10 @@ TEST_F(WorkSectionForcesTest, ConcreteOfAPlaneAndOfTheReversedOutline) {
     EXPECT_NEAR(nPar, -793.333, 5e-4);
     EXPECT_NEAR(-nPar * 0.175, 138.833, 5e-4);
     EXPECT_NEAR(nParY * -0.075, 99.167, 5e-4);
+    EXPECT_NEAR(-kFcd * b * (2.0 / 3.0 * xp + xq), -1204.167, 5e-4);
+    EXPECT_NEAR(skew.n, -595.000, 5e-4);
+    EXPECT_NEAR(skew.mx, 100.049, 5e-4);
+    EXPECT_NEAR(skew.my, -24.455, 5e-4);
     for (int reversed = 0; reversed < 2; ++reversed)
         for (const Row& r : rows) {
             SCOPED_TRACE(std::string(r.what) + (reversed ? ", reversed" : ""));
@@ -193,15 +236,17 @@ TEST_F(WorkSectionForcesTest, BarsOnASubAreaEdgeFollowTheRegionRule) {
 }
 
 // The chart form on the unturned temporary lists: e1 at the top fibre, e2 at the bottom one; the
-// factor 0.33333 makes it differ from the section form in the fifth digit.
+// same integral as the section form (a parabola over 0.2 m: -fcd b 0.2 x 2/3, centroid 3/8 of it
+// from the compressed face).
 TEST_F(WorkSectionForcesTest, ChartFormOnTheTemporaryLists) {
     struct Row {
         double e1, e2, n, m1;
     };
+    const double nPar = -kFcd * 0.3 * 0.2 * 2.0 / 3.0, mPar = -nPar * (0.25 - 0.075);
     const Row rows[] = {
-        {-1.5, -1.5, -2789.035, 0.0},
-        {-2.0, 3.0, -793.325, 138.832},
-        {3.0, -2.0, -793.325, -138.832},
+        {-1.5, -1.5, 0.15 * Sigma(-1.5), 0.0},
+        {-2.0, 3.0, nPar, mPar},
+        {3.0, -2.0, nPar, -mPar},
         {1.0, 0.5, 0.0, 0.0},
     };
     auto w = WorkAt(0, 0, 0);
@@ -212,17 +257,19 @@ TEST_F(WorkSectionForcesTest, ChartFormOnTheTemporaryLists) {
         SCOPED_TRACE(row.e1);
         double n, m1, m2;
         w->InternalForcesConcr(1, *w->GetTempSectPointList(), row.e1, row.e2, 0.5, r[3], &n, &m1, &m2);
-        EXPECT_NEAR(n, row.n, 1e-3);
-        EXPECT_NEAR(m1, row.m1, 1e-3);
+        EXPECT_NEAR(n, row.n, 1e-9);
+        EXPECT_NEAR(m1, row.m1, 1e-9);
         EXPECT_NEAR(m2, 0.0, 1e-9);
     }
-    EXPECT_NEAR(0.33333 * 3 * -2789.063, -2789.035, 1e-3);
     // The totals add the turned groups at the strain of their heights.
     double n, m1, m2;
     w->InternalForces(1, -2.0, 3.0, &n, &m1, &m2);
-    const double fTop = 3 * kBarArea * -300.0 / 1000.0, fBottom = 3 * kBarArea * 434.98563 / 1000.0;
-    EXPECT_NEAR(n, -793.325 + fTop + fBottom, 2e-3);
-    EXPECT_NEAR(m1, 138.832 - 0.2 * fTop + 0.2 * fBottom, 2e-3);
+    const double fyd = 500.0 / 1.15, ftd = 520.0 / 1.15, eyd = fyd / 200.0;
+    const double fTop = 3 * kBarArea * -300.0 / 1000.0;
+    const double fBottom = 3 * kBarArea * (fyd + (2.5 - eyd) * (ftd - fyd) / (30.0 - eyd)) / 1000.0;
+    EXPECT_NEAR(fBottom / (3 * kBarArea) * 1000.0, 434.98641, 1e-5);
+    EXPECT_NEAR(n, nPar + fTop + fBottom, 1e-4);
+    EXPECT_NEAR(m1, mPar - 0.2 * fTop + 0.2 * fBottom, 1e-4);
     EXPECT_TRUE(m_boxes.empty());
 }
 

@@ -77,13 +77,13 @@ TEST_F(WorkSectionIterateTest, ForcesOfAPlaneIterateBackToIt) {
     struct Row {
         const char* what;
         double q[3];
-        double n, mx, my;  // the forward sums, as the section gives them
+        double n, mx, my;  // the forward sums: the exact concrete (WorkSectionForcesTest) and the bars
         double kappa, phi, e1, e2;
         int urEpsc;
     };
     const Row rows[] = {
         {"uniaxial", {0.4, 8.0, 0.0}, -601.624, 200.968, 0.0, 8.0, 0.0, -1.6, 2.4, 45},
-        {"skew", {0.3, 6.0, -4.0}, -522.618, 158.054, -30.943, std::sqrt(52.0), std::atan2(-4.0, 6.0), -1.8, 2.4, 51},
+        {"skew", {0.3, 6.0, -4.0}, -522.618, 157.955, -30.888, std::sqrt(52.0), std::atan2(-4.0, 6.0), -1.8, 2.4, 51},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -114,7 +114,7 @@ TEST_F(WorkSectionIterateTest, ForcesOfAPlaneIterateBackToIt) {
                 EXPECT_NEAR(bar->GetEps(), q[0] + q[2] * bar->GetX() - q[1] * bar->GetY(), 1e-12);
     }
     // The second case's bottom row, left to right: 1.9, 1.5, 1.1 per mille.
-    auto w = Designing(-522.618, 158.054, -30.943);
+    auto w = Designing(-522.618, 157.955, -30.888);
     double q[3];
     ASSERT_EQ(w->CalcStrainVector(q, 0), 3);
     ASSERT_EQ(w->CalcStrain(q), 3);

@@ -239,12 +239,16 @@ TEST_F(StrainLimitsTest, StrainSituationsBetweenTheKeySituations) {
     }
 }
 
-// The uniform strain that carries N (Nc the uniform compression at -3.5, |0.0001 Nc| = 0.350 kN);
-// too much compression gives 3501, too much tension 3502 (the bars carry 530.41 kN at 10 per mille).
+// The uniform strain that carries N (Nc the uniform compression at -3.5: the concrete at fcd and
+// the 6 bars on the inclined branch, |0.0001 Nc| = 0.350 kN); too much compression gives 3501, too
+// much tension 3502 (the bars carry 530.41 kN at 10 per mille).
 TEST_F(StrainLimitsTest, UniformStrainForAGivenN) {
     auto w = Work();
     const double nc = N(*w, -3.5, -3.5);
-    EXPECT_NEAR(nc, -3500.48, 0.01);
+    const double fyd = 500000.0 / 1.15, ftd = 520000.0 / 1.15, eyd = 1000.0 * fyd / 2e8;
+    const double bars = 6 * 1e-6 * kBarArea * (fyd + (3.5 - eyd) * (ftd - fyd) / (30.0 - eyd));
+    EXPECT_NEAR(nc, -(0.15 * kFcd + bars), 1e-9);
+    EXPECT_NEAR(nc, -3500.509, 0.001);
     EXPECT_NEAR(N(*w, 10.0, 10.0), 530.41, 0.01);
     struct Row {
         double n;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TestPaths.h"
+
 extern char** environ;
 
 namespace vx::test {
@@ -101,7 +103,7 @@ inline std::string ListingLines(const std::vector<int>& codes, const std::string
 }
 
 inline BatchResult RunBatch(const std::vector<std::string>& args, const std::filesystem::path& dir) {
-    const std::string program = VEXA_BIN_DIR "/vexa-batch";
+    const std::string program = VEXA_BIN_DIR + "/vexa-batch";
     const std::filesystem::path outPath = dir / "stdout.txt", errPath = dir / "stderr.txt";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

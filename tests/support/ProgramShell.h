@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "platform/DrawRecordDC.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/App.h"
@@ -43,6 +44,23 @@ public:
 private:
     std::filesystem::path m_dir;
     std::string m_old;
+};
+
+// A hand-stepped clock for the window timers while it lives: a modal loop that waits for a timer
+// (the design program's welcome dialog shows for four seconds at every start) moves the clock to
+// the timer instead of sleeping until it is due. A test of what happens during a wait steps
+// `ticks` itself.
+class ManualClock {
+public:
+    ManualClock() : m_old(SetTickSource(&ticks)) {}
+    ~ManualClock() { SetTickSource(m_old); }
+    ManualClock(const ManualClock&) = delete;
+    ManualClock& operator=(const ManualClock&) = delete;
+
+    CManualTicks ticks;
+
+private:
+    CTickSource* m_old;
 };
 
 // Collects the texts of the message boxes shown while it lives.

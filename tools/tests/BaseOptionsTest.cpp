@@ -19,6 +19,7 @@
 #include "reports/DesignDoc.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/Describe.h"
+#include "tests/support/TestPaths.h"
 #include "views/DesignDrawAtt.h"
 
 namespace {
@@ -28,7 +29,7 @@ using vx::test::RunBatch;
 const auto& ReadAll = vx::test::ReadWholeFile;
 
 constexpr const char* kTime = "2026-12-14T09:05:03";
-const std::string kExample = VEXA_TEST_DATA "/../../examples/command-text-round-trip.inp";
+const std::string kExample = VEXA_TEST_DATA + "/../../examples/command-text-round-trip.inp";
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -110,7 +111,7 @@ TEST_F(BaseOptionsTest, LinesSectionsAndTrafficReadBackInAFreshProcess) {
                                     "CONN,",     "SECTFACE,", "TRAFLINE,", "TRAFLOAD,"};
     for (const char* name : examples) {
         SCOPED_TRACE(name);
-        const std::string example = VEXA_TEST_DATA "/../../examples/" + std::string(name) + ".inp";
+        const std::string example = VEXA_TEST_DATA + "/../../examples/" + std::string(name) + ".inp";
         const vx::test::BatchResult saved =
             RunBatch({"--time", kTime, "--write", "x.inp", "--base-save", "x.gdd", example}, dir);
         ASSERT_TRUE(fs::exists(dir / "x.GDD")) << saved.err;
@@ -150,7 +151,7 @@ TEST_F(BaseOptionsTest, KeySectionPartsReadBackInAFreshProcess) {
         std::vector<std::string> save{"--time", kTime};
         save.insert(save.end(), row.codes.begin(), row.codes.end());
         for (const char* a : {"--write", "x.inp", "--base-save", "x.gdd"}) save.push_back(a);
-        save.push_back(VEXA_TEST_DATA "/../../examples/" + std::string(row.example) + ".inp");
+        save.push_back(VEXA_TEST_DATA + "/../../examples/" + std::string(row.example) + ".inp");
         const vx::test::BatchResult saved = RunBatch(save, dir);
         ASSERT_TRUE(fs::exists(dir / "x.GDD")) << saved.err;
         std::vector<std::string> open{"--time", kTime};
@@ -172,7 +173,7 @@ TEST_F(BaseOptionsTest, KeySectionPartsReadBackInAFreshProcess) {
 // A section read back from a base designs as before: the item 12 summary of the box girder's
 // shear and torsion design, with the sets, types and design setup the base carried.
 TEST_F(BaseOptionsTest, ASectionReadFromABaseDesignsAsBefore) {
-    const std::string example = VEXA_TEST_DATA "/../../examples/box-shear-torsion.inp";
+    const std::string example = VEXA_TEST_DATA + "/../../examples/box-shear-torsion.inp";
     const char* const output = "OUTPUT, CONRES, 12, 2, 1, 0, 0, 20, 20, 1, 1, 0, \"%s\"\r\n";
     {
         std::ofstream(dir / "first.inp") << vx::Format(output, "first.lst");
@@ -237,7 +238,7 @@ TEST_F(BaseOptionsTest, TheFrameModelComesBackLineForLine) {
         std::vector<std::string> save{"--time", kTime};
         save.insert(save.end(), row.codes.begin(), row.codes.end());
         for (const char* a : {"--write", "x.inp", "--base-save", "x.gdd"}) save.push_back(a);
-        save.push_back(VEXA_TEST_DATA "/../../examples/" + std::string(row.example));
+        save.push_back(VEXA_TEST_DATA + "/../../examples/" + std::string(row.example));
         const vx::test::BatchResult saved = RunBatch(save, dir);
         ASSERT_TRUE(fs::exists(dir / "x.GDD")) << saved.err;
         std::vector<std::string> open{"--time", kTime};
@@ -292,7 +293,7 @@ TEST_F(BaseOptionsTest, ModelsAnalysesAndChartsComeBackLineForLine) {
         std::vector<std::string> save{"--time", kTime};
         save.insert(save.end(), row.codes.begin(), row.codes.end());
         for (const char* a : {"--write", "x.inp", "--base-save", "x.gdd"}) save.push_back(a);
-        save.push_back(VEXA_TEST_DATA "/../../examples/" + std::string(row.example));
+        save.push_back(VEXA_TEST_DATA + "/../../examples/" + std::string(row.example));
         const vx::test::BatchResult saved = RunBatch(save, dir);
         ASSERT_TRUE(fs::exists(dir / "x.GDD")) << saved.err;
         EXPECT_FALSE(Has(saved.err, "Model (") || Has(saved.err, "Chart (") || Has(saved.err, "Analysis ("))
@@ -333,7 +334,7 @@ TEST_F(BaseOptionsTest, SetsLoadingAndSetupsComeBackLineForLine) {
         std::vector<std::string> save{"--time", kTime};
         save.insert(save.end(), row.codes.begin(), row.codes.end());
         for (const char* a : {"--write", "x.inp", "--base-save", "x.gdd"}) save.push_back(a);
-        save.push_back(VEXA_TEST_DATA "/../../examples/" + std::string(row.example));
+        save.push_back(VEXA_TEST_DATA + "/../../examples/" + std::string(row.example));
         const vx::test::BatchResult saved = RunBatch(save, dir);
         ASSERT_TRUE(fs::exists(dir / "x.GDD")) << saved.err;
         std::vector<std::string> open{"--time", kTime};
@@ -364,7 +365,7 @@ TEST_F(BaseOptionsTest, NodesThatWouldShareARecordWriteNoBase) {
 // The user's path for every example: --base-save adds no failure to the run, and a fresh process
 // that opens the base writes the command file the original writes, but for its database line.
 TEST_F(BaseOptionsTest, EveryExampleWritesTheSameCommandTextFromItsBase) {
-    const std::string examples = VEXA_TEST_DATA "/../../examples";
+    const std::string examples = VEXA_TEST_DATA + "/../../examples";
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(examples))
         if (entry.path().extension() == ".inp") files.push_back(entry.path());

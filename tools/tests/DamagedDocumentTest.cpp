@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/support/BatchRun.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ protected:
 TEST_F(DamagedDocumentTest, DamagedCopiesAreRefusedAtTheirFirstFault) {
     // The beam of the examples, solved, with a reinforcement type of its own and a reinforced
     // rectangle that uses it.
-    const fs::path input = Write("beam.inp", ReadAll(VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp") +
+    const fs::path input = Write("beam.inp", ReadAll(VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp") +
                                                  "REINFTYP, 500, 1, 3, 1, 20\r\n"
                                                  "XSECT, 0, 4, 11, CONCR, 1, 1, 1, \"R\"\r\nDIM, 0, 4, 350, 600\r\n"
                                                  "RE, 0, 4, 1, 2, 2, 40, 40, 40, 40, 500, 1, 0, 1, \"Bottom\"\r\n"
@@ -218,7 +219,7 @@ TEST_F(DamagedDocumentTest, DamagedCopiesAreRefusedAtTheirFirstFault) {
 TEST_F(DamagedDocumentTest, SetValuesTheCommandsRefuseAreRefused) {
     const fs::path doc = dir / "beam.vmd";
     auto r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", doc.string(), "--save", doc.string(),
-                       VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp"},
+                       VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp"},
                       dir);
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     const Lines m = LinesOf(ReadAll(doc));
@@ -284,7 +285,7 @@ TEST_F(DamagedDocumentTest, DefaultSetsOfEveryCodeOpen) {
 // A result file of another save beside the model file: the open names it, leaves its results out
 // and warns (exit code 1); a stale temporary of a killed save is removed and named.
 TEST_F(DamagedDocumentTest, ResultsOfAnotherSaveAreNotUsed) {
-    const std::string example = VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp";
+    const std::string example = VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp";
     auto r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "one.vmd").string(), "--save",
                        (dir / "one.vmd").string(), example},
                       dir);
@@ -333,7 +334,7 @@ std::string Unstamped(const std::string& text, const std::string& doc) {
 // writes is what the open took, so nothing changes on the second. An old document ("6 1", no
 // stamp) with a block of a tag this program does not know opens too, without that block.
 TEST_F(DamagedDocumentTest, AnOpenedDocumentSavesTheSameTwice) {
-    const std::string example = VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp";
+    const std::string example = VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp";
     auto r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "a.vmd").string(), "--save",
                        (dir / "a.vmd").string(), example},
                       dir);
@@ -369,7 +370,7 @@ TEST_F(DamagedDocumentTest, AnOpenedDocumentSavesTheSameTwice) {
 // descending, nodes of a load case descending) opens as the same results: saved again, the
 // files are the same but for the stamp.
 TEST_F(DamagedDocumentTest, ResultsInAnyOrderOpenAsTheSame) {
-    const std::string example = VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp";
+    const std::string example = VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp";
     auto r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "orig.vmd").string(), "--save",
                        (dir / "orig.vmd").string(), example},
                       dir);

@@ -24,6 +24,7 @@
 #include "tests/support/DocumentFixture.h"
 #include "tests/support/PrimitiveDump.h"
 #include "tests/support/ScratchDocument.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ std::string SheetDump(CStructure& s, int sheet, int* sheets) {
 
 // VEXA_WRITE_GOLDEN=1 writes the dumps anew (after a change of the drawing that is meant).
 void ExpectGolden(const std::string& dump, const std::string& name) {
-    const std::string golden = VEXA_TEST_DATA "/golden/" + name;
+    const std::string golden = VEXA_TEST_DATA + "/golden/" + name;
     if (const char* w = std::getenv("VEXA_WRITE_GOLDEN"); w && std::string(w) == "1")
         std::ofstream(golden, std::ios::binary) << dump;
     EXPECT_EQ(dump, ReadAll(golden));

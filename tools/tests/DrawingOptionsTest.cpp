@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "tests/support/BatchRun.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/BatchRun.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

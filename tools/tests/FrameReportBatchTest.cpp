@@ -22,6 +22,7 @@
 #include "reports/FrameResOrder.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/Describe.h"
+#include "tests/support/TestPaths.h"
 #include "views/DesignDrawAtt.h"
 
 namespace {
@@ -30,7 +31,7 @@ namespace fs = std::filesystem;
 using vx::test::RunBatch;
 
 constexpr const char* kTime = "2026-12-14T09:05:03";
-const std::string kExample = VEXA_TEST_DATA "/../../examples/command-text-round-trip.inp";
+const std::string kExample = VEXA_TEST_DATA + "/../../examples/command-text-round-trip.inp";
 constexpr int kExtensionAttribute = 235;
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/support/BatchRun.h"
+#include "tests/support/TestPaths.h"
 
 extern char** environ;
 
@@ -34,7 +35,7 @@ std::string ReadAll(const fs::path& p) {
 // Sanitizer reports use exit code 99, so that they cannot pass for the program's own codes.
 int RunBatch(const fs::path& input, const fs::path& dir, std::string& err, const std::string& docName = "input.vmd",
              const fs::path& writeTo = {}, std::string* out = nullptr) {
-    const std::string program = VEXA_BIN_DIR "/vexa-batch";
+    const std::string program = VEXA_BIN_DIR + "/vexa-batch";
     const fs::path outPath = dir / "stdout.txt", errPath = dir / "stderr.txt";
     const std::string doc = (dir / docName).string();
     posix_spawn_file_actions_t actions;

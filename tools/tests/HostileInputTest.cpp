@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/support/BatchRun.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -352,7 +353,8 @@ TEST_F(HostileInputTest, ResultTablesWithoutABodyAreRefused) {
 // Runs vexa-batch through a shell whose files may grow to `blocks` of 512 bytes (ulimit -f), with the
 // signal of an oversized write ignored, so that a write fails as on a full disk.
 RunResult RunBatchLimited(int blocks, const std::vector<std::string>& args, const fs::path& dir) {
-    std::string command = "ulimit -f " + std::to_string(blocks) + "; trap '' XFSZ; exec \"" VEXA_BIN_DIR "/vexa-batch\"";
+    std::string command =
+        "ulimit -f " + std::to_string(blocks) + "; trap '' XFSZ; exec \"" + VEXA_BIN_DIR + "/vexa-batch\"";
     for (const std::string& a : args) command += " '" + a + "'";
     const fs::path outPath = dir / "stdout.txt", errPath = dir / "stderr.txt";
     posix_spawn_file_actions_t actions;

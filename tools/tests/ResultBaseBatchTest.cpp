@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/BatchRun.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(ResultBaseBatchTest, ASolvedProjectOpensFromItsBaseWithTheSameResults) {
     WriteListingInput("listed.lst");
     for (const Example& e : examples) {
         SCOPED_TRACE(e.name);
-        const std::string input = VEXA_TEST_DATA "/../../examples/" + std::string(e.name) + ".inp";
+        const std::string input = VEXA_TEST_DATA + "/../../examples/" + std::string(e.name) + ".inp";
         std::vector<std::string> plain = {"--time", kTime};
         plain.insert(plain.end(), e.options.begin(), e.options.end());
         std::vector<std::string> saving = plain;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "tests/support/BatchRun.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ protected:
 };
 
 TEST_F(VexaBatchTest, ExampleFile) {
-    const std::string example = VEXA_TEST_DATA "/../../examples/bridge.inp";
+    const std::string example = VEXA_TEST_DATA + "/../../examples/bridge.inp";
     const fs::path doc = dir / "bridge.vmd";
     const RunResult r = RunBatch({"--doc", doc.string(), example}, dir);
     EXPECT_EQ(r.exitCode, 1);  // two warnings
@@ -69,12 +70,12 @@ TEST_F(VexaBatchTest, ExampleFile) {
 // A solved example under a fixed clock leaves the same error file on every run: the analysis info,
 // the run statistics, the status with its duration and the time line.
 TEST_F(VexaBatchTest, FixedTimeGivesTheGoldenErrorFile) {
-    const std::string example = VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp";
+    const std::string example = VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp";
     const fs::path doc = dir / "beam.vmd";
     const RunResult r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", doc.string(), example}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(WithoutSummary(r.err), "");
-    EXPECT_EQ(ReadAll(dir / "beam.err"), ReadAll(VEXA_TEST_DATA "/golden/simple-beam-solve.err"));
+    EXPECT_EQ(ReadAll(dir / "beam.err"), ReadAll(VEXA_TEST_DATA + "/golden/simple-beam-solve.err"));
     for (const char* bad : {"2026-12-14 09:05:03", "2026-13-01T00:00:00", "2025-02-29T00:00:00",
                             "2026-12-14T24:00:00", "2026-12-14T09:05", ""}) {
         SCOPED_TRACE(bad);
@@ -89,16 +90,16 @@ TEST_F(VexaBatchTest, FixedTimeGivesTheGoldenErrorFile) {
 // displacements, section forces, sort-line blocks, reactions, load sums and the combination sum
 // check) and its error file repeat byte for byte.
 TEST_F(VexaBatchTest, StaticJobWritesTheGoldenListings) {
-    const std::string example = VEXA_TEST_DATA "/../../examples/viaduct-static.inp";
+    const std::string example = VEXA_TEST_DATA + "/../../examples/viaduct-static.inp";
     const fs::path doc = dir / "viaduct.vmd";
     const RunResult r = RunBatch(
         {"--time", "2026-12-14T09:05:03", "--doc", doc.string(), "--write", (dir / "viaduct-model.inp").string(), example}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(WithoutSummary(r.err), "");
-    EXPECT_EQ(ReadAll(dir / "viaduct.lst"), ReadAll(VEXA_TEST_DATA "/golden/viaduct-static.lst"));
+    EXPECT_EQ(ReadAll(dir / "viaduct.lst"), ReadAll(VEXA_TEST_DATA + "/golden/viaduct-static.lst"));
     // The main job's model as command text (`scripts/run-example.sh --time ... --write FILE`).
-    EXPECT_EQ(ReadAll(dir / "viaduct-model.inp"), ReadAll(VEXA_TEST_DATA "/golden/viaduct-static-written.inp"));
-    EXPECT_EQ(ReadAll(dir / "viaduct.err"), ReadAll(VEXA_TEST_DATA "/golden/viaduct-static.err"));
+    EXPECT_EQ(ReadAll(dir / "viaduct-model.inp"), ReadAll(VEXA_TEST_DATA + "/golden/viaduct-static-written.inp"));
+    EXPECT_EQ(ReadAll(dir / "viaduct.err"), ReadAll(VEXA_TEST_DATA + "/golden/viaduct-static.err"));
     // Cooling by 20 C shortens the deck from the fixed pier at node 7 (station 30): alpha 1e-5 per C
     // over 30 m gives 6 mm at the first abutment.
     EXPECT_TRUE(Has(ReadAll(dir / "viaduct.lst"), "    1    3     6.001"));
@@ -123,13 +124,13 @@ TEST_F(VexaBatchTest, StaticJobWritesTheGoldenListings) {
 //   at 25 m (beyond the draw-in): 1395 e^-0.05 = 1326.96, relaxation 2.723 % = 36.143, 1193.322 kN;
 //   amount 1000 mm2 x 1860 MPa x 50 m = 93.0 MN m.
 TEST_F(VexaBatchTest, PostTensionedBeamListsItsTendon) {
-    const std::string example = VEXA_TEST_DATA "/../../examples/post-tensioned-beam.inp";
+    const std::string example = VEXA_TEST_DATA + "/../../examples/post-tensioned-beam.inp";
     const RunResult r =
         RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "ptb.vmd").string(), example}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(WithoutSummary(r.err), "");
     const std::string listing = ReadAll(dir / "post-tensioned-beam.lst");
-    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA "/golden/post-tensioned-beam.lst"));
+    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA + "/golden/post-tensioned-beam.lst"));
     for (const char* row : {
              "    1  0.000      0.000   1155.270       39.0     58.500     29.836    112.393      17.18\r\n",
              "    5  0.000     20.000   1199.949       39.0     58.500     37.283      5.569      13.98\r\n",
@@ -148,12 +149,12 @@ TEST_F(VexaBatchTest, PostTensionedBeamListsItsTendon) {
 // stiffness about its own axis. Under steel code 202 (gamma 1.1) URstress is 150 / 322.73 = 0.46
 // and its buckling check takes no axial term in tension: URbuckling 0.
 TEST_F(VexaBatchTest, SteelChecksListTheUtilisationAndPanelStresses) {
-    const std::string example = VEXA_TEST_DATA "/../../examples/steel-checks.inp";
+    const std::string example = VEXA_TEST_DATA + "/../../examples/steel-checks.inp";
     const RunResult r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "steel.vmd").string(), example}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(WithoutSummary(r.err), "");
     const std::string listing = ReadAll(dir / "steel-checks.lst");
-    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA "/golden/steel-checks.lst"));
+    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA + "/golden/steel-checks.lst"));
     for (const char* rows : {
              " Elem    X/L   Lc       URmax    URstress  URbuckling      N/Nkxd      N/Nkyd      Mx/Mvd\r\n\r\n"
              "    1   0.00    1        0.49        0.49        0.49           -           -        0.00\r\n"
@@ -182,14 +183,14 @@ TEST_F(VexaBatchTest, SteelChecksListTheUtilisationAndPanelStresses) {
 // (0.32046, 1) and (1, -0.32046): 0.066198 and 0.0051204 m; the tip moves by their root sum of
 // squares 0.066218 m, and the base moment is sqrt(628.32² + 332.88²) = 711.05 kNm.
 TEST_F(VexaBatchTest, EarthquakeExampleListsItsResponse) {
-    const std::string example = VEXA_TEST_DATA "/../../examples/earthquake.inp";
+    const std::string example = VEXA_TEST_DATA + "/../../examples/earthquake.inp";
     const RunResult r =
         RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "eq.vmd").string(), example}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(WithoutSummary(r.err), "");
     const std::string listing = ReadAll(dir / "earthquake.lst");
-    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA "/golden/earthquake.lst"));
-    EXPECT_EQ(ReadAll(dir / "eq.err"), ReadAll(VEXA_TEST_DATA "/golden/earthquake.err"));
+    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA + "/golden/earthquake.lst"));
+    EXPECT_EQ(ReadAll(dir / "eq.err"), ReadAll(VEXA_TEST_DATA + "/golden/earthquake.err"));
     for (const char* row : {"    3   10     0.000     0.000    66.218", "    1   0.00   10        0.00        0.00      144.87      711.05"})
         EXPECT_TRUE(Has(listing, row)) << row;
 }
@@ -201,13 +202,13 @@ TEST_F(VexaBatchTest, EarthquakeExampleListsItsResponse) {
 //   density 2.5 t/m3 x 10 m x 4.055 m2 = 101.375 t, 1.2 t/m x 10 m = 12 t;
 //   element 3 begins at 20 m of the traffic line, 4 positions 2.5 m apart, 12 positions so far.
 TEST_F(VexaBatchTest, InputListingsExampleListsItsInput) {
-    const std::string example = VEXA_TEST_DATA "/../../examples/input-listings.inp";
+    const std::string example = VEXA_TEST_DATA + "/../../examples/input-listings.inp";
     const RunResult r =
         RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "il.vmd").string(), example}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(WithoutSummary(r.err), "");
     const std::string listing = ReadAll(dir / "input-listings.lst");
-    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA "/golden/input-listings.lst"));
+    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA + "/golden/input-listings.lst"));
     for (const char* row : {
              "     1  Density                 All     2.500  [ton/m3]                             101.375  [ton]      \r\n",
              "     2  Distributed             All     1.200  [ton/m]                               12.000  [ton]      \r\n",
@@ -227,7 +228,7 @@ TEST_F(VexaBatchTest, InputListingsExampleListsItsInput) {
 // default codes and under 105: each equals its golden file. The lines checked by hand: the design
 // code's name, the selections as the lines give them, and the two line ends OUTPUT adds.
 TEST_F(VexaBatchTest, DesignListingFramesExampleWritesTheFrames) {
-    const std::string example = VEXA_TEST_DATA "/../../examples/design-listing-frames.inp";
+    const std::string example = VEXA_TEST_DATA + "/../../examples/design-listing-frames.inp";
     const std::string dashes = std::string(102, '-') + "\r\n";
     const struct {
         std::vector<std::string> codes;
@@ -245,7 +246,7 @@ TEST_F(VexaBatchTest, DesignListingFramesExampleWritesTheFrames) {
         EXPECT_EQ(r.exitCode, 0) << r.out;
         EXPECT_EQ(r.out, "");
         const std::string listing = ReadAll(dir / "design-listing-frames.lst");
-        EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA "/golden/" + std::string(row.golden)));
+        EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA + "/golden/" + std::string(row.golden)));
         for (const std::string& part : {
                  std::string("Concrete design code:\r\n") + row.codeName + "\r\n",
                  std::string("Included elements:\r\n1-4\r\n\r\nIncluded load combinations\r\n10-12\r\n\r\n"),
@@ -271,12 +272,12 @@ TEST_F(VexaBatchTest, DesignListingFramesExampleWritesTheFrames) {
 // gives 120 (combination 10) and 1.2 q L2 / 8 = 96 kNm (combination 12), and the force sets of
 // free section 1 come back as SECTFORCE gave them.
 TEST_F(VexaBatchTest, DesignRcBeamExampleListsTheSectionForces) {
-    const std::string example = VEXA_TEST_DATA "/../../examples/design-rc-beam.inp";
+    const std::string example = VEXA_TEST_DATA + "/../../examples/design-rc-beam.inp";
     const RunResult r = RunBatch({"--codes", "105,202", "--doc", (dir / "beam.vmd").string(), example}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out, "");
     const std::string listing = ReadAll(dir / "design-forces.lst");
-    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA "/golden/design-forces.lst"));
+    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA + "/golden/design-forces.lst"));
     for (const std::string& row : {
              std::string("     2      1.00    10     Value       0.0       0.0       0.0     120.0       0.0       0.0\r\n"),
              std::string("     1      0.00    10     Value       0.0       0.0     -60.0       0.0       0.0       0.0\r\n"),
@@ -312,7 +313,7 @@ TEST_F(VexaBatchTest, DesignRcBeamExampleListsTheSectionForces) {
 //   -> 1038.01 MPa, wkp = 0.32312 / 0.41559 x 0.0586 = 0.0456, epscp 40 mm below the cables
 //   0.045721 + 1.849331 x 0.19 = 0.3971.
 TEST_F(VexaBatchTest, DesignRcResultsExampleListsConcreteReinforcementAndTendons) {
-    const fs::path examples = VEXA_TEST_DATA "/../../examples";
+    const fs::path examples = VEXA_TEST_DATA + "/../../examples";
     const RunResult r = RunBatch({"--codes", "105,202", "--doc", (dir / "beam.vmd").string(),
                                   (examples / "design-rc-beam.inp").string(),
                                   (examples / "design-rc-results.inp").string()},
@@ -343,7 +344,7 @@ TEST_F(VexaBatchTest, DesignRcResultsExampleListsConcreteReinforcementAndTendons
     for (const auto& listing : listings) {
         SCOPED_TRACE(listing.file);
         const std::string text = ReadAll(dir / listing.file);
-        EXPECT_EQ(text, ReadAll(VEXA_TEST_DATA "/golden/" + std::string(listing.file)));
+        EXPECT_EQ(text, ReadAll(VEXA_TEST_DATA + "/golden/" + std::string(listing.file)));
         for (const std::string& row : listing.rows) EXPECT_TRUE(Has(text, row)) << row;
     }
 }
@@ -364,12 +365,12 @@ TEST_F(VexaBatchTest, DesignRcResultsExampleListsConcreteReinforcementAndTendons
 // 207.19 / 520 = 39 % (ULS 316.81 / 452.17 = 70 %), wk 0.2015 / 0.3 = 67 %, fc in ULS 11.62 /
 // 19.833 = 58 %; all extremes at element 2, x/L 1, the crack width in combination 11.
 TEST_F(VexaBatchTest, DesignRcBeamExampleListsTheNMSummary) {
-    const std::string example = VEXA_TEST_DATA "/../../examples/design-rc-beam.inp";
+    const std::string example = VEXA_TEST_DATA + "/../../examples/design-rc-beam.inp";
     const RunResult r = RunBatch({"--codes", "105,202", "--doc", (dir / "beam.vmd").string(), example}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out, "");
     const std::string listing = ReadAll(dir / "design-nm.lst");
-    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA "/golden/design-nm.lst"));
+    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA + "/golden/design-nm.lst"));
     for (const std::string& row : {
              // Result rows by element, and the closing row of the values.
              std::string("     2     1.000    10     Value   -11.6   316.8       -       -       -\r\n"),
@@ -416,12 +417,12 @@ TEST_F(VexaBatchTest, DesignRcBeamExampleListsTheNMSummary) {
 // 6, 0, 6. The stirrup's Asv is its Asvy alone (torsion not computed counts 0), and the sub-area's
 // spacing, never computed, is the empty cell.
 TEST_F(VexaBatchTest, DesignRcShearExampleListsStirrupsSubAreasAndShearAreas) {
-    const std::string example = VEXA_TEST_DATA "/../../examples/design-rc-shear.inp";
+    const std::string example = VEXA_TEST_DATA + "/../../examples/design-rc-shear.inp";
     const RunResult r = RunBatch({"--codes", "105,202", "--doc", (dir / "shear.vmd").string(), example}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out, "");
     const std::string listing = ReadAll(dir / "design-shear.lst");
-    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA "/golden/design-shear.lst"));
+    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA + "/golden/design-shear.lst"));
     for (const char* row : {
              // shear areas
              "     0         4     1     1     Value   y-dir      88     873     975     149    1257     550     985\r\n",
@@ -468,7 +469,7 @@ TEST_F(VexaBatchTest, DesignRcShearExampleListsStirrupsSubAreasAndShearAreas) {
 //   0.059059 m (N 1000) and 0.059892 m (N 600): dM2 = 59.1 and 35.9 kNm, dM1 = N ea = 12.5 and
 //   7.5 kNm; set 3 is not slender and its ea about Y is raised to the minimum 0.02 m: 3.0 kNm.
 TEST_F(VexaBatchTest, DesignRcColumnTorsionExampleListsShearTorsionAndSlenderness) {
-    const std::string example = VEXA_TEST_DATA "/../../examples/design-rc-column-torsion.inp";
+    const std::string example = VEXA_TEST_DATA + "/../../examples/design-rc-column-torsion.inp";
     const RunResult r = RunBatch({"--codes", "105,202", "--doc", (dir / "column.vmd").string(), example}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out, "");
@@ -501,7 +502,7 @@ TEST_F(VexaBatchTest, DesignRcColumnTorsionExampleListsShearTorsionAndSlendernes
     for (const auto& l : listings) {
         SCOPED_TRACE(l.file);
         const std::string listing = ReadAll(dir / l.file);
-        EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA "/golden/" + std::string(l.file)));
+        EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA + "/golden/" + std::string(l.file)));
         for (const std::string& row : l.rows) EXPECT_TRUE(Has(listing, row)) << row;
     }
 }
@@ -511,7 +512,7 @@ TEST_F(VexaBatchTest, DesignRcColumnTorsionExampleListsShearTorsionAndSlendernes
 // it, a shear area in direction 3 and a torsion area of type 2 are refused with their messages
 // (3334 and 3335), and a torsion area of type 0 keeps its first sub-area alone.
 TEST_F(VexaBatchTest, BoxShearTorsionExampleRunsAndRefusesBadAreas) {
-    const std::string example = VEXA_TEST_DATA "/../../examples/box-shear-torsion.inp";
+    const std::string example = VEXA_TEST_DATA + "/../../examples/box-shear-torsion.inp";
     const std::string time = "2026-12-14T09:05:03";
     RunResult r = RunBatch({"--time", time, "--codes", "105,202", "--save", (dir / "box.vmd").string(), "--write",
                             (dir / "box-model.inp").string(), example},
@@ -554,14 +555,14 @@ TEST_F(VexaBatchTest, BoxShearTorsionExampleRunsAndRefusesBadAreas) {
 // = 3.80, Ecm 22 x 5.3^0.3 = 36283 MPa; model 1's mass (1.2 + 0.5) t/m x 20 m = 34 t in each
 // direction; the rectangle's A 0.5 m2, I-L 1/24 = 0.04167 m4, I-N 0.125/12 = 0.01042 m4.
 TEST_F(VexaBatchTest, ParameterAndModelListingsExample) {
-    const std::string example = VEXA_TEST_DATA "/../../examples/parameter-and-model-listings.inp";
+    const std::string example = VEXA_TEST_DATA + "/../../examples/parameter-and-model-listings.inp";
     const RunResult r = RunBatch({"--time", "2026-12-14T09:05:03", "--codes", "105,202", "--doc",
                                   (dir / "pm.vmd").string(), example},
                                  dir);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(WithoutSummary(r.err), "");
     const std::string listing = ReadAll(dir / "parameter-and-model.lst");
-    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA "/golden/parameter-and-model.lst"));
+    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA + "/golden/parameter-and-model.lst"));
     for (const char* row : {
              "  ID:    2    Name:   B45 (C45/55)\r\n",
              "               fck,cube   =   55.00  MPa           Epsc2   =    2.00  o/oo          \r\n",
@@ -584,7 +585,7 @@ TEST_F(VexaBatchTest, ParameterAndModelListingsExample) {
 // of R = 500 m between grades of +/-0.1 starts 500 tan(atan 0.1) = 50 m before its vertex along
 // the grade, at 100 - 50 cos(atan 0.1) = 50.248.
 TEST_F(VexaBatchTest, SectionsExampleListsLinesSectionsAndProfile) {
-    const fs::path examples = VEXA_TEST_DATA "/../../examples";
+    const fs::path examples = VEXA_TEST_DATA + "/../../examples";
     fs::copy_file(examples / "grade-profile.vyl", dir / "grade-profile.vyl");
     const RunResult r = RunBatch({"--time", "2026-12-14T09:05:03", "--codes", "105,201", "--dialog-file",
                                   "grade-profile.vyl", "--doc", (dir / "sections.vmd").string(),
@@ -593,7 +594,7 @@ TEST_F(VexaBatchTest, SectionsExampleListsLinesSectionsAndProfile) {
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(WithoutSummary(r.err), "");
     const std::string listing = ReadAll(dir / "sections.lst");
-    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA "/golden/sections-and-profile.lst"));
+    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA + "/golden/sections-and-profile.lst"));
     for (const char* row : {
              "       1  Rectangular               Rect                    \r\n",
              "     1      30000      0.20    4.000e-01    3.333e-02    5.333e-03    1.626e-02\r\n",
@@ -621,13 +622,13 @@ TEST_F(VexaBatchTest, SectionsExampleListsLinesSectionsAndProfile) {
 // The wind example: the mast's two modes under buffeting along X, listed with its spectra, its
 // load case and its peak responses; the error file holds the run's texts.
 TEST_F(VexaBatchTest, WindExampleListsItsResponse) {
-    const std::string example = VEXA_TEST_DATA "/../../examples/wind.inp";
+    const std::string example = VEXA_TEST_DATA + "/../../examples/wind.inp";
     const RunResult r =
         RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "wind.vmd").string(), example}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(WithoutSummary(r.err), "");
-    EXPECT_EQ(ReadAll(dir / "wind.lst"), ReadAll(VEXA_TEST_DATA "/golden/wind.lst"));
-    EXPECT_EQ(ReadAll(dir / "wind.err"), ReadAll(VEXA_TEST_DATA "/golden/wind.err"));
+    EXPECT_EQ(ReadAll(dir / "wind.lst"), ReadAll(VEXA_TEST_DATA + "/golden/wind.lst"));
+    EXPECT_EQ(ReadAll(dir / "wind.err"), ReadAll(VEXA_TEST_DATA + "/golden/wind.err"));
 }
 
 // The steel beam example: a simple beam of 6 m on a welded I section (IDS 300 x 150, tf 10, tw 6;
@@ -635,7 +636,7 @@ TEST_F(VexaBatchTest, WindExampleListsItsResponse) {
 // its steel sections, catalogue profile and library profile are written as the golden file and
 // read back into the same file.
 TEST_F(VexaBatchTest, SteelBeamExampleSagsAsTheClosedFormAndReadsBack) {
-    const std::string example = VEXA_TEST_DATA "/../../examples/steel-beam-ids.inp";
+    const std::string example = VEXA_TEST_DATA + "/../../examples/steel-beam-ids.inp";
     RunResult r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "steel.vmd").string(), "--write",
                             (dir / "steel-model.inp").string(), example},
                            dir);
@@ -644,7 +645,7 @@ TEST_F(VexaBatchTest, SteelBeamExampleSagsAsTheClosedFormAndReadsBack) {
     EXPECT_NEAR(5 * q * std::pow(L, 4) / (384 * E * I) * 1000, 10.852, 5e-4);
     EXPECT_TRUE(Has(ReadAll(dir / "steel-beam.lst"), "    6    1    -0.000    -0.000   -10.852")) << ReadAll(dir / "steel-beam.lst");
     const std::string written = ReadAll(dir / "steel-model.inp");
-    EXPECT_EQ(written, ReadAll(VEXA_TEST_DATA "/golden/steel-beam-ids-written.inp"));
+    EXPECT_EQ(written, ReadAll(VEXA_TEST_DATA + "/golden/steel-beam-ids-written.inp"));
     r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "back.vmd").string(), "--write",
                   (dir / "back.inp").string(), (dir / "steel-model.inp").string()},
                  dir);
@@ -658,7 +659,7 @@ TEST_F(VexaBatchTest, SteelBeamExampleSagsAsTheClosedFormAndReadsBack) {
 // sections, is written whole and reads back, also after its file is gone; SECTINS refuses the types
 // without a cross-section for good.
 TEST_F(VexaBatchTest, ProfileLibraryTravelsWithTheDocument) {
-    const std::string example = VEXA_TEST_DATA "/../../examples/steel-beam-ids.inp";
+    const std::string example = VEXA_TEST_DATA + "/../../examples/steel-beam-ids.inp";
     const std::string time = "2026-12-14T09:05:03";
     RunResult r = RunBatch({"--time", time, "--save", (dir / "sb.vmd").string(), example}, dir);
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
@@ -734,7 +735,7 @@ bool PopplerInstalled() { return std::system("pdftotext -v > /dev/null 2>&1") ==
 // sheet under the title block of the project (page, project 0, the date and time of --time); a run
 // that wrote no listing writes nothing and says so; a file that cannot be written exits 5.
 TEST_F(VexaBatchTest, PrintWritesTheListingsAsPagedSheets) {
-    const std::string example = VEXA_TEST_DATA "/../../examples/viaduct-static.inp";
+    const std::string example = VEXA_TEST_DATA + "/../../examples/viaduct-static.inp";
     const std::string time = "2026-12-14T09:05:03";
     RunResult r = RunBatch({"--time", time, "--print", "viaduct.pdf", example}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -818,7 +819,7 @@ TEST_F(VexaBatchTest, DocumentStatusThroughOutputSavesNothing) {
 }
 
 // A general steel section (type 14) of points and walls: its thin-walled analysis runs as the file
-// is read and says nothing. The writer has no XSECT line of this type yet: --write names it and
+// is read and says nothing; --write writes it with its XSECT line, its points and its walls, and
 // what it writes reads back to the same file.
 TEST_F(VexaBatchTest, GeneralSteelSectionRunsItsAnalysisAndReadsBack) {
     const fs::path input = Write("channel.inp",
@@ -836,9 +837,11 @@ TEST_F(VexaBatchTest, GeneralSteelSectionRunsItsAnalysisAndReadsBack) {
     r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "channel.vmd").string(), "--write",
                   (dir / "channel-model.inp").string(), input.string()},
                  dir);
-    EXPECT_EQ(r.exitCode, 5) << r.out << r.err;
-    EXPECT_TRUE(Has(r.err, "XSECT")) << r.err;
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_FALSE(Has(r.err, "not available")) << r.err;
     const std::string written = ReadAll(dir / "channel-model.inp");
+    EXPECT_TRUE(Has(written, "XSECT, 0, 10.000, 14, STEEL, 1, 1, 1, \"Channel\"\r\n")) << written;
+    EXPECT_TRUE(Has(written, "LELEM, 0, 10.000, 3, 0, 1, 0, 2, 1, 1, 3, 1, 4, 0.010, 0.010\r\n")) << written;
     r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "back.vmd").string(), "--write",
                   (dir / "back.inp").string(), (dir / "channel-model.inp").string()},
                  dir);
@@ -850,19 +853,19 @@ TEST_F(VexaBatchTest, GeneralSteelSectionRunsItsAnalysisAndReadsBack) {
 // --write: the README's example written under a fixed clock equals the golden file; the file of
 // every kind of object reads back into a new project that writes the same file again.
 TEST_F(VexaBatchTest, WriteGivesTheGoldenCommandFileAndReadsBack) {
-    const std::string examples = VEXA_TEST_DATA "/../../examples/";
+    const std::string examples = VEXA_TEST_DATA + "/../../examples/";
     RunResult r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "beam.vmd").string(), "--write",
                             (dir / "beam-model.inp").string(), examples + "simple-beam-listings.inp"},
                            dir);
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-    EXPECT_EQ(ReadAll(dir / "beam-model.inp"), ReadAll(VEXA_TEST_DATA "/golden/simple-beam-listings-written.inp"));
+    EXPECT_EQ(ReadAll(dir / "beam-model.inp"), ReadAll(VEXA_TEST_DATA + "/golden/simple-beam-listings-written.inp"));
 
     // Two tendons: their lines are a golden file too.
     r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "girder.vmd").string(), "--write",
                   (dir / "girder-model.inp").string(), examples + "prestressed-girder.inp"},
                  dir);
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-    EXPECT_EQ(ReadAll(dir / "girder-model.inp"), ReadAll(VEXA_TEST_DATA "/golden/prestressed-girder-written.inp"));
+    EXPECT_EQ(ReadAll(dir / "girder-model.inp"), ReadAll(VEXA_TEST_DATA + "/golden/prestressed-girder-written.inp"));
 
     r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "a.vmd").string(), "--write", (dir / "first.inp").string(),
                   examples + "command-text-round-trip.inp"},
@@ -882,7 +885,7 @@ TEST_F(VexaBatchTest, WriteGivesTheGoldenCommandFileAndReadsBack) {
 // the reference line inside a tendon's range stops the run with the five-line message in the error
 // file; tendons whose geometry can be built let the beam be solved.
 TEST_F(VexaBatchTest, StaticModelCheckBuildsTheTendonGeometry) {
-    const std::string examples = VEXA_TEST_DATA "/../../examples/";
+    const std::string examples = VEXA_TEST_DATA + "/../../examples/";
     const fs::path reversed = Write("reversed.inp", "ELEM, 9, 9, 1, 6, 5, 1\r\nBOUNDINS, 1, 1, 1, 0, 1, 1, 1, 0, 0\r\n"
                                                     "BOUNDINS, 9, 9, 1, 0, 0, 1, 1, 1, 0, 0\r\n"
                                                     "LOAD, 1, 1, 8, 1, 3, 3, -10, 0, 0, 0, \"Dead\"\r\nSOLVE, STATIC\r\n");
@@ -925,7 +928,7 @@ TEST_F(VexaBatchTest, WriteThatFailsSaysWhy) {
 // A project saved by --save and opened by --open in a new process writes the same command text as
 // the project it was saved from; saved again, it gives the same three files, results included.
 TEST_F(VexaBatchTest, SavedDocumentOpensAsTheSameProject) {
-    const std::string examples = VEXA_TEST_DATA "/../../examples/";
+    const std::string examples = VEXA_TEST_DATA + "/../../examples/";
     const std::string time = "2026-12-14T09:05:03";
     auto in = [this](const char* name) { return (dir / name).string(); };
     RunResult r = RunBatch({"--time", time, "--codes", "105,202", "--write", in("original.inp"), "--save", in("a.vmd"),
@@ -970,7 +973,7 @@ TEST_F(VexaBatchTest, SavedDocumentOpensAsTheSameProject) {
 }
 
 TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
-    const fs::path examples = VEXA_TEST_DATA "/../../examples";
+    const fs::path examples = VEXA_TEST_DATA + "/../../examples";
     struct Row {
         const char* file;
         int exitCode;
@@ -1022,9 +1025,8 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         // "buckling.lst" (checked against closed forms below).
         {"eigenvalues.inp", 0},
         {"buckling.inp", 0},
-        // The steel utilisation and panel stresses of a plate, listed to "steel-checks.lst". Its
-        // general steel section (type 14) cannot be written as command text yet.
-        {"steel-checks.inp", 0, {}, 0, {}, "XSECT, PANEL"},
+        // The steel utilisation and panel stresses of a plate, listed to "steel-checks.lst".
+        {"steel-checks.inp", 0},
         // Two eigenmodes of a column and its earthquake response, listed to "earthquake.lst".
         {"earthquake.inp", 0},
         // Two eigenmodes of a mast and its wind buffeting response, listed to "wind.lst".
@@ -1033,7 +1035,7 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         {"input-listings.inp", 0},
         // Reference lines, key sections and a longitudinal profile listed to "sections.lst".
         {"sections-and-profile.inp", 0,
-         {"--codes", "105,201", "--dialog-file", VEXA_TEST_DATA "/../../examples/grade-profile.vyl"}},
+         {"--codes", "105,201", "--dialog-file", VEXA_TEST_DATA + "/../../examples/grade-profile.vyl"}},
         // The frames of the design result listings, in "design-listing-frames.lst".
         {"design-listing-frames.inp", 0},
         // The section forces and N-M summary of a concrete beam and a free section, in
@@ -1524,7 +1526,7 @@ TEST_F(VexaBatchTest, DocumentDefaultsToTheWorkingFolder) {
 // spans of L = 10 m under q = 10 kN/m hogs over the middle support by q L^2 / 8 = 125 kNm and
 // rests on 3 q L / 8 at the ends and 10 q L / 8 in the middle.
 TEST_F(VexaBatchTest, WorkedExampleOfTheReferenceGivesTheClosedForm) {
-    const std::string reference = ReadAll(VEXA_TEST_DATA "/../../docs/commands.md");
+    const std::string reference = ReadAll(VEXA_TEST_DATA + "/../../docs/commands.md");
     const size_t section = reference.find("## Worked example: a beam over two spans");
     ASSERT_NE(section, std::string::npos);
     const size_t from = reference.find("```\n", section) + 4;
@@ -1553,7 +1555,7 @@ TEST_F(VexaBatchTest, WorkedExampleOfTheReferenceGivesTheClosedForm) {
 // names. The numbers are also held against the hand calculations the text gives, within the
 // differences it states.
 TEST_F(VexaBatchTest, DesignPathOfTheReference) {
-    const std::string reference = ReadAll(VEXA_TEST_DATA "/../../docs/commands.md");
+    const std::string reference = ReadAll(VEXA_TEST_DATA + "/../../docs/commands.md");
     const size_t section = reference.find("## Worked example: designing a section");
     ASSERT_NE(section, std::string::npos);
     const size_t end = reference.find("\n## ", section + 1);
@@ -1583,7 +1585,7 @@ TEST_F(VexaBatchTest, DesignPathOfTheReference) {
     EXPECT_TRUE(Has(chart, blocks[2].substr(0, blocks[2].size() - 1) + "\r\n")) << chart;
 
     // The README's first job is the same file without its comments, with the same output.
-    const std::string readme = ReadAll(VEXA_TEST_DATA "/../../README.md");
+    const std::string readme = ReadAll(VEXA_TEST_DATA + "/../../README.md");
     const size_t job = readme.find("```\n", readme.find("## A first job"));
     ASSERT_NE(job, std::string::npos);
     std::string withoutComments;

@@ -29,6 +29,7 @@
 #include "platform/DrawFont.h"
 #include "platform/DrawRecordDC.h"
 #include "tests/support/CommandFixture.h"
+#include "tests/support/TestPaths.h"
 #include "views/DesignDrawAtt.h"
 
 using namespace vx;

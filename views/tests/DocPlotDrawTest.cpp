@@ -19,6 +19,7 @@
 #include "section_design/WorkSection.h"
 #include "tests/support/CommandFixture.h"
 #include "tests/support/PrimitiveDump.h"
+#include "tests/support/TestPaths.h"
 #include "views/DesignDrawAtt.h"
 
 using namespace vx;
@@ -211,7 +212,7 @@ class ChartPlotDraw : public CommandFixture {};
 // station, without legend and dimension lines; the project's chart is not touched.
 TEST_F(ChartPlotDraw, ChartPlotDrawsACopyOfTheProjectsChart) {
     UseNsEnProject();
-    ASSERT_EQ(m_model->ReadCommandFile(VEXA_TEST_DATA "/../../examples/capacity-chart.inp", nullptr, 0), 0);
+    ASSERT_EQ(m_model->ReadCommandFile(VEXA_TEST_DATA + "/../../examples/capacity-chart.inp", nullptr, 0), 0);
     CChart* chart = m_model->GetChartPtr(1);
     ASSERT_NE(chart, nullptr);
     // Computed as the user's --draw-chart computes it, so that the figure has curves to show.

@@ -41,6 +41,7 @@
 #include "platform/DrawCairoDC.h"
 #include "platform/DrawRecordDC.h"
 #include "platform/Format.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 

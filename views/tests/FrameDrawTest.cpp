@@ -26,6 +26,7 @@
 #include "platform/DrawRecordDC.h"
 #include "platform/Format.h"
 #include "model/FrameDrawAtt.h"
+#include "tests/support/TestPaths.h"
 
 using namespace vx;
 

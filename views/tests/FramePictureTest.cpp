@@ -21,6 +21,7 @@
 #include "tests/support/BatchRun.h"
 #include "tests/support/CommandFixture.h"
 #include "tests/support/DescribeDrawing.h"
+#include "tests/support/TestPaths.h"
 #include "views/DrawingFile.h"
 
 namespace fs = std::filesystem;

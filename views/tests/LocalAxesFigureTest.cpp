@@ -13,10 +13,11 @@
 #include <string>
 
 #include "platform/DrawRecordDC.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
-const char* const kFigurePath = VEXA_TEST_DATA "/../../docs/local-axes.svg";
+const std::string kFigurePath = VEXA_TEST_DATA + "/../../docs/local-axes.svg";
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -31,6 +31,7 @@
 #include "tests/support/CommandFixture.h"
 #include "views/DesignDrawAtt.h"
 #include "model/FrameDrawAtt.h"
+#include "tests/support/TestPaths.h"
 #include "views/SectionDrawSupport.h"
 
 using namespace vx;

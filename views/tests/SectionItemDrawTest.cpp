@@ -26,6 +26,7 @@
 #include "platform/DrawCairoDC.h"
 #include "platform/DrawRecordDC.h"
 #include "tests/support/CommandFixture.h"
+#include "tests/support/TestPaths.h"
 #include "views/DesignDrawAtt.h"
 
 using namespace vx;

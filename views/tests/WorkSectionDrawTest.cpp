@@ -28,6 +28,7 @@
 #include "platform/MessageBox.h"
 #include "platform/StringTable.h"
 #include "tests/support/CommandFixture.h"
+#include "tests/support/TestPaths.h"
 #include "views/DesignDrawAtt.h"
 
 using namespace vx;

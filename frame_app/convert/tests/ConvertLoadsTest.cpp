@@ -21,6 +21,7 @@
 #include "model/MemResBase.h"
 #include "model/SortComb.h"
 #include "model/SortCombLine.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "model/Node.h"
 #include "model/TrafLine.h"
 #include "model/TrafLoad.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
