@@ -175,7 +175,9 @@ TEST_F(PrestPages, RectPageShowsTheFaceGroupsAndMakesGroupSixAsTheLinesOfAComman
                     page.IsDlgButtonChecked(P::kIdPostTensioned) != 0,
                     Enabled(page, P::kIdSpacing),
                     Enabled(page, R::kIdInner),
-                    Enabled(page, R::kIdOuter)};
+                    Enabled(page, R::kIdOuter),
+                    page.IsDlgButtonChecked(R::kIdOuter) != 0,
+                    page.IsDlgButtonChecked(R::kIdInner) != 0};
         areaLabel = page.GetDlgItemText(P::kIdAreaLabel);
         ASSERT_TRUE(page.SelectItem(P::kIdGroupList, 1));
         totalLabel = page.GetDlgItemText(P::kIdAreaLabel);
@@ -211,7 +213,8 @@ TEST_F(PrestPages, RectPageShowsTheFaceGroupsAndMakesGroupSixAsTheLinesOfAComman
     EXPECT_EQ(crack, (std::vector<std::string>{"No crack width calculation", "Calculate crack widths"}));
     EXPECT_EQ(opened, (std::vector<std::string>{"     3      \"TENDONS-\"", "80", "100", "400", "4", "150", "60", "6",
                                                 "Calculate crack widths"}));
-    EXPECT_EQ(openedOn, (std::vector<bool>{true, true, true, false, false, false}));
+    // The solid beam's group lies on its outer contour: the greyed Outer face shows chosen.
+    EXPECT_EQ(openedOn, (std::vector<bool>{true, true, true, false, false, false, true, false}));
     EXPECT_EQ(areaLabel, "Area per. cable:");
     EXPECT_EQ(totalLabel, "Total cable area:");
     EXPECT_EQ(totalArea, "1200");
