@@ -27,6 +27,7 @@
 #include "design_app/shell/VexaDesignDoc.h"
 #include "model/Id.h"
 #include "model/Structure.h"
+#include "platform/ui/App.h"
 #include "platform/DrawDC.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
@@ -342,6 +343,11 @@ void CDesignCalcDlg::OnRun() {
     CCalculateDlg dlg;
     dlg.m_pStructure = m_pStructure;
     dlg.DoModal();
+    // What ran, where the user looks for it: the status bar and the error file.
+    if (!dlg.m_summary.empty()) {
+        m_pStructure->AddErrMessage(dlg.m_summary + "\r\n");
+        if (m_pDoc && !m_pDoc->GetViews().empty()) SetViewStatusMessage(m_pDoc->GetViews().front(), dlg.m_summary);
+    }
     CWaitCursor wait;
     RefreshListing();
     ShowMembers();

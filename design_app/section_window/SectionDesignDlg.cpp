@@ -34,6 +34,7 @@
 #include "design_app/section_window/SectionWindowOpen.h"
 #include "design_app/shell/PageDlg.h"
 #include "design_app/shell/VexaDesignDoc.h"
+#include "design_app/shell/VexaDesignView.h"
 #include "geometry/AreaElem.h"
 #include "geometry/RefLine.h"
 #include "geometry/SectPoint.h"
@@ -43,6 +44,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Progress.h"
 #include "platform/StringTable.h"
+#include "platform/ui/App.h"
 #include "platform/ui/DlgLibrary.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Print.h"
@@ -695,7 +697,13 @@ void CSectionDesignDlg::OnRunDesignCalculations() {
     if (!m_pStructure) return;
     if (!CheckChangesAllowed()) return;
     if (!CommitKeySection(1)) return;
-    OpenCalculateDlg(m_pStructure);
+    std::string ran;
+    OpenCalculateDlg(m_pStructure, &ran);
+    // What ran, where the user looks for it: the status bar and the error file.
+    if (!ran.empty()) {
+        m_pStructure->AddErrMessage(ran + "\r\n");
+        SetViewStatusMessage(m_pView, ran);
+    }
     LoadKeySection(GetSelectedKeySection());
     Redraw();
 }

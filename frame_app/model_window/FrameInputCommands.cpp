@@ -25,11 +25,13 @@
 #include "frame_app/sheets/InputSheetFrame.h"
 #include "frame_app/sheets/WindSpectraDlg.h"
 #include "frame_app/shell/VexaFrameDoc.h"
+#include "frame_app/shell/VexaFrameView.h"
 #include "geometry/KeySection.h"
 #include "model/FrameDrawAtt.h"
 #include "model/Structure.h"
 #include "model/Utility.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/App.h"
 #include "platform/ui/Menu.h"
 
 namespace vx {
@@ -205,6 +207,11 @@ void CFrameInput::Solve(int command) {
     if (command == ID_MW_SOLVE && count <= 1) {
         CSolveDlg dlg(this);
         solved = dlg.DoModal() == IDOK;
+        // What ran, where the user looks for it: the status bar and the error file.
+        if (const std::string& ran = dlg.RunSummary(); !ran.empty()) {
+            if (m_structure) m_structure->AddErrMessage(ran + "\r\n");
+            SetViewStatusMessage(m_view, ran);
+        }
     } else if (command == ID_MW_SOLVE_ANALYSIS && count > 1) {
         CSolveAnalysisDlg dlg(this);
         dlg.DoModal();

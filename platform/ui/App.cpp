@@ -279,6 +279,12 @@ CView::~CView() {
 
 CMDIChildWnd* CView::GetParentFrame() const { return dynamic_cast<CMDIChildWnd*>(GetParent()); }
 
+void SetViewStatusMessage(const CView* view, const std::string& text) {
+    CMDIChildWnd* frame = view ? view->GetParentFrame() : nullptr;
+    CMDIFrameWnd* main = frame ? frame->GetMDIFrame() : nullptr;
+    if (CStatusBar* bar = main ? main->GetStatusBar() : nullptr) bar->SetMessageText(text);
+}
+
 void CView::OnPrepareDC(CDC& dc, CPrintInfo* info) {
     dc.SetMapMode(m_mapMode);
     if (!info) dc.SetViewportOrg(-m_scroll.x, -m_scroll.y);

@@ -248,6 +248,11 @@ private:
 };
 
 // The main frame of a multiple-document program. A program overrides OnCreate to make its bars.
+// The message pane of the status bar of the main window that shows the view: a word of what a
+// command of the view's windows ran. Nothing without a main window or status bar.
+class CView;
+void SetViewStatusMessage(const CView* view, const std::string& text);
+
 // What Window's Cascade, Tile and Arrange Icons say, greyed: the document windows show as tabs.
 inline constexpr const char* kWindowsAreTabs = " (the windows show as tabs)";
 
