@@ -43,6 +43,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/ResourceModule.h"
+#include "platform/ui/StaticLink.h"
 #include "platform/wx/WxCommands.h"
 #include "platform/wx/WxShell.h"
 
@@ -158,6 +159,8 @@ constexpr int kMargin = 7, kButtonGap = 6;
 // a control shorter than it needs). What the window frame's title and edges take, and what a
 // sheet's tabs and button row take around its page, are allowed for.
 constexpr int kSmallestScreenHeight = 768, kFrameAllowance = 56, kSheetAllowance = 110;
+
+wxColour ColourOf(COLORREF c) { return wxColour(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 int TallestClient() { return std::min(wxGetClientDisplayRect().height, kSmallestScreenHeight) - kFrameAllowance; }
 
@@ -569,6 +572,19 @@ void CWxView::Bind(Item& it) {
         break;
     default: break;
     }
+    // A link shows as one: underlined, in its colour, with the hand over it; a click is the
+    // object's, which opens the address.
+    if (const auto* link = dynamic_cast<const CStaticLink*>(obj)) {
+        wxFont font = w->GetFont();
+        font.SetUnderlined(link->IsUnderlined());
+        w->SetFont(font);
+        w->SetForegroundColour(ColourOf(link->GetTextColor()));
+        w->SetCursor(wxCursor(wxCURSOR_HAND));
+        const HWND self = it.hwnd;
+        w->Bind(wxEVT_LEFT_DOWN, [host, self](wxMouseEvent&) {
+            Act(host, self, [](CWnd& l) { l.MouseAction(WM_LBUTTONDOWN, CPoint(1, 1), MK_LBUTTON); });
+        });
+    }
 }
 
 void CWxView::Populate(Container& c, CDialog& dlg) {
@@ -800,6 +816,12 @@ void CWxView::SyncItem(Item& it) {
     }
     const bool shown = obj->IsWindowVisible();
     if (it.widget->IsShown() != shown) it.widget->Show(shown);
+    // A link turns purple once it has been opened.
+    if (const auto* link = dynamic_cast<const CStaticLink*>(obj))
+        if (const wxColour c = ColourOf(link->GetTextColor()); it.widget->GetForegroundColour() != c) {
+            it.widget->SetForegroundColour(c);
+            it.widget->Refresh();
+        }
     const bool enabled = obj->IsWindowEnabled();
     if (it.widget->IsThisEnabled() != enabled) it.widget->Enable(enabled);
     const std::string text = obj->GetWindowText();
