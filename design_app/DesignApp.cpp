@@ -163,7 +163,8 @@ class CChildFrame : public CMDIChildWnd {};
 
 class CMainFrame : public CMDIFrameWnd {
 protected:
-    int OnCreate() override { return CreateToolBar(kToolBar128) && CreateStatusBar(kPanes) ? 0 : -1; }
+    // The tool bar's own pictures are bitmap 128 of the program's resources (DesignResources).
+    int OnCreate() override { return CreateToolBar(kToolBar128, 128) && CreateStatusBar(kPanes) ? 0 : -1; }
 };
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "platform/DrawCairoDC.h"
 #include "platform/Format.h"
 #include "platform/ui/App.h"
+#include "platform/ui/ResourceModule.h"
 #include "platform/wx/WxCommands.h"
 
 namespace vx::wx {
@@ -41,7 +42,8 @@ template <class T, class F> void ActOn(SyncFn sync, HWND hwnd, F f) {
     sync();
 }
 
-// The pictures of the tool buttons by command; other commands get the generic one.
+// The window system's pictures of the standard commands; the others are drawn by the program in
+// its tool bar's strip (one 16 x 15 cell a button), or get the generic picture without one.
 struct ToolArt {
     int id;
     const char* art;  // a wxArtProvider id
@@ -54,7 +56,7 @@ constexpr ToolArt kToolArt[] = {
 const char* ArtOf(int id) {
     for (const ToolArt& a : kToolArt)
         if (a.id == id) return a.art;
-    return "wxART_EXECUTABLE_FILE";
+    return nullptr;
 }
 
 // Keys of the window system as the layer's virtual keys; letters and digits are themselves.
@@ -132,8 +134,12 @@ CWxMainView::CWxMainView(SyncFn sync, CMDIFrameWnd& wnd) : m_sync(std::move(sync
     const HWND hwnd = m_hwnd;
     if (CToolBar* bar = wnd.GetToolBar()) {
         m_toolBar = top->CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
-        m_cmds.FillToolBar(*m_toolBar, *bar,
-                           [](const ToolButton& b) { return wxArtProvider::GetBitmap(ArtOf(b.id), wxART_TOOLBAR); });
+        const int strip = bar->GetBitmapStrip();
+        m_cmds.FillToolBar(*m_toolBar, *bar, [strip](const ToolButton& b) {
+            if (const char* art = ArtOf(b.id)) return wxArtProvider::GetBitmap(art, wxART_TOOLBAR);
+            if (strip != 0) return BitmapOf(*LoadToolImage(strip, b.image));
+            return wxArtProvider::GetBitmap("wxART_EXECUTABLE_FILE", wxART_TOOLBAR);
+        });
         m_toolBar->Bind(wxEVT_TOOL_ENTER, [this, alive, h, hwnd](wxCommandEvent& e) {
             if (!*alive) return;
             const int id = e.GetSelection() < 0 ? 0 : CommandOf(e.GetSelection());
