@@ -5,6 +5,7 @@
 // then the obsolete keywords. The general sections below are text kept here, next to the writer.
 #include "command/CommandReference.h"
 
+#include "command/CommandTable.h"
 #include "command/StructureCmd.h"
 #include "reports/ListServer.h"
 
@@ -456,6 +457,9 @@ void WriteCommand(std::string& out, int number, const std::vector<const char*>& 
     out += "Command number " + std::to_string(number) + ".";
     if (number != CStructureCmd::CMD_STOP && !CStructureCmd::GetHandler(number))
         out += " Recognised but not available yet: a line of it is refused with a message.";
+    if (const CommandRow* row = FindCommandRow(number); row && row->reach != CommandReach::kModel)
+        out += " A stored command text (a document's, a model base's, a page's text applied again) only rebuilds the "
+               "model: a line of it there is not run, and a warning names the text and the line.";
     out += "\n\n";
     const CommandDoc* doc = FindDoc(number);
     if (!doc) {

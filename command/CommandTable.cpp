@@ -161,7 +161,8 @@ class CommandRowsOf : public CStructureCmd {
 public:
     using R = CommandRowsOf;
     // Keep the rows with a writer section in the order of the written file: the writer walks them
-    // so. Columns: number, handler, value check, writer section, header and legend text ids.
+    // so. Columns: number, handler, value check, writer section, header and legend text ids, and
+    // what the command reaches besides the model (kModel where not given).
     static constexpr CommandRow kRows[] = {
             {117, &R::Project, &R::ProjectDataCheck, ascii::Project, 1005, 0},
             {125, &R::Windspec, &R::WindspecDataCheck, ascii::Windspec, 1046, 0},
@@ -261,19 +262,19 @@ public:
             {50, &R::Axisnode, &R::AxisnodeDataCheck, nullptr, 0, 0},
             {51, &R::Axis2nod, &R::Axis2nodDataCheck, nullptr, 0, 0},
             {52, &R::Nodecoord, nullptr, nullptr, 0, 0},
-            {54, &R::Calccomb, &R::CalccombDataCheck, nullptr, 0, 0},
+            {54, &R::Calccomb, &R::CalccombDataCheck, nullptr, 0, 0, CommandReach::kRuns},
             {61, &R::Re, &R::ReDataCheck, nullptr, 0, 0},
             {65, &R::Shrept, &R::ShreptDataCheck, nullptr, 0, 0},
             {66, &R::Te, &R::TeDataCheck, nullptr, 0, 0},
             {69, &R::Subar, &R::SubarDataCheck, nullptr, 0, 0},
-            {71, &R::Delete, &R::DeleteDataCheck, nullptr, 0, 0},
-            {73, &R::Dcsolve, &R::DcsolveDataCheck, nullptr, 0, 0},
-            {90, &R::Input, nullptr, nullptr, 0, 0},
-            {91, &R::Solve, nullptr, nullptr, 0, 0},
-            {93, &R::Ansolve, &R::AnsolveDataCheck, nullptr, 0, 0},
-            {94, &R::Output, nullptr, nullptr, 0, 0},
-            {95, &R::Save, nullptr, nullptr, 0, 0},
-            {100, &R::Clear, &R::ClearDataCheck, nullptr, 0, 0},
+            {71, &R::Delete, &R::DeleteDataCheck, nullptr, 0, 0, CommandReach::kTearsDown},
+            {73, &R::Dcsolve, &R::DcsolveDataCheck, nullptr, 0, 0, CommandReach::kRuns},
+            {90, &R::Input, nullptr, nullptr, 0, 0, CommandReach::kFiles},
+            {91, &R::Solve, nullptr, nullptr, 0, 0, CommandReach::kRuns},
+            {93, &R::Ansolve, &R::AnsolveDataCheck, nullptr, 0, 0, CommandReach::kRuns},
+            {94, &R::Output, nullptr, nullptr, 0, 0, CommandReach::kFiles},
+            {95, &R::Save, nullptr, nullptr, 0, 0, CommandReach::kFiles},
+            {100, &R::Clear, &R::ClearDataCheck, nullptr, 0, 0, CommandReach::kTearsDown},
             {104, &R::Sele, nullptr, nullptr, 0, 0},
             {105, &R::Seledel, nullptr, nullptr, 0, 0},
             {107, &R::Profile, nullptr, nullptr, 0, 0},
@@ -283,7 +284,7 @@ public:
             {127, &R::Windturb, nullptr, nullptr, 0, 0},
             {128, &R::Windcoh, nullptr, nullptr, 0, 0},
             {129, &R::Windvrtx, nullptr, nullptr, 0, 0},
-            {141, &R::Libfile, nullptr, nullptr, 0, 0},
+            {141, &R::Libfile, nullptr, nullptr, 0, 0, CommandReach::kFiles},
             {CMD_IF, &R::If, nullptr, nullptr, 0, 0},
             {CMD_ELSEIF, &R::Elseif, nullptr, nullptr, 0, 0},
             {CMD_ELSE, &R::Else, nullptr, nullptr, 0, 0},

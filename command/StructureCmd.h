@@ -72,6 +72,22 @@ public:
     // Runs one line; on return `line` holds the rest after the keyword (or the joined line of an
     // alias definition). `store` is 1 for lines of command files.
     int Command(std::string& line, std::string* messages, int showBoxes, int store);
+
+    // --- stored command text (command/StoredText.cpp) ---
+    // Where a stored text came from: the document or base file it was read from ("" for a text
+    // made in this session) and its code: a group code (a document's block, CommandTextTag) or a
+    // base's own record code (9001).
+    struct StoredTextPlace {
+        std::string file;
+        int code = 0;
+    };
+    // Runs a stored command text as CommandConvert does (nothing is filed), except that a line
+    // whose command reaches beyond the model (CommandRow::reach: a file, a calculation, emptying
+    // the model) is not run: warning 2398 names the file, the text and the line, and the line
+    // gives -1. The mode lasts for every line the text runs, a loop body's and those of a replay
+    // that a line sets off, and ends with the text (a nested stored text names its own place).
+    int RunStoredText(const std::string& text, const StoredTextPlace& place, std::string* messages, int showBoxes);
+    bool RunningStoredText() const { return m_storedText != nullptr; }
     // Keyword of `line` and its command number; `line` keeps the rest (unchanged for number 0).
     int CommandType(std::string& line, std::string& keyword) const;
     // CommandType without the look-up of the keyword's number: cuts the keyword off `line`
@@ -591,6 +607,15 @@ private:
     bool GateBlockLine(const std::string& line, int number0, std::string* messages, int showBoxes, int* result);
     bool JoinContinuedLine(std::string& line, std::string* messages, int showBoxes, int* result);
     int RunCommandLine(const CommandRow& row, int number, std::string& line, int showBoxes);
+    // The stored text being run (RunStoredText) and the number of its line being run, from 1; null
+    // outside one. Not owned: it lives on RunStoredText's stack.
+    struct StoredTextRun {
+        const StoredTextPlace* place;
+        int line;
+    };
+    StoredTextRun* m_storedText = nullptr;
+    // Warning 2398 for the line being run of a stored text, whose row reaches beyond the model: -1.
+    int RefuseStoredLine(const CommandRow& row, int showBoxes);
 
     CStructure* m_structure;
     std::string m_currentLine;

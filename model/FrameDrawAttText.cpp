@@ -6,7 +6,8 @@
 //  2. Each line loses what follows "!", and an empty line is passed over.
 //  3. The name before "=" finds its row; the values after it are counted against the row and read
 //     one by one (ReadValue): a number, finite, and whole where the row wants a whole number
-//     inside the int range. The row applies them; a list row appends an entry.
+//     inside the int range, and within the bound of its setting where kBounds gives one. The row
+//     applies them; a list row appends an entry.
 //  4. The first refused line stops the reading: this record stays as it was. Only a text read to
 //     its end replaces it.
 // Numbers are written with std::to_chars and read with std::from_chars: no locale plays a part,
@@ -14,6 +15,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -69,6 +71,26 @@ bool ReadValue(const std::string& token, char kind, double& value, std::string& 
         return false;
     }
     return true;
+}
+
+// Settings the drawing turns into pixels and font sizes (ints): beyond these magnitudes the sums
+// and products it forms leave the int range. A window or picture is never a million pixels wide;
+// the view's own zooming keeps its scale within a factor of 1e9 of the fitted one, and its axis
+// triad within a factor of 1000 of its size.
+struct Bound {
+    const char* name;
+    double largest;  // the largest magnitude a value may have
+};
+constexpr Bound kBounds[] = {
+    {"Rect", 1e6},
+    {"Scaling", 1e9},
+    {"GlobAxisFac", 1e3},
+};
+
+double LargestOf(const char* name) {
+    for (const Bound& b : kBounds)
+        if (std::string_view(name) == b.name) return b.largest;
+    return 0.0;  // the kind's own range
 }
 
 std::vector<std::string> Tokens(const std::string& text) {
@@ -251,6 +273,9 @@ bool CFrameDrawAtt::Read(const std::string& text, std::string* why) {
             std::string reason;
             if (!ReadValue(tokens[i], KindAt(row->kinds, static_cast<int>(i)), values[i], reason))
                 return refuse(n + 1, vx::Format("\"%s\": %s", row->name, reason.c_str()));
+            if (const double largest = LargestOf(row->name); largest > 0.0 && std::fabs(values[i]) > largest)
+                return refuse(n + 1, vx::Format("\"%s\": %s lies beyond %g, the most the view draws", row->name,
+                                                tokens[i].c_str(), largest));
         }
         row->apply(read, values.data());
     }

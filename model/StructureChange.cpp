@@ -17,7 +17,9 @@
 // 2. A dialog that undoes its edits on Cancel copies the list when it opens (CopyChangesList) and
 //    puts the copy back (SetChangesList), so that the edits it undid leave no record.
 // 3. A whole save (SaveToFile) and an open (ReadFromFile) empty it.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "model/StructureKinds.h"
 #include "platform/ActiveDocument.h"
@@ -166,9 +168,20 @@ void CStructure::SetFileAdminFlag(const std::string& docPath, int value) {
     // Reading is far cheaper than rewriting: a flag that already stands is left alone.
     std::string held;
     if (vx::ReadTextFile(name, held) && held == text) return;
-    if (!vx::WriteTextFile(name, text)) {
-        vx::MessageBox("Klarer ikke å åpne administrator-fil (*.adm)", "", vx::MB_OK | vx::MB_ICONERROR);
+    if (vx::WriteTextFile(name, text)) {
+        m_AdminFlagFailed.clear();
+        return;
     }
+    const int error = errno;
+    // Every change writes the flag: a full disk would say so at each one.
+    if (m_AdminFlagFailed == name) return;
+    m_AdminFlagFailed = name;
+    const bool norwegian = m_Cmd && m_Cmd->GetLanguage() == 1;
+    const std::string reason = std::strerror(error ? error : EIO);
+    vx::MessageBox(std::string(norwegian ? "Klarer ikke å åpne administrator-fil (*.adm)"
+                                         : "Unable to open the administrator file (*.adm)") +
+                       "\r\n" + name + ": " + reason,
+                   "", vx::MB_OK | vx::MB_ICONERROR);
 }
 
 int CStructure::GetFileAdminFlag(const std::string& docPath) const {

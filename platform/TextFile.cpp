@@ -1,4 +1,6 @@
 #include "platform/TextFile.h"
+
+#include "platform/BoundedRead.h"
 #include "platform/LineReader.h"
 
 #include <fcntl.h>
@@ -83,11 +85,10 @@ std::string Cp1252ToUtf8(const std::string& bytes) {
 }
 
 bool ReadTextFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    std::string bytes = ss.str();
+    // A text a user names may be a device or grow without end: read with the bound of a command
+    // file, and only an ordinary file.
+    std::string bytes;
+    if (ReadBoundedFile(path, kMaxCommandFileBytes, bytes) != FileRefusal::kNone) return false;
     if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
     text = IsValidUtf8(bytes) ? std::move(bytes) : Cp1252ToUtf8(bytes);
     return true;

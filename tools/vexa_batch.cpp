@@ -42,6 +42,7 @@
 #include "persistence/base/StructureBase.h"
 #include "persistence/base/VexaBase.h"
 #include "platform/ActiveDocument.h"
+#include "platform/BoundedRead.h"
 #include "platform/Clock.h"
 #include "platform/DrawFont.h"
 #include "platform/FileDialog.h"
@@ -551,10 +552,22 @@ const char* const kTexts[][2] = {
     {"kan ikke skrive feilfilen \"%s\": %s", "cannot write the error file \"%s\": %s"},
     {"kan ikke skrive eierflaggfilen \"%s\": %s", "cannot write the owner-flag file \"%s\": %s"},
     {"det er ikke en vanlig fil", "it is not an ordinary file"},
-    {"den er større enn 64 MiB", "it is larger than 64 MiB"},
+    {"den er større enn ", "it is larger than "},
 };
 
 const char* Text(TextId id, int language) { return kTexts[id][language == 1 ? 0 : 1]; }
+
+// Why a file is not read (platform/BoundedRead.h), in the run's language.
+std::string RefusalText(vx::FileRefusal refusal, std::uint64_t limit, int language) {
+    switch (refusal) {
+    case vx::FileRefusal::kNoSuchFile: return Text(kNoSuchFile, language);
+    case vx::FileRefusal::kFolder: return Text(kIsFolder, language);
+    case vx::FileRefusal::kNoPermission: return Text(kNoPermission, language);
+    case vx::FileRefusal::kNotOrdinary: return Text(kNotOrdinary, language);
+    case vx::FileRefusal::kTooLarge: return Text(kTooLarge, language) + vx::BytesText(limit);
+    default: return vx::FileRefusalText(refusal, limit);
+    }
+}
 
 // Why a file could not be opened, from the errno of the attempt.
 std::string Reason(int error, int language) {
@@ -577,9 +590,6 @@ void Complain(TextId id, const std::string& path, const std::string& reason, int
 // The resolution of the --picture PNG.
 constexpr double kPictureDpi = 150.0;
 
-// The largest file --convert reads: an older command file is a few thousand lines.
-constexpr std::uintmax_t kMaxOldFileBytes = 64u << 20;
-
 // Rule 1: every FILE can be opened for reading (a folder cannot).
 bool CheckFiles(const Options& o) {
     for (size_t i = 0; i < o.files.size(); ++i) {
@@ -595,8 +605,10 @@ bool CheckFiles(const Options& o) {
                 Complain(kCannotRead, file, Text(kNotOrdinary, o.language), o.language);
                 return false;
             }
-            if (i < o.converts.size() && o.converts[i] && fs::file_size(file, ec) > kMaxOldFileBytes) {
-                Complain(kCannotRead, file, Text(kTooLarge, o.language), o.language);
+            const std::uint64_t limit =
+                i < o.converts.size() && o.converts[i] ? vx::kMaxOldCommandFileBytes : vx::kMaxCommandFileBytes;
+            if (fs::file_size(file, ec) > limit) {
+                Complain(kCannotRead, file, RefusalText(vx::FileRefusal::kTooLarge, limit, o.language), o.language);
                 return false;
             }
         } else {
@@ -750,15 +762,10 @@ void PrintListings(CStructure& structure, const std::vector<std::string>& writte
 // converter's boxes (as warnings) on stdout, each led by "OLD:LINE: ".
 void ConvertOld(CStructure& structure, const std::string& file, RunTally& tally) {
     std::string bytes;
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (f) {
-        char buffer[65536];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0 && bytes.size() <= kMaxOldFileBytes;)
-            bytes.append(buffer, n);
-        std::fclose(f);
-    }
-    if (!f || bytes.size() > kMaxOldFileBytes) {
-        std::fprintf(stderr, "vexa-batch: cannot read the file to convert \"%s\"\n", file.c_str());
+    const vx::FileRefusal refusal = vx::ReadBoundedFile(file, vx::kMaxOldCommandFileBytes, bytes);
+    if (refusal != vx::FileRefusal::kNone) {
+        std::fprintf(stderr, "vexa-batch: cannot read the file to convert \"%s\": %s\n", file.c_str(),
+                     vx::FileRefusalText(refusal, vx::kMaxOldCommandFileBytes).c_str());
         tally.Worsen(kExitNotRun);
         return;
     }
@@ -788,15 +795,12 @@ void ConvertOld(CStructure& structure, const std::string& file, RunTally& tally)
 bool ReadViewSettings(const Options& o, CFrameDrawAtt& settings) {
     if (o.viewPath.empty()) return true;
     std::string text;
-    std::FILE* f = std::fopen(o.viewPath.c_str(), "rb");
-    if (!f) {
+    const vx::FileRefusal refusal = vx::ReadBoundedFile(o.viewPath, vx::kMaxSettingsFileBytes, text);
+    if (refusal != vx::FileRefusal::kNone) {
         std::fprintf(stderr, "vexa-batch: cannot read the view settings \"%s\": %s\n", o.viewPath.c_str(),
-                     Reason(errno, o.language).c_str());
+                     RefusalText(refusal, vx::kMaxSettingsFileBytes, o.language).c_str());
         return false;
     }
-    char buffer[65536];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
-    std::fclose(f);
     std::string why;
     if (settings.Read(text, &why)) return true;
     // "Line N: reason" becomes "SETTINGS:N: reason", as the messages of a FILE say where.
@@ -970,6 +974,25 @@ int main(int argc, char** argv) {
             vx::SetMessageBoxHandler(std::move(shown));
             return result;
         };
+        // Test runs may lower the replayed-line budget of a DO (never raise it) to stay quick.
+        if (const char* budget = std::getenv("VEXA_DO_LINE_BUDGET"); budget && std::atoll(budget) > 0)
+            cmd->SetDoLineBudget(std::atoll(budget));
+        // Heard from the start: the stored text a base replays while it is read says what it
+        // does not run.
+        cmd->SetMessageWatcher([&tally, cmd](int code, const std::string& text) {
+            std::string file;
+            int line = 0;
+            if (!cmd->CurrentPosition(file, line)) file.clear();
+            tally.Heard(code, text, file, line);
+        });
+        // What the library itself writes to the error file (an analysis, a design run, a model
+        // update) is counted and shown as well, at the line whose command caused it.
+        structure.SetMessageListener([&tally, cmd](int kind, const std::string& text) {
+            std::string file;
+            int line = 0;
+            if (!cmd->CurrentPosition(file, line)) file.clear();
+            tally.Heard(kind * 1000, text, file, line);
+        });
         if (!options.openPath.empty()) {
             std::string why;
             if (!quietly([&] { return structure.ReadFromFile(options.openPath, &why); })) {
@@ -993,23 +1016,6 @@ int main(int argc, char** argv) {
             vx::SetActiveDocument(nullptr);
             return kExitNotRun;
         }
-        // Test runs may lower the replayed-line budget of a DO (never raise it) to stay quick.
-        if (const char* budget = std::getenv("VEXA_DO_LINE_BUDGET"); budget && std::atoll(budget) > 0)
-            cmd->SetDoLineBudget(std::atoll(budget));
-        cmd->SetMessageWatcher([&tally, cmd](int code, const std::string& text) {
-            std::string file;
-            int line = 0;
-            if (!cmd->CurrentPosition(file, line)) file.clear();
-            tally.Heard(code, text, file, line);
-        });
-        // What the library itself writes to the error file (an analysis, a design run, a model
-        // update) is counted and shown as well, at the line whose command caused it.
-        structure.SetMessageListener([&tally, cmd](int kind, const std::string& text) {
-            std::string file;
-            int line = 0;
-            if (!cmd->CurrentPosition(file, line)) file.clear();
-            tally.Heard(kind * 1000, text, file, line);
-        });
         structure.OpenErrFile(1);
 
         for (size_t i = 0; i < options.files.size(); ++i) {

@@ -136,7 +136,11 @@ bool ReadModelElement(CStructure&, Fields& f, ReadState& r, std::string& problem
     int no = 0;
     if (!f.Int(no, "element number", kMinObjectNo, kMaxObjectNo)) return false;
     if (!r.loads.model) return NoParent(problem, "model-element", "model (#2301)");
-    if (r.loads.modelElements.insert(no).second) r.loads.model->GetElementNoArray()->push_back(no);
+    // A model lists an element once: a second line of it would be lost.
+    if (!r.loads.modelElements.insert(no).second)
+        return f.RejectLine(
+            vx::Format("model %d lists element %d on an earlier line too", r.loads.model->GetModelNo(), no));
+    r.loads.model->GetElementNoArray()->push_back(no);
     return true;
 }
 
@@ -247,7 +251,10 @@ bool ReadCalcGroupLoad(CStructure&, Fields& f, ReadState& r, std::string& proble
     // A load-case number, or a mode count for the mode analyses.
     if (!f.Int(no, "load case or mode count", 0, kMaxObjectNo)) return false;
     if (!r.loads.calcGroup) return NoParent(problem, "group load-case", "calculation-group (#2310)");
-    if (r.loads.groupLoads.insert(no).second) r.loads.calcGroup->GetLoadNoArray()->push_back(no);
+    if (!r.loads.groupLoads.insert(no).second)
+        return f.RejectLine(vx::Format("calculation group %d lists load case %d on an earlier line too",
+                                       r.loads.calcGroup->GetCalcGroupNo(), no));
+    r.loads.calcGroup->GetLoadNoArray()->push_back(no);
     return true;
 }
 

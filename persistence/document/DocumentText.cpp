@@ -149,6 +149,19 @@ std::string CDocTextWriter::Tail() const {
     return vx::Format("#%04i\r\n%zu\r\n", kEndTag, 3 + m_counts.size() + m_lines);
 }
 
+size_t CDocTextWriter::LinesOf(int tag) const {
+    for (const auto& [t, lines] : m_counts)
+        if (t == tag) return lines;
+    return 0;
+}
+
+void CDocTextWriter::NotFinite(const char* what) {
+    if (!m_fault.empty()) return;
+    const int tag = m_current == SIZE_MAX ? 0 : m_counts[m_current].first;
+    const size_t line = m_current == SIZE_MAX ? 0 : m_counts[m_current].second + 1;
+    m_fault = vx::Format("block #%04d, object line %zu: %s is not a finite number", tag, line, what);
+}
+
 std::string CDocTextWriter::Finish() {
     const std::string head = Head();
     size_t size = head.size() + m_text.size() + 32;
@@ -295,6 +308,7 @@ bool CDocFields::SkipReal(const char* field) {
 }
 
 std::string CDocFields::Name(size_t chars) const {
+    m_nameTaken = true;
     const size_t open = m_line.find('"');
     if (open == std::string_view::npos) return std::string();
     // The name stands last on its line, so it ends at the line's last quote: a name may hold
@@ -305,7 +319,34 @@ std::string CDocFields::Name(size_t chars) const {
     return chars == std::string::npos ? name : vx::FirstChars(name, chars);
 }
 
+bool CDocFields::AtName() const {
+    size_t p = m_pos;
+    while (p < m_line.size() && IsBlank(m_line[p])) ++p;
+    return p < m_line.size() && m_line[p] == '"';
+}
+
+bool CDocFields::AtEnd() const {
+    size_t p = m_pos;
+    while (p < m_line.size() && IsBlank(m_line[p])) ++p;
+    return p == m_line.size();
+}
+
+bool CDocFields::Finished() {
+    if (!Ok()) return false;
+    if (m_restTaken || (m_nameTaken && AtName())) return true;
+    if (AtName()) {
+        m_problem = vx::Format("field %d is a name in quotes, and the block's lines have none", m_field + 1);
+        return false;
+    }
+    const std::string_view w = Word();
+    if (w.empty()) return true;
+    m_problem =
+        vx::Format("field %d \"", m_field + 1) + Shown(w) + "\" follows the line's fields: the block has none more";
+    return false;
+}
+
 std::string CDocFields::Rest() const {
+    m_restTaken = true;
     size_t p = m_pos;
     if (p < m_line.size() && IsBlank(m_line[p])) ++p;  // the one blank the writer puts before it
     return std::string(m_line.substr(p));

@@ -544,12 +544,20 @@ void WriteUserAliases(const CStructure& s, CDocTextWriter& w) {
     for (const auto& [name, value] : cmd->GetUserAliasTable()) w.Line(LineOut().D("%.6lf", value).Name(name).Text());
 }
 
-bool ReadUserAlias(CStructure& s, Fields& f, ReadState&, std::string& problem) {
+bool ReadUserAlias(CStructure& s, Fields& f, ReadState& r, std::string& problem) {
     double value = 0;
     if (!f.Real(value, "value")) return false;
     const std::string name = f.Name();
     if (name.empty()) {
         problem = "this alias line names no alias";
+        return false;
+    }
+    // Names are one alias whatever their case (ASCII letters only, as the table compares them).
+    std::string key = name;
+    for (char& c : key)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (!r.userAliases.insert(key).second) {
+        problem = vx::Format("the alias \"%s\" stands on an earlier line too", name.c_str());
         return false;
     }
     if (CStructureCmd* cmd = s.GetStructureCmd()) cmd->AddUserAlias(value, name);

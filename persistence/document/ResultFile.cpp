@@ -21,8 +21,10 @@
 //    order (load cases descending) reads in time linear in the file and builds the same tree.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -123,6 +125,18 @@ void AppendSix(std::string& line, const char* fmt, const double* v) {
     }
 }
 
+// The reader takes finite reals only: a value that is not one refuses the save (NotFinite), which
+// the counting pass finds before any file is written.
+void CheckFinite(CDocTextWriter& w, const double* v, int n, const char* what) {
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(v[i])) return w.NotFinite(what);
+}
+// The same for a line made by vx::doc::Real, which writes a value that is not finite as "nan" or
+// "inf": no other field of these lines holds an "n".
+void CheckFinite(CDocTextWriter& w, std::string_view line, const char* what) {
+    if (line.find('n') != std::string_view::npos) w.NotFinite(what);
+}
+
 // The blocks of millions of lines are formatted into one buffer each; a counting writer is given
 // their lines without making their text.
 void WriteDisplacements(const CMemResBase& store, int kindNode, int keys, CDocTextWriter& w) {
@@ -130,8 +144,9 @@ void WriteDisplacements(const CMemResBase& store, int kindNode, int keys, CDocTe
     WalkKind(store, kindNode, keys, [&](const Path& p) {
         CDisplace d;
         if (!p.parent->ReadLeaf(p.slot, &d)) return;
-        if (w.Counting()) return w.Line(line);
         const double v[6] = {d.GetUx(), d.GetUy(), d.GetUz(), d.GetRotx(), d.GetRoty(), d.GetRotz()};
+        CheckFinite(w, v, 6, "a displacement");
+        if (w.Counting()) return w.Line(line);
         line.clear();
         AppendKeys(line, p, keys);
         AppendSix(line, "%15.12lf", v);
@@ -144,6 +159,7 @@ void WriteForces(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, 1, 4, [&](const Path& p) {
         CMemResForce v;
         if (!p.parent->ReadLeaf(p.slot, &v)) return;
+        CheckFinite(w, v.data(), 6, "a section force");
         if (w.Counting()) return w.Line(line);
         line.clear();
         AppendKeys(line, p, 3);  // "%2i %6i %6i"
@@ -163,6 +179,7 @@ void WriteReactions(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, 2, 3, [&](const Path& p) {
         CMemResReaction r;
         if (!p.parent->ReadLeaf(p.slot, &r)) return;
+        CheckFinite(w, r.data(), 6, "a support reaction");
         if (w.Counting()) return w.Line(line);
         line.clear();
         AppendKeys(line, p, 3);
@@ -176,8 +193,9 @@ void WriteAccelerations(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, 6, 3, [&](const Path& p) {
         CNodeAccel a;
         if (!p.parent->ReadLeaf(p.slot, &a)) return;
-        if (w.Counting()) return w.Line(line);
         const double v[6] = {a.GetAccUx(), a.GetAccUy(), a.GetAccUz(), a.GetAccRotx(), a.GetAccRoty(), a.GetAccRotz()};
+        CheckFinite(w, v, 6, "a node acceleration");
+        if (w.Counting()) return w.Line(line);
         line.clear();
         AppendKeys(line, p, 3);
         AppendSix(line, "%15.12lf", v);
@@ -214,6 +232,7 @@ void WriteModeResults(const CMemResBase& store, CDocTextWriter& w) {
         m->GetModeRes(v);
         std::string line = Keys(p, 3) + vx::Format(" %i %i", m->GetEigenModeNo(), m->GetResType());
         for (double x : v) line += " " + vx::doc::Real("%lf", x);
+        CheckFinite(w, v, CModeRes::kValueCount, "a mode result");
         w.Line(line);
     });
 }
@@ -291,8 +310,12 @@ std::string Line8016(const CTorsionAreaRes& r) {
 template <class List, class Line>
 void WriteParts(CDocTextWriter& w, int tag, const List& list, Line line) {
     w.Tag(tag);
-    for (const auto& r : list)
-        if (r) w.Line(line(*r));
+    for (const auto& r : list) {
+        if (!r) continue;
+        const std::string text = line(*r);
+        CheckFinite(w, text, "a section design result");
+        w.Line(text);
+    }
 }
 
 // Writes its own tag lines: one "#8010" per stored result, each followed by its six part blocks.
@@ -316,6 +339,7 @@ void WriteSectionResults(const CMemResBase& store, CDocTextWriter& w) {
                            R(al[1]) + R(ae[0]) + R(ae[1]) + R(r->GetHc());
         for (double v : stress) line += R(v);
         w.Tag(8010);
+        CheckFinite(w, line, "a section design result");
         w.Line(line);
         WriteParts(w, 8011, *r->GetReinfGroupResList(), Line8011);
         WriteParts(w, 8012, *r->GetPrestGroupResList(), Line8012);
@@ -803,12 +827,42 @@ bool StoreHeld(const ResultRow& row, const std::string& fileName, std::vector<He
     if (!std::is_sorted(held.begin(), held.end(), before)) std::stable_sort(held.begin(), held.end(), before);
     for (const HeldLine& h : held) {
         CDocFields fields(h.text);
-        if (row.read(store, fields)) continue;
+        if (row.read(store, fields) && fields.Finished()) continue;
         problem = vx::Format("%s: line %d: ", fileName.c_str(), h.lineNo) +
                   (fields.Ok() ? "the result store refused the record" : fields.Problem());
         return false;
     }
     return true;
+}
+
+// A line of a section's design results (#8010 to #8016): "" when read, else why not.
+std::string ReadSectionLine(int tag, std::string_view line, CMemResBase& store, SectionResState& section) {
+    CDocFields fields(line);
+    if (tag == 8010) {
+        if (Read8010(store, fields, section) && fields.Finished()) return std::string();
+        return fields.Ok() ? "the result store refused the record" : fields.Problem();
+    }
+    if (!section.current) return "a section design record stands before its \"#8010\" line";
+    if (ReadPartLine(tag, fields, *section.current) && fields.Finished()) return std::string();
+    return fields.Ok() ? "the section's design record was refused" : fields.Problem();
+}
+
+// Each line makes a record of its own: a block whose lines made fewer records than it holds held
+// one record twice, which the store kept once (the later line in place of the earlier). "" when
+// every block made as many records as it holds lines.
+std::string RecordGivenTwice(const CMemResBase& store, const std::map<int, size_t>& linesRead,
+                             const std::string& fileName) {
+    CDocTextWriter stored(CDocTextWriter::CountOnly{});
+    for (const ResultRow& r : kResultBlocks) {
+        if (r.read) stored.Tag(r.tag);
+        r.write(store, stored);
+    }
+    for (const auto& [tag, lines] : linesRead)
+        if (stored.LinesOf(tag) != lines)
+            return vx::Format("%s: block #%04d holds %zu record lines, and %zu records of its keys: a record stands "
+                              "twice, and the file is damaged",
+                              fileName.c_str(), tag, lines, stored.LinesOf(tag));
+    return std::string();
 }
 
 }  // namespace
@@ -854,6 +908,7 @@ int vx::doc::ReadResultText(std::string_view text, const std::string& fileName, 
     std::vector<HeldLine> held;
     std::deque<std::string> convertedLines;
     const ResultRow* heldRow = nullptr;
+    std::map<int, size_t> linesRead;  // object lines read under each tag
     std::string problem;
     auto flush = [&] {
         const bool ok = !heldRow || StoreHeld(*heldRow, fileName, held, *store, problem);
@@ -872,20 +927,19 @@ int vx::doc::ReadResultText(std::string_view text, const std::string& fileName, 
         }
         const int tag = reader.Tag();
         if (tag >= 8010 && tag <= 8016) {
-            CDocFields fields(line);
-            if (tag == 8010) {
-                if (!Read8010(*store, fields, section))
-                    return refuse(reader.At(fields.Ok() ? "the result store refused the record" : fields.Problem()));
-                continue;
-            }
-            if (!section.current) return refuse(reader.At("a section design record stands before its \"#8010\" line"));
-            if (!ReadPartLine(tag, fields, *section.current)) return refuse(reader.At(fields.Problem()));
+            ++linesRead[tag];
+            if (const std::string why = ReadSectionLine(tag, line, *store, section); !why.empty())
+                return refuse(reader.At(why));
             continue;
         }
         const ResultRow* row = nullptr;
         for (const ResultRow& r : kResultBlocks)
             if (r.tag == tag && r.read) row = &r;
-        if (!row) continue;
+        // Every version's writer writes only blocks this reader knows: another tag is damage.
+        if (!row)
+            return refuse(reader.At(tag == 0 ? std::string("a record line stands before the first tag line")
+                                             : vx::Format("tag #%04d is no block of a result file", tag)));
+        ++linesRead[tag];
         HeldLine h;
         if (LineKeys(line, h.keys)) {
             h.lineNo = reader.LineNo();
@@ -902,10 +956,11 @@ int vx::doc::ReadResultText(std::string_view text, const std::string& fileName, 
         // A line whose keys are no whole numbers is refused at its place in the file.
         if (!flush()) return refuse(problem);
         CDocFields fields(line);
-        if (!row->read(*store, fields))
+        if (!row->read(*store, fields) || !fields.Finished())
             return refuse(reader.At(fields.Ok() ? "the result store refused the record" : fields.Problem()));
     }
     if (reader.Failed()) return refuse(reader.Problem());
     if (!flush()) return refuse(problem);
+    if (const std::string why = RecordGivenTwice(*store, linesRead, fileName); !why.empty()) return refuse(why);
     return 0;
 }

@@ -111,6 +111,31 @@ TEST_F(FramePictureOptions, RefusedSettingsAndUsageErrorsRunNothing) {
     r = Run({"--picture", "frame.png", "--view", "missing.txt"});
     EXPECT_EQ(r.exitCode, 4);
     EXPECT_NE(r.err.find("cannot read the view settings \"missing.txt\""), std::string::npos) << r.err;
+
+    // Values the drawing would overflow turning into pixels, refused at their line; a device with
+    // no end refused before it is read.
+    const struct {
+        const char* settings;
+        const char* says;
+    } rows[] = {
+        {"Rect = 0 0 2147483647 2147483647\n",
+         "view.txt:1: \"Rect\": 2147483647 lies beyond 1e+06, the most the view draws"},
+        {"Rect = -2147483648 0 100 100\n", "view.txt:1: \"Rect\": -2147483648 lies beyond 1e+06"},
+        {"ShowElemNo = 1\nScaling = 1E300\n", "view.txt:2: \"Scaling\": 1E300 lies beyond 1e+09"},
+        {"GlobAxisFac = -1E300\n", "view.txt:1: \"GlobAxisFac\": -1E300 lies beyond 1000"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.settings);
+        Write("view.txt", row.settings);
+        r = Run({"--picture", "frame.png", "--view", "view.txt"});
+        EXPECT_EQ(r.exitCode, 4);
+        EXPECT_NE(r.err.find(row.says), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir / "frame.png"));
+    }
+    r = Run({"--picture", "frame.png", "--view", "/dev/zero"});
+    EXPECT_EQ(r.exitCode, 4);
+    EXPECT_NE(r.err.find("cannot read the view settings \"/dev/zero\": it is not an ordinary file"), std::string::npos)
+        << r.err;
 }
 
 TEST_F(FramePictureOptions, APictureThatCannotBeWrittenExits5) {

@@ -201,6 +201,10 @@ const std::set<std::string> kNotRunAlone = {
     "tests/data/drawings/viaduct-deck.inp",          // after examples/viaduct-static.inp
     "tests/data/drawings/two-span-combination.inp",  // after examples/two-span-frame.inp
     "tests/data/drawings/steel-plate-overload.inp",  // after examples/steel-checks.inp
+    "tests/data/bases/list-design-rc.inp",           // lists the fixture base design-rc once opened
+    "tests/data/bases/list-simple-beam.inp",         // lists the fixture base simple-beam once opened
+    "tests/data/bases/design-rc-opened.inp",         // the text the fixture base writes back, compared
+    "tests/data/bases/simple-beam-opened.inp",       // the text the fixture base writes back, compared
 };
 
 class RoundTripTest : public ::testing::Test {
