@@ -5,7 +5,7 @@
 // they made were filed in profile lists of reference line 0 that no line of today's syntax, no
 // document and no listing holds, so a converted project would lose them unseen. The panel pass
 // still opens a section per run of one name (from 2001; an empty name too) and counts the panels
-// within it, so that each refusal names the panel as the older program numbered it.
+// within it, so that each refusal names the panel by its number within its section.
 #include <memory>
 
 #include "frame_app/convert/FrameConvert.h"

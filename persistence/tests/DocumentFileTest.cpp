@@ -277,7 +277,7 @@ TEST_F(DocumentFileTest, ASaveTheReaderWouldRefuseLeavesTheOldFiles) {
     auto s = ProjectWithSets(101);
     m_doc.Get()->SetPathName(Path("input.vmd"));
     s->OpenErrFile(1);
-    ASSERT_EQ(s->ReadCommandFile(VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp", nullptr, 0), 0);
+    ASSERT_EQ(s->ReadCommandFile(VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp", nullptr, 0), 0);
     ASSERT_EQ(s->SaveToFile(Path("a.vmd")), 1);
     const std::string oldBak = ReadAll(Path("a.bak")), oldVmd = ReadAll(Path("a.vmd")), oldVrd = ReadAll(Path("a.vrd"));
     const double x = s->GetNodePtr(3)->GetX();

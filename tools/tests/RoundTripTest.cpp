@@ -23,6 +23,7 @@
 
 #include "platform/MathConst.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/TestPaths.h"
 
 namespace roundtrip {
 
@@ -168,7 +169,9 @@ std::vector<Row> Rows() {
                              "golden/steel-beam-ids-written",
                              "golden/viaduct-static-written",
                              "shear/box-shear",
-                             "subareas/box-subareas"})
+                             "subareas/box-subareas",
+                             "bases/simple-beam-opened",
+                             "bases/design-rc-opened"})
         add({std::string("tests/data/") + file + ".inp"}, none, 0);
     for (const char* file : {"design-report/box-line1", "shear/box-shear-105", "subareas/box-subareas-105"})
         add({std::string("tests/data/") + file + ".inp"}, kDesign, 0);
@@ -203,8 +206,6 @@ const std::set<std::string> kNotRunAlone = {
     "tests/data/drawings/steel-plate-overload.inp",  // after examples/steel-checks.inp
     "tests/data/bases/list-design-rc.inp",           // lists the fixture base design-rc once opened
     "tests/data/bases/list-simple-beam.inp",         // lists the fixture base simple-beam once opened
-    "tests/data/bases/design-rc-opened.inp",         // the text the fixture base writes back, compared
-    "tests/data/bases/simple-beam-opened.inp",       // the text the fixture base writes back, compared
 };
 
 class RoundTripTest : public ::testing::Test {

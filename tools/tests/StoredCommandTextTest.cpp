@@ -66,7 +66,7 @@ protected:
 // results, which replays the external forces, and the replay refuses both lines by name.
 TEST_F(StoredCommandTextTest, ADocumentsStoredTextRunsNoFile) {
     std::ofstream(dir / "force.inp") << "FORCE, 1, 6, 6, 1, 0, 0, -5\r\n";
-    const std::string example = VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp";
+    const std::string example = VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp";
     auto r = RunBatch({"--save", "beam.vmd", example, "force.inp"}, dir);
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     {
@@ -102,7 +102,7 @@ TEST_F(StoredCommandTextTest, ADocumentsStoredTextRunsNoFile) {
 // A base whose command-text record (9001: aliases, library profiles, members and selections)
 // holds the two lines after its own: --base-open replays the record and refuses both by name.
 TEST_F(StoredCommandTextTest, ABasesCommandTextRecordRunsNoFile) {
-    const std::string example = VEXA_TEST_DATA "/../../examples/command-text-round-trip.inp";
+    const std::string example = VEXA_TEST_DATA + "/../../examples/command-text-round-trip.inp";
     auto r = RunBatch({"--write", "saved.inp", "--base-save", "x.gdd", example}, dir);
     ASSERT_TRUE(fs::exists(dir / "x.GDD")) << r.err;
     size_t ownLines = 0;
