@@ -216,6 +216,10 @@ void CFrameInput::Solve(int command) {
         CSolveAnalysisDlg dlg(this);
         dlg.DoModal();
         solved = true;
+        if (const std::string& ran = dlg.RunSummary(); !ran.empty()) {
+            if (m_structure) m_structure->AddErrMessage(ran + "\r\n");
+            SetViewStatusMessage(m_view, ran);
+        }
     }
     if (solved) {
         m_flags.resultsInvalid = 0;

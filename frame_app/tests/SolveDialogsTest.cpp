@@ -450,7 +450,9 @@ TEST_F(SolveDialogs, StopRunAtAWarningLeavesTheLaterAnalysesUnrun) {
     EXPECT_EQ(Store().AnyResults(kLoadcaseRes, 1), 1);
     EXPECT_EQ(Store().AnyResults(kLoadcaseRes, 2), 0);
     EXPECT_EQ(Store().AnyResults(kCombinationRes, 0), 0);
-    EXPECT_NE(dlg.GetWarningsText().find("Warnigs found in analysis no:  1  :\r\n"), std::string::npos);
+    EXPECT_NE(dlg.GetWarningsText().find("Warnings found in analysis no:  1  :\r\n"), std::string::npos);
+    // The run says it stopped, and which analyses it was to solve.
+    EXPECT_EQ(dlg.RunSummary(), "Solve stopped: analysis 1, 2");
 }
 
 TEST_F(SolveDialogs, DeleteAllResultsEmptiesTheStoreAndResetsEveryStatus) {
