@@ -354,6 +354,15 @@ TEST_F(RoundTripTest, EachObjectOnceLeftOutReadsBackFromItsLine) {
           "RETYP, 999997, 4, 1340.0, 1.0, 16.0, 0.0\r\n", "RETYP, 999996, 2, 1.0, 16.0, 150.0, 0.0\r\n",
           "SHRETYP, 999999, 1.0, 12.0, 200.0\r\n"},
          ""},
+        // A setup of sorted combinations with every switch DCOPT sets, the orders and the
+        // ordinary spacing of positions 17 to 19 among them.
+        {"design setup switches",
+         {},
+         "",
+         "DCSETUP, 7, 0, 2, \"Ordered\"\r\nDCOPT, 7, CONCR, 1, 0, 1, 0, 1, 1, 1, 1, 0, 1, 1, 0, 1, 0, 2, 1, 3\r\n"
+         "DCSECT, 7, 1, 20, -1, -1\r\nDCCOMB, 7, ULS, 1, 5\r\n",
+         {"DCSETUP, 7, 0, 2, \"Ordered\"\r\n", "DCOPT, 7, CONCR, 1, 0, 1, 0, 1, 1, 1, 1, 0, 1, 1, 0, 1, 0, 2, 1, 3\r\n"},
+         ""},
     };
     for (const ObjectRow& row : rows) {
         SCOPED_TRACE(row.name);
