@@ -361,7 +361,8 @@ TEST_F(RoundTripTest, EachObjectOnceLeftOutReadsBackFromItsLine) {
          "",
          "DCSETUP, 7, 0, 2, \"Ordered\"\r\nDCOPT, 7, CONCR, 1, 0, 1, 0, 1, 1, 1, 1, 0, 1, 1, 0, 1, 0, 2, 1, 3\r\n"
          "DCSECT, 7, 1, 20, -1, -1\r\nDCCOMB, 7, ULS, 1, 5\r\n",
-         {"DCSETUP, 7, 0, 2, \"Ordered\"\r\n", "DCOPT, 7, CONCR, 1, 0, 1, 0, 1, 1, 1, 1, 0, 1, 1, 0, 1, 0, 2, 1, 3\r\n"},
+         {"DCSETUP, 7, 0, 2, \"Ordered\"\r\n",
+          "DCOPT, 7, CONCR, 1, 0, 1, 0, 1, 1, 1, 1, 0, 1, 1, 0, 1, 0, 2, 1, 3\r\n"},
          ""},
     };
     for (const ObjectRow& row : rows) {
