@@ -2,7 +2,7 @@
 //
 // Data only: one row per described command, keep the rows in command-number order. A command of
 // the keyword table without a row is listed in docs/commands.md as not described yet. After a
-// change here, regenerate the reference (README, "Command reference").
+// change here, regenerate the reference (docs/maintainers.md, "Command reference").
 //
 // Units: lengths and coordinates in m, forces in kN, moments in kNm, masses in ton (t).
 #include "command/CommandReference.h"
@@ -122,12 +122,12 @@ const CommandDoc kCommandDocs[] = {
      "RFLVERT, 1, 1, 5, 0, 10, 50, 11, 5000",
      {{"1", "segment number", "", "1", kWhole},
       {"2", "reference line number", "", "1", kWhole},
-      {"3", "segment type, as CVerSegment defines it; type 5 also sets the line's LinjePaalegg flag", "", "0", "see meaning"},
+      {"3", "segment type: 1 straight grade, 2 circular vertical curve between its end points, 5 straight leg of a polygon whose vertices are rounded by circular curves of the legs' radii (type 5 also marks the line as one given by such legs)", "", "0", "1, 2 or 5"},
       {"4", "start station", "m", "1.0", "any"},
-      {"5", "start Z", "", "0", "any"},
-      {"6", "radius", "m", "1.0", "any"},
-      {"7", "end station", "m", "1.0", "any"},
-      {"8", "end Z", "", "0", "any"}}},
+      {"5", "start Z", "m", "0", "any"},
+      {"6", "end station", "m", "1.0", "any"},
+      {"7", "end Z", "m", "0", "any"},
+      {"8", "radius: type 2 positive in a sag, negative on a crest; type 5 the curve at the leg's end vertex; type 1 not used", "m", "1.0", "any"}}},
     {14, "Turns a reference line into a column standing on another line at a station.",
      "RFLCOLUM, 1, 1, 0, 0, 0, 0, 0, 0",
      {{"1", "column line: number of the reference line that becomes the column", "", "1", "see meaning"},
@@ -142,10 +142,10 @@ const CommandDoc kCommandDocs[] = {
      "RFLCOORD, 1, 1, 0, 1.0, 1.0, 0, 0",
      {{"1", "point number", "", "1", kWhole},
       {"2", "reference line number", "", "1", kWhole},
-      {"3", "point type, as CCoord defines it", "", "0", "any"},
-      {"4", "X", "", "1.0", "any"},
-      {"5", "Y", "", "1.0", "any"},
-      {"6", "Z", "", "0", "any"},
+      {"3", "point type: 1 the point carries its own station (value 7); any other type takes its station from the previous point plus the distance between them", "", "0", "any"},
+      {"4", "X", "m", "1.0", "any"},
+      {"5", "Y", "m", "1.0", "any"},
+      {"6", "Z", "m", "0", "any"},
       {"7", "station", "m", "0", "any"}}},
     {16, "Adds a named axis (a station mark) to a reference line.",
      "RFLAXIS, 1, 1, 0.0, \"Name\"",

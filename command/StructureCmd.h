@@ -148,6 +148,11 @@ public:
     void MakeUserAliasListing(std::string& text) const;
     // Reports one change of the model (only with a model database binding and reports on).
     void AddChange(int code, const double* numbers, int action);
+    // One panel of a generated profile added to `section`: section points 2n-1 and 2n of
+    // polyline n at (values[3], values[4]) and (values[5], values[6]), in the polyline only, and
+    // line element n between them (shape 1, every thickness values[7], closed flag the whole part
+    // of values[8]), brought up to date. The second argument and the name are not read.
+    void AddProfileGenData(CKeySection* section, int, int n, const double* values, const std::string& name);
 
     // --- alias definition lines ----------------------------------------------------------------
     int IsDefCommand(const std::string& line) const;

@@ -421,4 +421,17 @@ void CTextFile::Flush() {
     if (m_out) std::fflush(static_cast<FILE*>(m_out));
 }
 
+bool ReplaceFileBeside(const std::string& beside, const std::string& name, const std::string& text, std::string* why) {
+    auto refuse = [why](const std::string& reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
+        return refuse("\"" + name + "\" is no plain file name");
+    const size_t slash = beside.find_last_of('/');
+    if (beside.empty() || slash + 1 == beside.size()) return refuse("there is no project to write beside");
+    const std::string folder = slash == std::string::npos ? std::string() : beside.substr(0, slash + 1);
+    return ReplaceTextFile(folder + name, text, false, why);
+}
+
 }  // namespace vx

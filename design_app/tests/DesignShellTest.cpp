@@ -17,6 +17,7 @@
 #include "geometry/RefLine.h"
 #include "model/Id.h"
 #include "model/Structure.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/Clock.h"
 #include "platform/Process.h"
 #include "platform/Profile.h"
@@ -480,27 +481,17 @@ TEST_F(DesignShell, TheErrorDialogInOkOnlyModeHidesCancelAndStillEndsWithEscape)
     }
 }
 
-TEST_F(DesignShell, TheTestDialogNeedsADocumentAndChangesNothing) {
+// The empty test dialog is no command of the program: neither File menu offers it, with or
+// without a document, and its command does nothing.
+TEST_F(DesignShell, NoMenuOffersTheEmptyTestDialog) {
     SaveBatchProject();
     ASSERT_TRUE(Start());
     CMDIFrameWnd& main = *app->GetMainFrame();
-    EXPECT_FALSE(main.QueryCmdUI(ID_2010_TEST).IsEnabled());
-    CVexaDesignDoc* doc = OpenBeam();
-    ASSERT_NE(doc, nullptr);
-    const std::string before = doc->GetStructure()->GenerateAsciiText(0, 0, nullptr);
-    EXPECT_TRUE(main.QueryCmdUI(ID_2010_TEST).IsEnabled());
-    for (int button : {IDOK, IDCANCEL}) {
-        std::string caption;
-        PushModalScript([&](CWnd& w) {
-            caption = w.GetWindowText();
-            w.Click(button);
-        });
-        ASSERT_TRUE(main.ChooseMenuItem(ID_2010_TEST));
-        app->Run();
-        EXPECT_EQ(caption, "Dialog");
-    }
-    EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(doc->GetStructure()->GenerateAsciiText(0, 0, nullptr), before);
+    auto offered = [&main] { return main.GetMenu().FindItem(ID_2010_TEST) != nullptr; };
+    EXPECT_FALSE(offered());
+    ASSERT_NE(OpenBeam(), nullptr);
+    EXPECT_FALSE(offered());
+    EXPECT_FALSE(main.ChooseMenuItem(ID_2010_TEST));
 }
 
 TEST_F(DesignShell, TheAboutBoxShowsTheBuildAndTheSystemAndItsLinkOpensEachClick) {
@@ -587,3 +578,40 @@ TEST_F(DesignShell, TheKeySectionShowsTheProgramsTextUnderItsTitleInTheBoxOfItsK
 }
 
 }  // namespace
+
+// The document binds its model to a model base (base 1) and a result base (base 2) of the design
+// program. Its end closes the model base and keeps its files, and removes the files of a result
+// base it was given a name for.
+TEST(DesignDocBases, TheModelIsBoundToBothBasesAndANamedResultBasesFilesGoWithTheDocument) {
+    const fs::path dir = fs::temp_directory_path() / ("vexa-design-doc-bases-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::vector<fs::path> modelFiles, resultFiles;
+    {
+        CVexaDesignDoc doc(nullptr);
+        CVexaBase* model = doc.GetStructure()->GetDatabasePtr();
+        CVexaBase* results = doc.GetStructure()->GetResBasePtr();
+        ASSERT_NE(model, nullptr);
+        ASSERT_NE(results, nullptr);
+        EXPECT_EQ(model->GetBaseNo(), 1);
+        EXPECT_EQ(results->GetBaseNo(), 2);
+        EXPECT_EQ(model->GetActiveApp(), 1);
+        EXPECT_EQ(results->GetActiveApp(), 1);
+        EXPECT_EQ(results->GetStructureNo(), doc.GetStructure()->GetNo());
+        EXPECT_FALSE(results->IsNameGiven());
+        ASSERT_TRUE(model->OpenNewBase((dir / "model").string())) << model->LastError();
+        ASSERT_TRUE(model->CloseBase());
+        ASSERT_TRUE(model->OpenExistingBase((dir / "model.GDD").string(), 0)) << model->LastError();
+        results->SetBaseName((dir / "results").string());
+        ASSERT_TRUE(results->OpenNewBase((dir / "results").string())) << results->LastError();
+        ASSERT_TRUE(results->CloseBase());
+        EXPECT_TRUE(results->IsNameGiven());
+        for (const auto& e : fs::directory_iterator(dir))
+            (e.path().stem() == "model" ? modelFiles : resultFiles).push_back(e.path());
+        ASSERT_FALSE(modelFiles.empty());
+        ASSERT_FALSE(resultFiles.empty());
+    }
+    for (const fs::path& f : modelFiles) EXPECT_TRUE(fs::exists(f)) << f;
+    for (const fs::path& f : resultFiles) EXPECT_FALSE(fs::exists(f)) << f;
+    fs::remove_all(dir);
+}

@@ -16,6 +16,8 @@
 #include <utility>
 
 #include "analysis/Frame.h"
+#include "frame_app/model_window/AttributesDesignDlg.h"
+#include "frame_app/model_window/AttributesFrameDlg.h"
 #include "frame_app/model_window/EarthQuakeSpectraDlg.h"
 #include "frame_app/model_window/FrameInput.h"
 #include "frame_app/model_window/SectionStepDlg.h"
@@ -25,11 +27,13 @@
 #include "frame_app/sheets/InputSheetFrame.h"
 #include "frame_app/sheets/WindSpectraDlg.h"
 #include "frame_app/shell/VexaFrameDoc.h"
+#include "frame_app/shell/VexaFrameView.h"
 #include "geometry/KeySection.h"
 #include "model/FrameDrawAtt.h"
 #include "model/Structure.h"
 #include "model/Utility.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/App.h"
 #include "platform/ui/Menu.h"
 
 namespace vx {
@@ -172,6 +176,9 @@ void CFrameInput::SwitchToFrameMode() {
     SetDlgItemText(kIdModelsLabel, "Models:");
     if (CWnd* w = GetDlgItem(kIdSectionsLabel)) w->ShowWindow(false);
     if (CWnd* w = GetDlgItem(kIdSections)) w->ShowWindow(false);
+    // The attributes window that is open follows the mode: the frame's takes the section's place.
+    if (CDialog* other = GetDisplayDialog(CAttributesDesignDlg::kTemplateId); other && other->IsWindow())
+        OpenAttributes();
     FillModelsCombo();
     RefreshModel();
 }
@@ -189,6 +196,8 @@ void CFrameInput::SwitchToSectionMode() {
     SetDlgItemText(kIdModelsLabel, "Ref.lines:");
     if (CWnd* w = GetDlgItem(kIdSectionsLabel)) w->ShowWindow(true);
     if (CWnd* w = GetDlgItem(kIdSections)) w->ShowWindow(true);
+    if (CDialog* other = GetDisplayDialog(CAttributesFrameDlg::kTemplateId); other && other->IsWindow())
+        OpenAttributes();
     FillRefLineCombo();
     RefreshModel();
 }
@@ -205,10 +214,19 @@ void CFrameInput::Solve(int command) {
     if (command == ID_MW_SOLVE && count <= 1) {
         CSolveDlg dlg(this);
         solved = dlg.DoModal() == IDOK;
+        // What ran, where the user looks for it: the status bar and the error file.
+        if (const std::string& ran = dlg.RunSummary(); !ran.empty()) {
+            if (m_structure) m_structure->AddErrMessage(ran + "\r\n");
+            SetViewStatusMessage(m_view, ran);
+        }
     } else if (command == ID_MW_SOLVE_ANALYSIS && count > 1) {
         CSolveAnalysisDlg dlg(this);
         dlg.DoModal();
         solved = true;
+        if (const std::string& ran = dlg.RunSummary(); !ran.empty()) {
+            if (m_structure) m_structure->AddErrMessage(ran + "\r\n");
+            SetViewStatusMessage(m_view, ran);
+        }
     }
     if (solved) {
         m_flags.resultsInvalid = 0;
@@ -235,7 +253,8 @@ void CFrameInput::ClearAll() {
 void CFrameInput::ReloadDatabase() { CanChangesBePerformed(); }
 
 void CFrameInput::ReadInputFile() {
-    CallDialogLibrary(kReadInput, m_structure, 0, nullptr);
+    // A command file may have changed anything: the report is rebuilt from its first chapter.
+    if (CallDialogLibrary(kReadInput, m_structure, 0, nullptr) == 1) m_flags.structureChanged = 1;
     if (m_displayMode == kSectionMode) FillRefLineCombo();
     FillSelectionCombo();
     if (m_doc) m_doc->SetModifiedFlag(true);

@@ -143,7 +143,8 @@ std::vector<Row> Rows() {
                              "wind"})
         add({std::string("examples/") + name + ".inp"}, none, std::string(name) == "bridge" ? 1 : 0);
     for (const char* name :
-         {"box-shear-torsion", "capacity-chart", "design-listing-frames", "design-rc-beam", "design-rc-column-torsion",
+         {"beam-design", "box-shear-torsion", "capacity-chart", "design-listing-frames", "design-rc-beam",
+          "design-rc-column-torsion",
           "design-rc-results", "design-rc-shear", "prestressed-girder", "stirrups"})
         add({std::string("examples/") + name + ".inp"}, kDesign, 0);
     for (const char* file : {"charts/box-charts",
