@@ -79,11 +79,8 @@ void Tengeol(Writer& w) {
                 double fromStation = 0.0, toStation = 0.0, a = 0.0, b = 0.0, c = 0.0;
                 g->GetElements(&from, &to, &step, &fromStation, &toStation);
                 g->GetValues(&a, &b, &c);
-                const int fill = keyword[6] == 'L' ? -1 : 0;  // the element numbers of a row by stations
                 const bool byElements = t->GetGeomType() == 0;
-                // Measuring its range stores a step below 1 as 1.
-                const bool fillStep = step == fill || step == 1;
-                if (!first || (byElements ? (fromStation != 0.0 || toStation != 0.0) : (from != fill || to != fill || !fillStep))) {
+                if (!first || !g->FitsGeomType(t->GetGeomType(), keyword[6] == 'L')) {
                     w.NotYet("TENGEOL");
                     continue;
                 }

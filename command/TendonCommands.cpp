@@ -2,17 +2,20 @@
 // the frame model. TENDON makes a tendon (a number in use is replaced, rows and all); each of the
 // others fills one part of an existing tendon named by its number in position 1, and refuses the
 // line (3044) when there is none, at every warning level: a line that changes nothing never
-// reports success. Geometry rows are only ever appended, N rows by TENGEON and L rows by TENGEOL.
+// reports success. Geometry rows are only ever appended, N rows by TENGEON and L rows by TENGEOL;
+// TENGEO refuses a geometry type that would read the rows a tendon has as another kind of range.
 //
 // The commands never recompute a tendon: its geometry and forces come from its own update when
 // the model is checked or listed. Value checks: command/GeomChecks.cpp.
 #include <array>
 #include <memory>
+#include <string>
 
 #include "command/StructureCmd.h"
 #include "design/Tendon.h"
 #include "model/Id.h"
 #include "model/Structure.h"
+#include "platform/Format.h"
 #include "platform/NumberRange.h"
 
 using vx::num::WholeClamped;
@@ -20,6 +23,21 @@ using vx::num::WholeClamped;
 namespace {
 
 bool Given(double v) { return v > CStructureCmd::kNotGiven; }
+
+// A TENGEO line that would change how the tendon's existing geometry rows are read.
+constexpr int kGeomTypeRowsRefused = 3398;
+
+// How a geometry row's range was given: stations (or axes) when it has any, elements when it has
+// element numbers other than those a row by stations holds (-1 or 0), else either.
+enum RowGiven { kEither, kByElements, kByStations };
+RowGiven RowGivenBy(const CTendonGeom& g) {
+    int from = 0, to = 0, step = 0;
+    double fromStation = 0.0, toStation = 0.0;
+    g.GetElements(&from, &to, &step, &fromStation, &toStation);
+    if (fromStation != 0.0 || toStation != 0.0) return kByStations;
+    const auto fill = [](int n) { return n == 0 || n == -1; };
+    return fill(from) && fill(to) ? kEither : kByElements;
+}
 
 }  // namespace
 
@@ -78,7 +96,22 @@ int CStructureCmd::Tengeo(std::string& rest, int showBoxes) {
     if (r < -1) return r;
     CTendon* tendon = TendonOfLine(v, showBoxes);
     if (!tendon) return -2;
-    tendon->SetGeomType(WholeClamped(v[1]));
+    const int geomType = WholeClamped(v[1]);
+    // The rows keep the range they were given: a tendon by elements would read a row given by
+    // stations as an element range, and one by stations or axes a row by elements as stations. The
+    // tendon's current type is not asked: the sheet resets it before its lines run.
+    for (const auto* rows : {tendon->GetN_GeomList(), tendon->GetL_GeomList()})
+        for (const auto& g : *rows)
+            if (const int given = RowGivenBy(*g); given != kEither && (given == kByElements) != (geomType == 0)) {
+                const std::string text =
+                    vx::Format("Tendon %d already has geometry rows given %s: its geometry type cannot change to %s. "
+                               "Give TENGEO before the tendon's TENGEON and TENGEOL lines, or make the tendon again "
+                               "with TENDON.",
+                               tendon->GetNo(), given == kByElements ? "by elements" : "by stations or axes",
+                               geomType == 0 ? "elements" : "stations or axes");
+                return Refuse(kGeomTypeRowsRefused, showBoxes, 0, 0.0, &text);
+            }
+    tendon->SetGeomType(geomType);
     tendon->SetRefLineNo(WholeClamped(v[2]));
     tendon->SetRelativeType(WholeClamped(v[3]));
     tendon->SetRelPointNo(WholeClamped(v[4]));

@@ -55,6 +55,15 @@ public:
         if (fromStation) *fromStation = m_FromStation;
         if (toStation) *toStation = m_ToStation;
     }
+    // Whether the row holds the fields a row of the tendon's L (lRow) or N list made under the
+    // tendon geometry type `geomType` holds: by elements (type 0) no stations, by stations or axes
+    // only the element numbers such a row is given (-1 in the L list, 0 in the N list; measuring
+    // its range may have made the step 1). An L row of elements -1 and no stations fits either.
+    bool FitsGeomType(int geomType, bool lRow) const {
+        if (geomType == 0) return m_FromStation == 0.0 && m_ToStation == 0.0;
+        const int fill = lRow ? -1 : 0;
+        return m_FromElement == fill && m_ToElement == fill && (m_StepElement == fill || m_StepElement == 1);
+    }
     void SetValues(double a, double b, double c) {
         m_A = a;
         m_B = b;

@@ -107,19 +107,58 @@ TEST_F(TendonCommandsTest, GeometryRowsAreAppendedByDirection) {
             "TENGEON, 1, 2, 1, 4, 1, 0.1, -0.35, 0\r\nTENGEON, 1, 3, 5, 9, 2, -0.35, 0, 0\r\n"
             "TENGEOL, 1, 4, 1, 9, 1\r\n"
             "TENDON, 2\r\nTENGEO, 2, BYRFL, 0, RELCOG\r\n"
-            "TENGEON, 2, 4, 12.5, 30,, 0.2, 0.2\r\nTENGEOL, 2, 4, 12.5, 30\r\nTENGEOL, 2, 5, 15, 20,, 0, 0, 0.25\r\n"
-            "TENGEO, 2, BYELEM, 0, RELCOG\r\n"),
+            "TENGEON, 2, 4, 12.5, 30,, 0.2, 0.2\r\nTENGEOL, 2, 4, 12.5, 30\r\nTENGEOL, 2, 5, 15, 20,, 0, 0, 0.25\r\n"),
         0)
         << m_messages;
     EXPECT_EQ(Rows(*T(1)->GetN_GeomList()), "2 1-4/1 0-0 0.1 -0.35 0|3 5-9/2 0-0 -0.35 0 0|");
     EXPECT_EQ(Rows(*T(1)->GetL_GeomList()), "4 1-9/1 0-0 0 0 0|");
     EXPECT_EQ(Rows(*T(2)->GetN_GeomList()), "4 0-0/1 12.5-30 0.2 0.2 0|");
     EXPECT_EQ(Rows(*T(2)->GetL_GeomList()), "4 -1--1/1 12.5-30 0 0 0|5 -1--1/1 15-20 0 0 0.25|");
-    EXPECT_EQ(T(2)->GetGeomType(), 0);
+    EXPECT_EQ(T(2)->GetGeomType(), 1);
     // Lengths: elements 1 to 4 (40 m), 5, 7 and 9 (30 m); stations 12.5 to 30.
     EXPECT_DOUBLE_EQ((*T(1)->GetN_GeomList())[0]->GetLength(), 40.0);
     EXPECT_DOUBLE_EQ((*T(1)->GetN_GeomList())[1]->GetLength(), 30.0);
     EXPECT_DOUBLE_EQ((*T(2)->GetN_GeomList())[0]->GetLength(), 17.5);
+}
+
+// A tendon's rows keep the range they were given: TENGEO refuses, at every level, a geometry type
+// that would read rows by elements as stations or rows by stations as elements, and keeps the
+// tendon as it was, whatever type the tendon has now. Between stations and axes it changes.
+TEST_F(TendonCommandsTest, GeometryTypeThatWouldMisreadTheRowsIsRefused) {
+    const auto refusal = [](int no, bool toElements) {
+        return vx::Format("Tendon %d already has geometry rows given %s: its geometry type cannot change to %s. Give "
+                          "TENGEO before the tendon's TENGEON and TENGEOL lines, or make the tendon again with TENDON.",
+                          no, toElements ? "by stations or axes" : "by elements",
+                          toElements ? "elements" : "stations or axes");
+    };
+    ASSERT_EQ(Run("TENDON, 1\r\nTENGEO, 1, BYELEM, 0, RELCOG\r\nTENGEON, 1, 2, 1, 4\r\n"
+                  "TENDON, 2\r\nTENGEO, 2, BYRFL, 0, RELCOG\r\nTENGEON, 2, 4, 12.5, 30\r\nTENGEOL, 2, 4, 12.5, 30\r\n"
+                  "TENDON, 3\r\nTENGEO, 3, BYRFL, 0, RELCOG\r\nTENGEON, 3, 4, 12.5, 30\r\n"),
+              0)
+        << m_messages;
+    const struct {
+        const char* line;
+        int result, no, typeAfter;
+        std::string message;
+    } rows[] = {
+        {"TENGEO, 1, BYRFL, 0, RELCOG\r\n", -2, 1, 0, refusal(1, false)},
+        {"TENGEO, 1, BYAXIS, 1, RELCOG\r\n", -2, 1, 0, refusal(1, false)},
+        {"TENGEO, 2, BYELEM, 0, RELCOG\r\n", -2, 2, 1, refusal(2, true)},
+        {"TENGEO, 1, BYELEM, 0, RELLOWER\r\n", 0, 1, 0, ""},
+        {"TENGEO, 3, BYAXIS, 1, RELCOG\r\n", 0, 3, 2, ""},
+    };
+    // Set behind the lines' back, as the sheet resets it: the rows still decide.
+    T(2)->SetGeomType(0);
+    ExpectRun("TENGEO, 2, BYELEM, 0, RELCOG\r\n", -2, refusal(2, true));
+    T(2)->SetGeomType(1);
+    ASSERT_EQ(Run("REFLINE, 1, 1, \"Girder\"\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 300, 300, 0\r\n"), 0) << m_messages;
+    for (int level : {0, 1, 2})
+        for (const auto& row : rows) {
+            SCOPED_TRACE(vx::Format("level %d: %s", level, row.line));
+            Level(level);
+            ExpectRun(row.line, row.result, row.message);
+            EXPECT_EQ(T(row.no)->GetGeomType(), row.typeAfter);
+        }
 }
 
 // A second TENDON of a number replaces the first with its rows; level 2 refuses the number.

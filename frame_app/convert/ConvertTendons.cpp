@@ -126,10 +126,13 @@ void CFrameConvert::ApplyTenGeoLNCommand(int, int code) {
     if (!tendon) return;
     const double* r = m_real;
     auto row = std::make_unique<CTendonGeom>(m_int[1], code == kTenGeoL ? kDirL : kDirN);
+    // A row by stations or axes gets the element numbers TENGEOL and TENGEON give one (-1 for an L
+    // row, 0 for an N row), so that the written line makes the same row again.
+    const int fill = code == kTenGeoL ? -1 : 0;
     if (tendon->GetGeomType() == kByElements)
         row->SetElements(WholeClamped(r[0]), WholeClamped(r[1]), WholeClamped(r[2]), 0.0, 0.0);
     else
-        row->SetElements(0, 0, 0, r[0], r[1]);
+        row->SetElements(fill, fill, fill, r[0], r[1]);
     row->SetValues(r[3], r[4], r[5]);
     // The length is measured by the tendon's geometry type.
     row->SetTendonPtr(tendon);

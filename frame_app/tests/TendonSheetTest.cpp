@@ -314,6 +314,15 @@ TEST_F(TendonSheet, GeometryPageTakesTheTypeTheGeomTypePageApplied) {
     CInputPage* types = Tab(kGeomTypes);
     types->SetCommandText("TENGEO  1  BYRFL  1  RELCOG 0  \r\nTENGEO  2  BYRFL  1  RELLOWER 0  \r\n");
     types->WriteTextControl();
+    // The tendons' rows by elements keep them by elements: the type is refused while they stand.
+    ASSERT_TRUE(types->Click(CInputPage::kIdApply));
+    ASSERT_EQ(Project().GetTendonPtr(1)->GetGeomType(), 0);
+    geometry = Tab(kGeometry);
+    geometry->SetCommandText("");
+    geometry->WriteTextControl();
+    ASSERT_TRUE(geometry->Click(CInputPage::kIdApply));
+    ASSERT_TRUE(Project().GetTendonPtr(1)->GetN_GeomList()->empty());
+    types = Tab(kGeomTypes);
     ASSERT_TRUE(types->Click(CInputPage::kIdApply));
     ASSERT_EQ(Project().GetTendonPtr(1)->GetGeomType(), 1);
     geometry = Tab(kGeometry);

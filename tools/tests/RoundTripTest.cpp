@@ -355,6 +355,26 @@ TEST_F(RoundTripTest, EachObjectOnceLeftOutReadsBackFromItsLine) {
           "RETYP, 999997, 4, 1340.0, 1.0, 16.0, 0.0\r\n", "RETYP, 999996, 2, 1.0, 16.0, 150.0, 0.0\r\n",
           "SHRETYP, 999999, 1.0, 12.0, 200.0\r\n"},
          ""},
+        // A tendon by stations converted from the older syntax: its L row by stations holds the
+        // element numbers TENGEOL gives one, so its line reads back to the same row.
+        {"tendon rows by stations, converted",
+         {"tests/data/convert/models-setup.inp"},
+         "TENDON 1 1 1 2800.0 90.0 35.0 T1\nTENGEO 1 1 0 1\nTENGEON 1 1 0 10 0 0 0 0\n"
+         "TENGEOL 1 1 0 10 0 0.1 0.2 0.3\n",
+         "",
+         {"TENGEON, 1, 1, 0.000, 10.000,, 0.000, 0.000, 0.000\r\n",
+          "TENGEOL, 1, 1, 0.000, 10.000,, 0.100, 0.200, 0.300\r\n"},
+         ""},
+        // A setup of sorted combinations with every switch DCOPT sets, the orders and the
+        // ordinary spacing of positions 17 to 19 among them.
+        {"design setup switches",
+         {},
+         "",
+         "DCSETUP, 7, 0, 2, \"Ordered\"\r\nDCOPT, 7, CONCR, 1, 0, 1, 0, 1, 1, 1, 1, 0, 1, 1, 0, 1, 0, 2, 1, 3\r\n"
+         "DCSECT, 7, 1, 20, -1, -1\r\nDCCOMB, 7, ULS, 1, 5\r\n",
+         {"DCSETUP, 7, 0, 2, \"Ordered\"\r\n",
+          "DCOPT, 7, CONCR, 1, 0, 1, 0, 1, 1, 1, 1, 0, 1, 1, 0, 1, 0, 2, 1, 3\r\n"},
+         ""},
     };
     for (const ObjectRow& row : rows) {
         SCOPED_TRACE(row.name);

@@ -181,7 +181,7 @@ TEST_F(ConvertModelsTest, TendonsAsTodaysSyntaxGivesThem) {
     double fromStation = 0, toStation = 0;
     m_model->GetTendonPtr(2)->GetL_GeomList()->front()->GetElements(&from, &to, &step, &fromStation, &toStation);
     EXPECT_EQ(std::vector<double>({double(from), double(to), fromStation, toStation}),
-              std::vector<double>({0, 0, 5.0, 8.0}));
+              std::vector<double>({-1, -1, 5.0, 8.0}));  // the element numbers TENGEOL gives an L row
 }
 
 TEST_F(ConvertModelsTest, MessagesOfRefusedAndWarnedCommands) {
