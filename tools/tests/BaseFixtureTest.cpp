@@ -25,8 +25,8 @@ using vx::test::RunBatch;
 const auto& ReadAll = vx::test::ReadWholeFile;
 
 constexpr const char* kTime = "2026-12-14T09:05:03";
-const fs::path kFixtures = VEXA_TEST_DATA "/bases";
-const fs::path kExamples = VEXA_TEST_DATA "/../../examples";
+const fs::path kFixtures = VEXA_TEST_DATA + "/bases";
+const fs::path kExamples = VEXA_TEST_DATA + "/../../examples";
 constexpr const char* kExtensions[4] = {".GDH", ".GDD", ".GDN", ".GDI"};
 
 struct Fixture {
