@@ -492,6 +492,10 @@ public:
 private:
     struct BundleData;  // what a layout step hands to Update (section_design/ReinfGroupLayout.cpp)
     int LayoutOnKeySection(BundleData& b);
+    // The steps of LayoutOnKeySection: the face's end points by the group's type, and the bundles
+    // of the current type (kind, count or spacing, bars, diameter).
+    int FaceEndsOnKeySection(const CSectPoint*& p1, const CSectPoint*& p2) const;
+    int BundlesOfType(BundleData& b) const;
     int LayoutOnWorkSection(BundleData& b);
     int EffectiveCovers(BundleData& b) const;
     int LayoutStraight(BundleData& b, const double p1[2], const double p2[2], int onKeySection);
@@ -499,6 +503,9 @@ private:
     int LayoutCircle(BundleData& b, int onKeySection);
     int LayoutArc(BundleData& b, double rad, const double centre[2], const double a[2], const double bEnd[2],
                   int onKeySection);
+    // LayoutArc's spread of the bundles over the angle `w` the arc leaves them, by the type's kind;
+    // `first` the angle before the first bundle, moved as the lateral location asks.
+    int SpreadOnArc(BundleData& b, double w, double e1, double e2, double& first, int onKeySection);
     int DistributionLineFails(int onKeySection) const;
     void PlaceBundle(const BundleData& b, int i, CReinf& r) const;
     void CrackCovers(const BundleData& b, int i, CReinf& r) const;

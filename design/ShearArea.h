@@ -174,6 +174,11 @@ private:
     struct Inputs;
     bool ReadInputs(Inputs& in) const;
     int CalcVcdByCode(const Inputs& in, int useKv);
+    // The steps of CalcVcdByCode, one per code; `n`, `m1` and `m2` the sub-area's internal forces.
+    int CalcVcdEurocode(const Inputs& in);
+    int CalcVcdBbk94(const Inputs& in, double n, int useKv);
+    int CalcVcdBs5400(const Inputs& in, double n, double m1, double m2, int useKv);
+    int CalcVcdNs3473(const Inputs& in, double n, int useKv);
 
 private:
     CKeySection* m_KeySection = nullptr;

@@ -173,14 +173,11 @@ int CReinfGroup::EffectiveCovers(BundleData& b) const
     return 1;
 }
 
-int CReinfGroup::LayoutOnKeySection(BundleData& b)
+// End points by group type; an element face is laid out as a straight face. 0 when an element or
+// a point is missing or the group lies on a free line.
+int CReinfGroup::FaceEndsOnKeySection(const CSectPoint*& p1, const CSectPoint*& p2) const
 {
-    CKeySection* ks = m_KeySection;
-    if (!ks)
-        return 0;
-    // End points by group type; an element face is laid out as a straight face.
-    const CSectPoint* p1 = nullptr;
-    const CSectPoint* p2 = nullptr;
+    const CKeySection* ks = m_KeySection;
     switch (m_Type) {
     case kOnFace:
         p1 = ks->GetSectPointPtr(m_PolyLineNo1, m_PointNo1);
@@ -207,9 +204,13 @@ int CReinfGroup::LayoutOnKeySection(BundleData& b)
     default:
         return 0;  // a free line belongs to design copies only
     }
-    if (m_Type != kOnCircle && (!p1 || !p2))
-        return 0;
+    return m_Type == kOnCircle || (p1 && p2) ? 1 : 0;
+}
 
+// The bundles of the current type: its kind, the count of bundles or the spacing (an area's
+// spacing with its area), the bars per bundle and the diameter; 0 when any is missing.
+int CReinfGroup::BundlesOfType(BundleData& b) const
+{
     if (!CurrentType())
         return 0;
     b.kind = GetReinfTypeType();
@@ -229,6 +230,20 @@ int CReinfGroup::LayoutOnKeySection(BundleData& b)
     b.m = GetNumberOfBarsPrBundle();
     b.d = GetDiameter(1);
     if (std::fabs(b.m) <= kTol || std::fabs(b.d) <= kTol)
+        return 0;
+    return 1;
+}
+
+// The layout on the key section: the face's ends (FaceEndsOnKeySection), the bundles
+// (BundlesOfType), the effective covers, then a circle, a straight face or an arc of the outline.
+int CReinfGroup::LayoutOnKeySection(BundleData& b)
+{
+    CKeySection* ks = m_KeySection;
+    if (!ks)
+        return 0;
+    const CSectPoint* p1 = nullptr;
+    const CSectPoint* p2 = nullptr;
+    if (!FaceEndsOnKeySection(p1, p2) || !BundlesOfType(b))
         return 0;
 
     // An arc of the outline: a radius point between the two points of one polyline.
@@ -467,41 +482,11 @@ int CReinfGroup::LayoutCircle(BundleData& b, int onKeySection)
     return 1;
 }
 
-// An arc from a to e (mm) about centre (mm) with the signed radius rad (m); a and e are already in
-// the arc's own direction (a negative arc runs from the group's second point to its first).
-int CReinfGroup::LayoutArc(BundleData& b, double rad, const double centre[2], const double a[2], const double e[2],
-                           int onKeySection)
+// The bundles over the arc's free angle w: a count of bundles (one placed by the lateral location
+// code), bars at a spacing (the rest of the angle placed so too) or an area spread over at least
+// kAreaBundles bundles; e1 and e2 the covers at the group's own ends.
+int CReinfGroup::SpreadOnArc(BundleData& b, double w, double e1, double e2, double& first, int onKeySection)
 {
-    b.arc = 1;
-    b.xc = centre[0];
-    b.yc = centre[1];
-    // The covers at the group's own ends, before a negative arc exchanges them.
-    const double e1 = b.c1, e2 = b.c2;
-    if (rad >= 0.0) {
-        b.R = 1000.0 * rad - b.c1;
-        b.phi = 0.0;
-    } else {
-        std::swap(b.c1, b.c2);
-        std::swap(b.lc1, b.lc2);
-        b.R = -1000.0 * rad + b.c1;
-        b.phi = vx::kPi;
-    }
-    if (b.R <= 0.0)
-        return DistributionLineFails(onKeySection);
-    const double tA = std::atan2(a[1] - b.yc, a[0] - b.xc);
-    const double tB = std::atan2(e[1] - b.yc, e[0] - b.xc);
-    // The arc runs counter-clockwise about its centre from a to e (the centre lies on the left of
-    // its chord), so its angle is taken in (0, 2 pi] whichever half-planes the ends lie in.
-    double span = tB - tA;
-    if (span < 0.0)
-        span += vx::kTwoPi;
-    m_FaceLength = span * b.R;
-    double first = b.lc1 / b.R;                 // the angle before the first bundle
-    const double w = span - first - b.lc2 / b.R;  // the angle the bundles may fill
-    // Lateral covers wider than the arc would leave a negative angle and bundles off the face.
-    if (w < 0.0)
-        return DistributionLineFails(onKeySection);
-
     const bool forwards = std::fabs(b.phi) <= kTol, backwards = std::fabs(b.phi - vx::kPi) <= kTol;
     if (b.kind == kBundles) {
         b.n = GetNumberOfBundles();
@@ -544,6 +529,46 @@ int CReinfGroup::LayoutArc(BundleData& b, double rad, const double centre[2], co
         b.q = (e1 - e2) / (b.n - 1);
         b.d = 2.0 * std::sqrt(area * length / 1000.0 / (std::trunc(b.n * b.m) * vx::kPi));
     }
+    return 1;
+}
+
+// An arc from a to e (mm) about centre (mm) with the signed radius rad (m); a and e are already in
+// the arc's own direction (a negative arc runs from the group's second point to its first).
+int CReinfGroup::LayoutArc(BundleData& b, double rad, const double centre[2], const double a[2], const double e[2],
+                           int onKeySection)
+{
+    b.arc = 1;
+    b.xc = centre[0];
+    b.yc = centre[1];
+    // The covers at the group's own ends, before a negative arc exchanges them.
+    const double e1 = b.c1, e2 = b.c2;
+    if (rad >= 0.0) {
+        b.R = 1000.0 * rad - b.c1;
+        b.phi = 0.0;
+    } else {
+        std::swap(b.c1, b.c2);
+        std::swap(b.lc1, b.lc2);
+        b.R = -1000.0 * rad + b.c1;
+        b.phi = vx::kPi;
+    }
+    if (b.R <= 0.0)
+        return DistributionLineFails(onKeySection);
+    const double tA = std::atan2(a[1] - b.yc, a[0] - b.xc);
+    const double tB = std::atan2(e[1] - b.yc, e[0] - b.xc);
+    // The arc runs counter-clockwise about its centre from a to e (the centre lies on the left of
+    // its chord), so its angle is taken in (0, 2 pi] whichever half-planes the ends lie in.
+    double span = tB - tA;
+    if (span < 0.0)
+        span += vx::kTwoPi;
+    m_FaceLength = span * b.R;
+    double first = b.lc1 / b.R;                 // the angle before the first bundle
+    const double w = span - first - b.lc2 / b.R;  // the angle the bundles may fill
+    // Lateral covers wider than the arc would leave a negative angle and bundles off the face.
+    if (w < 0.0)
+        return DistributionLineFails(onKeySection);
+
+    if (!SpreadOnArc(b, w, e1, e2, first, onKeySection))
+        return 0;
     b.x0 = b.xc + b.R * std::cos(tA + first);
     b.y0 = b.yc + b.R * std::sin(tA + first);
     b.s = b.dA * b.R;

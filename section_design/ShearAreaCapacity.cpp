@@ -156,78 +156,102 @@ int CShearArea::CalcVcd(int useKv)
     return CalcVcdByCode(in, useKv);
 }
 
+// The concrete capacity by the code: Eurocode (CalcVcdEurocode) from the section's own steel, the
+// others from the internal forces of the area's sub-area: BBK 94 (CalcVcdBbk94), BS 5400
+// (CalcVcdBs5400) and both editions of NS 3473 (CalcVcdNs3473).
 int CShearArea::CalcVcdByCode(const Inputs& in, int useKv)
+{
+    if (in.code == kEurocode)
+        return CalcVcdEurocode(in);
+    double n = 0.0, m1 = 0.0, m2 = 0.0;
+    in.ws->InternalForces(in.limitState, in.sub, &n, &m1, &m2);
+    if (in.code == kBbk94)
+        return CalcVcdBbk94(in, n, useKv);
+    if (in.code == kBs5400)
+        return CalcVcdBs5400(in, n, m1, m2, useKv);
+    return CalcVcdNs3473(in, n, useKv);
+}
+
+int CShearArea::CalcVcdEurocode(const Inputs& in)
+{
+    const double bw = GetBw();
+    if (!in.mat || !in.res || in.sectionAc <= 0.0 || in.gamma <= 0.0)
+        return kMissing;
+    const double fck = in.mat->GetFcck();
+    const double fcd = in.acc * fck / in.gamma;
+    const double sigma = std::min(-(in.forceN + in.np) / (in.sectionAc * 1000.0), 0.2 * fcd / 1000.0);
+    const double cRdc = in.mat->GetK2() / in.gamma;
+    const double k1 = sigma <= 0.0 ? 0.3 : 0.15;
+    double best = 0.0, bestAs = 0.0, bestD = 0.0;
+    bool first = true;
+    for (double fraction : {1.0, 0.5}) {
+        double fs = 0.0, as = 0.0, d = 0.0;
+        CalcAs(fraction, fs, as, d);
+        const double rho = d < kSmall ? 0.0 : std::min(as / (bw * 1e6 * d), 0.02);
+        const double k = d < kSmall ? 2.0 : std::min(1.0 + std::sqrt(200.0 / (1000.0 * d)), 2.0);
+        const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(std::min(fck / 1000.0, 65.0));
+        const double v = std::max((cRdc * k * std::cbrt(100.0 * rho * fck / 1000.0) + k1 * sigma) * bw * d * 1000.0,
+                                  (vmin + k1 * sigma) * bw * d * 1000.0);
+        if (first || v >= best) {
+            best = v;
+            bestAs = as;
+            bestD = d;
+        }
+        first = false;
+    }
+    SetVcd(best);
+    SetAs(bestAs);
+    SetD(bestD);
+    return kDone;
+}
+
+int CShearArea::CalcVcdBbk94(const Inputs& in, double n, int useKv)
 {
     const double bw = GetBw(), ac = GetAc(), vf = GetVf();
     const bool x = GetShearDir() == 1;
-    if (in.code == kEurocode) {
-        if (!in.mat || !in.res || in.sectionAc <= 0.0 || in.gamma <= 0.0)
-            return kMissing;
-        const double fck = in.mat->GetFcck();
-        const double fcd = in.acc * fck / in.gamma;
-        const double sigma = std::min(-(in.forceN + in.np) / (in.sectionAc * 1000.0), 0.2 * fcd / 1000.0);
-        const double cRdc = in.mat->GetK2() / in.gamma;
-        const double k1 = sigma <= 0.0 ? 0.3 : 0.15;
-        double best = 0.0, bestAs = 0.0, bestD = 0.0;
-        bool first = true;
-        for (double fraction : {1.0, 0.5}) {
-            double fs = 0.0, as = 0.0, d = 0.0;
-            CalcAs(fraction, fs, as, d);
-            const double rho = d < kSmall ? 0.0 : std::min(as / (bw * 1e6 * d), 0.02);
-            const double k = d < kSmall ? 2.0 : std::min(1.0 + std::sqrt(200.0 / (1000.0 * d)), 2.0);
-            const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(std::min(fck / 1000.0, 65.0));
-            const double v = std::max((cRdc * k * std::cbrt(100.0 * rho * fck / 1000.0) + k1 * sigma) * bw * d * 1000.0,
-                                      (vmin + k1 * sigma) * bw * d * 1000.0);
-            if (first || v >= best) {
-                best = v;
-                bestAs = as;
-                bestD = d;
-            }
-            first = false;
-        }
-        SetVcd(best);
-        SetAs(bestAs);
-        SetD(bestD);
-        return kDone;
-    }
-
-    double n = 0.0, m1 = 0.0, m2 = 0.0;
-    in.ws->InternalForces(in.limitState, in.sub, &n, &m1, &m2);
     const double m = in.m;
-    if (in.code == kBbk94) {
-        const int r = CalcVco(n, useKv);
-        if (r == kMissing)
-            return r;
-        const double vco = GetVco(), d = GetD();
-        if (n >= 0.0) {
-            SetVcd(std::max(vco - 0.1 * n, 0.0));
-            return kDone;
-        }
-        const int side = x ? (m < 0.0 ? 1 : 0) : (m < 0.0 ? 0 : 1);
-        const double m0 = n * GetWc(side) / ac;
-        const double cap = (0.3 * -n / (1.44 * ac) + in.ftd) * d * bw;
-        // Without a moment the decompression term has no bound of its own: the cap holds.
-        const double vcd = m == 0.0 ? cap : vco + std::fabs(m0 / m) * vf / 1.44;
-        SetVcd(std::min(vcd, cap));
+    const int r = CalcVco(n, useKv);
+    if (r == kMissing)
+        return r;
+    const double vco = GetVco(), d = GetD();
+    if (n >= 0.0) {
+        SetVcd(std::max(vco - 0.1 * n, 0.0));
         return kDone;
     }
-    if (in.code == kBs5400) {
-        const int r = CalcVco(n, useKv);
-        if (r == kMissing)
-            return r;
-        const double vco = GetVco(), d = GetD();
-        double vcd = vco;
-        if (n < kSmall) {
-            const double mm = x ? m2 : m1;
-            // Without a moment the shear span is unbounded: f takes its cap.
-            const double f = mm == 0.0 ? 1.0 : std::min(std::fabs(vf * d / mm), 1.0);
-            vcd = std::min(vco + 0.75 * (-n / ac) * f * d * bw,
-                           0.8 * std::sqrt(in.mat->GetFck() / 1000.0) * bw * d * 1000.0);
-        }
-        SetVcd(vcd);
-        return kDone;
+    const int side = x ? (m < 0.0 ? 1 : 0) : (m < 0.0 ? 0 : 1);
+    const double m0 = n * GetWc(side) / ac;
+    const double cap = (0.3 * -n / (1.44 * ac) + in.ftd) * d * bw;
+    // Without a moment the decompression term has no bound of its own: the cap holds.
+    const double vcd = m == 0.0 ? cap : vco + std::fabs(m0 / m) * vf / 1.44;
+    SetVcd(std::min(vcd, cap));
+    return kDone;
+}
+
+int CShearArea::CalcVcdBs5400(const Inputs& in, double n, double m1, double m2, int useKv)
+{
+    const double bw = GetBw(), ac = GetAc(), vf = GetVf();
+    const bool x = GetShearDir() == 1;
+    const int r = CalcVco(n, useKv);
+    if (r == kMissing)
+        return r;
+    const double vco = GetVco(), d = GetD();
+    double vcd = vco;
+    if (n < kSmall) {
+        const double mm = x ? m2 : m1;
+        // Without a moment the shear span is unbounded: f takes its cap.
+        const double f = mm == 0.0 ? 1.0 : std::min(std::fabs(vf * d / mm), 1.0);
+        vcd = std::min(vco + 0.75 * (-n / ac) * f * d * bw,
+                       0.8 * std::sqrt(in.mat->GetFck() / 1000.0) * bw * d * 1000.0);
     }
-    // NS 3473, both editions.
+    SetVcd(vcd);
+    return kDone;
+}
+
+int CShearArea::CalcVcdNs3473(const Inputs& in, double n, int useKv)
+{
+    const double bw = GetBw(), ac = GetAc(), vf = GetVf();
+    const bool x = GetShearDir() == 1;
+    const double m = in.m;
     if (n >= 0.0) {
         const int r = CalcVco(n, useKv);
         if (r == kMissing)

@@ -191,6 +191,27 @@ int CShearReinf::UpdateDrawPointList() {
     return AddEndReinfPoints();
 }
 
+namespace {
+
+// The bends at both ends of a straight piece must fit on it: "" when every piece holds its bends
+// (`tangent` the tangent length of the bend at each path point), else what does not fit.
+std::string BendsNotFitting(const CShearReinf::PointList& path, const std::vector<double>& tangent) {
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        const CReinfPoint& p = *path[i];
+        const CReinfPoint& q = *path[i + 1];
+        if (p.IsRadius() || q.IsRadius()) continue;
+        if (tangent[i] + tangent[i + 1] > p.DistanceTo(&q) + kFitTol)
+            return vx::Format("the bends at section points %s and %s do not fit on the %.3lf m between them; the "
+                              "stirrup is not placed!",
+                              PointName(p).c_str(), PointName(q).c_str(), p.DistanceTo(&q));
+    }
+    return "";
+}
+
+}  // namespace
+
+// The draw points of the path: each corner between straight pieces (or arcs) bent with the bend
+// radius, its two tangent points and the radius point between them; then BendsNotFitting.
 int CShearReinf::AddBendReinfPoints() {
     if (!m_KeySection && !m_WorkSection) return 0;
     const PointList& path = m_ReinfPointList;
@@ -262,22 +283,106 @@ int CShearReinf::AddBendReinfPoints() {
         m_DrawPointList.push_back(RadiusPoint(rb, turn > vx::kPi ? vx::kTwoPi - turn : turn));
         m_DrawPointList.push_back(PlainAt(b.GetX() + t * std::cos(theta2), b.GetY() + t * std::sin(theta2)));
     }
-    // The bends at both ends of a straight piece must fit on it.
-    for (size_t i = 0; i + 1 < n; ++i) {
-        const CReinfPoint& p = *path[i];
-        const CReinfPoint& q = *path[i + 1];
-        if (p.IsRadius() || q.IsRadius()) continue;
-        if (tangent[i] + tangent[i + 1] > p.DistanceTo(&q) + kFitTol) {
-            Log(vx::Format("the bends at section points %s and %s do not fit on the %.3lf m between them; the stirrup "
-                           "is not placed!",
-                           PointName(p).c_str(), PointName(q).c_str(), p.DistanceTo(&q)),
-                kError);
-            return 0;
-        }
+    if (const std::string why = BendsNotFitting(path, tangent); !why.empty()) {
+        Log(why, kError);
+        return 0;
     }
     return 1;
 }
 
+namespace {
+
+// One end of a stirrup as the bar finishes it: its kind (a marker or a hook), the way a hook turns,
+// its angle (rad, signed as the end wants it), and the sizes of the bend (m): the offset of the
+// bend's centre line from the bar's, the hook's radius, the bar's diameter and the bend's diameter.
+struct EndShape {
+    int kind;
+    bool reverse;
+    double angle;
+    double o, hookR, d, bendD;
+    // The straight tail beyond a hook: short below kShortHookAngle, long above it.
+    double Tail() const { return (std::fabs(angle) < kShortHookAngle ? kShortHookTail : kLongHookTail) * d - bendD / 2.0; }
+};
+
+// (x, y) moved `len` along direction `angle`.
+void Advance(double angle, double len, double& x, double& y) {
+    x += len * std::cos(angle);
+    y += len * std::sin(angle);
+}
+
+// End 1, at the front of the draw list: a marker before the first point, or a hook (the first
+// point moved back by the offset, the hook's radius point, its end and its tail). `centre` gives
+// the centre of a radius point's arc. False when the ends cannot be placed.
+template <class Centre> bool PlaceFrontEnd(CShearReinf::PointList& draw, const EndShape& e, Centre centre) {
+    CReinfPoint* p0 = draw[0].get();
+    CReinfPoint* p1 = draw[1].get();
+    CReinfPoint* p2 = draw.size() > 2 ? draw[2].get() : nullptr;
+    if (p0->IsRadius()) return false;
+    double theta = DirTo(*p1, *p0);
+    if (p1->IsRadius()) {
+        double r, cx, cy;
+        if (!centre(p1, p0, p2, r, cx, cy)) return false;
+        theta = std::atan2(cy - p0->GetY(), cx - p0->GetX()) + (r >= 0 ? vx::kHalfPi : -vx::kHalfPi);
+    }
+    if (e.kind == CShearReinf::kEndMarker) {
+        double x = p0->GetX(), y = p0->GetY();
+        Advance(theta + e.angle, kMarkerLength, x, y);
+        draw.insert(draw.begin(), PlainAt(x, y));
+    } else if (e.kind == CShearReinf::kEndHook) {
+        double x0 = p0->GetX(), y0 = p0->GetY();
+        Advance(theta, -e.o, x0, y0);
+        p0->SetX(x0), p0->SetY(y0);
+        double cx = x0, cy = y0;
+        Advance(theta + (e.reverse ? vx::kHalfPi : -vx::kHalfPi), e.o, cx, cy);
+        double hx = cx, hy = cy;
+        Advance(theta + e.angle + (e.reverse ? -vx::kHalfPi : vx::kHalfPi), e.o, hx, hy);
+        double tx = hx, ty = hy;
+        Advance(theta + e.angle, e.Tail(), tx, ty);
+        draw.insert(draw.begin(), RadiusPoint(e.reverse ? -e.hookR : e.hookR, e.angle));
+        draw.insert(draw.begin(), PlainAt(hx, hy));
+        draw.insert(draw.begin(), PlainAt(tx, ty));
+    }
+    return true;
+}
+
+// End 2, at the back of the draw list, as PlaceFrontEnd places end 1 with the turns mirrored.
+template <class Centre> bool PlaceBackEnd(CShearReinf::PointList& draw, const EndShape& e, Centre centre) {
+    const size_t last = draw.size() - 1;
+    CReinfPoint* p0 = draw[last].get();
+    CReinfPoint* p1 = draw[last - 1].get();
+    CReinfPoint* p2 = last >= 2 ? draw[last - 2].get() : nullptr;
+    if (p0->IsRadius()) return false;
+    double theta = DirTo(*p1, *p0);
+    if (p1->IsRadius()) {
+        double r, cx, cy;
+        if (!centre(p1, p2, p0, r, cx, cy)) return false;
+        theta = std::atan2(cy - p0->GetY(), cx - p0->GetX()) + (r >= 0 ? -vx::kHalfPi : vx::kHalfPi);
+    }
+    if (e.kind == CShearReinf::kEndMarker) {
+        double x = p0->GetX(), y = p0->GetY();
+        Advance(theta + e.angle, kMarkerLength, x, y);
+        draw.push_back(PlainAt(x, y));
+    } else if (e.kind == CShearReinf::kEndHook) {
+        double x0 = p0->GetX(), y0 = p0->GetY();
+        Advance(theta, -e.o, x0, y0);
+        p0->SetX(x0), p0->SetY(y0);
+        double cx = x0, cy = y0;
+        Advance(theta + (e.reverse ? -vx::kHalfPi : vx::kHalfPi), e.o, cx, cy);
+        double hx = cx, hy = cy;
+        Advance(theta + e.angle + (e.reverse ? vx::kHalfPi : -vx::kHalfPi), e.o, hx, hy);
+        double tx = hx, ty = hy;
+        Advance(theta + e.angle, e.Tail(), tx, ty);
+        draw.push_back(RadiusPoint(e.reverse ? -e.hookR : e.hookR, e.angle));
+        draw.push_back(PlainAt(hx, hy));
+        draw.push_back(PlainAt(tx, ty));
+    }
+    return true;
+}
+
+}  // namespace
+
+// The two ends' shapes from the stirrup's settings (end 2 as end 1, mirrored, when it is set so),
+// then end 1 (PlaceFrontEnd) and end 2 (PlaceBackEnd).
 int CShearReinf::AddEndReinfPoints() {
     if (!m_KeySection && !m_WorkSection) return 0;
     PointList& draw = m_DrawPointList;
@@ -293,13 +398,6 @@ int CShearReinf::AddEndReinfPoints() {
     bool reverse2 = m_End2Dir != 0;
     double a2 = (reverse2 ? -1.0 : 1.0) * m_End2Angle * vx::kDegToRad;
     if (m_End2EqEnd1) kind2 = kind1, reverse2 = reverse1, a2 = -a1;
-    auto tail = [&](double angle) {
-        return (std::fabs(angle) < kShortHookAngle ? kShortHookTail : kLongHookTail) * d - bendD / 2.0;
-    };
-    auto n = [](double angle, double len, double& x, double& y) {
-        x += len * std::cos(angle);
-        y += len * std::sin(angle);
-    };
     // Centre of the arc of radius point q from `from` to `to`; false when it cannot exist.
     auto centre = [&](CReinfPoint* q, CReinfPoint* from, CReinfPoint* to, double& r, double& cx, double& cy) {
         double sx, sy, ex, ey;
@@ -307,69 +405,7 @@ int CShearReinf::AddEndReinfPoints() {
         return (m_KeySection ? m_KeySection->CalculateBow(q, from, to, r, cx, cy, sx, sy, ex, ey)
                              : m_WorkSection->CalculateBow(q, from, to, &r, &cx, &cy, &sx, &sy, &ex, &ey)) == 3;
     };
-
-    // End 1, at the front.
-    {
-        CReinfPoint* p0 = draw[0].get();
-        CReinfPoint* p1 = draw[1].get();
-        CReinfPoint* p2 = draw.size() > 2 ? draw[2].get() : nullptr;
-        if (p0->IsRadius()) return 0;
-        double theta = DirTo(*p1, *p0);
-        if (p1->IsRadius()) {
-            double r, cx, cy;
-            if (!centre(p1, p0, p2, r, cx, cy)) return 0;
-            theta = std::atan2(cy - p0->GetY(), cx - p0->GetX()) + (r >= 0 ? vx::kHalfPi : -vx::kHalfPi);
-        }
-        if (kind1 == kEndMarker) {
-            double x = p0->GetX(), y = p0->GetY();
-            n(theta + a1, kMarkerLength, x, y);
-            draw.insert(draw.begin(), PlainAt(x, y));
-        } else if (kind1 == kEndHook) {
-            double x0 = p0->GetX(), y0 = p0->GetY();
-            n(theta, -o, x0, y0);
-            p0->SetX(x0), p0->SetY(y0);
-            double cx = x0, cy = y0;
-            n(theta + (reverse1 ? vx::kHalfPi : -vx::kHalfPi), o, cx, cy);
-            double hx = cx, hy = cy;
-            n(theta + a1 + (reverse1 ? -vx::kHalfPi : vx::kHalfPi), o, hx, hy);
-            double tx = hx, ty = hy;
-            n(theta + a1, tail(a1), tx, ty);
-            draw.insert(draw.begin(), RadiusPoint(reverse1 ? -hookR : hookR, a1));
-            draw.insert(draw.begin(), PlainAt(hx, hy));
-            draw.insert(draw.begin(), PlainAt(tx, ty));
-        }
-    }
-    // End 2, at the back.
-    {
-        const size_t last = draw.size() - 1;
-        CReinfPoint* p0 = draw[last].get();
-        CReinfPoint* p1 = draw[last - 1].get();
-        CReinfPoint* p2 = last >= 2 ? draw[last - 2].get() : nullptr;
-        if (p0->IsRadius()) return 0;
-        double theta = DirTo(*p1, *p0);
-        if (p1->IsRadius()) {
-            double r, cx, cy;
-            if (!centre(p1, p2, p0, r, cx, cy)) return 0;
-            theta = std::atan2(cy - p0->GetY(), cx - p0->GetX()) + (r >= 0 ? -vx::kHalfPi : vx::kHalfPi);
-        }
-        if (kind2 == kEndMarker) {
-            double x = p0->GetX(), y = p0->GetY();
-            n(theta + a2, kMarkerLength, x, y);
-            draw.push_back(PlainAt(x, y));
-        } else if (kind2 == kEndHook) {
-            double x0 = p0->GetX(), y0 = p0->GetY();
-            n(theta, -o, x0, y0);
-            p0->SetX(x0), p0->SetY(y0);
-            double cx = x0, cy = y0;
-            n(theta + (reverse2 ? -vx::kHalfPi : vx::kHalfPi), o, cx, cy);
-            double hx = cx, hy = cy;
-            n(theta + a2 + (reverse2 ? vx::kHalfPi : -vx::kHalfPi), o, hx, hy);
-            double tx = hx, ty = hy;
-            n(theta + a2, tail(a2), tx, ty);
-            draw.push_back(RadiusPoint(reverse2 ? -hookR : hookR, a2));
-            draw.push_back(PlainAt(hx, hy));
-            draw.push_back(PlainAt(tx, ty));
-        }
-    }
+    if (!PlaceFrontEnd(draw, EndShape{kind1, reverse1, a1, o, hookR, d, bendD}, centre)) return 0;
+    if (!PlaceBackEnd(draw, EndShape{kind2, reverse2, a2, o, hookR, d, bendD}, centre)) return 0;
     return 1;
 }

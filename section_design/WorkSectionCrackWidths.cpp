@@ -288,94 +288,223 @@ int CWorkSection::CalcCrackWidths(const double strain[3]) {
 
 // --- NS 3473, 5th edition --------------------------------------------------------------------------
 
+namespace {
+
+// The crack spacing srk of one reinforcement group (mm): the band of the group's face, its area and
+// k2, and the perimeter of the bars inside it. kMissing, the spacing marked not computed, when a
+// face point is missing; 0 without a face or a band.
+int ReinfGroupSrk(CWorkSection& ws, CReinfGroup& g, std::vector<vx::CPoint>& face, std::string* missing) {
+    double phi = g.GetDiameter(1);
+    if (static_cast<int>(g.GetNumberOfBarsPrBundle()) > 3) phi *= 2.0;
+    const double c1 = g.GetCover1(), c2 = g.GetCover2();
+    const FaceSpec spec{g.GetType(),
+                        g.GetPointNo1(),
+                        g.GetPointNo2(),
+                        g.GetStartSect(),
+                        g.GetEndSect(),
+                        std::fmin(2.5 * (c1 + phi / 2.0), g.GetEffThick()),
+                        std::fmin(2.5 * (c2 + phi / 2.0), g.GetEffThick()),
+                        0.0};
+    const int found = FacePoints(ws, spec, face);
+    if (found == kMissing) {
+        g.SetSrk(kNotComputed);
+        Blame(missing, ReinfName(g));
+        return kMissing;
+    }
+    if (found != kDone) {
+        g.SetSrk(0.0);
+        return kDone;
+    }
+    const Band band = MakeBand(ws, spec, face);
+    const double ac = CWorkSection::CalcArea(band.polygon.data(), static_cast<int>(band.polygon.size()));
+    if (!(ac > kNoArea)) {
+        g.SetSrk(0.0);
+        return kDone;
+    }
+    const double k2 = BandK2(ws, band);
+    vx::CRgn region;
+    region.CreatePolygonRgn(band.polygon.data(), static_cast<int>(band.polygon.size()), vx::WINDING);
+    const double d1 = g.GetDiameter(1);
+    double u = 0.0;
+    for (const auto& bar : *g.GetReinfList()) {
+        if (!design::InRegion(region, bar->GetX(), bar->GetY())) continue;
+        const double d = bar->GetDiameter(), m = bar->GetBarsPrBundle();
+        u += vx::kPi * m * d * (d / d1) / (0.85 + 0.15 * m);
+    }
+    double srk = 0.0;
+    if (u > 0.0 && d1 > 0.0) {
+        srk = 1.7 * (20.0 + 0.75 * k2 * ac / u);
+        srk = std::fmin(srk, band.dmax);
+        srk = std::fmax(srk, 2.5 * std::fmin(c1, c2));
+    }
+    g.SetSrk(srk);
+    return kDone;
+}
+
+// The crack spacing srkp of one prestress group (mm), as ReinfGroupSrk gives it for a
+// reinforcement group, from the perimeter of the units inside the band.
+int PrestGroupSrk(CWorkSection& ws, CPrestGroup& g, std::vector<vx::CPoint>& face, std::string* missing) {
+    const double phi = 2.0 * std::sqrt(g.GetPrestArea() / vx::kPi);
+    const FaceSpec spec{g.GetType(),
+                        g.GetPointNo1(),
+                        g.GetPointNo2(),
+                        g.GetStartSect(),
+                        g.GetEndSect(),
+                        2.5 * (g.GetCover1() + phi / 2.0),
+                        2.5 * (g.GetCover2() + phi / 2.0),
+                        1.0};
+    const int found = FacePoints(ws, spec, face);
+    if (found == kMissing) {
+        g.SetSrkp(kNotComputed);
+        Blame(missing, PrestName(g));
+        return kMissing;
+    }
+    if (found != kDone) {
+        g.SetSrkp(0.0);
+        return kDone;
+    }
+    const Band band = MakeBand(ws, spec, face);
+    const double ac = CWorkSection::CalcArea(band.polygon.data(), static_cast<int>(band.polygon.size()));
+    if (!(ac > kNoArea)) {
+        g.SetSrkp(0.0);
+        return kDone;
+    }
+    const double k2 = BandK2(ws, band);
+    vx::CRgn region;
+    region.CreatePolygonRgn(band.polygon.data(), static_cast<int>(band.polygon.size()), vx::WINDING);
+    double u = 0.0;
+    for (const auto& unit : *g.GetPrestList())
+        if (design::InRegion(region, unit->GetX(), unit->GetY())) u += vx::kPi * unit->GetDiameter();
+    g.SetSrkp(u > 0.0 ? 1.7 * (20.0 + 1.15 * k2 * ac / u) : 0.0);
+    return kDone;
+}
+
+}  // namespace
+
+// Every group's spacing: ReinfGroupSrk, then PrestGroupSrk.
 int CWorkSection::CalcSrk(std::string* missing) {
     int result = kDone;
     std::vector<vx::CPoint> face;
-    for (const auto& g : m_ReinfGroupList) {
-        double phi = g->GetDiameter(1);
-        if (static_cast<int>(g->GetNumberOfBarsPrBundle()) > 3) phi *= 2.0;
-        const double c1 = g->GetCover1(), c2 = g->GetCover2();
-        const FaceSpec spec{g->GetType(),
-                            g->GetPointNo1(),
-                            g->GetPointNo2(),
-                            g->GetStartSect(),
-                            g->GetEndSect(),
-                            std::fmin(2.5 * (c1 + phi / 2.0), g->GetEffThick()),
-                            std::fmin(2.5 * (c2 + phi / 2.0), g->GetEffThick()),
-                            0.0};
-        const int found = FacePoints(*this, spec, face);
-        if (found == kMissing) {
-            g->SetSrk(kNotComputed);
-            result = kMissing;
-            Blame(missing, ReinfName(*g));
-            continue;
-        }
-        if (found != kDone) {
-            g->SetSrk(0.0);
-            continue;
-        }
-        const Band band = MakeBand(*this, spec, face);
-        const double ac = CalcArea(band.polygon.data(), static_cast<int>(band.polygon.size()));
-        if (!(ac > kNoArea)) {
-            g->SetSrk(0.0);
-            continue;
-        }
-        const double k2 = BandK2(*this, band);
-        vx::CRgn region;
-        region.CreatePolygonRgn(band.polygon.data(), static_cast<int>(band.polygon.size()), vx::WINDING);
-        const double d1 = g->GetDiameter(1);
-        double u = 0.0;
-        for (const auto& bar : *g->GetReinfList()) {
-            if (!design::InRegion(region, bar->GetX(), bar->GetY())) continue;
-            const double d = bar->GetDiameter(), m = bar->GetBarsPrBundle();
-            u += vx::kPi * m * d * (d / d1) / (0.85 + 0.15 * m);
-        }
-        double srk = 0.0;
-        if (u > 0.0 && d1 > 0.0) {
-            srk = 1.7 * (20.0 + 0.75 * k2 * ac / u);
-            srk = std::fmin(srk, band.dmax);
-            srk = std::fmax(srk, 2.5 * std::fmin(c1, c2));
-        }
-        g->SetSrk(srk);
-    }
-    for (const auto& g : m_PrestGroupList) {
-        const double phi = 2.0 * std::sqrt(g->GetPrestArea() / vx::kPi);
-        const FaceSpec spec{g->GetType(),
-                            g->GetPointNo1(),
-                            g->GetPointNo2(),
-                            g->GetStartSect(),
-                            g->GetEndSect(),
-                            2.5 * (g->GetCover1() + phi / 2.0),
-                            2.5 * (g->GetCover2() + phi / 2.0),
-                            1.0};
-        const int found = FacePoints(*this, spec, face);
-        if (found == kMissing) {
-            g->SetSrkp(kNotComputed);
-            result = kMissing;
-            Blame(missing, PrestName(*g));
-            continue;
-        }
-        if (found != kDone) {
-            g->SetSrkp(0.0);
-            continue;
-        }
-        const Band band = MakeBand(*this, spec, face);
-        const double ac = CalcArea(band.polygon.data(), static_cast<int>(band.polygon.size()));
-        if (!(ac > kNoArea)) {
-            g->SetSrkp(0.0);
-            continue;
-        }
-        const double k2 = BandK2(*this, band);
-        vx::CRgn region;
-        region.CreatePolygonRgn(band.polygon.data(), static_cast<int>(band.polygon.size()), vx::WINDING);
-        double u = 0.0;
-        for (const auto& unit : *g->GetPrestList())
-            if (design::InRegion(region, unit->GetX(), unit->GetY())) u += vx::kPi * unit->GetDiameter();
-        g->SetSrkp(u > 0.0 ? 1.7 * (20.0 + 1.15 * k2 * ac / u) : 0.0);
-    }
+    for (const auto& g : m_ReinfGroupList)
+        if (ReinfGroupSrk(*this, *g, face, missing) == kMissing) result = kMissing;
+    for (const auto& g : m_PrestGroupList)
+        if (PrestGroupSrk(*this, *g, face, missing) == kMissing) result = kMissing;
     return result;
 }
 
+namespace {
+
+// What the crack widths of every group share: the crack state, the strain plane of the crack
+// (per mille, per mille per m), the uncracked plane of the force, the centre of gravity the planes
+// turn about (m), the tensile strength (MPa) and the bond factor beta.
+struct CrackPlanes {
+    int state;
+    const double* crack;
+    double u0, ux, uy, xg, yg, ftk, beta;
+    // The strain of a plane at (x, y).
+    double Plane(double e0, double kx, double ky, double x, double y) const {
+        return e0 - (y - yg) * kx + (x - xg) * ky;
+    }
+};
+
+// The crack width wk of one reinforcement group (mm), the largest of its bars' widths in the
+// crack state, and its utilisation; marked not checked without a crack check, not computed
+// without its parameter sets (kMissing) or without a spacing, a face or bars.
+int ReinfGroupWk(const CrackPlanes& c, CReinfGroup& g, std::string* missing) {
+    if (g.GetCrackFlag() == 0) {
+        g.SetWk(kNoCheck);
+        g.SetURwk(kNoCheckUR);
+        return kDone;
+    }
+    g.SetWk(kNotComputed);
+    g.SetURwk(kNotComputedUR);
+    const CReinfMatPar* mat = g.GetReinfMatParPtr();
+    const CReinfDesPar* des = g.GetReinfDesParPtr();
+    if (!mat || !des) {
+        Blame(missing, ReinfName(g));
+        return kMissing;
+    }
+    const double srk = g.GetGoverningSrk();
+    // A group without a spacing, without a face or without bars keeps "not computed".
+    if (!(srk >= 0.0) || g.GetType() == kFreeLine || g.GetReinfList()->empty()) return kDone;
+    const double gamma = g.GetGamma(kServiceability, 1, 0), epsU = 1000.0 * g.GetEpssu();
+    const double es = mat->GetEsk() / 1000.0, eps0 = 1000.0 * g.GetEpssi();
+    const double bond = des->GetBondCoeff(), cnom = des->GetCover();
+    const auto sigma = [&](double e) { return mat->SigS(gamma, e, epsU, 0.0, nullptr, nullptr) / 1000.0; };
+    double wk = -1.0;
+    for (const auto& bar : *g.GetReinfList()) {
+        const double m = bar->GetBarsPrBundle(), f = 0.85 + 0.15 * m;
+        double w = 0.0, k = 1.0;
+        const double eb = bar->GetEps() - eps0;
+        const double er = c.Plane(c.crack[0], c.crack[1], c.crack[2], bar->GetX(), bar->GetY());
+        const double ss = sigma(eb), ssr = std::fmin(sigma(er), ss);
+        if (eb > 0.0) {
+            if (des->GetScaleWk() != 0 && bar->GetCover() > 0.0) k = std::fmax(cnom / bar->GetCover(), 0.7);
+            if (c.state == kStateUncracked) {
+                const double su = sigma(c.Plane(c.u0, c.ux, c.uy, bar->GetX(), bar->GetY()));
+                const double tau = c.ftk / bond;
+                const double lt = bar->GetDiameter() * 0.25 * f * (ss - su) / tau;
+                w = 2.0 * lt * 0.4 * ssr / es;
+            } else if (c.state == kStateCracked) {
+                w = (1.0 - c.beta * ssr / ss) * (ss / es) * srk;
+            }
+        }
+        wk = std::fmax(wk, k * w);
+    }
+    g.SetWk(wk);
+    g.SetURwk(design::UtilisationPercent(wk, g.GetWkMax()));
+    return kDone;
+}
+
+// The crack width wkp of one prestress group (mm), as ReinfGroupWk gives a reinforcement group's,
+// from its units.
+int PrestGroupWk(const CrackPlanes& c, CPrestGroup& g, std::string* missing) {
+    if (g.GetCrackFlag() == 0 || g.GetType() == kFreeLine) {
+        g.SetWkp(kNoCheck);
+        g.SetURwkp(kNoCheckUR);
+        return kDone;
+    }
+    g.SetWkp(kNotComputed);
+    g.SetURwkp(kNotComputedUR);
+    const CPrestMatPar* mat = g.GetPrestMatParPtr();
+    const CPrestDesPar* des = g.GetPrestDesParPtr();
+    if (!mat || !des) {
+        Blame(missing, PrestName(g));
+        return kMissing;
+    }
+    const double srk = g.GetGoverningSrk();
+    if (!(srk >= 0.0) || g.GetPrestList()->empty()) return kDone;
+    const double gamma = g.GetGamma(kServiceability, 1, 0), epsU = 1000.0 * g.GetEpssu();
+    const double es = mat->GetEsk() / 1000.0, eps0 = 1000.0 * g.GetEpssi();
+    const double bond = des->GetBondCoeff(), cnom = des->GetCover();
+    const auto sigma = [&](double e) { return mat->SigS(gamma, e, epsU, 0.0, nullptr) / 1000.0; };
+    double wk = -1.0;
+    for (const auto& unit : *g.GetPrestList()) {
+        double w = 0.0, k = 1.0;
+        const double eb = unit->GetEps() - eps0;
+        const double er = c.Plane(c.crack[0], c.crack[1], c.crack[2], unit->GetX(), unit->GetY());
+        const double ss = sigma(eb), ssr = sigma(er);
+        if (eb > 0.0) {
+            if (des->GetScaleWk() != 0 && unit->GetCover() > 0.0) k = std::fmax(cnom / unit->GetCover(), 0.7);
+            if (c.state == kStateUncracked) {
+                const double su = sigma(c.Plane(c.u0, c.ux, c.uy, unit->GetX(), unit->GetY()));
+                const double lt = unit->GetDiameter() * 0.25 * (ss - su) / (c.ftk / bond);
+                w = 2.0 * lt * 0.4 * ssr / es;
+            } else if (c.state == kStateCracked) {
+                w = (1.0 - 0.4 * ssr / ss) * (ss / es) * srk;
+            }
+        }
+        wk = std::fmax(wk, k * w);
+    }
+    g.SetWkp(wk);
+    g.SetURwkp(design::UtilisationPercent(wk, g.GetWkMax()));
+    return kDone;
+}
+
+}  // namespace
+
+// The planes of the crack and of the uncracked force, then every group's width: ReinfGroupWk, then
+// PrestGroupWk.
 int CWorkSection::CalcWk(int state, const double[3], const double crack[3], std::string* missing) {
     const double ftk = GetFtk() / 1000.0;
     const CSectDesPar* sect = SectDes();
@@ -392,100 +521,12 @@ int CWorkSection::CalcWk(int state, const double[3], const double crack[3], std:
     const double u0 = (m_Force->GetForce(kN) - np) / (m_Ac * ec);
     const double ux = (m_Force->GetForce(kMx) - mxp) / (m_Ic[0] * ec);
     const double uy = (m_Force->GetForce(kMy) - myp) / (m_Ic[1] * ec);
-    const double xg = m_CoG[0], yg = m_CoG[1];
-    const auto plane = [xg, yg](double e0, double kx, double ky, double x, double y) {
-        return e0 - (y - yg) * kx + (x - xg) * ky;
-    };
+    const CrackPlanes planes{state, crack, u0, ux, uy, m_CoG[0], m_CoG[1], ftk, beta};
     int result = kDone;
-
-    for (const auto& g : m_ReinfGroupList) {
-        if (g->GetCrackFlag() == 0) {
-            g->SetWk(kNoCheck);
-            g->SetURwk(kNoCheckUR);
-            continue;
-        }
-        g->SetWk(kNotComputed);
-        g->SetURwk(kNotComputedUR);
-        const CReinfMatPar* mat = g->GetReinfMatParPtr();
-        const CReinfDesPar* des = g->GetReinfDesParPtr();
-        if (!mat || !des) {
-            result = kMissing;
-            Blame(missing, ReinfName(*g));
-            continue;
-        }
-        const double srk = g->GetGoverningSrk();
-        // A group without a spacing, without a face or without bars keeps "not computed".
-        if (!(srk >= 0.0) || g->GetType() == kFreeLine || g->GetReinfList()->empty()) continue;
-        const double gamma = g->GetGamma(kServiceability, 1, 0), epsU = 1000.0 * g->GetEpssu();
-        const double es = mat->GetEsk() / 1000.0, eps0 = 1000.0 * g->GetEpssi();
-        const double bond = des->GetBondCoeff(), cnom = des->GetCover();
-        const auto sigma = [&](double e) { return mat->SigS(gamma, e, epsU, 0.0, nullptr, nullptr) / 1000.0; };
-        double wk = -1.0;
-        for (const auto& bar : *g->GetReinfList()) {
-            const double m = bar->GetBarsPrBundle(), f = 0.85 + 0.15 * m;
-            double w = 0.0, k = 1.0;
-            const double eb = bar->GetEps() - eps0;
-            const double er = plane(crack[0], crack[1], crack[2], bar->GetX(), bar->GetY());
-            const double ss = sigma(eb), ssr = std::fmin(sigma(er), ss);
-            if (eb > 0.0) {
-                if (des->GetScaleWk() != 0 && bar->GetCover() > 0.0) k = std::fmax(cnom / bar->GetCover(), 0.7);
-                if (state == kStateUncracked) {
-                    const double su = sigma(plane(u0, ux, uy, bar->GetX(), bar->GetY()));
-                    const double tau = ftk / bond;
-                    const double lt = bar->GetDiameter() * 0.25 * f * (ss - su) / tau;
-                    w = 2.0 * lt * 0.4 * ssr / es;
-                } else if (state == kStateCracked) {
-                    w = (1.0 - beta * ssr / ss) * (ss / es) * srk;
-                }
-            }
-            wk = std::fmax(wk, k * w);
-        }
-        g->SetWk(wk);
-        g->SetURwk(design::UtilisationPercent(wk, g->GetWkMax()));
-    }
-
-    for (const auto& g : m_PrestGroupList) {
-        if (g->GetCrackFlag() == 0 || g->GetType() == kFreeLine) {
-            g->SetWkp(kNoCheck);
-            g->SetURwkp(kNoCheckUR);
-            continue;
-        }
-        g->SetWkp(kNotComputed);
-        g->SetURwkp(kNotComputedUR);
-        const CPrestMatPar* mat = g->GetPrestMatParPtr();
-        const CPrestDesPar* des = g->GetPrestDesParPtr();
-        if (!mat || !des) {
-            result = kMissing;
-            Blame(missing, PrestName(*g));
-            continue;
-        }
-        const double srk = g->GetGoverningSrk();
-        if (!(srk >= 0.0) || g->GetPrestList()->empty()) continue;
-        const double gamma = g->GetGamma(kServiceability, 1, 0), epsU = 1000.0 * g->GetEpssu();
-        const double es = mat->GetEsk() / 1000.0, eps0 = 1000.0 * g->GetEpssi();
-        const double bond = des->GetBondCoeff(), cnom = des->GetCover();
-        const auto sigma = [&](double e) { return mat->SigS(gamma, e, epsU, 0.0, nullptr) / 1000.0; };
-        double wk = -1.0;
-        for (const auto& unit : *g->GetPrestList()) {
-            double w = 0.0, k = 1.0;
-            const double eb = unit->GetEps() - eps0;
-            const double er = plane(crack[0], crack[1], crack[2], unit->GetX(), unit->GetY());
-            const double ss = sigma(eb), ssr = sigma(er);
-            if (eb > 0.0) {
-                if (des->GetScaleWk() != 0 && unit->GetCover() > 0.0) k = std::fmax(cnom / unit->GetCover(), 0.7);
-                if (state == kStateUncracked) {
-                    const double su = sigma(plane(u0, ux, uy, unit->GetX(), unit->GetY()));
-                    const double lt = unit->GetDiameter() * 0.25 * (ss - su) / (ftk / bond);
-                    w = 2.0 * lt * 0.4 * ssr / es;
-                } else if (state == kStateCracked) {
-                    w = (1.0 - 0.4 * ssr / ss) * (ss / es) * srk;
-                }
-            }
-            wk = std::fmax(wk, k * w);
-        }
-        g->SetWkp(wk);
-        g->SetURwkp(design::UtilisationPercent(wk, g->GetWkMax()));
-    }
+    for (const auto& g : m_ReinfGroupList)
+        if (ReinfGroupWk(planes, *g, missing) == kMissing) result = kMissing;
+    for (const auto& g : m_PrestGroupList)
+        if (PrestGroupWk(planes, *g, missing) == kMissing) result = kMissing;
     return result;
 }
 

@@ -18,9 +18,9 @@
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
 #include "geometry/SectPoint.h"
-#include "section_design/WorkSection.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
+#include "section_design/WorkSection.h"
 
 namespace {
 
@@ -74,6 +74,28 @@ bool EachGroup(CWorkSection& w, int limitState, int design, double eS, double eP
     return true;
 }
 
+// The strain at the far edge when the first group with bars reaches its yield strain (or its limit,
+// if lower), the concrete edge held at eC. A group without its design set stops the walk and is
+// copied into *missing (its kind then set).
+double FirstYieldStrain(CWorkSection& w, int limitState, int design, double eS, double eP, double eC, bool ec,
+                        double yMin, double yMax, GroupLimits* missing) {
+    double value = kNone;
+    EachGroup(w, limitState, design, eS, eP, [&](const GroupLimits& g) {
+        if (g.empty) return true;
+        if (!g.des) {
+            *missing = g;
+            return false;
+        }
+        double yield = 1000.0 * g.fsk / g.esk;
+        if (ec) yield = 1000.0 * (g.fsk / g.des->GetGamma(limitState, 0)) / g.esk;
+        double e2;
+        CWorkSection::CalcEps2(yMax, eC, g.yMin, std::min(yield, g.limit) - g.initial, yMin, e2);
+        value = std::min(value, e2);
+        return true;
+    });
+    return value;
+}
+
 }  // namespace
 
 void CWorkSection::CalcEps2(double a1, double b1, double a2, double b2, double a, double& out) {
@@ -124,30 +146,15 @@ int CWorkSection::CalculateKeyMNChartStrain(int limitState, int design, double e
 
     // Column 3: the first group to yield. A group without its design set has no factor and no
     // limits: the table would be half made, so it is refused whole.
-    const GroupLimits* missing = nullptr;
-    GroupLimits missingCopy{};
-    double yieldValue = noGroups ? 0.0 : kNone;
-    if (!noGroups)
-        EachGroup(*this, limitState, design, eS, eP, [&](const GroupLimits& g) {
-            if (g.empty) return true;
-            if (!g.des) {
-                missingCopy = g;
-                missing = &missingCopy;
-                return false;
-            }
-            double yield = 1000.0 * g.fsk / g.esk;
-            if (ec) yield = 1000.0 * (g.fsk / g.des->GetGamma(limitState, 0)) / g.esk;
-            double e2;
-            CalcEps2(yMax, eC, g.yMin, std::min(yield, g.limit) - g.initial, yMin, e2);
-            yieldValue = std::min(yieldValue, e2);
-            return true;
-        });
-    if (missing) {
+    GroupLimits missing{};
+    const double yieldValue =
+        noGroups ? 0.0 : FirstYieldStrain(*this, limitState, design, eS, eP, eC, ec, yMin, yMax, &missing);
+    if (missing.kind) {
         for (int i = 0; i < 12; ++i) key[0][i] = key[1][i] = 0.0;
         if (m_Structure)
             m_Structure->SendMessageA(vx::Format("The %s %d has no design parameter set: no strain limits for "
                                                  "refline %d at station %.3lf !",
-                                                 missing->kind, missing->no, m_RefLineNo, m_StationNo),
+                                                 missing.kind, missing.no, m_RefLineNo, m_StationNo),
                                       3, 1);
         return 0;
     }
