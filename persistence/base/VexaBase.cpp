@@ -41,6 +41,8 @@ constexpr const char* kOldSuffix = ".old~";
 // The order in which the database opens the four files, and its codes for the one that failed.
 constexpr const char* kOpenOrder[4] = {".GDH", ".GDD", ".GDN", ".GDI"};
 constexpr long kFileOpenCodes[4] = {-1001, -1002, -1003, -1004};
+// The database's code for a base it may only read that holds a journal it cannot roll back.
+constexpr long kJournalReadOnlyCode = -1012;
 // What a base's journal and its scratch file of selections leave beside it.
 constexpr const char* kSideFiles[2] = {".GDJ", ".ZTM"};
 
@@ -143,6 +145,11 @@ int CVexaBase::DefineAndOpen(const std::string& path, bool create) {
                                    fs::exists(file, ec) ? "the file is cut short or damaged" : "the file is missing",
                                    code));
         }
+        if (code == kJournalReadOnlyCode)
+            return Fail(vx::Format("%s.GDJ: the base's last change was never finished and its folder cannot be "
+                                   "written, so it cannot be rolled back and the base does not open (the "
+                                   "database's error code %ld)",
+                                   path.c_str(), code));
         if (code != 0)
             return Fail(
                 vx::Format("%s: opening the base failed, the database's error code %ld", m_BaseName.c_str(), code));
