@@ -590,8 +590,6 @@ private:
     };
     static RecordKeys KeysOf(const RecordKind& kind, const void* rec);
     int BuildMemId(const RecordKind& kind, const RecordKeys& keys, char* memid);
-    // Whether the keys of a record read build the MemID of the object it was read from.
-    bool KeysNameTheCurrentObject(const RecordKind& kind, const void* rec);
     bool FindRecordAttribute(const RecordKind& kind);
     // Whether the keys stored match rec's (only those `held` holds, when given).
     bool SameStoredKeys(const RecordKind& kind, const void* stored, const void* rec, const int* held = nullptr) const;

@@ -483,27 +483,9 @@ int CqStructure::QuObjRecord(const RecordKind& kind, int op, int* mask, long* co
     switch (r) {
     case kWriteRecord: QuAttrRecord(kind, 1, rec); return kDone;
     case kRewriteRecord: QuAttrRecord(kind, FindRecordAttribute(kind) ? -1 : 1, rec); return kDone;
-    case kReadRecord: {
-        const int read = ReadRecord(kind, op, rec, current);
-        // (A record with tails still to come is checked by the step count alone: its read goes on
-        // from the state the dispatcher left.)
-        if (read != kDone || op < kFirst || op > kLast || KeysNameTheCurrentObject(kind, rec)) return read;
-        // A record whose keys name another object than the one holding it: its writer never
-        // makes one, and the next step, which goes on from these keys, could come back to it.
-        m_cut = m_copy = false;
-        qugerr(kOtherObject);
-        return kNothing;
-    }
+    case kReadRecord: return ReadRecord(kind, op, rec, current);
     default: return r;
     }
-}
-
-bool CqStructure::KeysNameTheCurrentObject(const RecordKind& kind, const void* rec) {
-    char built[25] = {}, held[25] = {};
-    if (!BuildMemId(kind, KeysOf(kind, rec), built)) return false;
-    int code1 = 0, code2 = 0, type = 0;
-    qulahp(&code1, &code2, held, &type);
-    return std::memcmp(built, held, 24) == 0;
 }
 
 // After the dispatcher read an object: its record into rec. An exact read (get) takes it only

@@ -427,7 +427,6 @@ int CvZintra::QuCommit() {
 }
 
 int CvZintra::quclos() {
-    if (m_openState == 2) return quclor();  // opened for reading: nothing to commit
     if (m_openState != 1) return Refuse(kNoBase);
     const int result = Commit(true);
     // After a commit nothing is dirty; after a failure nothing more may be written.

@@ -664,7 +664,7 @@ TEST_F(BaseTest, ABaseThatCanOnlyBeReadOpensForReading) {
         int count = 0;
         z.quanhp(&count);
         EXPECT_EQ(Error(z), 0);
-        EXPECT_EQ(z.quclos(), 0);
+        EXPECT_EQ(z.Close(), 0);
         EXPECT_EQ(Error(z), 0);
     }
     EXPECT_EQ(Snap(path), before);

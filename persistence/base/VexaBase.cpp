@@ -232,7 +232,8 @@ int CVexaBase::OpenVexaBase() { return OpenExistingBase(m_BaseName, 0); }
 int CVexaBase::CloseBase() {
     bool closed = true;
     if (m_Handle && m_Open) {
-        m_Handle->quclos();
+        // A base opened for reading only (its folder or medium refuses writes) closes as such.
+        m_Handle->Close();
         closed = TakeError("closing the base") == 0;
     }
     m_Open = 0;

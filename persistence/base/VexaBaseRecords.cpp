@@ -394,9 +394,7 @@ std::string CVexaBase::ErrorCodeText() {
     long code = 0;
     if (m_Handle) m_Handle->quterr(&code);
     // The reasons a damaged base gives most often while its records are stepped through.
-    const char* why = code == -1088   ? ": a record's keys name another object than the one that holds it"
-                      : code == -1089 ? ": their order comes back on itself (more steps than the base has objects)"
-                                      : "";
+    const char* why = code == -1089 ? ": their order comes back on itself (more steps than the base has objects)" : "";
     return code != 0 ? vx::Format("%s (the database's error code %ld)", why, code) : std::string();
 }
 
