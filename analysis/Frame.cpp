@@ -2,15 +2,17 @@
 
 #include <unordered_map>
 
-#include "model/CalcGroup.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
-#include "model/MemResBase.h"
+#include "model/CalcGroup.h"
+#include "model/FrameDrawAtt.h"
 #include "model/Mass.h"
+#include "model/MemResBase.h"
 #include "model/Model.h"
 #include "model/Structure.h"
+#include "platform/ActiveDocument.h"
 #include "platform/Progress.h"
-#include "model/FrameDrawAtt.h"
+#include "platform/TextFile.h"
 
 namespace {
 
@@ -246,4 +248,9 @@ void CFrame::SetFrameDrawAtt(CFrameDrawAtt* att)
 {
     if (!att || att == m_Att.get()) return;
     m_Att.reset(att);
+}
+
+bool CFrame::OnSendToFile(const std::string& text, const std::string& name, std::string* why) const {
+    const vx::IActiveDocument* doc = m_Structure ? m_Structure->GetDocumentPtr() : nullptr;
+    return vx::ReplaceFileBeside(doc ? doc->GetPathName() : std::string(), name, text, why);
 }

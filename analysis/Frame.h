@@ -173,6 +173,10 @@ public:
     // by the text in the project's error file. Other types show and record nothing.
     // During a run the error-file text goes through the run's report.
     void DisplayMessage(int type, int stringId, const std::string* extra) const;
+    // Replaces the file `name` beside the project's document by `text` (a table the analysis
+    // leaves for the engineer). False, and nothing written, without a project document or when
+    // `name` is no plain file name; `why` then says so.
+    bool OnSendToFile(const std::string& text, const std::string& name, std::string* why = nullptr) const;
     // The run report of the run under way (not owned; null outside a run): the frame's messages
     // and the combination server's status go through it.
     void SetReport(CRunReport* report) { m_Report = report; }

@@ -23,27 +23,28 @@
 #include <string>
 #include <vector>
 
+#include "analysis/BucklingRun.h"
+#include "analysis/FrameStatic.h"
+#include "analysis/SlaveLink.h"
+#include "analysis/SolverMessages.h"
 #include "model/Analysis.h"
 #include "model/Axial.h"
-#include "analysis/BucklingRun.h"
-#include "solver/BucklingSolver.h"
 #include "model/DesignSection.h"
 #include "model/Displace.h"
 #include "model/EigenMode.h"
 #include "model/Element.h"
-#include "analysis/FrameStatic.h"
-#include "analysis/SlaveLink.h"
-#include "analysis/SolverMessages.h"
 #include "model/MemResBase.h"
 #include "model/MemResCodes.h"
 #include "model/Model.h"
 #include "model/Node.h"
 #include "model/Structure.h"
+#include "platform/ActiveDocument.h"
 #include "platform/Format.h"
 #include "platform/LargeArray.h"
 #include "platform/MathConst.h"
 #include "platform/MemoryBudget.h"
 #include "platform/Progress.h"
+#include "solver/BucklingSolver.h"
 
 namespace {
 
@@ -247,6 +248,15 @@ BucklingResult SolveWithRecovery(CBandSolver& K, const vx::CLargeArray& G, int P
     return res;
 }
 
+// The file of a run's starting vectors: "<project>-start-vectors.txt" beside the project.
+std::string StartingVectorsFileName(const CStructure* s) {
+    const vx::IActiveDocument* doc = s ? s->GetDocumentPtr() : nullptr;
+    std::string stem = doc ? doc->GetPathName() : std::string();
+    stem = stem.substr(stem.find_last_of('/') + 1);
+    if (const size_t dot = stem.find_last_of('.'); dot != std::string::npos && dot > 0) stem.resize(dot);
+    return stem + "-start-vectors.txt";
+}
+
 // Why a solution that did not fail still cannot be listed, "" when it can: factors missing below
 // the largest listed, or listed factors unconfirmed. Fewer positive factors than asked, with none
 // missing, is the frame's own (it has no more) and only warned.
@@ -306,6 +316,9 @@ int CFrame::BAddDynStiffness(BucklingSystem* sys, vx::CStaticText* status) {
 
     if (status) status->SetWindowText("Solving buckling modes!");
     const BucklingResult res = SolveWithRecovery(sys->K, sys->G, P, vectors, assemble);
+    // The starting vectors are left beside the project for the engineer, before the solution is
+    // judged: a run that fails later still shows where it started.
+    if (!res.startingVectors.empty()) OnSendToFile(res.startingVectors, StartingVectorsFileName(m_Structure));
     // The errors of a solution that failed; a projected pair solved on a retry leaves its failed
     // attempts in the log only, as the solution they led to stands.
     for (const BucklingEvent& e : res.notes) {

@@ -22,6 +22,7 @@ void Calcgrp(Writer& w);
 void Chart(Writer& w);
 void Chartln(Writer& w);
 void Conn(Writer& w);
+void Conseq(Writer& w);
 void Creepcmb(Writer& w);
 void Creeplc(Writer& w);
 void Dccomb(Writer& w);

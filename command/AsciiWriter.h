@@ -197,6 +197,10 @@ bool IsFrameSection(const CKeySection& ks);
 std::string Place(const CKeySection& ks);
 void PointLines(Writer& w, const CKeySection& ks, const std::string& head, bool flatWritten, bool next);
 void AelemLines(Writer& w, const CKeySection& ks, const std::string& head);
+// The PT lines of a section's own points, and the lines of its reinforcement, tendon groups,
+// stirrups and areas (RE to TORAR), for the frame sections, whose lines stand after SECTINS.
+void PtLines(Writer& w, const CKeySection& ks);
+void DesignPartLines(Writer& w, CKeySection& ks);
 // The line of one area of a key section, ending in "\r\n", as the writer writes it; the section
 // pages run the same line. `concr` is the concrete code the line is read under.
 std::string SubarLine(const CKeySection& ks, const CSubArea& a, int concr);

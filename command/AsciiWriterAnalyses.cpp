@@ -54,6 +54,30 @@ std::vector<StepRun> StepRuns(const std::vector<int>& numbers, long long most) {
     return runs;
 }
 
+// Construction stages: the first line makes the stage with its name, birth and termination and
+// its first run of elements; one line adds each further run (in the stage's order). A stage
+// without elements is made by a line that names a number no element holds.
+void Conseq(Writer& w) {
+    for (const auto& stage : *w.s.GetConstrSeqList()) {
+        std::vector<std::pair<int, int>> runs = Runs(*stage->GetElemNoArray());
+        if (runs.empty()) {
+            int none = 1;
+            while (w.s.GetElementPtr(none)) ++none;
+            runs.emplace_back(none, none);
+        }
+        bool first = true;
+        for (const auto& [from, to] : runs) {
+            if (first)
+                w.Linef("CONSEQ, %d, %d, %d, 1, %s, %s, %s\r\n", stage->GetNo(), from, to,
+                        Num("%.3lf", stage->GetBirth()).c_str(), Num("%.3lf", stage->GetTermination()).c_str(),
+                        Quote(stage->GetName()).c_str());
+            else
+                w.Linef("CONSEQ, %d, %d, %d, 1\r\n", stage->GetNo(), from, to);
+            first = false;
+        }
+    }
+}
+
 // A model is written as its first line (no base, nothing added, the name), one line per model it
 // depends on (which adds that model's elements and the dependency, as reading the line again
 // does), and, where the elements those give are not the model's own elements in their order, a
@@ -121,12 +145,20 @@ void Modmodif(Writer& w) {
 
 // A calculation group: its first line makes it with its name; every load number is given by a
 // line of a run of consecutive numbers (or by one line per number for the types that take one
-// number a line). A group without load numbers cannot be given back (the line's number 0 would be
-// taken or warned about) and is named instead.
-// A group without load numbers, or of a type no line gives, cannot be written.
+// number a line). A group without load numbers (its lines named none that existed) is given by a
+// line that names a number no load holds, which makes the group and adds nothing.
+// A group of the types that hold a count of modes always holds it.
 bool CalcGroupWritable(const CCalcGroup& g) {
     const int type = g.GetAnalysisType();
-    return !g.GetLoadNoArray()->empty() && type >= 1 && type <= 8;
+    const bool modes = type == 4 || type == 7 || type == 8;
+    return type >= 1 && type <= 8 && !(modes && g.GetLoadNoArray()->empty());
+}
+
+// The lowest number from 1 that names no load of the kind a group of `type` takes.
+int NoLoadNumber(const CStructure& s, int type) {
+    int n = 1;
+    while (type == 2 ? s.GetTrafLoadPtr(n) != nullptr : s.GetLoadcasePtr(n) != nullptr) ++n;
+    return n;
 }
 
 void Calcgrp(Writer& w) {
@@ -141,6 +173,10 @@ void Calcgrp(Writer& w) {
         if (type == 1 || type == 2 || type == 5 || type == 6) runs = Runs(loads);
         else
             for (int n : loads) runs.emplace_back(n, n);
+        if (runs.empty()) {
+            const int none = NoLoadNumber(w.s, type);
+            runs.emplace_back(none, none);
+        }
         bool first = true;
         for (const auto& [from, to] : runs) {
             std::string text = vx::Format("CALCGRP, %d, %d, %d, %d, 1", g->GetCalcGroupNo(), type, from, to);

@@ -117,19 +117,20 @@ void Sectins(Writer& w) {
         std::vector<const CPolyLine*> extraPolys;
         for (const auto& pl : *ks->GetPolyLineList())
             if (!plain.GetPolyLinePtr(pl->GetNo())) extraPolys.push_back(pl.get());
-        // Points PT put into a frame section (those with flat copies) have no line here; the
-        // points of a type that makes its own are made anew when the file is read.
-        if (!ks->RegeneratesSectPoints() && !ks->GetSectPointList()->empty()) w.NotYet("PT");
         w.Linef("SECTINS, %s, %d, %s, %s, %s, %s, %s, %s, %s\r\n", Num("%.0lf", ks->GetStationNo()).c_str(), ks->GetType(),
                           Num("%.3lf", ks->GetYoungsModulus()).c_str(), Num("%.3lf", ks->GetPoisson()).c_str(),
                           Num("%.6lf", ks->GetSpecParam(0)).c_str(), Num("%.6lf", ks->GetSpecParam(1)).c_str(),
                           Num("%.6lf", ks->GetSpecParam(2)).c_str(), Num("%.6lf", ks->GetSpecParam(3)).c_str(),
                           Quote(ks->GetName()).c_str());
         const std::string at = Num("%.0lf", ks->GetStationNo());
+        // Points PT put into the section (those with flat copies), after the line that makes it;
+        // the points of a type that makes its own are made anew when the file is read.
+        const bool ptLines = !ks->RegeneratesSectPoints() && !ks->GetSectPointList()->empty();
+        if (ptLines) PtLines(w, *ks);
         for (const CPolyLine* pl : extraPolys)
             w.Linef("POLY, 0, %s, %d, %d, %d\r\n", at.c_str(), pl->GetNo(), pl->GetClosed(), pl->GetType());
         // Their points given by SECTPT and the laws of points, before the elements that use them.
-        PointLines(w, *ks, "0, " + at, false, false);
+        PointLines(w, *ks, "0, " + at, ptLines, false);
         // Area and line elements by their section points (polyline and point number); the
         // default area element a section type makes for itself is temporary and not written.
         AelemLines(w, *ks, "0, " + at);
@@ -145,6 +146,7 @@ void Sectins(Writer& w) {
             w.Line(text + ", " + Num("%.3lf", e->GetThick1()) + ", " + Num("%.3lf", e->GetThick3()) + "\r\n");
         }
         FrameSectionFaces(w, *ks, plain);
+        DesignPartLines(w, *ks);
     }
 }
 

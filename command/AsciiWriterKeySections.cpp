@@ -15,6 +15,7 @@
 
 #include "command/AsciiSections.h"
 #include "command/AsciiWriter.h"
+#include "command/FrameSection.h"
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
 #include "design/ShearArea.h"
@@ -46,9 +47,8 @@ bool IsFrameSection(const CKeySection& ks) {
         for (int i = 4; i < 8; ++i)
             if (ks.GetSpecParam(i) != 0.0) return false;
     }
-    const bool sectinsType = (t >= 1 && t <= 5) || t == 20 || t == 21 || (t >= 99 && t <= 599) || (t >= 999 && t <= 2999);
     const double no = ks.GetStationNo();
-    return sectinsType && no >= 1.0 && no == std::floor(no) && no <= 2147483647.0;
+    return IsFrameSectionType(t) && no >= 1.0 && no == std::floor(no) && no <= 2147483647.0;
 }
 
 // Walks every key section of the reference lines in list order, except the frame sections.
@@ -175,7 +175,7 @@ void PointLines(Writer& w, const CKeySection& ks, const std::string& head, bool 
 }
 
 // The key-section types that have an XSECT line (the others are named by Xsect).
-bool HasXsectLine(int type) { return (type >= 1 && type <= 13) || type == 20 || type == 21; }
+bool HasXsectLine(int type) { return (type >= 1 && type <= 14) || type == 20 || type == 21; }
 // The steel types whose XSECT (and DIM) line makes points, elements and stresses anew.
 bool IsSteelXsect(int type) { return (type >= 1000 && type <= 1005) || type >= 10000; }
 
@@ -289,15 +289,16 @@ void Xsect(Writer& w) {
     const ProfilePlan plan = PlanProfiles(w);
     EachKeySection(w, [&](const CKeySection& ks) {
         const int t = ks.GetType();
-        if (t >= 11 && t <= 13 && HangsByMissingPoint(ks))
+        if (t >= 11 && t <= 13 && HangsByMissingPoint(ks) && ks.GetMatType() == 1)
             // SECT carries the connection itself and takes a point that is yet to come.
             w.Linef("SECT, %s, %d, %d, %d, %d, %d, %d, %s, %s, %s\r\n", w.PlaceOf(ks).c_str(), t, ks.GetMatParNo(),
                     ks.GetDesParNo(), ks.GetSectDesParNo(), ks.GetConnectType(), ks.GetConnectSectPointNo(),
                     Num("%.3lf", ks.GetDeltaX()).c_str(), Num("%.3lf", ks.GetDeltaY()).c_str(),
                     Quote(ks.GetName()).c_str());
-        else if (t >= 11 && t <= 13)
-            FieldLine(w, "XSECT").Text(w.PlaceOf(ks)).Int(t).Text("CONCR").Int(ks.GetMatParNo()).Int(ks.GetDesParNo())
-                .Int(ks.GetSectDesParNo()).Name(ks.GetName()).End();
+        else if (t >= 11 && t <= 14 && (ks.GetMatType() == 1 || ks.GetMatType() == 2))
+            // A concrete or a steel section, as the material kind of its line gives it.
+            FieldLine(w, "XSECT").Text(w.PlaceOf(ks)).Int(t).Text(ks.GetMatType() == 2 ? "STEEL" : "CONCR")
+                .Int(ks.GetMatParNo()).Int(ks.GetDesParNo()).Int(ks.GetSectDesParNo()).Name(ks.GetName()).End();
         else if (t >= 1 && t <= 10)
             w.Linef("XSECT, %s, %d, %s, %s, %s\r\n", w.PlaceOf(ks).c_str(), t,
                     Num("%.3lf", ks.GetYoungsModulus()).c_str(), Num("%.3lf", ks.GetPoisson()).c_str(),
@@ -423,6 +424,18 @@ void RegeneratedPointsCheck(Writer& w, const CKeySection& ks, PlainShapes& shape
     if (!same) w.NotYet("PT");
 }
 
+void PtLines(Writer& w, const CKeySection& ks) {
+    for (const auto& pt : *ks.GetSectPointList()) {
+        FieldLine line(w, "PT");
+        line.Text(w.PlaceOf(ks)).Real(pt->GetNo(), 0);
+        if (pt->IsRadius())
+            line.Text("RAD").Real(pt->GetR(), 0, Back::Per1000);
+        else
+            line.Int(pt->GetType()).Real(pt->GetX(), 0, Back::Per1000).Real(pt->GetY(), 0, Back::Per1000);
+        line.End();
+    }
+}
+
 void Pt(Writer& w) {
     PlainShapes shapes;
     EachKeySection(w, [&](const CKeySection& ks) {
@@ -430,15 +443,7 @@ void Pt(Writer& w) {
             if (HasXsectLine(ks.GetType()) && !ks.GetSectPointList()->empty()) RegeneratedPointsCheck(w, ks, shapes);
             return;
         }
-        for (const auto& pt : *ks.GetSectPointList()) {
-            FieldLine line(w, "PT");
-            line.Text(w.PlaceOf(ks)).Real(pt->GetNo(), 0);
-            if (pt->IsRadius())
-                line.Text("RAD").Real(pt->GetR(), 0, Back::Per1000);
-            else
-                line.Int(pt->GetType()).Real(pt->GetX(), 0, Back::Per1000).Real(pt->GetY(), 0, Back::Per1000);
-            line.End();
-        }
+        PtLines(w, ks);
     });
     // After every point: the SECTPT points and the laws of points (PTFUNC) of each key section
     // that has an XSECT line.
@@ -458,7 +463,8 @@ void Conn(Writer& w) {
                     Num("%.3lf", ks.GetDeltaY()).c_str());
         else if ((c == 3 || c == 4) && HangsByMissingPoint(ks)) {
             const int t = ks.GetType();
-            if (t < 11 || t > 13) w.NotYet("CONN");  // only SECT takes such a point, and only for these types
+            // Only SECT takes such a point, for these types and concrete.
+            if (t < 11 || t > 13 || ks.GetMatType() != 1) w.NotYet("CONN");
         } else if (c == 3)
             w.Linef("CONN, %s, 2, %d, 0.000, 0.000\r\n", w.PlaceOf(ks).c_str(), ks.GetConnectSectPointNo());
         else if (c == 4)
@@ -554,16 +560,6 @@ void Panel(Writer& w) {
 
 // ---- reinforcement, tendon groups, shear and torsion areas of key sections ---------------------
 
-// Parts of frame sections (the SECTINS sections of reference line 0) cannot be written yet: their
-// lines would stand before the SECTINS line that makes the section. They are named, not dropped.
-template <class GetList>
-void FramePartsNotYet(Writer& w, const char* keyword, GetList list) {
-    CRefLine* line0 = w.s.GetRefLinePtr(0);
-    if (!line0) return;
-    for (const auto& ks : *line0->GetKeySectionList())
-        if (IsFrameSection(*ks) && !list(*ks)->empty()) w.NotYet(keyword);
-}
-
 // A number the format writes as "%d" after truncation: as that where the value is whole, else as
 // the shortest text that reads back to it.
 std::string Whole(double v) {
@@ -573,128 +569,139 @@ std::string Whole(double v) {
 
 constexpr int kReinfByCoordinates = 2;
 
-void Re(Writer& w) {
-    FramePartsNotYet(w, "RE", [](CKeySection& k) { return k.GetReinfGroupList(); });
-    EachKeySection(w, [&](CKeySection& ks) {
-        const int t = ks.GetType();
-        for (const auto& g : *ks.GetReinfGroupList()) {
-            // No line places a group by coordinates: written as a face, arc or point group it
-            // would come back as another group. It is named as not written instead.
-            if (g->GetType() == kReinfByCoordinates) {
-                w.NotYet("RE");
-                continue;
-            }
-            // Each line in one piece: the fields of its form, then the fields every form ends with
-            // (effective thickness, lateral location, rotation, crack flag, name).
-            if (t < 11 || t > 13) continue;
-            FieldLine line(w, "RE");
-            line.Text(w.PlaceOf(ks)).Int(g->GetNo());
-            if (t == 11)
-                line.Int(g->GetFaceCode1()).Int(g->GetFaceCode2()).Real(g->GetCover1(), 0).Real(g->GetCover2(), 0)
-                    .Real(g->GetLatCover1(), 0).Real(g->GetLatCover2(), 0);
-            else if (t == 12)
-                line.Real(g->GetStartSect(), 0).Real(g->GetEndSect(), 0).Int(g->GetFaceConnection())
-                    .Int(g->GetSectEdgeCode()).Real(g->GetCover1(), 0).Empty();
-            else
-                line.Real(g->GetPointNo1(), 0).Real(g->GetPointNo2(), 0).Real(g->GetCover1(), 0).Real(g->GetCover2(), 0)
-                    .Real(g->GetLatCover1(), 0).Real(g->GetLatCover2(), 0);
-            line.Real(g->GetEffThick(), 0).Int(g->GetLatLocCode()).Real(g->GetRotation(), 0).Int(g->GetCrackFlag());
-            line.Name(g->GetName()).End();
-        }
-    });
+// Whether a reinforcement group is as an RE line on a section without a form of its own makes it:
+// of type 1, with every field of the forms as a new group has it.
+bool AsFormlessReLeavesIt(const CReinfGroup& g) {
+    const CReinfGroup fresh;
+    return g.GetType() == 1 && g.GetFaceCode1() == fresh.GetFaceCode1() && g.GetFaceCode2() == fresh.GetFaceCode2() &&
+           g.GetCover1() == fresh.GetCover1() && g.GetCover2() == fresh.GetCover2() &&
+           g.GetLatCover1() == fresh.GetLatCover1() && g.GetLatCover2() == fresh.GetLatCover2() &&
+           g.GetStartSect() == fresh.GetStartSect() && g.GetEndSect() == fresh.GetEndSect() &&
+           g.GetFaceConnection() == fresh.GetFaceConnection() && g.GetSectEdgeCode() == fresh.GetSectEdgeCode() &&
+           g.GetPointNo1() == fresh.GetPointNo1() && g.GetPointNo2() == fresh.GetPointNo2();
 }
+
+void ReLines(Writer& w, CKeySection& ks) {
+    const int t = ks.GetType();
+    for (const auto& g : *ks.GetReinfGroupList()) {
+        // No line places a group by coordinates: written as a face, arc or point group it
+        // would come back as another group. It is named as not written instead.
+        if (g->GetType() == kReinfByCoordinates) {
+            w.NotYet("RE");
+            continue;
+        }
+        // On a section of another type (a frame section's too) the line reads none of its form
+        // fields and makes a group of type 1: a group as such a line leaves it is written with
+        // them empty, any other would come back as another group and is named.
+        const bool formless = t < 11 || t > 13;
+        if (formless && !AsFormlessReLeavesIt(*g)) {
+            w.NotYet("RE");
+            continue;
+        }
+        // Each line in one piece: the fields of its form, then the fields every form ends with
+        // (effective thickness, lateral location, rotation, crack flag, name).
+        FieldLine line(w, "RE");
+        line.Text(w.PlaceOf(ks)).Int(g->GetNo());
+        if (formless)
+            line.Empty().Empty().Empty().Empty().Empty().Empty();
+        else if (t == 11)
+            line.Int(g->GetFaceCode1()).Int(g->GetFaceCode2()).Real(g->GetCover1(), 0).Real(g->GetCover2(), 0)
+                .Real(g->GetLatCover1(), 0).Real(g->GetLatCover2(), 0);
+        else if (t == 12)
+            line.Real(g->GetStartSect(), 0).Real(g->GetEndSect(), 0).Int(g->GetFaceConnection())
+                .Int(g->GetSectEdgeCode()).Real(g->GetCover1(), 0).Empty();
+        else
+            line.Real(g->GetPointNo1(), 0).Real(g->GetPointNo2(), 0).Real(g->GetCover1(), 0).Real(g->GetCover2(), 0)
+                .Real(g->GetLatCover1(), 0).Real(g->GetLatCover2(), 0);
+        line.Real(g->GetEffThick(), 0).Int(g->GetLatLocCode()).Real(g->GetRotation(), 0).Int(g->GetCrackFlag());
+        line.Name(g->GetName()).End();
+    }
+}
+void Re(Writer& w) { EachKeySection(w, [&](CKeySection& ks) { ReLines(w, ks); }); }
 
 // One line per group however many candidate types it has; a group without candidates ends after
 // its type lock. A group that no REAS line has reached (no material, design set, type or lock) gets
 // none: REAS refuses material 0, and the RE line alone makes that group again.
-void Reas(Writer& w) {
-    EachKeySection(w, [&](CKeySection& ks) {
-        for (const auto& g : *ks.GetReinfGroupList()) {
-            if (g->GetType() == kReinfByCoordinates) continue;  // its RE line is not written
-            if (g->GetReinfMatParNo() == 0 && g->GetReinfDesParNo() == 0 && g->GetReinfTypeNo() == 0 &&
-                g->GetReinfTypeLock() == 0 && g->GetReinfTypeArray().empty())
-                continue;
-            FieldLine line(w, "REAS");
-            line.Text(w.PlaceOf(ks)).Int(g->GetNo()).Int(g->GetReinfMatParNo()).Int(g->GetReinfDesParNo()).Empty();
-            line.Int(g->GetReinfTypeNo()).Int(g->GetReinfTypeLock());
-            for (int no : g->GetReinfTypeArray()) line.Int(no);
-            line.End();
-        }
-    });
+void ReasLines(Writer& w, CKeySection& ks) {
+    for (const auto& g : *ks.GetReinfGroupList()) {
+        if (g->GetType() == kReinfByCoordinates) continue;  // its RE line is not written
+        if (g->GetReinfMatParNo() == 0 && g->GetReinfDesParNo() == 0 && g->GetReinfTypeNo() == 0 &&
+            g->GetReinfTypeLock() == 0 && g->GetReinfTypeArray().empty())
+            continue;
+        FieldLine line(w, "REAS");
+        line.Text(w.PlaceOf(ks)).Int(g->GetNo()).Int(g->GetReinfMatParNo()).Int(g->GetReinfDesParNo()).Empty();
+        line.Int(g->GetReinfTypeNo()).Int(g->GetReinfTypeLock());
+        for (int no : g->GetReinfTypeArray()) line.Int(no);
+        line.End();
+    }
 }
+void Reas(Writer& w) { EachKeySection(w, [&](CKeySection& ks) { ReasLines(w, ks); }); }
 
-void Shre(Writer& w) {
-    FramePartsNotYet(w, "SHRE", [](CKeySection& k) { return k.GetShearReinfList(); });
-    EachKeySection(w, [&](CKeySection& ks) {
-        for (const auto& r : *ks.GetShearReinfList()) w.Line(ShreLine(ks, *r));
-    });
+void ShreLines(Writer& w, CKeySection& ks) {
+    for (const auto& r : *ks.GetShearReinfList()) w.Line(ShreLine(ks, *r));
 }
-
-void Shreas(Writer& w) {
-    EachKeySection(w, [&](CKeySection& ks) {
-        for (const auto& r : *ks.GetShearReinfList())
-            if (std::string line = ShreasLine(ks, *r); !line.empty()) w.Line(line);
-    });
+void ShreasLines(Writer& w, CKeySection& ks) {
+    for (const auto& r : *ks.GetShearReinfList())
+        if (std::string line = ShreasLine(ks, *r); !line.empty()) w.Line(line);
 }
-
-void Shrept(Writer& w) {
-    EachKeySection(w, [&](CKeySection& ks) {
-        for (const auto& r : *ks.GetShearReinfList()) w.Line(ShreptLines(ks, *r));
-    });
+void ShreptLinesOf(Writer& w, CKeySection& ks) {
+    for (const auto& r : *ks.GetShearReinfList()) w.Line(ShreptLines(ks, *r));
 }
+void Shre(Writer& w) { EachKeySection(w, [&](CKeySection& ks) { ShreLines(w, ks); }); }
+void Shreas(Writer& w) { EachKeySection(w, [&](CKeySection& ks) { ShreasLines(w, ks); }); }
+void Shrept(Writer& w) { EachKeySection(w, [&](CKeySection& ks) { ShreptLinesOf(w, ks); }); }
 
 // The form follows the group type and, for groups on a face, the key-section type; the crack flag
 // and the tendon type close every line. Groups made from tendons are left out: the tendons make
 // them again.
-void Te(Writer& w) {
-    FramePartsNotYet(w, "TE", [](CKeySection& k) { return k.GetPrestGroupList(); });
-    EachKeySection(w, [&](CKeySection& ks) {
-        const int t = ks.GetType();
-        for (const auto& g : *ks.GetPrestGroupList()) {
-            if (g->GetTendonNo() > 0) continue;
-            auto n = [](double v) { return Num("%.0lf", v); };
-            const int type = g->GetType();
-            std::string tail = vx::Format(", %s, %d, %d, %d, ", n(g->GetEffThick()).c_str(), g->GetLatLocCode(),
-                                          g->GetCrackFlag(), g->GetTenType()) +
-                               Quote(g->GetName()) + "\r\n";
-            const std::string head = vx::Format("TE, %s, %d, %d, ", w.PlaceOf(ks).c_str(), g->GetNo(), type);
-            if (type == 2)
-                w.Line(head + vx::Format("%s, %s, %s, %s, %s,", Num("%.3lf", g->GetX1()).c_str(), Num("%.3lf", g->GetY1()).c_str(),
-                                         Num("%.3lf", g->GetX2()).c_str(), Num("%.3lf", g->GetY2()).c_str(),
-                                         n(g->GetCover1()).c_str()) + tail);
-            else if ((type == 1 || type == 3) && t == 11)
-                w.Line(head + vx::Format("%d, %d, %s, %s, %s, %s", g->GetFaceCode1(), g->GetFaceCode2(), n(g->GetCover1()).c_str(),
-                                         n(g->GetCover2()).c_str(), n(g->GetLatCover1()).c_str(),
-                                         n(g->GetLatCover2()).c_str()) + tail);
-            else if ((type == 1 || type == 3) && t == 12)
-                w.Line(head + vx::Format("%s, %s, %d, %d, %s,", n(g->GetStartSect()).c_str(), n(g->GetEndSect()).c_str(),
-                                         g->GetFaceConnection(), g->GetSectEdgeCode(), n(g->GetCover1()).c_str()) + tail);
-            else if ((type == 1 || type == 3) && t == 13)
-                w.Line(head + vx::Format("%s, %s, %s, %s, %s, %s", n(g->GetPointNo1()).c_str(), n(g->GetPointNo2()).c_str(),
-                                         n(g->GetCover1()).c_str(), n(g->GetCover2()).c_str(), n(g->GetLatCover1()).c_str(),
-                                         n(g->GetLatCover2()).c_str()) + tail);
-        }
-    });
+void TeLines(Writer& w, CKeySection& ks) {
+    const int t = ks.GetType();
+    for (const auto& g : *ks.GetPrestGroupList()) {
+        if (g->GetTendonNo() > 0) continue;
+        auto n = [](double v) { return Num("%.0lf", v); };
+        const int type = g->GetType();
+        std::string tail = vx::Format(", %s, %d, %d, %d, ", n(g->GetEffThick()).c_str(), g->GetLatLocCode(),
+                                      g->GetCrackFlag(), g->GetTenType()) +
+                           Quote(g->GetName()) + "\r\n";
+        const std::string head = vx::Format("TE, %s, %d, %d, ", w.PlaceOf(ks).c_str(), g->GetNo(), type);
+        if (type == 2)
+            w.Line(head + vx::Format("%s, %s, %s, %s, %s,", Num("%.3lf", g->GetX1()).c_str(), Num("%.3lf", g->GetY1()).c_str(),
+                                     Num("%.3lf", g->GetX2()).c_str(), Num("%.3lf", g->GetY2()).c_str(),
+                                     n(g->GetCover1()).c_str()) + tail);
+        else if ((type == 1 || type == 3) && t == 11)
+            w.Line(head + vx::Format("%d, %d, %s, %s, %s, %s", g->GetFaceCode1(), g->GetFaceCode2(), n(g->GetCover1()).c_str(),
+                                     n(g->GetCover2()).c_str(), n(g->GetLatCover1()).c_str(),
+                                     n(g->GetLatCover2()).c_str()) + tail);
+        else if ((type == 1 || type == 3) && t == 12)
+            w.Line(head + vx::Format("%s, %s, %d, %d, %s,", n(g->GetStartSect()).c_str(), n(g->GetEndSect()).c_str(),
+                                     g->GetFaceConnection(), g->GetSectEdgeCode(), n(g->GetCover1()).c_str()) + tail);
+        else if ((type == 1 || type == 3) && t == 13)
+            w.Line(head + vx::Format("%s, %s, %s, %s, %s, %s", n(g->GetPointNo1()).c_str(), n(g->GetPointNo2()).c_str(),
+                                     n(g->GetCover1()).c_str(), n(g->GetCover2()).c_str(), n(g->GetLatCover1()).c_str(),
+                                     n(g->GetLatCover2()).c_str()) + tail);
+        else
+            w.NotYet("TE");  // no form of the line places it on this section
+    }
 }
+void Te(Writer& w) { EachKeySection(w, [&](CKeySection& ks) { TeLines(w, ks); }); }
 
 // The amount of a tendon group, by how it is given; the prestrain in per mille. Groups made from
 // tendons are left out, as their TE lines are.
-void Teas(Writer& w) {
-    EachKeySection(w, [&](CKeySection& ks) {
-        for (const auto& g : *ks.GetPrestGroupList()) {
-            if (g->GetTendonNo() > 0) continue;
-            const std::string head = vx::Format("TEAS, %s, %d, %d, %d, %s, %s, %d, ", w.PlaceOf(ks).c_str(), g->GetNo(),
-                                                g->GetPrestMatParNo(), g->GetPrestDesParNo(),
-                                                Num("%.2lf", g->GetEpssi(), Back::Per1000).c_str(),
-                                                Num("%.0lf", g->GetDuctDiam()).c_str(), g->GetDescription());
-            if (g->GetDescription() == 1)
-                w.Line(head + vx::Format("%d, %s\r\n", g->GetNumOfCables(), Num("%.1lf", g->GetPrestArea()).c_str()));
-            else if (g->GetDescription() == 2)
-                w.Line(head + vx::Format("%s, %s\r\n", Num("%.1lf", g->GetPrestArea()).c_str(),
-                                         Num("%.0lf", g->GetCrackSpacing()).c_str()));
-        }
-    });
+void TeasLines(Writer& w, CKeySection& ks) {
+    for (const auto& g : *ks.GetPrestGroupList()) {
+        if (g->GetTendonNo() > 0) continue;
+        const std::string head = vx::Format("TEAS, %s, %d, %d, %d, %s, %s, %d, ", w.PlaceOf(ks).c_str(), g->GetNo(),
+                                            g->GetPrestMatParNo(), g->GetPrestDesParNo(),
+                                            Num("%.2lf", g->GetEpssi(), Back::Per1000).c_str(),
+                                            Num("%.0lf", g->GetDuctDiam()).c_str(), g->GetDescription());
+        if (g->GetDescription() == 1)
+            w.Line(head + vx::Format("%d, %s\r\n", g->GetNumOfCables(), Num("%.1lf", g->GetPrestArea()).c_str()));
+        else if (g->GetDescription() == 2)
+            w.Line(head + vx::Format("%s, %s\r\n", Num("%.1lf", g->GetPrestArea()).c_str(),
+                                     Num("%.0lf", g->GetCrackSpacing()).c_str()));
+    }
 }
+void Teas(Writer& w) { EachKeySection(w, [&](CKeySection& ks) { TeasLines(w, ks); }); }
 
 // The corners (when given) and then every section point of the outline, on one line.
 std::string SubarLine(const CKeySection& ks, const CSubArea& a, int concr) {
@@ -717,25 +724,25 @@ std::string TorarLine(const CKeySection& ks, const CTorsionArea& a) {
                       a.GetSubArea1No(), a.GetSubArea2No(), a.GetSubArea3No(), a.GetSubArea4No());
 }
 
-void Subar(Writer& w) {
-    FramePartsNotYet(w, "SUBAR", [](CKeySection& k) { return k.GetSubAreaList(); });
-    EachKeySection(w, [&](CKeySection& ks) {
-        for (const auto& a : *ks.GetSubAreaList()) w.Line(SubarLine(ks, *a, w.Concr()));
-    });
+void SubarLines(Writer& w, CKeySection& ks) {
+    for (const auto& a : *ks.GetSubAreaList()) w.Line(SubarLine(ks, *a, w.Concr()));
 }
-
-void Shear(Writer& w) {
-    FramePartsNotYet(w, "SHEAR", [](CKeySection& k) { return k.GetShearAreaList(); });
-    EachKeySection(w, [&](CKeySection& ks) {
-        for (const auto& a : *ks.GetShearAreaList()) w.Line(ShearLine(ks, *a));
-    });
+void ShearLines(Writer& w, CKeySection& ks) {
+    for (const auto& a : *ks.GetShearAreaList()) w.Line(ShearLine(ks, *a));
 }
+void TorarLines(Writer& w, CKeySection& ks) {
+    for (const auto& a : *ks.GetTorsionAreaList()) w.Line(TorarLine(ks, *a));
+}
+void Subar(Writer& w) { EachKeySection(w, [&](CKeySection& ks) { SubarLines(w, ks); }); }
+void Shear(Writer& w) { EachKeySection(w, [&](CKeySection& ks) { ShearLines(w, ks); }); }
+void Torar(Writer& w) { EachKeySection(w, [&](CKeySection& ks) { TorarLines(w, ks); }); }
 
-void Torar(Writer& w) {
-    FramePartsNotYet(w, "TORAR", [](CKeySection& k) { return k.GetTorsionAreaList(); });
-    EachKeySection(w, [&](CKeySection& ks) {
-        for (const auto& a : *ks.GetTorsionAreaList()) w.Line(TorarLine(ks, *a));
-    });
+// The design parts of one section in the order of their sections of the file: a frame section's
+// come after its SECTINS line, which makes the section they stand on.
+void DesignPartLines(Writer& w, CKeySection& ks) {
+    for (void (*lines)(Writer&, CKeySection&) : {ReLines, ReasLines, ShreLines, ShreasLines, ShreptLinesOf, TeLines,
+                                                 TeasLines, SubarLines, ShearLines, TorarLines})
+        lines(w, ks);
 }
 
 // The default contents of a new project of the same codes, to tell the user's objects from them.

@@ -92,11 +92,11 @@ void Rflcolum(Writer& w) {
         if (type == 1 || type == 3) {
             w.Linef("RFLCOLUM %3d  %3d %3d  %8s  %s \r\n", line->GetNo(), line->GetRefLineFromColumn(), type, Num("%8.3f", location).c_str(),
                     rest.c_str());
-        } else if (location == std::trunc(location) && std::fabs(location) < 2147483647.0) {
-            w.Linef("RFLCOLUM %3d  %3d  %3d  %4d  %s \r\n", line->GetNo(), line->GetRefLineFromColumn(), type, static_cast<int>(location),
-                    rest.c_str());
         } else {
-            w.NotYet("RFLCOLUM");
+            // The axis number as the line gave it: a non-whole one reads back as itself and places
+            // the column on the axis of its whole part again.
+            w.Linef("RFLCOLUM %3d  %3d  %3d  %4s  %s \r\n", line->GetNo(), line->GetRefLineFromColumn(), type,
+                    Num("%4.0f", location).c_str(), rest.c_str());
         }
     }
 }

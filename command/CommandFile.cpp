@@ -74,6 +74,7 @@ constexpr GroupRow kGroupRows[] = {
     {51, 1001},   // AXIS2NOD
     {52, 1001},   // NODECOORD
     {77, 1700},   // SECTFORCE
+    {92, 1201},   // CONSEQ
     {102, 2001},  // alias definitions
     {103, 1801},  // SECTFACE
     {106, 1501},  // BUCKLING
@@ -151,7 +152,12 @@ void CStructure::SetASCIICommand(int code, std::string text) {
     ObjList<CCommandString>* list = GetASCIICommandList();
     if (!list) return;
     if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) text += "\r\n";
-    // Replaces the entry of the code in place, else goes before the first larger code, else last.
+    // Replaces the text of the code's entry (which keeps the file it was read from), else goes
+    // before the first larger code, else last.
+    if (CCommandString* entry = list->FindNo(code)) {
+        entry->SetText(text);
+        return;
+    }
     list->InsertReplace(std::make_unique<CCommandString>(code, text));
 }
 

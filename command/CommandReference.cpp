@@ -5,7 +5,9 @@
 // then the obsolete keywords. The general sections below are text kept here, next to the writer.
 #include "command/CommandReference.h"
 
+#include "command/CommandTable.h"
 #include "command/StructureCmd.h"
+#include "model/FrameDrawAtt.h"
 #include "reports/ListServer.h"
 
 #include <map>
@@ -16,7 +18,7 @@ const char* const kIntroduction =
     "# Command reference\n"
     "\n"
     "<!-- Written by the command-reference test from command/CommandTable.cpp and\n"
-    "     command/CommandFields.cpp; do not edit by hand (README, \"Command reference\"). -->\n"
+    "     command/CommandFields.cpp; do not edit by hand (docs/maintainers.md, \"Command reference\"). -->\n"
     "\n"
     "A command line is a keyword followed by values separated by commas (or blanks), and at most one\n"
     "quoted text, the name: `NODE, 1, 5, 1, 0, 0, 0, 10`. An empty position (`NODE, 7, , , 1`) takes\n"
@@ -80,6 +82,25 @@ const char* const kIntroduction =
     "`ANSOLVE, first, last, step` runs the analyses defined by ANALYSIS lines, each with its MODEL,\n"
     "its CALCGRP (which gives the type and the load cases or modes) and its ANSETUP.\n"
     "\n"
+    "## Design codes (PROJECT values 2 and 3, vexa-batch --codes)\n"
+    "\n"
+    "A new project designs by concrete code 101 and steel code 201 unless `--codes C,S` or a PROJECT\n"
+    "line says otherwise; the code decides the layout of the material and design parameter lines and\n"
+    "the default sets a new project gets. The alias may stand for the number in a command line.\n"
+    "\n"
+    "| code | design code | alias |\n"
+    "|---|---|---|\n"
+    "| 101 | concrete: NS 3473, 5th edition | NS3473_5 |\n"
+    "| 102 | concrete: NS 3473, 4th edition | NS3473_4 |\n"
+    "| 103 | concrete: BBK94 | BBK94 |\n"
+    "| 104 | concrete: BS 5400 | BS5400 |\n"
+    "| 105 | concrete: NS-EN 1992-1-1:2004+NA:2008 | NS_EN_1992 |\n"
+    "| 106 | concrete: AASHTO LRFD, 6th edition 2012 | |\n"
+    "| 201 | steel: NS 3472 | NS3472 |\n"
+    "| 202 | steel: NS 3472, 3rd edition | NS3472_3 |\n"
+    "\n"
+    "The design report names either steel code \"NS 3472\" in its project data (block 1.1).\n"
+    "\n"
     "## Local axes and the signs of the results\n"
     "\n"
     "![The local axes of an element: M from node 1 to node 2, N up, L = M x N towards the viewer](local-axes.svg)\n"
@@ -141,6 +162,16 @@ const char* const kIntroduction =
     "| 8 | elastic concrete stresses on the upper and lower face at the design sections, for sort lines (other loads: the description only) | the largest and smallest stress of each face (MPa) over the line's components, less the forces of the tendons |\n"
     "| 9 | steel panel stresses at the design sections | per panel point x, y (mm), sig, tau, sigj (MPa), t (mm), fd (MPa), profile |\n"
     "| 10 | the stored forces of combinations checked against their load cases | the differences |\n"
+    "\n"
+    "The combination tracer (the frame program's Combination tracer window, and the sum checks of the\n"
+    "frame report) splits one combination at one design section into its load cases: each row is a\n"
+    "load case, its factor (fact.) and its factored section forces (fac*PL ... fac*MN, kN and kNm).\n"
+    "The percentage at the end of a row is that load case's share of the combination's total of one\n"
+    "component: for a sorted combination or a sorted line the component on its Comp line (Max-ML is\n"
+    "the largest Bending L); for an ordinary combination the sideways moment, the last column\n"
+    "fac*MN (Bending N), not the bending moment fac*ML: read the shares of ML from its column. For a\n"
+    "combination summed as a root of squares (Method: RMS) the shares are of the squared total.\n"
+    "Rows of a share below 0.1 % are left out unless all are asked for.\n"
     "\n"
     "`OUTPUT, CONRES, item, comb, presentation, extremes, line, first, last, from, to, APPEND, \"file\"`\n"
     "writes a listing of section design results: comb 2 load combinations, 4 sorted combination\n"
@@ -215,7 +246,8 @@ const char* const kIntroduction =
     "@DESIGN_EXAMPLE@"
     "```\n"
     "\n"
-    "Run it with the NS-EN 1992-1-1 codes and the drawings and chart listing of vexa-batch:\n"
+    "Run it with concrete code 105 (NS-EN 1992-1-1) and steel code 202 (NS 3472, 3rd edition) and the\n"
+    "drawings and chart listing of vexa-batch:\n"
     "\n"
     "    vexa-batch --codes 105,202 --draw-section 0,1 section.png --draw-chart 1 chart.png \\\n"
     "               --list-chart 1 chart.lst beam-design.inp\n"
@@ -233,6 +265,13 @@ const char* const kIntroduction =
     "```\n"
     "     1      -0.1     586.6       0.0     586.6       0.0     -3.50     19.87   29.2119\n"
     "```\n"
+    "\n"
+    "The columns of a capacity table: Pt the point number; N the axial force (kN, negative in\n"
+    "compression); Mx and My the moment capacity about the section's x and y axes (kNm); Mphi the\n"
+    "capacity about the axis of the chart line, the x axis turned by the line's angle (for an Mx-My\n"
+    "chart at angle 0 it is Mx); Phi the direction of the moment (Mx, My), in degrees from the x axis\n"
+    "(0 to 360); e1 the largest compressive and e2 the largest tensile strain (per mille, compression\n"
+    "negative); K the curvature (1e-3/m).\n"
     "\n"
     "Checked by hand (d = 800 - 50 - 25 / 2 = 737.5 mm, As = 4 x 491 = 1963 mm2, the top bars\n"
     "2 x 113 = 226 mm2 at 56 mm from the top):\n"
@@ -406,6 +445,146 @@ const ListingName kListingNames[] = {
     {1114, "position of each prestress group at the design sections"},
 };
 
+// What a view setting does and the values it takes, for the settings whose name does not say it
+// (the switches, size factors and Zoom switches are described by their kind).
+struct ViewSettingDoc {
+    const char* name;
+    const char* meaning;
+};
+const ViewSettingDoc kViewSettingDocs[] = {
+    {"Rect", "the reference window (left, top, right, bottom) the size factors are measured against"},
+    {"Rotation", "the view's three turns in degrees, about X, then Y, then Z. 0 0 0 looks along global X "
+                 "(Y to the right, Z up), so a deck along X is seen end-on; 0 0 90 shows a deck along X in "
+                 "elevation (X to the right, Z up); 90 90 0 shows it in plan (X to the right, Y up)"},
+    {"RotationMatrix", "the turned axes, row by row; written by the frame view, made again from Rotation"},
+    {"SelectionNo", "the selection drawn (0: the whole structure)"},
+    {"HorScroll", "horizontal scroll of the view"},
+    {"VertScroll", "vertical scroll of the view"},
+    {"ModelNo", "the calculation model drawn (0: the whole structure)"},
+    {"Style", "drawing style: 0 the frame; 20 and 21 also draw the road profiles and section polylines (ShowRoadProf, "
+              "ShowSectPoly) and the legend"},
+    {"MapMode", "drawing units: 3 for 0.01 mm, any other code 0.1 mm"},
+    {"Scaling", "view scale (1.0: the structure fits the page)"},
+    {"Ratio", "drawing ratio; 0 lets the view find it"},
+    {"HidElem", "1 blanks out what lies behind each element"},
+    {"GeomSectNum", "1 writes each element's section number (with ShowGeomSect)"},
+    {"GeomSectColor", "1 draws each element in the colour of its section (with ShowGeomSect)"},
+    {"TendonNumber", "1 writes the tendon numbers"},
+    {"LoadNumber", "1 writes the load-case number at its loads"},
+    {"DisplPlotFac", "magnification of the drawn displacements"},
+    {"DisplSpec", "displacement labels: 1 the largest, 3 every node's value in mm"},
+    {"SecForSpec", "section-force curves: 1 the envelope (largest and smallest), 0 one curve per chosen result"},
+    {"SecForValSpec", "section-force labels: 1 the extremes in the legend, 3 the values at the design sections"},
+    {"DesResURFac", "utilisation ratio from which a design result is marked"},
+    {"DesResSpec", "design-result curves: 1 the envelope, 0 one curve per chosen result"},
+    {"DesResValSpec", "design-result labels: 1 the extremes in the legend, 3 the values at the design sections"},
+    {"OrderedPlotType", "what the numbers of LCombResToPlot are: 0 none (no result is drawn), 1 load cases, "
+                        "2 load combinations, 3 sorted combinations, 4 sorted combination lines, 5 traffic "
+                        "positions (TrafPosToPlot), 6 eigenmodes (EigenModeToPlot), 8 buckling modes "
+                        "(BucklingModeToPlot), 9 design results (LCDesResToPlot). ShowSecFor and ShowDispl "
+                        "draw only with 1 to 4: results chosen under another type are refused"},
+    {"Animate", "1 animates a mode (the picture draws it still)"},
+    {"DrawDiagramType", "kept for the frame program's window; the picture does not use it"},
+    {"SecForType", "twelve switches; the first six choose the section-force components drawn, PL, PM, PN, ML, "
+                   "MM, MN (1 draws: 0 0 0 1 0 0 0 0 0 0 0 0 draws Bending L alone); the picture does not use "
+                   "the last six"},
+    {"DesResType", "twenty-four switches; the first six choose the design-result components drawn, the "
+                   "picture does not use the others"},
+    {"WindFactType", "the wind factor drawn"},
+    {"MaxLoadTabl", "the largest load values that scale the load symbols (found again from the loads)"},
+    {"MaxMassTabl", "the largest masses that scale the mass symbols"},
+    {"MaxWindFactTabl", "the largest wind factors that scale their symbols"},
+    {"LoadsToPlot", "a load case whose loads are drawn with ShowLoad; one line per load case"},
+    {"RefLinesToPlot", "a reference line drawn, with its lowest and highest station (m); one line per line"},
+    {"TendonsToPlot", "a tendon drawn with ShowTendon; one line per tendon"},
+    {"LCombResToPlot", "a result drawn by ShowSecFor or ShowDispl, as OrderedPlotType says (-1: every load case "
+                       "or combination); one line per number"},
+    {"LCDesResToPlot", "a design result drawn by ShowDesRes (with OrderedPlotType = 9); one line per number"},
+    {"TrafPosToPlot", "a governing traffic position: load, track, element, x/L, component (OrderedPlotType = 5)"},
+    {"EigenModeToPlot", "an eigenmode: model, mode, frequency (OrderedPlotType = 6)"},
+    {"BucklingModeToPlot", "a buckling mode: model, mode, eigenvalue (OrderedPlotType = 8)"},
+};
+
+bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool EndsWith(const std::string& s, const char* suffix) {
+    const std::string x = suffix;
+    return s.size() >= x.size() && s.compare(s.size() - x.size(), x.size(), x) == 0;
+}
+
+// The meaning of a setting: its own row, else what its name's kind says.
+std::string ViewSettingMeaning(const std::string& name, int count, const char* kinds) {
+    for (const ViewSettingDoc& d : kViewSettingDocs)
+        if (name == d.name) return d.meaning;
+    if (StartsWith(name, "GlobOrg")) return "the global origin of the view, " + name.substr(7) + " (m)";
+    if (StartsWith(name, "ZoomOrg") || StartsWith(name, "AdjustOr")) return "view origin, set by the frame view";
+    if (EndsWith(name, "Fac")) return "size factor (1.0 the normal size)";
+    if (StartsWith(name, "Show")) return "1 draws " + name.substr(4) + ", 0 does not";
+    if (StartsWith(name, "Zoom")) return "1 lets the " + name.substr(4) + " symbols or texts grow with the view scale";
+    if (name == "DrawExt") return "drawing extent, found by the view (0: found again)";
+    if (EndsWith(name, "Value")) return "1 writes the values, 0 does not";
+    if (EndsWith(name, "Scale")) return "1 sizes the symbols by their value against the largest, 0 one size";
+    if (StartsWith(name, "Tendon") || StartsWith(name, "GeomSect")) return "1 on, 0 off";
+    return std::string(count == 1 ? "a " : "") + (kinds[0] == 'i' ? "whole number" : "number");
+}
+
+// The view settings of vexa-batch --picture, every name with its values and default, from the
+// settings' own text form: a setting added there is listed here without a second table.
+std::string ViewSettingsSection() {
+    std::string out =
+        "\n## View settings (vexa-batch --picture, --view)\n"
+        "\n"
+        "`--view SETTINGS` gives `--picture` a text of `Name = value ...` lines (the frame view writes the\n"
+        "same form); `!` starts a comment. A setting not given keeps its default. The run is refused before\n"
+        "it starts (exit 4) for a name it does not know (the message names the nearest known ones), a\n"
+        "wrong count of values, a value that is not a number or not whole where a whole number is wanted,\n"
+        "and for results chosen by LCombResToPlot under an OrderedPlotType that draws none of them.\n"
+        "Switches are 1 on, 0 off; size factors are 1.0 for the normal size. A list setting (no default)\n"
+        "takes one line per entry.\n"
+        "\n"
+        "The default view looks along global X: a deck along X appears end-on. `Rotation = 0 0 90` shows it\n"
+        "in elevation (X to the right, Z up), `Rotation = 90 90 0` in plan (X to the right, Y up). The\n"
+        "section forces of combination 1, Bending L, in elevation:\n"
+        "\n"
+        "    Rotation = 0 0 90\n"
+        "    OrderedPlotType = 2\n"
+        "    ShowSecFor = 1\n"
+        "    SecForType = 0 0 0 1 0 0 0 0 0 0 0 0\n"
+        "    LCombResToPlot = 1\n"
+        "\n"
+        "| setting | values | default | meaning |\n"
+        "|---|---|---|---|\n";
+    // The defaults as the text form writes them.
+    std::map<std::string, std::string> defaults;
+    const std::string written = CFrameDrawAtt().Write();
+    for (size_t at = 0; at < written.size();) {
+        size_t end = written.find('\n', at);
+        if (end == std::string::npos) end = written.size();
+        std::string line = written.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const size_t eq = line.find(" = ");
+        if (eq != std::string::npos) defaults[line.substr(0, eq)] = line.substr(eq + 3);
+        at = end + 1;
+    }
+    for (const CFrameDrawAtt::TextSetting& t : CFrameDrawAtt::TextSettings()) {
+        // "whole number", "3 numbers", or each value's kind when they differ.
+        std::string values;
+        if (t.kinds[1] != '\0') {
+            for (const char* k = t.kinds; *k; ++k)
+                values += std::string(values.empty() ? "" : ", ") + (*k == 'i' ? "whole" : "number");
+            values = std::to_string(t.count) + " values: " + values;
+        } else {
+            const bool whole = t.kinds[0] == 'i';
+            values = t.count == 1 ? (whole ? "whole number" : "number")
+                                  : std::to_string(t.count) + (whole ? " whole numbers" : " numbers");
+        }
+        const auto d = defaults.find(t.name);
+        const std::string def = t.list ? "none" : (d == defaults.end() ? "" : d->second);
+        out += std::string("| ") + t.name + " | " + values + " | " + def + " | " +
+               ViewSettingMeaning(t.name, t.count, t.kinds) + " |\n";
+    }
+    return out;
+}
+
 // Every listing number from 1 to this bound is looked up.
 constexpr int kLastListingNumber = 2000;
 
@@ -456,6 +635,9 @@ void WriteCommand(std::string& out, int number, const std::vector<const char*>& 
     out += "Command number " + std::to_string(number) + ".";
     if (number != CStructureCmd::CMD_STOP && !CStructureCmd::GetHandler(number))
         out += " Recognised but not available yet: a line of it is refused with a message.";
+    if (const CommandRow* row = FindCommandRow(number); row && row->reach != CommandReach::kModel)
+        out += " A stored command text (a document's, a model base's, a page's text applied again) only rebuilds the "
+               "model: a line of it there is not run, and a warning names the text and the line.";
     out += "\n\n";
     const CommandDoc* doc = FindDoc(number);
     if (!doc) {
@@ -494,6 +676,7 @@ std::string WriteCommandReference() {
     out += "\n## Obsolete keywords\n\n"
            "Recognised so that an old command file gets a clear warning; the line does nothing: " +
            JoinKeywords(words[CStructureCmd::CMD_OBSOLETE]) + ".\n";
+    out += ViewSettingsSection();
     return out;
 }
 

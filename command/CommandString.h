@@ -11,6 +11,11 @@
 #include <string>
 #include <vector>
 
+// The tag of a group code's block in the model file (#9001 to #9131); 0 for a code no block
+// holds. CommandTextGroup is its inverse (0 for a tag that names no group).
+int CommandTextTag(int code);
+int CommandTextGroup(int tag);
+
 class CCommandString {
 public:
     CCommandString() = default;
@@ -47,12 +52,18 @@ public:
         m_Chunks.clear();
         m_Text = text;
     }
+    // The document or model base the text was read from ("" for a text made in this session): a
+    // stored text runs as data of that file, and its refusals name it (RunStoredText). Replacing or
+    // adding to the text keeps it.
+    const std::string& GetSourceFile() const { return m_SourceFile; }
+    void SetSourceFile(const std::string& file) { m_SourceFile = file; }
 
 private:
     // Moves the appended chunks onto the end of m_Text; reading the text is what calls it.
     void Join() const;
 
     int m_Code = 0;
+    std::string m_SourceFile;
     // The text is m_Text followed by the chunks, in order.
     mutable std::string m_Text;
     mutable std::vector<std::string> m_Chunks;

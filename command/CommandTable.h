@@ -17,6 +17,18 @@ namespace ascii {
 struct Writer;
 }
 
+// What a command reaches beyond the model objects it builds. A stored command text (a document's
+// or a base's, a page's text applied again) runs only the commands that reach nothing else: data
+// read from a user's file rebuilds the model and never makes the program read, write or run
+// another file, run a calculation or tear the model down (CStructureCmd::RunStoredText).
+enum class CommandReach : unsigned char {
+    kModel,      // builds or changes model objects
+    kFiles,      // reads, writes or runs a file: INPUT, OUTPUT, SAVE, LIBFILE
+    kRuns,       // runs an analysis, a combination or a design calculation, which delete and replay
+                 // stored texts themselves: SOLVE, ANSOLVE, CALCCOMB, DCSOLVE
+    kTearsDown,  // empties the model or deletes objects by range: CLEAR, DELETE
+};
+
 struct CommandRow {
     // A writer section: appends the lines of its objects to the writer's text.
     using Section = void (*)(ascii::Writer&);
@@ -27,6 +39,7 @@ struct CommandRow {
     Section writer;                  // null: the command writes no section
     int header;                      // text id of the section's header, 0 for none
     int legend;                      // text id of the section's column legend, 0 for none
+    CommandReach reach = CommandReach::kModel;  // what a line reaches besides the model
 };
 
 // Every row, the writer's sections in file order first.

@@ -9,6 +9,11 @@ constexpr size_t kNameLength = 30;
 
 }  // namespace
 
+bool IsFrameSectionType(int type) {
+    return (type >= 1 && type <= 5) || type == 20 || type == 21 || (type >= 99 && type <= 599) ||
+           (type >= 999 && type <= 2999);
+}
+
 bool IsTypeWithoutSection(int type) { return type >= 1006 && type <= 2999; }
 
 void FrameSectionParams(int type, const double dims[4], double* params) {

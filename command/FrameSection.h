@@ -9,6 +9,10 @@
 class CKeySection;
 class CStructure;
 
+// True for the types SECTINS takes: 1 to 5, 20, 21, 99 to 599 and 999 to 2999. A frame section of
+// any other type has no line that gives it back.
+bool IsFrameSectionType(int type);
+
 // True for the types 1006 to 2999: they have no cross-section, and a section of zero area and
 // stiffness would pass for a real one.
 bool IsTypeWithoutSection(int type);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "command/FrameSection.h"
 #include "command/StructureCmd.h"
 #include "design/ParSetRules.h"
 #include "design/ReinfType.h"
@@ -61,9 +62,7 @@ int CStructureCmd::GeomsectDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (v[0] < 1) return Refuse(3103, showBoxes);
     const int type = WholeOrMin(v[1]);
-    const bool typeOk = (type >= 1 && type <= 5) || type == 20 || type == 21 || (type >= 99 && type <= 599) ||
-                        (type >= 999 && type <= 2999);
-    if (!typeOk) return Refuse(3304, showBoxes, type);
+    if (!IsFrameSectionType(type)) return Refuse(3304, showBoxes, type);
     if (v[2] < 0) return Refuse(3104, showBoxes);
     if (v[3] < 0 || v[3] > 1) return Refuse(3105, showBoxes);
     return 0;

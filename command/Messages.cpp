@@ -254,6 +254,16 @@ const TextRow kTexts[] = {
     {1534, "A whole number is out of range in position", "Et heltall er utenfor gyldig område i posisjon"},
     {1535, "Not valid prestress group type (must be 1=between section points or 2=between coordinates):", "Ugyldig type for spennarmeringsgruppe (må være 1=mellom tverrsnittspunkter eller 2=mellom koordinater):"},
     {1536, "Not valid prestress amount description (must be 1=by cables or 2=by area):", "Ugyldig beskrivelse av spennarmeringsmengde (må være 1=antall kabler eller 2=areal):"},
+    {1537, "Not valid wind spectrum type (must be 0 to 4 or 101):", "Ugyldig type for vindspekter (må være 0 til 4 eller 101):"},
+    {1538, "Construction stage number must be greater than 0!", "Byggefase nummer må være større enn 0!"},
+    // A line of a stored command text that reaches beyond the model (message 2398).
+    {1544, "Stored command text", "Lagret kommandotekst"},
+    {1545, "of", "i"},
+    {1546, "line", "linje"},
+    {1547, "reads, writes or runs a file", "leser, skriver eller kjører en fil"},
+    {1548, "runs an analysis, a combination or a design calculation", "kjører en analyse, en kombinasjon eller en dimensjonering"},
+    {1549, "empties the model or deletes its objects", "tømmer modellen eller sletter objekter i den"},
+    {1550, "a stored text only rebuilds the model, and the line is not run!", "en lagret tekst bygger bare opp modellen, og linjen kjøres ikke!"},
     {2000, "Wrong sign for step value!", "Feil fortegn for stepverdi!"},
     {2001, "Step value larger than interval!", "Step verdi større enn interval!"},
     {2002, "Illegal step value!", "Ugyldig step interval!"},
@@ -322,6 +332,7 @@ const CodeRow kCodes[] = {
     {2391, 2391, "%s\r\n", "T", {0, 0, 0}, 0},  // what SAVE's files could not hold
     {2393, 2393, "%s\r\n", "T", {0, 0, 0}, 0},  // a combination run done with a warning: its text
     {2397, 2397, "%s\r\n", "T", {0, 0, 0}, 0},  // lines a profile library file may not hold
+    {2398, 2398, "%s\r\n", "T", {0, 0, 0}, 0},  // a stored text's line that reaches beyond the model
     {2410, 2410, "%s\r\n", "T", {0, 0, 0}, 0},  // a range that meets no existing object
     {2446, 2446, "%s\r\n", "T", {0, 0, 0}, 0},  // a design calculation that told warnings
     {3000, 3000, "%s\r\n", "1", {1000, 0, 0}, 0},
@@ -407,6 +418,8 @@ const CodeRow kCodes[] = {
     {3396, 3396, "'%s' %s\r\n", "T1", {2303, 0, 0}, 0},  // a listing number the system does not have
     {3397, 3397, "%s\r\n", "T", {0, 0, 0}, 0},  // steel dimensions or a profile library line refused
     {3430, 3431, "%s %d!\r\n", "1N", {1535, 0, 0}, S1},
+    {3432, 3432, "%s %d!\r\n", "1N", {1537, 0, 0}, 0},
+    {3433, 3433, "%s\r\n", "1", {1538, 0, 0}, 0},
     {3445, 3445, "%s\r\n", "T", {0, 0, 0}, 0},  // a design calculation that did not finish
     {3446, 3446, "%s\r\n", "T", {0, 0, 0}, 0},  // a design calculation that told errors
     {3473, 3473, "%s %d %s\r\n", "1N2", {1041, 1100, 0}, 0},  // a chart line for a chart not defined

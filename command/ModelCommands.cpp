@@ -1,5 +1,5 @@
-// Command handlers and value checks of models and analyses: MODEL, MODMODIF, CALCGRP, ANALYSIS,
-// ANSETUP and ANSOLVE.
+// Command handlers and value checks of models and analyses: CONSEQ, MODEL, MODMODIF, CALCGRP,
+// ANALYSIS, ANSETUP and ANSOLVE.
 //
 // Every handler follows the protocol of the interpreter:
 //  1. preset the values with the keyword's defaults and read the line (CommandValues);
@@ -24,6 +24,7 @@
 #include "model/Analysis.h"
 #include "model/AnalysisSetup.h"
 #include "model/CalcGroup.h"
+#include "model/ConstrSeq.h"
 #include "model/DynLoad.h"
 #include "model/Element.h"
 #include "model/TrafLoad.h"
@@ -212,6 +213,25 @@ bool SolveRunsType(CStructure* s, int choice, const AnalysisTypeRow& row, const 
 // ---------------------------------------------------------------------------------------------------
 // Value checks
 
+// CONSEQ: the stage number from 1, the element range walkable; at level 2 every element named.
+int CStructureCmd::ConseqDataCheck(double* v, int showBoxes)
+{
+    const int range = StepCheck(0, v + 1, showBoxes);
+    if (range < -1)
+        return range;
+    if (m_warnLevel >= 1 && WholeOrZero(v[0]) < 1) return Refuse(3433, showBoxes);
+    if (m_warnLevel < 2 || !m_structure)
+        return range;
+    int missing = 0;
+    const CStructure* s = m_structure;
+    if (vx::num::FirstMissing(WholeOrZero(v[1]), WholeOrZero(v[2]), WholeOrZero(v[3]), CountOf(ElementNumbers(s)),
+                               [s](int n) { return s->GetElementPtr(n) != nullptr; }, missing)) {
+        Message(2027, showBoxes, missing, 0.0, nullptr);
+        return -1;
+    }
+    return range;
+}
+
 int CStructureCmd::ModelDataCheck(double* v, int showBoxes)
 {
     const int no = WholeOrZero(v[0]), base = WholeOrZero(v[1]), code = WholeOrZero(v[2]);
@@ -294,7 +314,8 @@ int CStructureCmd::CalcgrpDataCheck(double* v, int showBoxes)
             return result;
     }
     if (m_warnLevel >= 1 && group == 0) return Refuse(3117, showBoxes);
-    if (m_warnLevel >= 1 && (type < 1 || type > 8)) return Refuse(3320, showBoxes, type);
+    // A group of another type could be made but not written back: refused at every level.
+    if (type < 1 || type > 8) return Refuse(3320, showBoxes, type);
     if (m_warnLevel < 1 || !m_structure || type == 4 || type == 7 || type == 8)
         return result;
     int from = 0, to = 0, step = 0;
@@ -444,6 +465,37 @@ int CStructureCmd::Modmodif(std::string& rest, int showBoxes)
         modify->SetValues(v[5], v[6], v[7], v[8], v[9], v[10]);
         model->GetModelModifyList()->push_back(std::move(modify));
     }
+    AddChange(CID_ALL_MODELS, nullptr, BASE_WRITE);
+    return 0;
+}
+
+// CONSEQ: a construction stage. A new stage takes the line's name, birth and termination (days); a
+// stage already there keeps its own. Then every existing element of the range joins the stage,
+// once, in the walk's order.
+int CStructureCmd::Conseq(std::string& rest, int showBoxes)
+{
+    double v[20] = {1, 0, 0, 0, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 6, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = CheckValues(v, showBoxes);
+    if (r < -1)
+        return r;
+    const int no = WholeOrZero(v[0]);
+    if (!m_structure || no < 1)
+        return -2;
+    if (!m_structure->GetConstrSeqPtr(no)) {
+        auto stage = std::make_unique<CConstrSeq>(no, vx::FirstBytes(name, kNameLength));
+        stage->SetBirth(v[4]);
+        stage->SetTermination(v[5]);
+        m_structure->AddConstrSeq(std::move(stage));
+    }
+    CConstrSeq* stage = m_structure->GetConstrSeqPtr(no);
+    if (!stage)
+        return -2;
+    for (int n : vx::num::Range::Of(v + 1).VisitedOf(ElementNumbers(m_structure)))
+        stage->AddElemNo(n);
     AddChange(CID_ALL_MODELS, nullptr, BASE_WRITE);
     return 0;
 }

@@ -14,6 +14,9 @@
 
 #include "command/StructureCmd.h"
 #include "geometry/KeySection.h"
+#include "geometry/LineElem.h"
+#include "geometry/PolyLine.h"
+#include "geometry/SectPoint.h"
 #include "geometry/RefLine.h"
 #include "model/LibProfile.h"
 #include "model/Structure.h"
@@ -132,4 +135,29 @@ int CStructureCmd::Libfile(std::string& rest, int showBoxes)
         Message(2397, showBoxes, 0, 0.0, &text);
     }
     return 0;
+}
+
+void CStructureCmd::AddProfileGenData(CKeySection* section, int, int n, const double* values, const std::string&)
+{
+    if (!section || !values || n < 1)
+        return;
+    for (int end = 0; end < 2; ++end) {
+        auto p = std::make_unique<CSectPoint>();
+        p->SetPLine(n);
+        p->SetNo(2 * n - 1 + end);
+        p->SetX(values[3 + 2 * end]);
+        p->SetY(values[4 + 2 * end]);
+        p->SetDeltaX(values[3 + 2 * end]);
+        p->SetDeltaY(values[4 + 2 * end]);
+        section->AddSectPoint(std::move(p), 0);
+    }
+    auto e = std::make_unique<CLineElem>(n, 1, 1, section->GetMatType(), section->GetMatParNo(), section);
+    e->AddSectPoint(n, 2 * n - 1);
+    e->AddSectPoint(n, 2 * n);
+    e->SetThick1(values[7]);
+    e->SetThick2(values[7]);
+    e->SetThick3(values[7]);
+    e->SetIsClosed(static_cast<int>(values[8]));
+    e->Update();
+    section->AddLineElem(std::move(e));
 }

@@ -401,6 +401,17 @@ int CStructureCmd::Rflver(std::string& rest, int showBoxes)
         ReportValidationText(text);
         return -2;
     }
+    // A value may be finite and still give the line heights that are not, or heights without
+    // their millimetres (a radius of 1e300, squared): the line's nodes would stand at NaN, and no
+    // document could hold them. Refused at every warning level, as an invalid segment is.
+    const char* radiusFault = CVerSegment::RadiusFault(segment->GetType(), segment->GetRadius());
+    if (radiusFault || !line->VerticalGeometryFiniteWith(*segment)) {
+        Message(3508, showBoxes, WholeOrZero(v[1]), 0.0, nullptr);
+        ReportValidationText(radiusFault ? vx::Format("Error: %s (radius %g m).\r\n", radiusFault, segment->GetRadius())
+                                         : std::string("Error: with this segment the heights of the line are not all "
+                                                       "finite numbers.\r\n"));
+        return -2;
+    }
     line->AddVerSegment(std::move(segment));
     AddChange(CID_ALL_REF_LINE_GEOM, nullptr, BASE_WRITE);
     return 0;

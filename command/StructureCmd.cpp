@@ -139,6 +139,8 @@ bool CStructureCmd::JoinContinuedLine(std::string& line, std::string* messages, 
 }
 
 int CStructureCmd::RunCommandLine(const CommandRow& row, int number, std::string& line, int showBoxes) {
+    // A stored text rebuilds the model only (RunStoredText).
+    if (m_storedText && row.reach != CommandReach::kModel) return RefuseStoredLine(row, showBoxes);
     int r = 0;
     const int said = m_noteCount + m_errCount;
     try {

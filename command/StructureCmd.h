@@ -72,6 +72,22 @@ public:
     // Runs one line; on return `line` holds the rest after the keyword (or the joined line of an
     // alias definition). `store` is 1 for lines of command files.
     int Command(std::string& line, std::string* messages, int showBoxes, int store);
+
+    // --- stored command text (command/StoredText.cpp) ---
+    // Where a stored text came from: the document or base file it was read from ("" for a text
+    // made in this session) and its code: a group code (a document's block, CommandTextTag) or a
+    // base's own record code (9001).
+    struct StoredTextPlace {
+        std::string file;
+        int code = 0;
+    };
+    // Runs a stored command text as CommandConvert does (nothing is filed), except that a line
+    // whose command reaches beyond the model (CommandRow::reach: a file, a calculation, emptying
+    // the model) is not run: warning 2398 names the file, the text and the line, and the line
+    // gives -1. The mode lasts for every line the text runs, a loop body's and those of a replay
+    // that a line sets off, and ends with the text (a nested stored text names its own place).
+    int RunStoredText(const std::string& text, const StoredTextPlace& place, std::string* messages, int showBoxes);
+    bool RunningStoredText() const { return m_storedText != nullptr; }
     // Keyword of `line` and its command number; `line` keeps the rest (unchanged for number 0).
     int CommandType(std::string& line, std::string& keyword) const;
     // CommandType without the look-up of the keyword's number: cuts the keyword off `line`
@@ -132,6 +148,11 @@ public:
     void MakeUserAliasListing(std::string& text) const;
     // Reports one change of the model (only with a model database binding and reports on).
     void AddChange(int code, const double* numbers, int action);
+    // One panel of a generated profile added to `section`: section points 2n-1 and 2n of
+    // polyline n at (values[3], values[4]) and (values[5], values[6]), in the polyline only, and
+    // line element n between them (shape 1, every thickness values[7], closed flag the whole part
+    // of values[8]), brought up to date. The second argument and the name are not read.
+    void AddProfileGenData(CKeySection* section, int, int n, const double* values, const std::string& name);
 
     // --- alias definition lines ----------------------------------------------------------------
     int IsDefCommand(const std::string& line) const;
@@ -394,6 +415,7 @@ protected:
     // --- model, analysis and combination commands (command/ModelCommands.cpp, CombCommands.cpp) ---
     int Model(std::string& rest, int showBoxes);      // MODEL
     int Modmodif(std::string& rest, int showBoxes);   // MODMODIF
+    int Conseq(std::string& rest, int showBoxes);     // CONSEQ
     int Calcgrp(std::string& rest, int showBoxes);    // CALCGRP
     int Analysis(std::string& rest, int showBoxes);   // ANALYSIS
     int Ansetup(std::string& rest, int showBoxes);    // ANSETUP
@@ -405,6 +427,7 @@ protected:
     int Calccomb(std::string& rest, int showBoxes);   // CALCCOMB (checked, then refused: no analysis)
     int ModelDataCheck(double* values, int showBoxes);
     int ModmodifDataCheck(double* values, int showBoxes);
+    int ConseqDataCheck(double* values, int showBoxes);
     int CalcgrpDataCheck(double* values, int showBoxes);
     int AnalysisDataCheck(double* values, int showBoxes);
     int AnsolveDataCheck(double* values, int showBoxes);
@@ -423,6 +446,8 @@ protected:
     int WindValues(int command, std::string& rest, int showBoxes);
     int EarthquaDataCheck(double* values, int showBoxes);
     int EqspecptDataCheck(double* values, int showBoxes);
+    int WindspecDataCheck(double* values, int showBoxes);
+    int EqspecDataCheck(double* values, int showBoxes);
     // --- element range data (command/ElemRangeCommands.cpp) ---
     int Windfact(std::string& rest, int showBoxes);   // WINDFACT
     int TorsionAD(std::string& rest, int showBoxes);  // TORSIONAD
@@ -587,6 +612,15 @@ private:
     bool GateBlockLine(const std::string& line, int number0, std::string* messages, int showBoxes, int* result);
     bool JoinContinuedLine(std::string& line, std::string* messages, int showBoxes, int* result);
     int RunCommandLine(const CommandRow& row, int number, std::string& line, int showBoxes);
+    // The stored text being run (RunStoredText) and the number of its line being run, from 1; null
+    // outside one. Not owned: it lives on RunStoredText's stack.
+    struct StoredTextRun {
+        const StoredTextPlace* place;
+        int line;
+    };
+    StoredTextRun* m_storedText = nullptr;
+    // Warning 2398 for the line being run of a stored text, whose row reaches beyond the model: -1.
+    int RefuseStoredLine(const CommandRow& row, int showBoxes);
 
     CStructure* m_structure;
     std::string m_currentLine;

@@ -61,6 +61,22 @@ int CStructureCmd::EqspecptDataCheck(double* v, int showBoxes)
     return 0;
 }
 
+// A spectrum type the model does not know is refused at every warning level: the spectrum would be
+// saved and then not open again.
+int CStructureCmd::WindspecDataCheck(double* v, int showBoxes)
+{
+    const int type = WholeOrZero(v[1]);
+    if (!vx::num::FitsWhole(v[1]) || !CWindSpectra::IsKnownType(type)) return Refuse(3432, showBoxes, type);
+    return 0;
+}
+
+int CStructureCmd::EqspecDataCheck(double* v, int showBoxes)
+{
+    if (!vx::num::FitsWhole(v[1]) || !CEarthquakeSpectra::IsKnownType(WholeOrZero(v[1])))
+        return Refuse(3360, showBoxes);
+    return 0;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Handlers
 
@@ -115,6 +131,9 @@ int CStructureCmd::Windspec(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 4, name, showBoxes);
     if (r < 0)
         return r;
+    r = CheckValues(v, showBoxes);
+    if (r < -1)
+        return r;
     if (!m_structure)
         return -2;
     auto spectrum = std::make_unique<CWindSpectra>(WholeOrZero(v[0]), WholeOrZero(v[1]), name);
@@ -162,6 +181,9 @@ int CStructureCmd::Eqspec(std::string& rest, int showBoxes)
     std::string name;
     int r = CommandValues(rest, v, 5, name, showBoxes);
     if (r < 0)
+        return r;
+    r = CheckValues(v, showBoxes);
+    if (r < -1)
         return r;
     if (!m_structure)
         return -2;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "design/MatPar.h"
+#include "platform/NumberRange.h"
 
 class CConcrDesPar : public CParSetBase {
 public:
@@ -206,13 +207,15 @@ public:
     }
     double GetEccFX() const { return m_EccFX; }
     void SetEccFX(double v) { m_EccFX = v; }
-    int GetInclTol() const { return static_cast<int>(m_EccFX); }
+    // The codes kept in the eccentricity fields, read as the nearest int so that a stored value of
+    // any size reads as some code rather than overflowing.
+    int GetInclTol() const { return vx::num::WholeClamped(m_EccFX); }
     void SetInclTol(int v) { m_EccFX = v; }
     double GetEccFY() const { return m_EccFY; }
     void SetEccFY(double v) { m_EccFY = v; }
     double GetMinTol() const { return m_EccFY; }
     void SetMinTol(double v) { m_EccFY = v; }
-    int GetAddMomCode() const { return static_cast<int>(m_EccFY); }
+    int GetAddMomCode() const { return vx::num::WholeClamped(m_EccFY); }
     void SetAddMomCode(int v) { m_EccFY = v; }
     void SetEccF(const double v[2])
     {

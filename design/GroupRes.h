@@ -312,9 +312,9 @@ public:
     int GetURasv() const { return m_URasv; }
     void SetURvrdcc(int v) { m_URvrdcc = v; }
     int GetURvrdcc() const { return m_URvrdcc; }
-    // The applied shear force the ratios were formed from [kN], as a magnitude; -1.0 when not kept.
-    // Held in memory only: a result read back from a file has the ratios alone, and a listing then
-    // rebuilds the force from URvccd.
+    // The applied shear force the ratios were formed from [kN], as a magnitude; -1.0 when not kept
+    // (a result read from an older file has the ratios alone, and a listing then rebuilds the force
+    // from URvccd).
     void SetVf(double v) { m_Vf = v; }
     double GetVf() const { return m_Vf; }
 
@@ -350,8 +350,7 @@ public:
     void SetTccd(double v) { m_Tccd = v; }
     double GetTccd() const { return m_Tccd; }
     // The applied torsion moment the ratios were formed from [kNm], as a magnitude; -1.0 when not
-    // kept. Held in memory only, as the shear areas' applied force: a result read back from a file
-    // has the ratios alone, and a listing then rebuilds the moment from URtccd.
+    // kept (as the shear areas' applied force: a listing then rebuilds the moment from URtccd).
     void SetTf(double v) { m_Tf = v; }
     double GetTf() const { return m_Tf; }
     // Interaction V/Vccd + T/Tccd.

@@ -127,7 +127,9 @@ public:
     void SetYoungsModulus(double e) { m_YoungsModulus = e; }
     double GetYoungsModulus() const { return m_YoungsModulus >= 0.0 ? m_YoungsModulus : m_Ecn; }
     double GetStoredYoungsModulus() const { return m_YoungsModulus; }
-    int GetUseDefaultYoungsModulus() const { return static_cast<int>(m_YoungsModulus) == -1 ? 1 : 0; }
+    // 1 for a stored -1 (its whole part), compared without a cast that a modulus of any size
+    // would overflow.
+    int GetUseDefaultYoungsModulus() const { return m_YoungsModulus > -2.0 && m_YoungsModulus <= -1.0 ? 1 : 0; }
 
     double GetFctk05() const { return 0.7 * m_Ftn; }
     double GetFctk95() const { return 1.3 * m_Ftn; }

@@ -17,6 +17,10 @@ constexpr int kIntMax = std::numeric_limits<int>::max();
 // Stored per command unit: strengths and moduli in kN/m² per MPa, strains as ratios per mille.
 constexpr double kKPaPerMPa = 1000.0, kRatioPerMille = 0.001;
 constexpr int kEnCode = 105, kAashtoCode = 106;
+// No strength, modulus, density or strain of a material comes near 10,000,000 in its command's
+// unit (MPa, kg/m³, per mille): a value above it is a slip of the keyboard, and what the set
+// derives from it (kN/m², products and squares of moduli) would run out of range.
+constexpr double kMaxMaterialValue = 1e7;
 
 using P = ParSet;
 
@@ -30,20 +34,24 @@ constexpr ParSetRule kRules[] = {
     // Given strengths, moduli and strains; unless given, the set derives them under its code, and
     // a set made under code 105 and kept under another holds what that code derived (0 for a
     // strength beyond its limit).
-    {P::Concrete, -kEnCode, 4, 10, 0.0, kInf, true, false, false},
-    {P::Concrete, -kEnCode, 12, 12, 0.0, kInf, true, false, true},
+    {P::Concrete, -kEnCode, 4, 10, 0.0, kMaxMaterialValue, true, false, false},
+    {P::Concrete, -kEnCode, 12, 12, 0.0, kMaxMaterialValue, true, false, true},
+    // Young's modulus under code 105 (0 or below: the code's value).
+    {P::Concrete, kEnCode, 6, 6, -kInf, kMaxMaterialValue, false, false, false},
     // Density and Poisson's ratio under code 105, which a set made under another code need not meet.
     {P::Concrete, kEnCode, 4, 5, 0.0, kInf, true, false, false},
     // MSTEEL: strengths, moduli, density, strain, expansion and Poisson's ratio.
-    {P::Steel, 0, 2, 8, 0.0, kInf, false, false, true},
+    {P::Steel, 0, 2, 8, 0.0, kMaxMaterialValue, false, false, true},
+    // Young's modulus and Ey, which a set keeps apart from Es.
+    {P::Steel, 0, 9, 10, -kMaxMaterialValue, kMaxMaterialValue, false, false, true},
     // MREINF: strength, modulus and ultimate strain; the class 1 to 4, the curve 1 or 2, the
     // tensile strength.
-    {P::ReinfSteel, 0, 2, 4, 0.0, kInf, true, false, true},
+    {P::ReinfSteel, 0, 2, 4, 0.0, kMaxMaterialValue, true, false, true},
     {P::ReinfSteel, 0, 5, 5, 1.0, 4.0, false, true, true},
     {P::ReinfSteel, 0, 6, 6, 1.0, 2.0, false, true, true},
-    {P::ReinfSteel, 0, 7, 7, 0.0, kInf, true, false, true},
+    {P::ReinfSteel, 0, 7, 7, 0.0, kMaxMaterialValue, true, false, true},
     // MPREST: strength, modulus and ultimate strain.
-    {P::PrestSteel, 0, 2, 4, 0.0, kInf, true, false, true},
+    {P::PrestSteel, 0, 2, 4, 0.0, kMaxMaterialValue, true, false, true},
     // DPCONCR: the three material factors (a design divides by them).
     {P::ConcreteDesign, 0, 2, 4, 0.0, kInf, true, false, true},
     // DPSTEEL: two material factors and two limit strains.

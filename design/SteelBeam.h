@@ -48,6 +48,22 @@ public:
     int BeamSection(int unused, const double* forces, double* sectionValues, double gamma, double* results,
                     double table[7][100]);
 
+    // --- a displacement-controlled step of the strip model (BeamSection keeps to load control)
+    // With `inverse` the inverse of the section's tangent (1-based, 6 x 6): the control degree is
+    // the one whose deformation under the run's section forces is largest against its limit
+    // (0.002 axial strain, 0.004 shear strains, 0.004 / rmax twist and curvature about y,
+    // 0.004 / (ymax - ymin) curvature about x); a tenth of its limit, with the sign of that
+    // deformation, is prescribed and the load factor follows from it. 1; 0 (nothing set) when no
+    // degree deforms.
+    int Dkon(double inverse[7][7]);
+    int GetControlDegree() const { return m_Control; }       // 1..6, 0 before Dkon
+    double GetControlStep() const { return m_ControlStep; }  // the prescribed deformation
+    double GetLoadFactor() const { return m_LoadFactor; }
+
+    // Replaces the file `name` beside the project's document by `text`. False, and nothing
+    // written, without a project document or when `name` is no plain file name.
+    bool OnSendToFile(const std::string& text, const std::string& name, std::string* why = nullptr) const;
+
     // --- building blocks --------------------------------------------------------------------------
     // Stiffness of one membrane panel in global degrees of freedom: slice length a, panel width b
     // along the wall, thickness t (m), E (kN/m²), Poisson's ratio nu, direction matrix T (rows
@@ -133,4 +149,6 @@ private:
     double m_E = kStripFy / kStripYieldStrain;
     double m_Rmax = 0.0, m_SpanX = 0.0, m_SpanY = 0.0;
     int m_Failures = 0;
+    int m_Control = 0;
+    double m_ControlStep = 0.0, m_LoadFactor = 0.0;
 };

@@ -22,8 +22,10 @@
 #include "geometry/SectPoint.h"
 #include "geometry/StressPoint.h"
 #include "model/Structure.h"
+#include "platform/ActiveDocument.h"
 #include "platform/MathConst.h"
 #include "platform/MessageBox.h"
+#include "platform/TextFile.h"
 
 namespace {
 
@@ -399,4 +401,28 @@ int CSteelBeam::SteelStress(double table[7][100]) const {
     }
     table[0][0] = 2 * k;
     return 1;
+}
+
+int CSteelBeam::Dkon(double inverse[7][7]) {
+    // The deformation limits of the six degrees (ε0, γx, γy, θ', κx, κy); a span of 0 gives none.
+    auto per = [](double span) { return span > 0.0 ? 0.004 / span : 0.0; };
+    const double limit[7] = {0, 0.002, 0.004, 0.004, per(m_Rmax), per(m_SpanY), per(m_Rmax)};
+    int control = 0;
+    double du = 0.0, largest = 0.0;
+    for (int i = 1; i <= 6; ++i) {
+        if (!(limit[i] > 0.0)) continue;
+        double d = 0.0;
+        for (int j = 1; j <= 6; ++j) d += inverse[i][j] * m_P[j];
+        if (std::fabs(d / limit[i]) > largest) largest = std::fabs(d / limit[i]), control = i, du = d;
+    }
+    if (control == 0) return 0;
+    m_Control = control;
+    m_ControlStep = (du > 0.0 ? 0.1 : -0.1) * limit[control];
+    m_LoadFactor = m_ControlStep / du;
+    return 1;
+}
+
+bool CSteelBeam::OnSendToFile(const std::string& text, const std::string& name, std::string* why) const {
+    const vx::IActiveDocument* doc = m_Structure ? m_Structure->GetDocumentPtr() : nullptr;
+    return vx::ReplaceFileBeside(doc ? doc->GetPathName() : std::string(), name, text, why);
 }

@@ -141,7 +141,14 @@ bool SameButNamesCut(const std::string& written, const std::string& opened) {
 void CheckDocumentRoundTrip(CStructure& structure, const std::string& written) {
     if (!structure.DocumentLeftOut().empty()) return;
     const std::filesystem::path doc = g_scratch / "saved.vmd";
-    if (!structure.SaveToFile(doc.string())) return;  // a full disk is no finding
+    std::string refused;
+    if (!structure.SaveToFile(doc.string(), &refused)) {
+        // A full disk is no finding; a model whose document would not open again is: the save
+        // refuses it, and the user cannot save the work.
+        if (refused.find("open again") != std::string::npos)
+            RoundTripFinding("the model's document would not open again", written, refused);
+        return;
+    }
     CStructure opened(2);
     if (!Prepare(opened)) return;
     std::string message;

@@ -648,22 +648,14 @@ int CRefLine::RecalcChainedHorSegments()
     return 1;
 }
 
-int CRefLine::VerifyVerticalCurve(int)
-{
-    // Straights and arcs that were never validated are validated once (their gradient is derived).
-    for (const auto& v : m_verSegList) {
-        if (!v || v->GetType() == CVerSegment::POLYGON_LEG || v->GetCalculated() == 1)
-            continue;
-        std::string msg;
-        v->GetValidateMessage(&msg);
-        if (msg.empty())
-            v->CalculateAndValidate();
-    }
-    // Every polygon leg gets its vertex curves from both neighbours; a leg alone or a pair of legs
-    // gets them as well (a pair has one rounded vertex).
+namespace {
+
+// The vertex curves of every polygon leg from its neighbours, as the line evaluates them; a leg
+// alone or a pair of legs gets them as well (a pair has one rounded vertex).
+void LinkVerticalCurves(const CVerSegmentList& list) {
     CVerSegment* prevprev = nullptr;
     CVerSegment* prev = nullptr;
-    for (const auto& v : m_verSegList) {
+    for (const auto& v : list) {
         if (!v)
             continue;
         if (v->GetType() == CVerSegment::POLYGON_LEG)
@@ -675,6 +667,34 @@ int CRefLine::VerifyVerticalCurve(int)
     }
     if (prev)
         prev->CalculateTangentPoints(prevprev, nullptr);
+}
+
+}  // namespace
+
+bool CRefLine::VerticalGeometryFiniteWith(const CVerSegment& segment) const {
+    CVerSegmentList copies;
+    for (const auto& v : m_verSegList)
+        if (v) copies.push_back(std::make_unique<CVerSegment>(*v));
+    InsertOrdered(copies, std::make_unique<CVerSegment>(segment),
+                  [](const CVerSegment& v) { return static_cast<double>(v.GetVerSegNo()); });
+    for (const auto& v : copies)
+        if (v->GetType() != CVerSegment::POLYGON_LEG) v->CalculateAndValidate();
+    LinkVerticalCurves(copies);
+    for (const auto& v : copies)
+        if (!v->DerivedFinite()) return false;
+    return true;
+}
+
+int CRefLine::VerifyVerticalCurve(int) {
+    // Straights and arcs that were never validated are validated once (their gradient is derived).
+    for (const auto& v : m_verSegList) {
+        if (!v || v->GetType() == CVerSegment::POLYGON_LEG || v->GetCalculated() == 1) continue;
+        std::string msg;
+        v->GetValidateMessage(&msg);
+        if (msg.empty()) v->CalculateAndValidate();
+    }
+    // Every polygon leg gets its vertex curves from both neighbours.
+    LinkVerticalCurves(m_verSegList);
     return 1;
 }
 

@@ -164,6 +164,9 @@ public:
     double FindRefLineDirection(double s);
     int RecalcChainedHorSegments();
     int VerifyVerticalCurve(int unused = 0);
+    // Whether the line's heights stay finite numbers everywhere with `segment` added (in place of
+    // a segment of its number), computed on copies: the line is not changed.
+    bool VerticalGeometryFiniteWith(const CVerSegment& segment) const;
     void FillCoordListStations();
     double GetStationStart() const;
     double GetStationEnd();

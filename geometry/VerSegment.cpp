@@ -239,6 +239,23 @@ int CVerSegment::CalculateTangentPoints(const CVerSegment* prev, const CVerSegme
     return 1;
 }
 
+const char* CVerSegment::RadiusFault(int type, double radius) {
+    if (type == STRAIGHT || std::fabs(radius) <= kMaxRadius) return nullptr;
+    return "the radius lies beyond 1e9 m, the largest radius of a vertical curve";
+}
+
+bool CVerSegment::DerivedFinite() const {
+    const double derived[] = {
+        m_k1,          m_k2,         m_entryTangentStation, m_exitTangentStation, m_entryTangentZ, m_exitTangentZ,
+        m_entryRadius, m_exitRadius, m_entryMidZ,           m_entryMidStation,    m_exitMidZ,      m_exitMidStation};
+    for (double v : derived)
+        if (!std::isfinite(v)) return false;
+    for (double s : {m_startStation, m_endStation, m_entryTangentStation, m_exitTangentStation, m_entryMidStation,
+                     m_exitMidStation})
+        if (!std::isfinite(CalcZCoordByStation(s)) || !std::isfinite(CalcZDirVector(s))) return false;
+    return true;
+}
+
 int CVerSegment::ListVerSegData(std::string* out, int header) const
 {
     if (!out)

@@ -12,6 +12,13 @@ class CRefLine;
 class CVerSegment {
 public:
     enum Kind { STRAIGHT = 1, ARC = 2, POLYGON_LEG = 5 };
+    // The largest radius of an arc or a vertex curve, m. Heights on a circle are found as the
+    // difference of two numbers of the radius's size: beyond 1e9 m they lose their millimetres
+    // (and a radius of 1e300 squares to infinity). Vertical curves of roads and railways stay
+    // below 1e6 m.
+    static constexpr double kMaxRadius = 1e9;
+    // Why a segment of `type` cannot have `radius` (a text for the validation message), or null.
+    static const char* RadiusFault(int type, double radius);
 
     CVerSegment() = default;
     CVerSegment(int no, CRefLine* refLine, int type, double startStation, double startZ, double endStation,
@@ -65,6 +72,10 @@ public:
     double CalcZDirVector(double s) const;
     // Type 5: derives the vertex-curve data from the neighbouring legs (either may be null); 1.
     int CalculateTangentPoints(const CVerSegment* prev, const CVerSegment* next);
+    // Whether everything derived from the segment is a finite number: its gradients, the tangent
+    // and mid points and radii of its vertex curves, and the height and gradient at each of those
+    // stations and at its ends (a radius of 1e300 squares to infinity, and heights become NaN).
+    bool DerivedFinite() const;
     // Listing line (with the header first when header is non-zero) and command line; both 1.
     int ListVerSegData(std::string* out, int header) const;
     int ConvertToASCII(std::string* out, int unused = 0) const;

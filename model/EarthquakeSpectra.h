@@ -15,6 +15,9 @@ using CEarthquakeSpectraList = std::vector<std::unique_ptr<CEarthquakeSpectra>>;
 class CEarthquakeSpectra {
 public:
     static constexpr int kPointCount = 20;
+    // The types a spectrum may have (see above): the spectrum line, the document and the model base
+    // hold these and refuse any other.
+    static constexpr bool IsKnownType(int type) { return type >= 0 && type <= 3; }
 
     // Normalization 1.0; everything else as the (number, type, name) constructor gives it.
     CEarthquakeSpectra();

@@ -16,6 +16,7 @@
 // The text form (Write, Read) is in model/FrameDrawAttText.cpp.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/DeepCopyList.h"
 #include "model/Displace.h"
@@ -315,6 +316,18 @@ public:
     // refuses the whole text: false, "Line n: reason" in `why`, and this record as it was.
     std::string Write() const;
     bool Read(const std::string& text, std::string* why = nullptr);
+    // The settings of the text form in their order: name, values on a line, and 'i' (whole) or
+    // 'd' (real) for each value (one letter standing for all). `list` rows take a line per entry.
+    struct TextSetting {
+        const char* name;
+        int count;
+        const char* kinds;
+        bool list;
+    };
+    static std::vector<TextSetting> TextSettings();
+    // Up to three setting names of the text form nearest to `name` (letters without case), for the
+    // message that refuses an unknown one.
+    static std::string NearestNames(const std::string& name);
 
 private:
     struct TextRow;

@@ -6,14 +6,18 @@
 //  2. Each line loses what follows "!", and an empty line is passed over.
 //  3. The name before "=" finds its row; the values after it are counted against the row and read
 //     one by one (ReadValue): a number, finite, and whole where the row wants a whole number
-//     inside the int range. The row applies them; a list row appends an entry.
+//     inside the int range, and within the bound of its setting where kBounds gives one. The row
+//     applies them; a list row appends an entry.
 //  4. The first refused line stops the reading: this record stays as it was. Only a text read to
 //     its end replaces it.
 // Numbers are written with std::to_chars and read with std::from_chars: no locale plays a part,
 // and a real is written as the shortest text that reads back to the same double.
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -71,6 +75,26 @@ bool ReadValue(const std::string& token, char kind, double& value, std::string& 
     return true;
 }
 
+// Settings the drawing turns into pixels and font sizes (ints): beyond these magnitudes the sums
+// and products it forms leave the int range. A window or picture is never a million pixels wide;
+// the view's own zooming keeps its scale within a factor of 1e9 of the fitted one, and its axis
+// triad within a factor of 1000 of its size.
+struct Bound {
+    const char* name;
+    double largest;  // the largest magnitude a value may have
+};
+constexpr Bound kBounds[] = {
+    {"Rect", 1e6},
+    {"Scaling", 1e9},
+    {"GlobAxisFac", 1e3},
+};
+
+double LargestOf(const char* name) {
+    for (const Bound& b : kBounds)
+        if (std::string_view(name) == b.name) return b.largest;
+    return 0.0;  // the kind's own range
+}
+
 std::vector<std::string> Tokens(const std::string& text) {
     std::vector<std::string> tokens;
     size_t i = 0;
@@ -82,6 +106,24 @@ std::vector<std::string> Tokens(const std::string& text) {
         i = j;
     }
     return tokens;
+}
+
+// The edit distance of two names, letters compared without case: a name typed with a wrong
+// letter, one too many or one too few is 1 from the setting meant.
+size_t Distance(const std::string& a, const std::string& b) {
+    const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
 }
 
 }  // namespace
@@ -241,7 +283,9 @@ bool CFrameDrawAtt::Read(const std::string& text, std::string* why) {
         const TextRow* row = nullptr;
         for (int r = 0; r < count && !row; ++r)
             if (name == rows[r].name) row = &rows[r];
-        if (!row) return refuse(n + 1, vx::Format("unknown setting \"%s\"", name.c_str()));
+        if (!row)
+            return refuse(n + 1, vx::Format("unknown setting \"%s\"; the nearest known: %s", name.c_str(),
+                                            NearestNames(name).c_str()));
         const std::vector<std::string> tokens = Tokens(line.substr(eq + 1));
         if (static_cast<int>(tokens.size()) != row->count)
             return refuse(n + 1, vx::Format("\"%s\": %zu value%s where it takes %i", row->name, tokens.size(),
@@ -251,9 +295,43 @@ bool CFrameDrawAtt::Read(const std::string& text, std::string* why) {
             std::string reason;
             if (!ReadValue(tokens[i], KindAt(row->kinds, static_cast<int>(i)), values[i], reason))
                 return refuse(n + 1, vx::Format("\"%s\": %s", row->name, reason.c_str()));
+            if (const double largest = LargestOf(row->name); largest > 0.0 && std::fabs(values[i]) > largest)
+                return refuse(n + 1, vx::Format("\"%s\": %s lies beyond %g, the most the view draws", row->name,
+                                                tokens[i].c_str(), largest));
         }
         row->apply(read, values.data());
     }
     *this = std::move(read);
     return true;
+}
+
+std::string CFrameDrawAtt::NearestNames(const std::string& name) {
+    int count = 0;
+    const TextRow* rows = TextRows(count);
+    size_t best = std::string::npos;
+    for (int r = 0; r < count; ++r) best = std::min(best, Distance(name, rows[r].name));
+    // The names at the smallest distance, and those one further when few are that close.
+    std::string out;
+    int listed = 0;
+    for (size_t d = best; d <= best + 1 && listed < 3; ++d)
+        for (int r = 0; r < count && listed < 3; ++r)
+            if (Distance(name, rows[r].name) == d) {
+                out += (listed++ ? ", " : "") + std::string(rows[r].name);
+            }
+    return out;
+}
+
+std::vector<CFrameDrawAtt::TextSetting> CFrameDrawAtt::TextSettings() {
+    int count = 0;
+    const TextRow* rows = TextRows(count);
+    // A list row writes nothing for an empty list: the defaults hold no entry of any list.
+    const CFrameDrawAtt defaults;
+    std::vector<TextSetting> out;
+    Lines lines;
+    for (int r = 0; r < count; ++r) {
+        lines.clear();
+        rows[r].write(defaults, lines);
+        out.push_back({rows[r].name, rows[r].count, rows[r].kinds, lines.empty()});
+    }
+    return out;
 }

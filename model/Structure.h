@@ -197,6 +197,12 @@ public:
     // smallest line result, -3 when the model has no interpreter. With `store` 1 each line is
     // filed under its group as a command file's lines are.
     int CommandConvert(const std::string* text, std::string* messages, int showBoxes, int store = 0);
+    // Runs the stored text of a group again (ReplayASCIICommand), or a page's text of the group
+    // (RunASCIICommand), as stored text: the lines rebuild the model only, and a line that would
+    // read, write or run a file, run a calculation or empty the model is refused by name
+    // (CStructureCmd::RunStoredText). The smallest line result; -3 without an interpreter.
+    int ReplayASCIICommand(int code, std::string* messages, int showBoxes);
+    int RunASCIICommand(int code, const std::string& text, std::string* messages, int showBoxes);
     int GetMaterialChoice() const { return m_MaterialChoice; }
     void SetMaterialChoice(int choice) { m_MaterialChoice = choice; }
     void GetRunStatistics(int stats[5]) const;
@@ -492,13 +498,17 @@ public:
     CKeySection* GetKeySectionFor(int elementNo, double xOverL) const;
 
     // ---- change marking and owner flag (model/StructureChange.cpp) ----
-    // Marks the document modified, writes the owner flag and stamps the log time; deletes `id`.
+    // Marks the document modified, writes the owner flag and stamps the log time, and keeps `id`
+    // in the change list (after the records it makes redundant leave it); without a document
+    // nothing is marked and `id` is dropped.
     void AddChange(int, std::unique_ptr<CId> id);
     int SaveChanges(int, int, int, std::string*, int);
     int ProcessChange(CVexaBase*, CId*) { return 1; }
     int SaveAll(int, int) { return 1; }
     void SetLoggTime(const int* t);
     void GetLoggTime(int t[6]) const;
+    // Writes the owner flag beside the document; a write that fails is told once, in the
+    // interpreter's language, until a write succeeds again.
     void SetFileAdminFlag(const std::string& docPath, int value);
     int GetFileAdminFlag(const std::string& docPath) const;
     int IsBaseBusy(int, int& lastSeen, int);
@@ -701,4 +711,7 @@ private:
     friend void TakeProfileLib(CStructure& to, CStructure& from);
     friend int ProfileLibBuiltInRows(const CStructure& s);
     std::string m_SaveStamp;
+    // The owner-flag file whose last write failed and was told; "" when writes succeed. A failing
+    // disk is told once, not at every change.
+    std::string m_AdminFlagFailed;
 };

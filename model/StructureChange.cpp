@@ -10,8 +10,16 @@
 // writes the file only when its content changes (SetFileAdminFlag reads it first): a run of
 // thousands of changes, as inside one SOLVE, writes it once.
 //
-// Change marking keeps no journal: the identity handed to AddChange is deleted at once.
+// The change list (AddChange) holds the changes made since the document was last saved or
+// opened:
+// 1. AddChange first drops the records the new one makes redundant (DeleteRedundantChanges),
+//    then appends the new one. A model without a document keeps none: it has nowhere to save them.
+// 2. A dialog that undoes its edits on Cancel copies the list when it opens (CopyChangesList) and
+//    puts the copy back (SetChangesList), so that the edits it undid leave no record.
+// 3. A whole save (SaveToFile) and an open (ReadFromFile) empty it.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "model/StructureKinds.h"
 #include "platform/ActiveDocument.h"
@@ -66,9 +74,13 @@ void CStructure::ReportGroup(int code, int action) { AddChange(ActiveApp(), std:
 
 void CStructure::AddChange(int, std::unique_ptr<CId> id) {
     const int app = ActiveApp();
-    id.reset();  // identities are not kept yet: only the flags below record the change
     vx::IActiveDocument* doc = GetDocumentPtr();
     if (!doc) return;
+    if (id && m_ChangesList) {
+        DeleteRedundantChanges(id.get());
+        id->SetActiveApp(app);
+        m_ChangesList->AddTail(std::move(id));
+    }
     doc->SetModifiedFlag(true);
     SetFileAdminFlag(doc->GetPathName(), app);
     SetLoggTime(nullptr);
@@ -156,9 +168,20 @@ void CStructure::SetFileAdminFlag(const std::string& docPath, int value) {
     // Reading is far cheaper than rewriting: a flag that already stands is left alone.
     std::string held;
     if (vx::ReadTextFile(name, held) && held == text) return;
-    if (!vx::WriteTextFile(name, text)) {
-        vx::MessageBox("Klarer ikke å åpne administrator-fil (*.adm)", "", vx::MB_OK | vx::MB_ICONERROR);
+    if (vx::WriteTextFile(name, text)) {
+        m_AdminFlagFailed.clear();
+        return;
     }
+    const int error = errno;
+    // Every change writes the flag: a full disk would say so at each one.
+    if (m_AdminFlagFailed == name) return;
+    m_AdminFlagFailed = name;
+    const bool norwegian = m_Cmd && m_Cmd->GetLanguage() == 1;
+    const std::string reason = std::strerror(error ? error : EIO);
+    vx::MessageBox(std::string(norwegian ? "Klarer ikke å åpne administrator-fil (*.adm)"
+                                         : "Unable to open the administrator file (*.adm)") +
+                       "\r\n" + name + ": " + reason,
+                   "", vx::MB_OK | vx::MB_ICONERROR);
 }
 
 int CStructure::GetFileAdminFlag(const std::string& docPath) const {

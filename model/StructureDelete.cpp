@@ -296,11 +296,7 @@ void CStructure::RestoreExternalForcesAndDispl(int) {
     if (!m_Cmd) return;
     m_Cmd->SetNoAddChanges(1);
     static const int kGroups[] = {1105, 1106, 1700};  // forces, displacements, section forces
-    for (int group : kGroups) {
-        std::string text;
-        GetASCIICommand(group, &text);
-        CommandConvert(&text, nullptr, 0);
-    }
+    for (int group : kGroups) ReplayASCIICommand(group, nullptr, 0);
     m_Cmd->SetNoAddChanges(0);
 }
 

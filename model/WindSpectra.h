@@ -15,6 +15,10 @@ using CWindSpectraList = std::vector<std::unique_ptr<CWindSpectra>>;
 
 class CWindSpectra {
 public:
+    // The types a spectrum may have (1 to 4 and 101, see above; 0 has no law and makes no wind): the
+    // spectrum line, the document and the model base hold these and refuse any other.
+    static constexpr bool IsKnownType(int type) { return (type >= 0 && type <= 4) || type == 101; }
+
     // Every caller sets the values with SetDefaultSpectra; until then the spectrum is all zero.
     CWindSpectra() = default;
     CWindSpectra(int no, int type, const std::string& name) : m_No(no), m_Type(type), m_Name(name) {}

@@ -1,5 +1,7 @@
 #include "platform/LineReader.h"
 
+#include "platform/BoundedRead.h"
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -36,19 +38,20 @@ bool CLineReader::Open(const std::string& path) {
     Close();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    // Only an ordinary file of at most a command file's bound.
+    std::uint64_t size = 0;
+    if (CheckFileToRead(fd, kMaxCommandFileBytes, &size) != FileRefusal::kNone) {
         ::close(fd);
         return false;
     }
-    if (st.st_size > 0) {
-        void* map = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (size > 0) {
+        void* map = ::mmap(nullptr, static_cast<size_t>(size), PROT_READ, MAP_PRIVATE, fd, 0);
         if (map == MAP_FAILED) {
             ::close(fd);
             return false;
         }
         m_data = static_cast<const char*>(map);
-        m_size = static_cast<size_t>(st.st_size);
+        m_size = static_cast<size_t>(size);
         ::madvise(map, m_size, MADV_SEQUENTIAL);
     }
     ::close(fd);  // the mapping keeps the file

@@ -52,30 +52,62 @@ double Parsed(const std::string& text) {
     return value;
 }
 
-// The number `stored` in the section's fixed format `fmt` (one real conversion), or, where that
-// text would read back to another value, the shortest text that reads back to it.
-std::string Num(const char* fmt, double stored, Back back) {
-    if (!std::isfinite(stored)) return vx::Format("%g", stored);
-    const double written = back == Back::Times1000 ? stored / 1000.0 : back == Back::Per1000 ? stored * 1000.0 : stored;
-    std::string text = Formatted(fmt, written);
-    auto readsBack = [&](const std::string& t) { return ReadBack(Parsed(t), back) == stored; };
-    // A whole number below 2^53 in a fixed format is its exact digits (and zero decimals): its text
-    // reads back as the number itself, so the read is not needed to know what it gives.
-    int width = 0, precision = 0;
-    if (written == std::trunc(written) && std::fabs(written) < 9007199254740992.0 &&
-        FixedFormat(fmt, width, precision)) {
-        if (ReadBack(written, back) == stored) return text;
-    } else if (readsBack(text)) {
-        return text;
+namespace {
+
+// The double the text from `at` on reads as (leading blanks skipped), through `back`; false when
+// the text is not one whole number.
+bool ReadsBackTo(const std::string& text, size_t at, double stored, Back back) {
+    const char* p = text.data() + at;
+    const char* const end = text.data() + text.size();
+    while (p < end && *p == ' ') ++p;
+    double value = 0.0;
+    if (ExactDecimal(p, end, value) != end) {
+        const auto r = std::from_chars(p, end, value);
+        if (r.ec != std::errc() || r.ptr != end) return false;
     }
+    return ReadBack(value, back) == stored;
+}
+
+}  // namespace
+
+void AppendReadBack(std::string& out, const char* fmt, double stored, Back back) {
+    const size_t at = out.size();
+    if (!std::isfinite(stored)) return vx::AppendFormat(out, "%g", stored);
+    const double written = back == Back::Times1000 ? stored / 1000.0 : back == Back::Per1000 ? stored * 1000.0 : stored;
+    int width = 0, precision = 0;
+    const bool fixed = FixedFormat(fmt, width, precision) && fmt[1] != '0';  // a zero-padded width goes to printf
+    if (fixed)
+        vx::AppendFixed(out, written, width, precision);
+    else
+        vx::AppendFormat(out, fmt, written);
+    // A whole number below 2^53 in a fixed format is its exact digits (and zero decimals): it reads
+    // back as the number itself, so the read is not needed to know what it gives.
+    if (fixed && written == std::trunc(written) && std::fabs(written) < 9007199254740992.0) {
+        if (ReadBack(written, back) == stored) return;
+    } else if (ReadsBackTo(out, at, stored, back)) {
+        return;
+    }
+    out.resize(at);
     char buffer[64];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, written);
-    if (r.ec == std::errc() && readsBack(text.assign(buffer, r.ptr))) return text;
-    for (int p = 1; p <= 17; ++p) {
-        text = vx::Format("%.*g", p, written);
-        if (readsBack(text)) return text;
+    if (r.ec == std::errc()) {
+        out.append(buffer, r.ptr);
+        if (ReadsBackTo(out, at, stored, back)) return;
     }
-    return vx::Format("%.17g", written);
+    // Only a value that `back` scales can come here: the text nearest to it that reads back.
+    for (int p = 1; p <= 17; ++p) {
+        out.resize(at);
+        vx::AppendFormat(out, "%.*g", p, written);
+        if (ReadsBackTo(out, at, stored, back)) return;
+    }
+    out.resize(at);
+    vx::AppendFormat(out, "%.17g", written);
+}
+
+std::string Num(const char* fmt, double stored, Back back) {
+    std::string text;
+    AppendReadBack(text, fmt, stored, back);
+    return text;
 }
 
 }  // namespace vx

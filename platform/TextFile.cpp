@@ -1,4 +1,6 @@
 #include "platform/TextFile.h"
+
+#include "platform/BoundedRead.h"
 #include "platform/LineReader.h"
 
 #include <fcntl.h>
@@ -83,11 +85,10 @@ std::string Cp1252ToUtf8(const std::string& bytes) {
 }
 
 bool ReadTextFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    std::string bytes = ss.str();
+    // A text a user names may be a device or grow without end: read with the bound of a command
+    // file, and only an ordinary file.
+    std::string bytes;
+    if (ReadBoundedFile(path, kMaxCommandFileBytes, bytes) != FileRefusal::kNone) return false;
     if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
     text = IsValidUtf8(bytes) ? std::move(bytes) : Cp1252ToUtf8(bytes);
     return true;
@@ -418,6 +419,19 @@ bool CTextFile::WriteString(const std::string& text) {
 
 void CTextFile::Flush() {
     if (m_out) std::fflush(static_cast<FILE*>(m_out));
+}
+
+bool ReplaceFileBeside(const std::string& beside, const std::string& name, const std::string& text, std::string* why) {
+    auto refuse = [why](const std::string& reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
+        return refuse("\"" + name + "\" is no plain file name");
+    const size_t slash = beside.find_last_of('/');
+    if (beside.empty() || slash + 1 == beside.size()) return refuse("there is no project to write beside");
+    const std::string folder = slash == std::string::npos ? std::string() : beside.substr(0, slash + 1);
+    return ReplaceTextFile(folder + name, text, false, why);
 }
 
 }  // namespace vx

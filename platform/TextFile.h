@@ -32,6 +32,13 @@ bool WriteTextFile(const std::string& path, const std::string& text, bool append
 // its old content followed by `text` (see CFileReplacement for how). False and the reason in `why`
 // when a step fails; `path` then keeps its old content and no temporary is left.
 bool ReplaceTextFile(const std::string& path, const std::string& text, bool append = false, std::string* why = nullptr);
+// Replaces the file `name` in the folder of the file `beside` (a project's document) by `text`,
+// as ReplaceTextFile does. `name` is a plain file name: one that is empty, names a folder ("."
+// or ".."), or holds a folder separator is refused, so that no caller can send the text
+// elsewhere; so is a `beside` without a folder-free file name of its own. False and the reason in
+// `why` when the file is refused or not written.
+bool ReplaceFileBeside(const std::string& beside, const std::string& name, const std::string& text,
+                       std::string* why = nullptr);
 
 // A file replaced whole or not at all, written as a stream: the text goes through one buffer into
 // "<path>.tmp" as it is written, and only Commit flushes it to disk with its folder and renames it

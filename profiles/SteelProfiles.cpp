@@ -473,3 +473,16 @@ void CSteelProfiles::ProfileNames(std::vector<const char*>& names) const
 {
     EachName(names);
 }
+
+int CSteelProfiles::ReadProfile(int family, const std::string* name, std::string* row) const
+{
+    if (!name || family == 0 || family != 102)
+        return 0;
+    for (const std::string& r : m_Rows)
+        if (r.find(*name) != std::string::npos) {
+            if (row)
+                *row = r;
+            return 1;
+        }
+    return 0;
+}

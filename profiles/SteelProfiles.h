@@ -28,4 +28,11 @@ public:
     // Appends the name of every row InitializeProfileList(rows, -1) appends, in the same order,
     // without computing any row: a project that only names profiles never pays for the numbers.
     void ProfileNames(std::vector<const char*>& names) const;
+    // The first of the object's own rows that holds `name`, into `row`: 1 when found. Only family
+    // 102 is searched; a null name or family 0 finds nothing. The object's own rows are none of
+    // the table's (InitializeProfileList hands those to its caller), so a fresh object finds none.
+    int ReadProfile(int family, const std::string* name, std::string* row) const;
+
+private:
+    std::vector<std::string> m_Rows;
 };

@@ -40,6 +40,7 @@ CDesignDoc MakeDesignReportToPrint(CStructure& s, int* sheets, bool keepPageBrea
         blocks.push_back(block.get());
     }
     int last = 0;
+    CDocTextBlock::NumberFiguresByChapter(blocks);
     if (keepPageBreaks) {
         for (const CDocTextBlock* block : blocks)
             if (block->GetInclude()) last = std::max(last, block->GetStartPageNo() + block->GetPageCount() - 1);

@@ -163,6 +163,9 @@ void CDocTextBlock::MakePageBreaks(const vx::CRect& drawRect, int plotHeight, do
     int remaining = n, first = 0;
     while (remaining > 0 && L > 0) {
         const int fit = fitOf(L);
+        // Blank lines that end the block after a full page would make a sheet of their own with
+        // nothing on it: they stay on this page, where they draw nothing below the last line.
+        if (fit < remaining && !HasContent(first + fit, n)) remaining = fit;
         if (fit < remaining) {
             first += fit, remaining -= fit;
             m_TextBreaks.push_back(first);
@@ -211,6 +214,25 @@ void CDocTextBlock::MakePageBreaks(const vx::CRect& drawRect, int plotHeight, do
     }
 }
 
+bool CDocTextBlock::HasContent(int from, int to) const {
+    for (int i = std::max(from, 0); i < to && i < static_cast<int>(m_Lines.size()); ++i)
+        if (m_Lines[static_cast<size_t>(i)].find_first_not_of(" \t") != std::string::npos) return true;
+    return false;
+}
+
+int CDocTextBlock::GetPageCount() const {
+    const int T = static_cast<int>(m_TextBreaks.size()), F = static_cast<int>(m_PlotBreaks.size());
+    int count = T + F + 1;
+    // A break after the block's last line or figure only starts the next block on a new page: the
+    // page after it holds nothing of this block.
+    const int figures = FigureCount();
+    if (figures == 0 && T > 0 && F == 0 && !HasContent(m_TextBreaks.back(), static_cast<int>(m_Lines.size())))
+        --count;
+    else if (figures > 0 && F > 0 && m_PlotBreaks.back() >= figures)
+        --count;
+    return count;
+}
+
 // ---- drawing -------------------------------------------------------------------------------------
 
 vx::CFont CDocTextBlock::Font(bool title, int height) const {
@@ -220,8 +242,27 @@ vx::CFont CDocTextBlock::Font(bool title, int height) const {
     return f;
 }
 
+int CDocTextBlock::OutlineChapter() const {
+    size_t digits = 0;
+    while (digits < m_Title.size() && digits < 3 && m_Title[digits] >= '0' && m_Title[digits] <= '9') ++digits;
+    const bool numbered = digits > 0 && digits + 1 < m_Title.size() && m_Title[digits] == '.' &&
+                          m_Title[digits + 1] >= '0' && m_Title[digits + 1] <= '9';
+    return numbered ? std::stoi(m_Title.substr(0, digits)) : m_Chapter;
+}
+
+void CDocTextBlock::NumberFiguresByChapter(const std::vector<CDocTextBlock*>& blocks) {
+    int chapter = -1, count = 0;
+    for (CDocTextBlock* block : blocks) {
+        if (!block || !block->GetInclude()) continue;
+        const int c = block->OutlineChapter();
+        if (c != chapter) chapter = c, count = 0;
+        block->SetFigureOffset(count);
+        count += block->FigureCount();
+    }
+}
+
 std::string CDocTextBlock::Caption(int i) const {
-    return vx::Format("Fig.%d.%d    %s", m_Chapter, i + 1, FigureText(i).c_str());
+    return vx::Format("Fig.%d.%d    %s", OutlineChapter(), m_FigureOffset + i + 1, FigureText(i).c_str());
 }
 
 int CDocTextBlock::DrawMe(vx::CDC* dc, const vx::CRect& pageRect, const vx::CRect& drawRect, int plotWidth,
@@ -299,6 +340,10 @@ int CDocTextBlock::DrawPageNo(vx::CDC* dc, int page, const vx::CRect&, const vx:
             to = r < T ? m_TextBreaks[static_cast<size_t>(r)] : n;
             y = drawRect.top;
         }
+        // Blank lines that end the block and were kept on this page (MakePageBreaks) would run
+        // below its drawing rectangle: they are not drawn.
+        if (to == n)
+            while (to > from && !HasContent(to - 1, to)) --to;
         for (int i = from; i < std::min(to, n); ++i, y += step) dc->TextOut(x, y, m_Lines[static_cast<size_t>(i)]);
     }
     const int figures = FigureCount();

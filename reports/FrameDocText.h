@@ -135,7 +135,8 @@ public:
     // The share of the block on report page `page` of a sheet (0.1 mm; figure size in 0.1 mm).
     int DrawPageNo(vx::CDC* dc, int page, const vx::CRect& pageRect, const vx::CRect& drawRect, int plotWidth,
                    int plotHeight);
-    int GetPageCount() const { return static_cast<int>(m_TextBreaks.size() + m_PlotBreaks.size()) + 1; }
+    // The pages the block draws on; a page a closing break leaves empty is not counted.
+    int GetPageCount() const;
     int GetStartPageNo() const { return m_StartPageNo; }
     void SetStartPageNo(int v) { m_StartPageNo = v; }
     double GetStartPos() const { return m_StartPos; }
@@ -144,6 +145,16 @@ public:
     // The block's figures: their count, the caption text of figure i, and figure i drawn into a
     // rectangle.
     virtual int FigureCount() const = 0;
+
+    // Figures are numbered by the chapter the reader sees: the outline number of the block's title
+    // (a chapter left out renumbers the ones after it), counted on through the chapter's blocks.
+    // The chapter of the title's outline number ("5.1 ..." is 5), else the block's own chapter.
+    int OutlineChapter() const;
+    // The number before this block's first figure in its chapter (0 for the chapter's first).
+    void SetFigureOffset(int v) { m_FigureOffset = v; }
+    int GetFigureOffset() const { return m_FigureOffset; }
+    // Numbers the figures of the included blocks, in their order, by chapter.
+    static void NumberFiguresByChapter(const std::vector<CDocTextBlock*>& blocks);
 
 protected:
     virtual std::string FigureText(int i) const = 0;
@@ -156,12 +167,15 @@ private:
     void AppendLines(const std::string& text, bool limited);
     vx::CFont Font(bool title, int height) const;
     std::string Caption(int i) const;
+    // True when a line from `from` up to `to` holds more than blanks.
+    bool HasContent(int from, int to) const;
 
     const DocTextRules* m_Rules;
     int m_DocTextNo = 0;
     int m_Include = 1;
     int m_Chapter = 0;
     int m_Part = 0;
+    int m_FigureOffset = 0;
     std::string m_Title;
     std::string m_TitleFontName = "Arial";
     std::string m_TextFontName = "Courier New";

@@ -73,6 +73,7 @@ CFrameDoc MakeListingReport(CStructure& s, const std::vector<std::pair<std::stri
 }
 
 int PaginateBlocks(const std::vector<CDocTextBlock*>& blocks, const vx::CRect& drawRect, int plotHeight) {
+    CDocTextBlock::NumberFiguresByChapter(blocks);
     double pos = 0;
     int page = 1, last = 0;
     for (size_t i = 0; i < blocks.size(); ++i) {

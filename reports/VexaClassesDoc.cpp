@@ -13,6 +13,7 @@
 #include "reports/VexaClassesDoc.h"
 
 #include "model/Structure.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/DrawDC.h"
 #include "platform/Format.h"
 #include "platform/Utf8.h"
@@ -148,8 +149,13 @@ void CVexaClassesDoc::DrawPageNo(vx::CDC* dc, int printPage) {
 
 void CVexaClassesDoc::Print(vx::CDC* dc, const vx::CPrintInfo* info) {
     if (!dc || !info || !m_FrameDoc || !m_Structure) return;
-    // The model and result bases open here once a project can be bound to them; while none is
-    // bound there is nothing to open, and printing needs nothing of them.
+    // The plots of a page read the project's bases: both are opened for the page (whether they
+    // open or not, the page is printed) and closed after it. A base its owner had open already
+    // stays open.
+    CVexaBase* bases[2] = {m_Structure->GetDatabasePtr(), m_Structure->GetResBasePtr()};
+    bool opened[2] = {false, false};
+    for (int i = 0; i < 2; ++i)
+        if (bases[i] && !bases[i]->IsBaseOpen()) opened[i] = bases[i]->OpenVexaBase() != 0;
     const int oldMode = dc->SetMapMode(vx::MM_LOMETRIC);
     vx::CFont font;
     font.CreateFont(-28, 0, 0, 0, 700, false, false, false, 0, 4, 0, 2, vx::FF_SWISS, "Arial");
@@ -172,4 +178,6 @@ void CVexaClassesDoc::Print(vx::CDC* dc, const vx::CPrintInfo* info) {
     DrawPageNo(dc, page);
     dc->SelectObject(oldFont);
     dc->SetMapMode(oldMode);
+    for (int i = 0; i < 2; ++i)
+        if (opened[i]) bases[i]->CloseBase();
 }

@@ -13,6 +13,9 @@
 //     stored design result at the element place (LoadReinfTypesFromResults).
 //  6. Prestress from tendons: drop the groups entered by hand unless the setup keeps them, and
 //     make the groups of the tendons unless the setup leaves them out (CreatePrestByTendons).
+//  7. Compute the work section (Update(0)): its groups laid out, its steel summed and its
+//     properties ready, so that no caller computes on a section half made. A failing part is the
+//     section's to report; the section is handed over all the same.
 #include <memory>
 #include <string>
 
@@ -72,6 +75,7 @@ CWorkSection* CStructure::CreateWorkSection(int, int kind, int no, double positi
         std::string messages;  // the tendons' strains are not shown here
         work->CreatePrestByTendons(lossSelection, 0, 1, &messages);
     }
+    work->Update(0);
     return work;
 }
 

@@ -498,8 +498,9 @@ public:
     // groups, stirrups, areas, steel totals and properties. 1 when every part updated; a failing
     // part does not stop the others.
     int Update(int geometryOnly);
-    // Turns the change records into deletions of the results that no longer fit and empties the
-    // list; 1, or 0 without structure.
+    // Turns the change records into deletions of the results that no longer fit, stamps and
+    // compresses the structure's result base (opened and closed here when openBase is nonzero) and
+    // empties the list; 1, or 0 without structure or when the base does not open.
     int SaveChanges(int openBase);
     // 1 when the compared part differs from `other`'s (also when there is no other section).
     int IsNameModified(const CWorkSection* other) const;

@@ -22,6 +22,7 @@
 #include "section_design/WorkSection.h"
 #include "model/Id.h"
 #include "model/Structure.h"
+#include "persistence/base/VexaBase.h"
 
 namespace {
 
@@ -101,18 +102,28 @@ int CWorkSection::Update(int geometryOnly)
     return ok;
 }
 
-// The results live in the structure's memory store for now: there is no result base to open,
-// stamp or compress, so openBase plays no part.
-int CWorkSection::SaveChanges(int)
+// The results themselves live in the structure's memory store; the result base the structure is
+// bound to is opened (openBase), stamped with the time and the active program, closed and
+// compressed, so that the other program sees that the section's results changed. A binding that
+// names no base stands for none: nothing is opened, stamped or compressed through it.
+int CWorkSection::SaveChanges(int openBase)
 {
     if (!m_Structure)
+        return 0;
+    CVexaBase* base = m_Structure->GetResBasePtr();
+    if (base && base->GetBaseName().empty())
+        base = nullptr;
+    if (base && openBase && !base->OpenVexaBase())
         return 0;
     // Without its reference line the section has no key section whose charts could be recalculated.
     CKeySection* key = nullptr;
     if (CRefLine* line = m_Structure->GetRefLinePtr(m_RefLineNo)) {
         key = line->GetKeySectionPtr(m_StationNo);
-        if (!key)
+        if (!key) {
+            if (base && openBase)
+                base->CloseBase();
             return 1;
+        }
     }
     bool chartsDone = false;
     for (const auto& id : m_ChangesList) {
@@ -130,6 +141,13 @@ int CWorkSection::SaveChanges(int)
             m_Structure->RecalcConnectedCharts(0, key);
             chartsDone = true;
         }
+    }
+    if (base) {
+        int app = m_Structure->ActiveApp();
+        base->SetTime(0, app);
+        if (openBase)
+            base->CloseBase();
+        base->CompressBase();
     }
     m_ChangesList.clear();
     return 1;

@@ -42,11 +42,13 @@
 #include "persistence/base/StructureBase.h"
 #include "persistence/base/VexaBase.h"
 #include "platform/ActiveDocument.h"
+#include "platform/BoundedRead.h"
 #include "platform/Clock.h"
 #include "platform/DrawFont.h"
 #include "platform/FileDialog.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
+#include "platform/Trim.h"
 #include "platform/Utf8.h"
 #include "reports/DesignDoc.h"
 #include "reports/DesignReport.h"
@@ -233,6 +235,23 @@ void RebuildReport(CStructure& s, const std::string& docPath) {
     builder.UpdateDocument(1, 1, 8, 1, 0);
 }
 
+// True when the project's design report holds anything to print: a line of a chapter's text other
+// than the placeholder a report that was never built carries, or a figure.
+bool DesignReportHoldsContent(const CStructure& s) {
+    const CDesignDoc* report = s.GetDesignDocPtr();
+    if (!report) return false;
+    const std::string none = vx::TrimWhite(std::string(CDesignDoc::kNoDataText));
+    for (const auto& block : *report->GetContentList()) {
+        if (!block || !block->GetInclude() || block->GetChapter() < 1) continue;
+        if (block->PlotCount() > 0) return true;
+        for (const std::string& line : block->GetTextArray()) {
+            const std::string text = vx::TrimWhite(line);
+            if (!text.empty() && text != none) return true;
+        }
+    }
+    return false;
+}
+
 // A base is named by its data file: four characters of extension, ".gdd" in any letter case.
 bool IsBaseName(const std::string& v) {
     if (v.size() <= 4) return false;
@@ -350,7 +369,8 @@ const OptionRow kOptions[] = {
     {"--design-report", "FILE.pdf|FILE.png|FILE.svg",
      "after every FILE ran, prints the project's design report as it stands on A4 sheets: the\n"
      "        chapters and parts it includes, with their figures; a PDF of all sheets, or one image\n"
-     "        or SVG file per sheet (FILE-1.png, FILE-2.png, ...)",
+     "        or SVG file per sheet (FILE-1.png, FILE-2.png, ...). A report that was never built holds\n"
+     "        nothing to print: it is not printed (exit 5) and --rebuild-report builds it",
      [](Options& o, const std::string& v, std::string& problem) {
          if (v.empty()) problem = "--design-report needs a file name";
          o.designReportPath = v;
@@ -392,7 +412,8 @@ const OptionRow kOptions[] = {
      }},
     {"--view", "SETTINGS",
      "the view settings of --picture: a text of \"Name = value\" lines as the frame view writes\n"
-     "        them (\"!\" starts a comment); a line that is refused stops the run before it starts",
+     "        them (\"!\" starts a comment); a line that is refused stops the run before it starts.\n"
+     "        Every setting with its values and default: docs/commands.md, \"View settings\"",
      [](Options& o, const std::string& v, std::string& problem) {
          if (v.empty()) problem = "--view needs a file name";
          o.viewPath = v;
@@ -461,9 +482,10 @@ const char* const kExitCodeHelp =
     "  5  --write could not write its file, or wrote it without objects that cannot be written\n"
     "     yet; --save could not save the document; --base-save could not write the base, or wrote\n"
     "     it without kinds it cannot hold yet; --print or --design-report could not write its\n"
-    "     file; or a drawing or chart listing could not be made: its section or chart is missing,\n"
-    "     or its file cannot be written (the reason on stderr); or the --picture or --nff file\n"
-    "     cannot be written (for --nff also a step not above 0 or an outline that cannot be made)\n";
+    "     file, or the design report was never built; or a drawing or chart listing could not be\n"
+    "     made: its section or chart is missing, or its file cannot be written (the reason on\n"
+    "     stderr); or the --picture or --nff file cannot be written (for --nff also a step not\n"
+    "     above 0 or an outline that cannot be made)\n";
 
 void PrintHelp() {
     std::fputs(kUsageLine, stdout);
@@ -551,10 +573,22 @@ const char* const kTexts[][2] = {
     {"kan ikke skrive feilfilen \"%s\": %s", "cannot write the error file \"%s\": %s"},
     {"kan ikke skrive eierflaggfilen \"%s\": %s", "cannot write the owner-flag file \"%s\": %s"},
     {"det er ikke en vanlig fil", "it is not an ordinary file"},
-    {"den er større enn 64 MiB", "it is larger than 64 MiB"},
+    {"den er større enn ", "it is larger than "},
 };
 
 const char* Text(TextId id, int language) { return kTexts[id][language == 1 ? 0 : 1]; }
+
+// Why a file is not read (platform/BoundedRead.h), in the run's language.
+std::string RefusalText(vx::FileRefusal refusal, std::uint64_t limit, int language) {
+    switch (refusal) {
+    case vx::FileRefusal::kNoSuchFile: return Text(kNoSuchFile, language);
+    case vx::FileRefusal::kFolder: return Text(kIsFolder, language);
+    case vx::FileRefusal::kNoPermission: return Text(kNoPermission, language);
+    case vx::FileRefusal::kNotOrdinary: return Text(kNotOrdinary, language);
+    case vx::FileRefusal::kTooLarge: return Text(kTooLarge, language) + vx::BytesText(limit);
+    default: return vx::FileRefusalText(refusal, limit);
+    }
+}
 
 // Why a file could not be opened, from the errno of the attempt.
 std::string Reason(int error, int language) {
@@ -577,9 +611,6 @@ void Complain(TextId id, const std::string& path, const std::string& reason, int
 // The resolution of the --picture PNG.
 constexpr double kPictureDpi = 150.0;
 
-// The largest file --convert reads: an older command file is a few thousand lines.
-constexpr std::uintmax_t kMaxOldFileBytes = 64u << 20;
-
 // Rule 1: every FILE can be opened for reading (a folder cannot).
 bool CheckFiles(const Options& o) {
     for (size_t i = 0; i < o.files.size(); ++i) {
@@ -595,8 +626,10 @@ bool CheckFiles(const Options& o) {
                 Complain(kCannotRead, file, Text(kNotOrdinary, o.language), o.language);
                 return false;
             }
-            if (i < o.converts.size() && o.converts[i] && fs::file_size(file, ec) > kMaxOldFileBytes) {
-                Complain(kCannotRead, file, Text(kTooLarge, o.language), o.language);
+            const std::uint64_t limit =
+                i < o.converts.size() && o.converts[i] ? vx::kMaxOldCommandFileBytes : vx::kMaxCommandFileBytes;
+            if (fs::file_size(file, ec) > limit) {
+                Complain(kCannotRead, file, RefusalText(vx::FileRefusal::kTooLarge, limit, o.language), o.language);
                 return false;
             }
         } else {
@@ -643,6 +676,7 @@ public:
             if (seen == kExitRefused) ++m_errors;
         }
         const std::string where = file.empty() ? std::string() : file + ":" + std::to_string(line) + ": ";
+        if (code == kNotACommand) NoteUnknownKeyword(text, where);
         std::string out;
         out.reserve(text.size() + where.size());
         bool lineStart = true;
@@ -677,9 +711,28 @@ public:
     int Worst() const { return m_worst; }
     int Warnings() const { return m_warnings; }
     int Errors() const { return m_errors; }
+    int UnknownKeywords() const { return m_unknown; }
+    // The first keyword that was not a command, quoted, and where it stood ("FILE:LINE", or empty).
+    const std::string& FirstUnknown() const { return m_firstUnknown; }
+    const std::string& FirstUnknownAt() const { return m_firstUnknownAt; }
 
 private:
+    // The interpreter's warning for a keyword it does not know (its text "'KEY' is not a valid
+    // command!"). Only a warning, so it scrolls past among the others: the summary counts these
+    // and names the first, as a mistyped keyword changes the model by leaving its line out.
+    static constexpr int kNotACommand = 2001;
+    void NoteUnknownKeyword(const std::string& text, const std::string& where) {
+        if (m_unknown++ > 0) return;
+        const size_t open = text.find('\'');
+        const size_t close = open == std::string::npos ? open : text.find('\'', open + 1);
+        m_firstUnknown = close == std::string::npos ? std::string("?") : text.substr(open, close - open + 1);
+        m_firstUnknownAt = where.empty() ? std::string() : where.substr(0, where.size() - 2);
+    }
+
     int m_worst = kExitNotes;
+    int m_unknown = 0;
+    std::string m_firstUnknown;
+    std::string m_firstUnknownAt;  // "FILE:LINE", empty when no file was being read
     int m_warnings = 0;
     int m_errors = 0;
 };
@@ -688,13 +741,21 @@ private:
 void PrintSummary(const RunTally& tally, const std::string& errFile, const std::vector<std::string>& listings,
                   int language) {
     const bool no = language == 1;
-    const int e = tally.Errors(), w = tally.Warnings();
+    const int e = tally.Errors(), w = tally.Warnings(), u = tally.UnknownKeywords();
+    std::string unknown;
+    if (u > 0) {
+        const std::string& at = tally.FirstUnknownAt();
+        unknown = no ? vx::Format(" (%d ukjent%s n\xC3\xB8kkelord, det f\xC3\xB8rste %s%s%s)", u, u == 1 ? "" : "e",
+                                  tally.FirstUnknown().c_str(), at.empty() ? "" : " i ", at.c_str())
+                     : vx::Format(" (%d unknown keyword%s, the first %s%s%s)", u, u == 1 ? "" : "s",
+                                  tally.FirstUnknown().c_str(), at.empty() ? "" : " at ", at.c_str());
+    }
     if (no)
-        std::fprintf(stderr, "vexa-batch: %d feil, %d advarsl%s; feilfilen \"%s\"\n", e, w, w == 1 ? "el" : "er",
-                     errFile.c_str());
+        std::fprintf(stderr, "vexa-batch: %d feil, %d advarsl%s%s; feilfilen \"%s\"\n", e, w, w == 1 ? "el" : "er",
+                     unknown.c_str(), errFile.c_str());
     else
-        std::fprintf(stderr, "vexa-batch: %d error%s, %d warning%s; the error file \"%s\"\n", e, e == 1 ? "" : "s", w,
-                     w == 1 ? "" : "s", errFile.c_str());
+        std::fprintf(stderr, "vexa-batch: %d error%s, %d warning%s%s; the error file \"%s\"\n", e, e == 1 ? "" : "s", w,
+                     w == 1 ? "" : "s", unknown.c_str(), errFile.c_str());
     if (listings.empty()) return;
     std::string names;
     for (const std::string& l : listings) names += (names.empty() ? "\"" : ", \"") + l + "\"";
@@ -750,15 +811,10 @@ void PrintListings(CStructure& structure, const std::vector<std::string>& writte
 // converter's boxes (as warnings) on stdout, each led by "OLD:LINE: ".
 void ConvertOld(CStructure& structure, const std::string& file, RunTally& tally) {
     std::string bytes;
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (f) {
-        char buffer[65536];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0 && bytes.size() <= kMaxOldFileBytes;)
-            bytes.append(buffer, n);
-        std::fclose(f);
-    }
-    if (!f || bytes.size() > kMaxOldFileBytes) {
-        std::fprintf(stderr, "vexa-batch: cannot read the file to convert \"%s\"\n", file.c_str());
+    const vx::FileRefusal refusal = vx::ReadBoundedFile(file, vx::kMaxOldCommandFileBytes, bytes);
+    if (refusal != vx::FileRefusal::kNone) {
+        std::fprintf(stderr, "vexa-batch: cannot read the file to convert \"%s\": %s\n", file.c_str(),
+                     vx::FileRefusalText(refusal, vx::kMaxOldCommandFileBytes).c_str());
         tally.Worsen(kExitNotRun);
         return;
     }
@@ -788,17 +844,26 @@ void ConvertOld(CStructure& structure, const std::string& file, RunTally& tally)
 bool ReadViewSettings(const Options& o, CFrameDrawAtt& settings) {
     if (o.viewPath.empty()) return true;
     std::string text;
-    std::FILE* f = std::fopen(o.viewPath.c_str(), "rb");
-    if (!f) {
+    const vx::FileRefusal refusal = vx::ReadBoundedFile(o.viewPath, vx::kMaxSettingsFileBytes, text);
+    if (refusal != vx::FileRefusal::kNone) {
         std::fprintf(stderr, "vexa-batch: cannot read the view settings \"%s\": %s\n", o.viewPath.c_str(),
-                     Reason(errno, o.language).c_str());
+                     RefusalText(refusal, vx::kMaxSettingsFileBytes, o.language).c_str());
         return false;
     }
-    char buffer[65536];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
-    std::fclose(f);
     std::string why;
-    if (settings.Read(text, &why)) return true;
+    if (settings.Read(text, &why)) {
+        // The numbers of LCombResToPlot are load cases, combinations, sorted combinations or
+        // sorted lines as OrderedPlotType says; without one of those the picture draws no result
+        // at all, so such settings are refused rather than drawn empty.
+        const int type = settings.GetOrderedPlotType();
+        if (settings.GetLCombResToPlotList()->empty() || (type >= 1 && type <= 4)) return true;
+        std::fprintf(stderr,
+                     "vexa-batch: %s: LCombResToPlot chooses results, but OrderedPlotType = %d draws none of them: "
+                     "add \"OrderedPlotType = 2\" for the section forces (ShowSecFor) or displacements (ShowDispl) "
+                     "of load combinations (1 load cases, 3 sorted combinations, 4 sorted combination lines)\n",
+                     o.viewPath.c_str(), type);
+        return false;
+    }
     // "Line N: reason" becomes "SETTINGS:N: reason", as the messages of a FILE say where.
     unsigned line = 0;
     int used = 0;
@@ -981,6 +1046,25 @@ int main(int argc, char** argv) {
             vx::SetMessageBoxHandler(std::move(shown));
             return result;
         };
+        // Test runs may lower the replayed-line budget of a DO (never raise it) to stay quick.
+        if (const char* budget = std::getenv("VEXA_DO_LINE_BUDGET"); budget && std::atoll(budget) > 0)
+            cmd->SetDoLineBudget(std::atoll(budget));
+        // Heard from the start: the stored text a base replays while it is read says what it
+        // does not run.
+        cmd->SetMessageWatcher([&tally, cmd](int code, const std::string& text) {
+            std::string file;
+            int line = 0;
+            if (!cmd->CurrentPosition(file, line)) file.clear();
+            tally.Heard(code, text, file, line);
+        });
+        // What the library itself writes to the error file (an analysis, a design run, a model
+        // update) is counted and shown as well, at the line whose command caused it.
+        structure.SetMessageListener([&tally, cmd](int kind, const std::string& text) {
+            std::string file;
+            int line = 0;
+            if (!cmd->CurrentPosition(file, line)) file.clear();
+            tally.Heard(kind * 1000, text, file, line);
+        });
         if (!options.openPath.empty()) {
             std::string why;
             if (!quietly([&] { return structure.ReadFromFile(options.openPath, &why); })) {
@@ -1005,23 +1089,6 @@ int main(int argc, char** argv) {
             vx::SetActiveDocument(nullptr);
             return kExitNotRun;
         }
-        // Test runs may lower the replayed-line budget of a DO (never raise it) to stay quick.
-        if (const char* budget = std::getenv("VEXA_DO_LINE_BUDGET"); budget && std::atoll(budget) > 0)
-            cmd->SetDoLineBudget(std::atoll(budget));
-        cmd->SetMessageWatcher([&tally, cmd](int code, const std::string& text) {
-            std::string file;
-            int line = 0;
-            if (!cmd->CurrentPosition(file, line)) file.clear();
-            tally.Heard(code, text, file, line);
-        });
-        // What the library itself writes to the error file (an analysis, a design run, a model
-        // update) is counted and shown as well, at the line whose command caused it.
-        structure.SetMessageListener([&tally, cmd](int kind, const std::string& text) {
-            std::string file;
-            int line = 0;
-            if (!cmd->CurrentPosition(file, line)) file.clear();
-            tally.Heard(kind * 1000, text, file, line);
-        });
         structure.OpenErrFile(1);
 
         for (size_t i = 0; i < options.files.size(); ++i) {
@@ -1058,7 +1125,14 @@ int main(int argc, char** argv) {
         }
         if (!options.baseSavePath.empty()) SaveModelBase(structure, options.baseSavePath, tally);
         if (!options.printPath.empty()) PrintListings(structure, cmd->WrittenListings(), options.printPath, tally);
-        if (!options.designReportPath.empty()) {
+        if (!options.designReportPath.empty() && !options.rebuildReport && !DesignReportHoldsContent(structure)) {
+            // Printed as it stands, a report that was never built is sheets of placeholders.
+            std::fprintf(stderr,
+                         "vexa-batch: the design report of this project has not been built: nothing is printed to "
+                         "\"%s\"; add --rebuild-report to build it from the model first\n",
+                         options.designReportPath.c_str());
+            tally.Worsen(kExitNotWritten);
+        } else if (!options.designReportPath.empty()) {
             std::string why;
             if (PrintDesignReport(structure, options.designReportPath, why, options.rebuildReport) < 0) {
                 std::fprintf(stderr, "vexa-batch: cannot print the design report: %s\n", why.c_str());

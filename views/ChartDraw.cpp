@@ -301,6 +301,22 @@ void CChart::DrawSection(vx::CDC* dc, const vx::CFont& font, const vx::CRect& se
     dc->SetTextAlign(oldAlign);
 }
 
+namespace {
+
+// Every how many ticks of the horizontal axis a label is written, so that neighbouring labels
+// keep the width of a "0" between them: long labels on a narrow chart would otherwise run
+// together. The ticks themselves are all drawn; the labels kept include the one at 0.
+long long LabelEvery(vx::CDC* dc, long long x, double k, int dx, int right, double step) {
+    int widest = 0;
+    for (; x < right; x += dx, k += 1.0) widest = std::max(widest, std::abs(dc->GetTextExtent(TickLabel(k * step, step)).cx));
+    const int gap = std::abs(dc->GetTextExtent("0").cx);
+    if (dx <= 0) return 1;
+    const long long needed = widest + gap;
+    return std::max<long long>(1, (needed + dx - 1) / dx);
+}
+
+}  // namespace
+
 void CChart::DrawAxis(vx::CDC* dc, const vx::CFont& font, const vx::CRect& plot) const {
     if (m_Lines.empty() || !HasPoints(m_Lines.front().get())) return;
     const int tick = std::abs((plot.bottom - plot.top) / 100);
@@ -337,12 +353,14 @@ void CChart::DrawAxis(vx::CDC* dc, const vx::CFont& font, const vx::CRect& plot)
                     k += 1.0;
                 }
                 dc->SetTextAlign(vx::TA_CENTER | vx::TA_TOP);
+                const long long every = LabelEvery(dc, x, k, dx, plot.right, hStep);
                 for (; x < plot.right; x += dx, k += 1.0) {
                     if (x < plot.left) continue;
                     const int xi = static_cast<int>(x);
                     if (m_F.inclVertGrid == 1) line(dotted, xi, plot.bottom, xi, plot.top);
                     line(solid, xi, ya - tick, xi, ya + tick);
-                    dc->TextOut(xi, ya - s * 2 * tick, TickLabel(k * hStep, hStep));
+                    if (static_cast<long long>(std::fabs(k)) % every == 0)
+                        dc->TextOut(xi, ya - s * 2 * tick, TickLabel(k * hStep, hStep));
                 }
             }
         }

@@ -35,6 +35,7 @@
 #include "geometry/SectOutline.h"
 #include "geometry/SectPoint.h"
 #include "model/Structure.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/DrawDC.h"
 #include "section_design/WorkSection.h"
 #include "views/DesignDrawAtt.h"
@@ -55,6 +56,15 @@ constexpr double kFill = 0.8;
 constexpr double kDimLinesRoom = 0.08;
 
 const vx::COLORREF kBlack = vx::RGB(0, 0, 0);
+
+// The map: the model base's extent to view units, a point to view units, the coordinate below
+// which a point stands for none, the lines after which no further object is drawn, and what is
+// drawn in red (road lines of any class, and code 7003).
+constexpr double kMapToView = 1000.0;
+constexpr double kMapPointToView = 10000.0;
+constexpr double kMapNoPoint = 1e-05;
+constexpr int kMaxMapLines = 9800;
+constexpr int kMapRedKind = 9, kMapRedCode = 7003;
 
 // The converted outline's points (metres) handed to `visit` in order without copying them, so
 // that the extents a drawing needs allocate nothing per point; a bow taken straight is reported
@@ -132,9 +142,15 @@ int CWorkSection::IsLegend() const { return m_DrawAtt && m_DrawAtt->GetShowLegen
 void CWorkSection::CalcDrawingParam(vx::CRect* rect, int zoom, vx::CRect* zoomRect, int legendWidth) {
     CDesignDrawAtt* att = m_DrawAtt;
     if (!rect || !att) return;
-    // The map's extent would come from the model database; without one the outline's serves.
+    // The map's extent is the model base's (in its units, the view's are a thousand times
+    // finer); a base that cannot give one leaves the outline's.
     double w = 0.0, h = 0.0, cx = 0.0, cy = 0.0;
-    CalcDrawCoord(&w, &h, &cx, &cy);
+    CVexaBase* base = m_DrawMap && m_Structure ? m_Structure->GetDatabasePtr() : nullptr;
+    if (base && base->GetKeyGeomValues(w, h, cx, cy)) {
+        w *= kMapToView, h *= kMapToView, cx *= kMapToView, cy *= kMapToView;
+    } else {
+        CalcDrawCoord(&w, &h, &cx, &cy);
+    }
     if (!(w > 0.0)) w = 1.0;
     if (!(h > 0.0)) h = 1.0;
     const double E = w > h ? w : h;
@@ -285,8 +301,38 @@ void CWorkSection::CheckDimLines(int* showX, int* showY) const {
     }
 }
 
-// The map lives in a model database, which this build has not: nothing to draw.
-void CWorkSection::DrawMap(vx::CDC*) {}
+// The map of the model base the structure is bound to: every object of the base as a polyline
+// through its points, road lines (kind 9 of any class) and objects of code 7003 in red. A point
+// at the origin stands for none and is passed over. Drawing stops after the object in which the
+// line count passed kMaxMapLines, so that a large base cannot hold the window.
+void CWorkSection::DrawMap(vx::CDC* dc) {
+    CVexaBase* base = m_Structure ? m_Structure->GetDatabasePtr() : nullptr;
+    if (!dc || !base || !base->ContainMap() || !base->OpenExistingBase(base->GetBaseName(), 0)) return;
+    const vx::CPen red(vx::PS_SOLID, 5, vx::RGB(255, 0, 0));
+    const vx::CPen entry = dc->SelectObject(red);
+    dc->SelectObject(entry);
+    const double scale = kMapPointToView * m_Ratio * (m_DrawAtt ? m_DrawAtt->GetScaling() : 1.0);
+    auto at = [scale](double v) { return static_cast<int>(v * scale); };
+    auto used = [](double x, double y) { return std::fabs(x) > kMapNoPoint && std::fabs(y) > kMapNoPoint; };
+    int lines = 0, code = 0, kind = 0, end = 0;
+    std::string memId;
+    for (base->ReadFirstObject(code, kind, memId, end); !end && lines <= kMaxMapLines;
+         base->ReadNextObject(code, kind, memId, end)) {
+        const bool marked = kind % 100 == kMapRedKind || code == kMapRedCode;
+        double x = 0.0, y = 0.0, z = 0.0;
+        int last = 0;
+        if (!base->ReadFirstPointInObject(x, y, z, last)) continue;
+        if (used(x, y)) dc->MoveTo(at(x), at(y));
+        while (!last && base->ReadNextPointInObject(x, y, z, last)) {
+            if (!used(x, y)) continue;
+            dc->SelectObject(marked ? red : entry);
+            dc->LineTo(at(x), at(y));
+            ++lines;
+        }
+    }
+    base->CloseBase();
+    dc->SelectObject(entry);
+}
 
 void CWorkSection::DrawCoordSys(vx::CDC* dc, vx::CRect* rect) {
     if (!dc || !rect) return;

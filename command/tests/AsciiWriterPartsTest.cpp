@@ -288,8 +288,8 @@ TEST_F(AsciiWriterPartsTest, SubAreaShearAndTorsionAreaLines) {
 }
 
 // A project with every kind of part writes whole (no kind named as not written), each section
-// under its header in the file order; parts of a frame section (reference line 0), whose lines
-// would stand before the SECTINS line that makes the section, are named instead.
+// under its header in the file order; the parts of a frame section (reference line 0) follow the
+// SECTINS line that makes the section.
 TEST_F(AsciiWriterPartsTest, ProjectWithPartsWritesWhole) {
     AddGroup(10, 1, "Top");
     AddTendonGroup(20, 1, 2).SetDescription(1);
@@ -327,10 +327,20 @@ TEST_F(AsciiWriterPartsTest, ProjectWithPartsWritesWhole) {
     ASSERT_EQ(0, Run("REFLINE, 0, 1, \"Frame\"\r\nSECTINS, 10, 3, 30000, 0.2, 0.5, 1.0\r\n")) << m_messages;
     auto frameGroup = std::make_unique<CReinfGroup>();
     frameGroup->SetNo(1);
+    frameGroup->SetType(1);  // as an RE line on a section of this type makes it
     m_model->GetKeySectionPtr(0, 10)->AddReinfGroup(std::move(frameGroup));
+    // A frame section's parts stand after the SECTINS line that makes the section.
+    leftOut.clear();
+    const std::string withFrame = m_model->GenerateAsciiText(1, 0, &leftOut);
+    EXPECT_TRUE(leftOut.empty()) << leftOut.front();
+    const size_t sectins = withFrame.find("SECTINS, 10, 3, ");
+    ASSERT_NE(sectins, std::string::npos) << withFrame;
+    EXPECT_NE(withFrame.find("\r\nRE, 0, 10.000, 1,,,,,,, ", sectins), std::string::npos) << withFrame.substr(sectins);
+    // A group of a form such a line cannot give is named.
+    m_model->GetKeySectionPtr(0, 10)->GetReinfGroupList()->front()->SetCover1(30);
     leftOut.clear();
     m_model->GenerateAsciiText(1, 0, &leftOut);
-    EXPECT_NE(std::find(leftOut.begin(), leftOut.end(), "RE"), leftOut.end());
+    EXPECT_EQ(leftOut, std::vector<std::string>{"RE"});
 }
 
 // The lines read back through the interpreter make their parts again (SUBAR, SHEAR and TORAR are

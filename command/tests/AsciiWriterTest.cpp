@@ -207,16 +207,26 @@ TEST_F(AsciiWriterTest, KindsNotWrittenYetAreNamed) {
     EXPECT_NE(ReadAll(file).find("%%% NODE INPUT %%%"), std::string::npos);
 }
 
-// A calculation group without load numbers has no line that gives it back (the range's number
-// would be taken or warned about): it is named, while the group with numbers is written.
-TEST_F(AsciiWriterTest, CalculationGroupWithoutLoadsIsNamed) {
+// A calculation group without load numbers is written by a line that names a number no load
+// holds: it makes the group again and adds nothing, with the warning the first line had.
+TEST_F(AsciiWriterTest, CalculationGroupWithoutLoadsIsWrittenByANumberNoLoadHolds) {
     ASSERT_EQ(Run("CALCGRP, 1, STATIC, 1, 2, 1, \"Empty\"\r\nCALCGRP, 2, 4, 6, 0, 0, \"Modes\"\r\n"), 0) << m_messages;
     ASSERT_TRUE(m_model->GetCalcGroupPtr(1)->GetLoadNoArray()->empty());
-    EXPECT_EQ(Section(45).find("\"Empty\""), std::string::npos);
-    EXPECT_NE(Section(45).find("CALCGRP, 2, 4, 6, 6, 1, \"Modes\"\r\n"), std::string::npos) << Section(45);
+    const std::string groups = Section(45);
+    EXPECT_NE(groups.find("CALCGRP, 1, 1, 1, 1, 1, \"Empty\"\r\n"), std::string::npos) << groups;
+    EXPECT_NE(groups.find("CALCGRP, 2, 4, 6, 6, 1, \"Modes\"\r\n"), std::string::npos) << groups;
     std::string why;
-    EXPECT_EQ(-1, m_model->GenerateAsciiFile((m_dir / "groups.inp").string(), 1, 0, &why));
-    EXPECT_NE(why.find("lacks the objects of CALCGRP: writing them is not available yet."), std::string::npos) << why;
+    EXPECT_EQ(0, m_model->GenerateAsciiFile((m_dir / "groups.inp").string(), 1, 0, &why)) << why;
+    // Read into a new project: the same groups, and the same lines.
+    auto back = std::make_unique<CStructure>(2);
+    back->SetNo(1);
+    std::string messages;
+    back->ReadCommandFile((m_dir / "groups.inp").string(), &messages, 0);
+    ASSERT_NE(back->GetCalcGroupPtr(1), nullptr);
+    EXPECT_TRUE(back->GetCalcGroupPtr(1)->GetLoadNoArray()->empty());
+    std::string again;
+    back->GenerateAscii(45, again, 1, -1, -1);
+    EXPECT_EQ(again, groups);
 }
 
 // Creep loads are written as the creep load line that made them, on whatever load case it added
@@ -851,7 +861,8 @@ TEST_F(AsciiWriterTest, PointLawsAndPanelsWriteBackExactly) {
 
 // What no line gives back is named: a law on a point the section type makes itself (reading makes
 // the point anew), a panel without thickness (a warning level of 0 let it in), a line element of
-// a thickness the LELEM line cannot give (set as a dialog may) and a point PT gave a frame section.
+// a thickness the LELEM line cannot give (set as a dialog may). A point PT gave a frame section is
+// written after the section's SECTINS line.
 TEST_F(AsciiWriterTest, PointLawsAndPanelsNoLineGivesBackAreNamed) {
     m_model->SetConcrCode(101);
     m_model->SetSteelCode(201);
@@ -868,7 +879,7 @@ TEST_F(AsciiWriterTest, PointLawsAndPanelsNoLineGivesBackAreNamed) {
         {"PANEL, 1, 100, 3, 1, 2, 0", "PANEL"},
         {"LELEM, 1, 100, 4, 0, 1, 0, 1, 1, 1, 1, 1, 2, 0.2, 0.4", "LELEM"},
         {"REFLINE, 0, 1, \"Frame\"\r\nSECTINS, 5, 100, 30000, 0.2, 0.5, 0.01\r\nPT, 0, 5, 1, 0, 100, 0",
-         "PT"},  // last: stays
+         ""},  // last: stays
     };
     Level(0);
     for (const Row& row : rows) {
@@ -878,8 +889,15 @@ TEST_F(AsciiWriterTest, PointLawsAndPanelsNoLineGivesBackAreNamed) {
         ASSERT_TRUE(leftOut.empty()) << leftOut.front();
         ASSERT_EQ(0, Run(std::string(row.input) + "\r\n")) << m_messages;
         if (std::string(row.kind) == "LELEM") m_model->GetKeySectionPtr(1, 100)->GetLineElemPtr(4)->SetThick2(0.25);
-        m_model->GenerateAsciiText(1, 0, &leftOut);
-        EXPECT_EQ(leftOut, std::vector<std::string>{row.kind});
+        const std::string text = m_model->GenerateAsciiText(1, 0, &leftOut);
+        if (*row.kind) {
+            EXPECT_EQ(leftOut, std::vector<std::string>{row.kind});
+        } else {
+            EXPECT_TRUE(leftOut.empty()) << leftOut.front();
+            const size_t sectins = text.find("SECTINS, 5, 100, ");
+            ASSERT_NE(sectins, std::string::npos) << text;
+            EXPECT_NE(text.find("\r\nPT, 0, 5.000, 1, 0, 100, 0\r\n", sectins), std::string::npos) << text.substr(sectins);
+        }
         ASSERT_EQ(0, Run("XSECT, 1, 50, 3, 30000, 0.2\r\nDIM, 1, 50, 400, 800\r\nXSECT, 1, 100, 13, CONCR, 1, 1, 1\r\n"
                          "PT, 1, 100, 1, 0, 0, 0\r\nPT, 1, 100, 2, 0, 1000, 0\r\n"))
             << m_messages;

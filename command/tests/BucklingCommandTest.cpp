@@ -3,6 +3,7 @@
 // the run's texts, statistics and statuses, listing 241, and what a buckling run leaves alone.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -360,6 +361,17 @@ TEST_F(BucklingCommandTest, ARunLeavesTheWorkingDirectoryAsItWas) {
     std::string text;
     ASSERT_TRUE(vx::ReadTextFile((cwd / "aaa.txt").string(), text));
     EXPECT_EQ(text, "mine");
+    // The starting vectors are left beside the project instead: a line per component above
+    // 0.001 (vector and equation from 0), the first vector holding the weights of G.
+    std::string vectors;
+    ASSERT_TRUE(vx::ReadTextFile((m_doc.Dir() / "column-start-vectors.txt").string(), vectors));
+    ASSERT_FALSE(vectors.empty());
+    int vector = -1, equation = -1;
+    double value = 0.0;
+    ASSERT_EQ(std::sscanf(vectors.c_str(), "   %i    %i     %lf   \r\n", &vector, &equation, &value), 3) << vectors;
+    EXPECT_EQ(vector, 0);
+    EXPECT_GT(std::fabs(value), 0.001);
+    EXPECT_EQ(vectors.compare(vectors.size() - 5, 5, "   \r\n"), 0);
 }
 
 TEST_F(BucklingCommandTest, LateralBucklingKeepsTheEigenmodesAndEulerBucklingReplacesItsModes) {

@@ -1,5 +1,5 @@
 // The command reference, docs/commands.md, is what the keyword table and the field descriptions
-// give. Set VEXA_WRITE_COMMANDS_MD=1 to write the file instead of comparing (README, "Command
+// give. Set VEXA_WRITE_COMMANDS_MD=1 to write the file instead of comparing (docs/maintainers.md, "Command
 // reference").
 #include "command/CommandReference.h"
 
@@ -35,7 +35,7 @@ TEST(CommandReference, FileIsWhatTheTablesGive) {
         GTEST_SKIP() << "wrote " << kReferencePath;
     }
     EXPECT_EQ(ReadAll(kReferencePath), text)
-        << "docs/commands.md is stale: run the command_tests with VEXA_WRITE_COMMANDS_MD=1 (README)";
+        << "docs/commands.md is stale: run the command_tests with VEXA_WRITE_COMMANDS_MD=1 (docs/maintainers.md)";
 }
 
 TEST(CommandReference, EveryKeywordHasAHeadingOrTheObsoleteList) {

@@ -122,6 +122,7 @@ const ExactLine kExactLines[] = {
     {18, "command-table/every-section-written.inp", "FORCE, 1, 5, 1, 1, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, \"Ext\""},
     {40, "command-table/every-section-written.inp", "CREEPCMB, 1, 1, 1.000, 0, 0, 0, 0, \"Creep\""},
     {41, "command-table/every-section-written.inp", "CREEPLC, 2, 1, 1, 1, 1, 0, 0.000, 0.000, 0.000, \"Creep\""},
+    {92, "command-table/every-section-written.inp", "CONSEQ, 1, 1, 4, 1, 0.000, 28.000, \"Deck\""},
     {43, "command-table/every-section-written.inp", "MODEL, 1, -1, 0, 0, 0, 0, \"\""},
     {44, "command-table/every-section-written.inp", "MODMODIF, 1, 1, 1, 1, 1, 0.000, 0.000, 0.000, 0.000, 0.000, 0.000"},
     {45, "golden/viaduct-static-written.inp", "CALCGRP, 1, 1, 1, 3, 1, \"Permanent and temperature\""},

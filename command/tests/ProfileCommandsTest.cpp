@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "command/StructureCmd.h"
 #include "geometry/KeySection.h"
+#include "geometry/LineElem.h"
+#include "geometry/PolyLine.h"
+#include "geometry/SectPoint.h"
 #include "geometry/RefLine.h"
 #include "model/LibProfile.h"
 #include "model/ProfileLib.h"
@@ -225,4 +229,37 @@ TEST_F(ProfileCommandsTest, BuiltInNamesNameTheirRows)
     EXPECT_EQ(Alias(lib[1]->GetName()), 10001.0);
     // The project's own copy of the table keeps every built-in name on its row.
     EXPECT_EQ(m_model->GetProfileLib()[1]->GetName(), lib[1]->GetName());
+}
+
+// One panel of a generated profile: its two points in their own polyline only, and the wall
+// between them, brought up to date: 300 mm long and 12 mm thick, A = 0.3 * 0.012 m2, its centre
+// halfway.
+TEST_F(ProfileCommandsTest, AProfilePanelAddsItsPointsAndItsWall)
+{
+    // A cross-section of line 0, which places its walls without a reference line's geometry.
+    ASSERT_EQ(Run("REFLINE, 0, 1\r\nXSECT, 0, 10, 14, STEEL, 1, 1, 1\r\n"), 0) << m_messages;
+    CKeySection* ks = m_model->GetKeySectionPtr(0, 10);
+    ASSERT_NE(ks, nullptr);
+    const size_t flat = ks->GetSectPointList()->size();
+    const double values[9] = {0, 0, 0, 0.0, 0.1, 0.3, 0.1, 0.012, 1.7};
+    Cmd()->AddProfileGenData(ks, 0, 2, values, "not read");
+    EXPECT_EQ(ks->GetSectPointList()->size(), flat) << "no copies in the flat list";
+    const CPolyLine* pl = ks->GetPolyLinePtr(2);
+    ASSERT_NE(pl, nullptr);
+    ASSERT_EQ(pl->GetSectPointList()->size(), 2u);
+    const CSectPoint& a = *(*pl->GetSectPointList())[0];
+    const CSectPoint& b = *(*pl->GetSectPointList())[1];
+    EXPECT_EQ(a.GetNo(), 3);
+    EXPECT_EQ(b.GetNo(), 4);
+    EXPECT_DOUBLE_EQ(b.GetX(), 0.3);
+    EXPECT_DOUBLE_EQ(b.GetY(), 0.1);
+    ASSERT_EQ(ks->GetLineElemList()->size(), 1u);
+    const CLineElem& e = *ks->GetLineElemList()->front();
+    EXPECT_EQ(e.GetNo(), 2);
+    EXPECT_EQ(e.GetShape(), 1);
+    EXPECT_EQ(e.GetIsClosed(), 1);
+    for (double t : {e.GetThick1(), e.GetThick2(), e.GetThick3()}) EXPECT_DOUBLE_EQ(t, 0.012);
+    EXPECT_NEAR(e.GetA(), 0.3 * 0.012, 1e-12);
+    EXPECT_NEAR(e.GetCx(), 0.15, 1e-12);
+    EXPECT_NEAR(e.GetCy(), 0.1, 1e-12);
 }

@@ -100,6 +100,43 @@ TEST_F(WindQuakeCommandsTest, WindSpectraAndTheirValues)
     EXPECT_DOUBLE_EQ(a, 0.0);
 }
 
+// A type the model does not know is refused at every warning level, the known ones taken: a
+// spectrum of another type would be saved and then not open again.
+TEST_F(WindQuakeCommandsTest, SpectrumTypesTheModelDoesNotKnowAreRefused)
+{
+    const struct {
+        const char* line;
+        int result;
+        const char* says;
+    } rows[] = {
+        {"WINDSPEC, 1, 0\r\n", 0, nullptr},
+        {"WINDSPEC, 1, 4\r\n", 0, nullptr},
+        {"WINDSPEC, 1, 101\r\n", 0, nullptr},
+        {"WINDSPEC, 1, 5\r\n", -2, "Not valid wind spectrum type (must be 0 to 4 or 101): 5!"},
+        {"WINDSPEC, 1, -1\r\n", -2, "Not valid wind spectrum type (must be 0 to 4 or 101): -1!"},
+        {"WINDSPEC, 1, 100\r\n", -2, "Not valid wind spectrum type (must be 0 to 4 or 101): 100!"},
+        {"WINDSPEC, 1, 1e12\r\n", -2, "Not valid wind spectrum type (must be 0 to 4 or 101): 0!"},
+        {"EQSPEC, 1, 0\r\n", 0, nullptr},
+        {"EQSPEC, 1, 3\r\n", 0, nullptr},
+        {"EQSPEC, 1, 4\r\n", -2, "Not valid earthquake specter type!"},
+        {"EQSPEC, 1, -1\r\n", -2, "Not valid earthquake specter type!"},
+    };
+    for (int level : {0, 1}) {
+        Level(level);
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(row.line) + " at level " + std::to_string(level));
+            const int wind = m_model->GetWindSpectraList()->GetCount();
+            const int quake = m_model->GetEarthquakeSpectraList()->GetCount();
+            EXPECT_EQ(Run(row.line), row.result) << m_messages;
+            if (row.says) {
+                EXPECT_TRUE(Says(row.says)) << m_messages;
+                EXPECT_EQ(m_model->GetWindSpectraList()->GetCount(), wind);
+                EXPECT_EQ(m_model->GetEarthquakeSpectraList()->GetCount(), quake);
+            }
+        }
+    }
+}
+
 TEST_F(WindQuakeCommandsTest, EqspecCodeValuesAndPointSpectra)
 {
     ASSERT_EQ(Run("EQSPEC, 1, 0, 3, 2, 0.25, \"Code spectrum\"\r\n"), 0) << m_messages;

@@ -9,7 +9,9 @@
 #include "design/SteelBeam.h"
 #include "geometry/KeySection.h"
 #include "model/Structure.h"
+#include "platform/TextFile.h"
 #include "tests/support/CommandFixture.h"
+#include "tests/support/ScratchDocument.h"
 
 namespace {
 
@@ -98,4 +100,57 @@ TEST_F(SteelStripTest, StripModelUnderAxialForce) {
     EXPECT_NEAR(pts[1], 18.939394 / 322.727, 1e-5);
     EXPECT_NEAR(tab[2][1], 18.939394, 1e-4);
     EXPECT_EQ(tab[0][0], 8);
+}
+
+// The displacement-controlled step after a run under N = 500 kN on the box (strip centres span
+// x and y to 0.3 and 0.15: rmax 0.3, ymax - ymin 0.3): the degree deformed most against its limit
+// controls, a tenth of its limit is prescribed with the deformation's sign, and the load factor is
+// that step over the deformation. Limits: 0.002 axial, 0.004 / 0.3 for twist and both curvatures.
+TEST_F(SteelStripTest, TheDisplacementControlledStepTakesTheDegreeNearestItsLimit) {
+    CKeySection* ks = MakeBox(40);
+    ASSERT_NE(ks, nullptr);
+    m_model->AddProfileGen(std::make_unique<CKeySection>(m_model.get()));
+    CSteelBeam beam(m_model.get(), ks);
+    double table[7][100] = {}, results[4] = {}, values[25] = {};
+    const double N[6] = {0, 500, 0, 0, 0, 0};
+    ASSERT_EQ(beam.BeamSection(0, N, values, 1.1, results, table), 1);
+    const double curvature = 0.004 / 0.3;
+    struct Row {
+        const char* name;
+        int row;       // the row of the inverse that answers to the axial force besides row 1
+        double value;  // its entry; the axial entry is 1e-6 (0.0005 strain, a quarter of 0.002)
+        int control;
+        double step, factor;
+    };
+    const Row rows[] = {
+        {"axial strain", 5, 1e-6, 1, 0.0002, 0.0002 / 0.0005},
+        {"twist", 4, 1e-5, 4, 0.1 * curvature, 0.1 * curvature / 0.005},
+        {"curvature about y, negative", 6, -2e-5, 6, -0.1 * curvature, 0.1 * curvature / 0.01},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        double inverse[7][7] = {};
+        inverse[1][1] = 1e-6;
+        inverse[r.row][1] = r.value;
+        ASSERT_EQ(beam.Dkon(inverse), 1);
+        EXPECT_EQ(beam.GetControlDegree(), r.control);
+        EXPECT_NEAR(beam.GetControlStep(), r.step, 1e-12);
+        EXPECT_NEAR(beam.GetLoadFactor(), r.factor, 1e-9);
+    }
+    double none[7][7] = {};
+    EXPECT_EQ(beam.Dkon(none), 0);
+}
+
+// The text goes beside the project's document under the name given, and nowhere else.
+TEST_F(SteelStripTest, SendToFileWritesBesideTheProject) {
+    ScratchDocument doc("vexa_steelbeam", "box.vmd");
+    CSteelBeam beam(m_model.get(), nullptr);
+    std::string why, text;
+    ASSERT_TRUE(beam.OnSendToFile("line 1\r\n", "box-strips.txt", &why)) << why;
+    ASSERT_TRUE(vx::ReadTextFile((doc.Dir() / "box-strips.txt").string(), text));
+    EXPECT_EQ(text, "line 1\r\n");
+    EXPECT_FALSE(beam.OnSendToFile("x", "../box-strips.txt", &why));
+    EXPECT_FALSE(beam.OnSendToFile("x", "aaa/../b.txt", &why));
+    CSteelBeam alone(nullptr, nullptr);
+    EXPECT_FALSE(alone.OnSendToFile("x", "box-strips.txt", &why)) << "no project: nothing is written";
 }

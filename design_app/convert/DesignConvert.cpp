@@ -21,8 +21,11 @@
 
 #include "design/ReinfType.h"
 #include "geometry/SectPoint.h"
+#include "model/Element.h"
+#include "model/Id.h"
 #include "model/Structure.h"
 #include "model/Utility.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/Format.h"
 #include "platform/NumberText.h"
 #include "section_design/WorkSection.h"
@@ -66,6 +69,22 @@ constexpr MessageText kMessages[] = {
     {41047, "must be higher than 0. This command-line is not executed. \r\n"},
     {41048, "The reinf. type no. given in REINTYP command no. "},
     {41049, "must be higher than or equal to 0. This command-line is not executed. \r\n"},
+    {41150, "ELEMFOR command  no. "},
+    {41151, "The load comb. no. given in ELEMFOR command no. "},
+    {41152, "The limit state given in ELEMFOR command no. "},
+    {41153, "The load comb. specified in ELEMFOR command no. "},
+    {41154, "The element no. given in ELEMFOR command no. "},
+    {41155, "The long term load comb. given in ELEMFOR command no. "},
+    {41156, "in ELEMFOR command  no. "},
+    {41157, "is given before. This command is not executed.\r\n"},
+    {41158, "SECTFOR command  no. "},
+    {41159, "The load comb. no. given in SECTFOR command no. "},
+    {41160, "The limit state given in SECTFOR command no. "},
+    {41161, "The load comb. specified in SECTFOR command no. "},
+    {41162, "The section no. given in SECTFOR command no. "},
+    {41163, "The long term load comb. given in SECTFOR command no. "},
+    {41164, "in SECTFOR command  no. "},
+    {41165, "The position given in ELEMFOR command no. "},
 };
 
 const char* MessageOf(int id) {
@@ -502,20 +521,103 @@ int CDesignConvert::CheckForces(int keyword) {
 int CDesignConvert::CheckElemFor() { return CheckForces(kElemFor); }
 int CDesignConvert::CheckSectFor() { return CheckForces(kSectFor); }
 
-// Force lines are stored in the model's result base, which a design project does not bind yet:
-// without one nothing is read. With one bound, the lines are refused with a message rather than
-// dropped.
+// Force lines go into the model's result base, opened for the run: a SECTFOR line as the design
+// forces (kind 16) of a key section on reference line 0, kept under its negated number; an
+// ELEMFOR line as the forces (kind 15) of an element at a design section's x/L. Each line is
+// checked in the order of ForceLineFault; one that passes is stored and reported as a change.
+namespace {
+
+constexpr int kElemForKind = 15, kSectForKind = 16, kForceChangeCode = 803;
+
+// The strings of one keyword's force-line messages.
+struct ForceStrings {
+    int line, comb, limit, given, object, longTerm, warning, position;
+};
+constexpr ForceStrings kElemForStrings{41150, 41151, 41152, 41153, 41154, 41155, 41156, 41165};
+constexpr ForceStrings kSectForStrings{41158, 41159, 41160, 41161, 41162, 41163, 41164, 0};
+constexpr int kGivenBefore = 41157;
+
+}  // namespace
+
 int CDesignConvert::ReadForces(int keyword) {
     if (!m_pStructure || !m_pStructure->GetResBasePtr()) return 0;
-    int lineNo = 0;
+    CVexaBase& base = *m_pStructure->GetResBasePtr();
+    const bool elem = keyword == kElemFor;
+    const ForceStrings& str = elem ? kElemForStrings : kSectForStrings;
+    const int kind = elem ? kElemForKind : kSectForKind;
+    const bool opened = !base.IsBaseOpen();
+    if (opened && !base.OpenVexaBase()) {
+        // Nothing can be checked against the stored forces or stored: the lines are refused, not
+        // dropped in silence.
+        int lines = 0;
+        for (int k = NextKeyword(); k != kNone; k = NextKeyword())
+            if (k == keyword) AddError(str.line, ++lines, 41012);
+        if (lines > 0 && !base.LastError().empty()) m_Errors += base.LastError() + "\r\n";
+        return lines > 0 ? 1 : 0;
+    }
+    const int structureNo = m_pStructure->GetNo();
+    int lineNo = 0, any = 0;
     for (int k = NextKeyword(); k != kNone; k = NextKeyword()) {
         if (k != keyword) continue;
         ++lineNo;
+        const bool valid = ReadForceLine(elem);
+        const bool tooMany = valid && NumberFollows();
+        const int comb = m_Int[0], limit = m_Int[1], no = m_Int[2], longTerm = m_Int[3];
+        const double xOverL = elem ? m_Real[6] : 0.0;
+        const int key = elem ? no : -no;
+        // A stored record of this object, kind and combination.
+        auto stored = [&](int combNo) {
+            int l = 0, t = 0;
+            double f[6] = {};
+            return base.SectionForceInBase(0, BASE_GET, structureNo, key, xOverL, kind, combNo, l, t, f) != 0;
+        };
+        CElement* element = elem && valid ? m_pStructure->GetElementPtr(no) : nullptr;
+        int first = 0, second = 41043;
+        if (!valid) {
+            first = str.line, second = 41012;
+        } else if (comb < 1) {
+            first = str.comb;
+        } else if (limit < 1 || limit > 3) {
+            first = str.limit;
+        } else if (stored(comb)) {
+            first = str.given, second = kGivenBefore;
+        } else if (elem ? !element : !m_pStructure->GetKeySectionPtr(0, static_cast<double>(no))) {
+            first = str.object;
+        } else if (elem && !element->GetSectXoverL(xOverL)) {
+            first = str.position;
+        } else if (longTerm != 0 && longTerm != -1 && !stored(longTerm)) {
+            first = str.longTerm;
+        }
+        if (first) {
+            AddError(first, lineNo, second);
+            any = 1;
+        } else {
+            const double* f = m_Real;
+            // The base keeps the forces in its own order; an element's are turned to its axes.
+            double forces[6] = {f[3], f[0], f[4], f[1], f[5], f[2]};
+            if (elem) forces[2] = -forces[2], forces[5] = -forces[5];
+            int l = limit, t = longTerm;
+            if (base.SectionForceInBase(0, BASE_WRITE, structureNo, key, xOverL, kind, comb, l, t, forces)) {
+                auto id = std::make_unique<CId>();
+                id->SetNo(1, structureNo);
+                id->SetCode(kForceChangeCode);
+                id->SetAction(BASE_WRITE);
+                m_pStructure->AddChange(m_pStructure->ActiveApp(), std::move(id));
+            } else {
+                // A line that passed its checks but was not stored is no success.
+                AddError(str.line, lineNo, 41012);
+                if (!base.LastError().empty()) m_Errors += base.LastError() + "\r\n";
+                any = 1;
+            }
+        }
+        if (tooMany) {
+            AddWarning(str.warning, lineNo);
+            any = 1;
+        }
         ZeroValues();
     }
-    if (lineNo == 0) return 0;
-    m_Errors += Format("%s lines: storing forces in the result base is not available yet.\r\n", kKeywords[keyword - 1]);
-    return 1;
+    if (opened) base.CloseBase();
+    return any;
 }
 
 int CDesignConvert::ReadElemFor() { return ReadForces(kElemFor); }

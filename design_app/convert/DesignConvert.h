@@ -75,8 +75,9 @@ public:
     int ReadReinfTypes();
     int ReadNameNum();
     int ReadGeomIns();
-    // Force lines are stored through the model's result base: 0 while there is no model or no
-    // result base bound.
+    // Force lines are checked against the model and the model's result base, which is opened
+    // for the run, and stored in it: 0 while there is no model or no result base bound; 1 when
+    // a line gave an error or a warning (a base that does not open refuses every line).
     int ReadElemFor();
     int ReadSectFor();
     // Parse their lines only: 1 when a line held too many numbers.

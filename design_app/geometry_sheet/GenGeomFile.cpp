@@ -22,6 +22,7 @@
 #include "design_app/geometry_sheet/GenGeomPage.h"
 #include "design_app/shell/ShellDialogs.h"
 #include "geometry/SectPoint.h"
+#include "platform/BoundedRead.h"
 #include "platform/Format.h"
 #include "platform/Progress.h"
 #include "section_design/WorkSection.h"
@@ -100,13 +101,13 @@ void CGenGeomPage::OnImport() {
     if (dlg.DoModal() != IDOK) return;
     CWaitCursor wait;
     m_GeomFilePath = dlg.GetPathName();
-    std::ifstream in(m_GeomFilePath, std::ios::binary);
-    if (!in) {
+    // A command file, read whole within a command file's bound (a device is refused).
+    std::string bytes;
+    if (vx::ReadBoundedFile(m_GeomFilePath, vx::kMaxCommandFileBytes, bytes) != vx::FileRefusal::kNone) {
         Message(kMsgCannotOpen);
         return;
     }
-    std::string read = WithoutCr(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
-    in.close();
+    std::string read = WithoutCr(bytes);
     CDesignConvert lineEnds(&read);
     lineEnds.ConvertLineEnds(0);
     std::string text = *lineEnds.GetText();

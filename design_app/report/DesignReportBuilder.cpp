@@ -257,6 +257,9 @@ void CDesignReportBuilder::UpdatePageBreaks() {
     CDesignDoc* report = ReportOf();
     if (!report) return;
     CDesignDoc::ContentList& list = *report->GetContentList();
+    std::vector<CDocTextBlock*> blocks;
+    for (const auto& t : list) blocks.push_back(t.get());
+    CDocTextBlock::NumberFiguresByChapter(blocks);
     const CRect body = GetPrintRect2();
     const int plotHeight = GetPlotHeightPt();
     double pos = 0.0;
@@ -279,7 +282,10 @@ void CDesignReportBuilder::UpdatePageBreaks() {
     }
     for (std::size_t i = 2; i < list.size(); ++i)
         list[i]->MakePageBreaks(body, plotHeight, &pos, &page, 0, NextPartHasPlots(i));
-    m_PageCount = page;
+    // The last page that holds something: a closing break leaves the page after it empty.
+    m_PageCount = 1;
+    for (const auto& t : list)
+        if (t->GetInclude()) m_PageCount = std::max(m_PageCount, t->GetStartPageNo() + t->GetPageCount() - 1);
 }
 
 int CDesignReportBuilder::NextPartHasPlots(std::size_t position) const {

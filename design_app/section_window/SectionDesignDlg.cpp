@@ -600,11 +600,14 @@ void CSectionDesignDlg::OnReinforcement() {
         MessageBox(LoadResourceString(kStrNoPoints), "", MB_OK | MB_ICONERROR);
         return;
     }
+    // Every message of the class library shows in a box while the sheet is open.
+    const int previousOption = m_pStructure->SetMsgOption(kMsgOptionShowAll);
     const int levelBefore = m_nUpdateLevel;
     const std::string caption = LoadResourceString(kStrReinfSheetCaption);
     // Cancel put the lists back as they were: what the pages raised the level for is undone, and
     // the commit below must not write (and drop the section's results for) an unchanged section.
     if (RunReinfSheet(this, m_pStructure, m_pKeySection.get(), caption.c_str())) m_nUpdateLevel = levelBefore;
+    m_pStructure->SetMsgOption(previousOption);
     CWaitCursor wait;
     m_pKeySection->Update(1, 1, 1, 1);
     Redraw();

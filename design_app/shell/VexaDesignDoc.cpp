@@ -18,6 +18,7 @@
 #include "design_app/shell/ShellDialogs.h"
 #include "model/Structure.h"
 #include "model/Version.h"
+#include "persistence/base/VexaBase.h"
 #include "persistence/document/ProjectDocument.h"
 #include "platform/MessageBox.h"
 #include "platform/Progress.h"
@@ -29,6 +30,9 @@
 namespace vx {
 
 namespace {
+
+// The design program's id, the model's number and the numbers of its two bindings.
+constexpr int kProgramId = 1, kModelNo = 1, kModelBaseNo = 1, kResultBaseNo = 2;
 
 // The page layout of an A4 sheet: paper in 0.1 mm, the screen in points.
 constexpr int kPaperWidth = 2100, kPaperHeight = 2970;
@@ -58,17 +62,38 @@ private:
 }  // namespace
 
 CVexaDesignDoc::CVexaDesignDoc(CDlgLibrary* library)
-    : m_pLibrary(library), m_pStructure(std::make_unique<CStructure>(1)),
+    : m_pLibrary(library), m_pStructure(std::make_unique<CStructure>(kProgramId)),
+      m_pDatabase(std::make_unique<CVexaBase>(kProgramId)), m_pResBase(std::make_unique<CVexaBase>(kProgramId)),
       m_pDesignDrawAtt(std::make_unique<CDesignDrawAtt>()) {
-    m_pStructure->SetNo(1);
+    m_pStructure->SetNo(kModelNo);
     m_pStructure->SetAppVersion(kDesignAppVersion);
+    m_pDatabase->SetBaseNo(kModelBaseNo);
+    m_pDatabase->SetStructureNo(m_pStructure->GetNo());
+    m_pStructure->SetDatabasePtr(m_pDatabase.get());
+    m_pResBase->SetBaseNo(kResultBaseNo);
+    m_pResBase->SetStructureNo(m_pStructure->GetNo());
+    m_pStructure->SetResBasePtr(m_pResBase.get());
     MapCommand(kAutoUpdateCommand, [this] { OnAutoUpdate(); });
     MapUpdate(kAutoUpdateCommand, [this](CCmdUI& ui) { OnUpdateAutoUpdate(ui); });
     MapCommand(kAutoUpdateButtonCommand, [this] { OnAutoUpdateButton(); });
     MapUpdate(kAutoUpdateButtonCommand, [this](CCmdUI& ui) { OnUpdateAutoUpdateButton(ui); });
 }
 
-CVexaDesignDoc::~CVexaDesignDoc() = default;
+// In this order: the model base closed and let go, the model (with every object it owns and its
+// report), the drawing settings, the result base with the files of the base it was given a name
+// for, and the listing selection. The model is told first that a binding is gone, so that
+// nothing it does on the way out reaches one.
+CVexaDesignDoc::~CVexaDesignDoc() {
+    m_pStructure->SetDatabasePtr(nullptr);
+    m_pDatabase->CloseBase();
+    m_pDatabase.reset();
+    m_pStructure->SetResBasePtr(nullptr);
+    m_pStructure.reset();
+    m_pDesignDrawAtt.reset();
+    if (m_pResBase->IsNameGiven() && !m_pResBase->GetBaseName().empty()) m_pResBase->DeleteBaseFiles();
+    m_pResBase.reset();
+    m_pDesignResOrder.reset();
+}
 
 CDesignDoc* CVexaDesignDoc::GetDesignDoc() const { return m_pStructure ? m_pStructure->GetDesignDocPtr() : nullptr; }
 

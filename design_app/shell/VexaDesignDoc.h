@@ -7,8 +7,10 @@
 // switches. The report's own settings (texts, margins, switches) live in the model's CDesignDoc;
 // the accessors below read and write them there.
 //
-// The document owns the model, the drawing settings and the listing selection. The model's base
-// bindings are not made here yet: the document binds no base, as vexa-batch. The report's rebuild
+// The document owns the model, its two base bindings (the model base, base 1, and the result base,
+// base 2, of the design program and the model's number, which the model names but never
+// deletes), the drawing settings and the listing selection. A binding is given no base name
+// here: until a base is named it stands for none. The report's rebuild
 // is the builder's (design_app/report); the document gives it the wait cursor, the "Document
 // update" question (CAutoUpdateDlg) and the update of its views.
 #include <memory>
@@ -23,6 +25,7 @@
 class CDesignDrawAtt;
 class CDesignResOrder;
 class CStructure;
+class CVexaBase;
 
 namespace vx {
 
@@ -182,7 +185,10 @@ private:
 
     CDlgLibrary* m_pLibrary;
     std::string m_DatabasePath;
+    // Let go in the order the destructor gives.
     std::unique_ptr<CStructure> m_pStructure;
+    std::unique_ptr<CVexaBase> m_pDatabase;
+    std::unique_ptr<CVexaBase> m_pResBase;
     std::unique_ptr<CDesignDrawAtt> m_pDesignDrawAtt;
     std::unique_ptr<CDesignResOrder> m_pDesignResOrder;
     CRect m_PageRect[6];

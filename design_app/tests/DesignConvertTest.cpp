@@ -1,6 +1,7 @@
 // The keyword-line converter: REINTYP texts read against a list of existing types (a table of
 // lines with the types and messages they give), the line writer read back, the line ends, and the
-// NAMENUM and GEOMINS lines on a work section.
+// NAMENUM and GEOMINS lines on a work section, and the force lines checked and stored in a result
+// base.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -11,9 +12,14 @@
 #include "design/ReinfType.h"
 #include "design_app/convert/DesignConvert.h"
 #include "design_app/shell/VexaDesignDoc.h"
+#include "geometry/KeySection.h"
+#include "geometry/RefLine.h"
 #include "geometry/SectPoint.h"
+#include "model/DesignSection.h"
+#include "model/Element.h"
 #include "model/ObjList.h"
 #include "model/Structure.h"
+#include "persistence/base/VexaBase.h"
 #include "section_design/WorkSection.h"
 #include "tests/support/BatchRun.h"
 
@@ -289,6 +295,130 @@ TEST(DesignConvert, ForceLinesAreParsedAndNotStoredWithoutAResultBase) {
     EXPECT_EQ(c.ReadSectFor(), 0);
     EXPECT_EQ(c.ReadElemFor(), 0);
     EXPECT_TRUE(c.GetErrors()->empty());
+}
+
+// Force lines over a project bound to a result base of its own: each line checked in turn (a
+// table of lines with the message each gives), the lines that pass stored in the base's order of
+// forces, and read back from it.
+TEST(DesignConvert, ForceLinesAreCheckedStoredInTheResultBaseAndReadBack) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vexa-force-lines-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    CStructure model(1);
+    model.SetNo(1);
+    // Key section 2 on reference line 0; element 4 with a design section at x/L 0.5.
+    model.AddRefLine(std::make_unique<CRefLine>(0, "Sections", 0), 0);
+    model.AddKeySection(std::make_unique<CKeySection>(2.0, 1, "S2"));
+    auto element = std::make_unique<CElement>(4);
+    element->AddDesignSection(std::make_unique<CDesignSection>(0.0, 0.0, 0.0, 0.5));
+    model.AddElement(std::move(element));
+    CVexaBase results(1);
+    results.SetBaseNo(2);
+    results.SetStructureNo(1);
+    ASSERT_TRUE(results.OpenNewBase((dir / "results").string())) << results.LastError();
+    ASSERT_TRUE(results.CloseBase());
+    model.SetResBasePtr(&results);
+
+    const std::string sectFor = "SECTFOR 1 ULS 2 0 1 2 3 4 5 6\r\n"        // stored
+                                "SECTFOR 1 ULS 2 0 1 2 3 4 5 6\r\n"        // 2: given before
+                                "SECTFOR 0 ULS 2 0 1 2 3 4 5 6\r\n"        // 3: no combination
+                                "SECTFOR 2 XLS 2 0 1 2 3 4 5 6\r\n"        // 4: no limit state
+                                "SECTFOR 2 PLS 9 0 1 2 3 4 5 6\r\n"        // 5: no such key section
+                                "SECTFOR 2 PLS 2 7 1 2 3 4 5 6\r\n"        // 6: long-term 7 not stored
+                                "SECTFOR 3 PLS 2 1 1 2 3 4 5 6 7\r\n"      // 7: stored, with a warning
+                                "SECTFOR 4 SLS 2 -1 1 2 3\r\n";            // 8: too few forces
+    const std::string elemFor = "ELEMFOR 1 sls 4 0.5 0 1 2 3 4 5 6\r\n"    // stored
+                                "ELEMFOR 1 ULS 4 0.5 0 1 2 3 4 5 6\r\n"    // 2: given before
+                                "ELEMFOR 1 ULS 9 0.5 0 1 2 3 4 5 6\r\n"    // 3: no such element
+                                "ELEMFOR 1 ULS 4 0.25 0 1 2 3 4 5 6\r\n"   // 4: no design section there
+                                "ELEMFOR 2 ULS 4 0.5 5 1 2 3 4 5 6\r\n"    // 5: long-term 5 not stored
+                                "ELEMFOR 2 ULS 4 0.5 1 1 2 3 4 5 6 7\r\n"  // 6: stored, with a warning
+                                "ELEMFOR -1 ULS 4 0.5 0 1 2 3 4 5 6\r\n";  // 7: no combination
+    const std::string notRun = "is not valid. This command-line is not executed. \r\n";
+    const std::string invalid = "is not valid. This command-line is not executed.\r\n";
+    const std::string before = "is given before. This command is not executed.\r\n";
+    struct Case {
+        std::string text;
+        bool elem;
+        std::string errors, warnings;
+    };
+    const Case cases[] = {
+        {sectFor, false,
+         "The load comb. specified in SECTFOR command no. 2 " + before +
+             "The load comb. no. given in SECTFOR command no. 3 " + notRun + "SECTFOR command  no. 4 " + invalid +
+             "The section no. given in SECTFOR command no. 5 " + notRun +
+             "The long term load comb. given in SECTFOR command no. 6 " + notRun + "SECTFOR command  no. 8 " + invalid,
+         "To many numbers in in SECTFOR command  no. 7\r\n"},
+        {elemFor, true,
+         "The load comb. specified in ELEMFOR command no. 2 " + before +
+             "The element no. given in ELEMFOR command no. 3 " + notRun +
+             "The position given in ELEMFOR command no. 4 " + notRun +
+             "The long term load comb. given in ELEMFOR command no. 5 " + notRun +
+             "The load comb. no. given in ELEMFOR command no. 7 " + notRun,
+         "To many numbers in in ELEMFOR command  no. 6\r\n"},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        CDesignConvert reader(&text);
+        reader.SetStructure(&model);
+        EXPECT_EQ(c.elem ? reader.ReadElemFor() : reader.ReadSectFor(), 1);
+        EXPECT_EQ(*reader.GetErrors(), c.errors);
+        EXPECT_EQ(*reader.GetWarnings(), c.warnings);
+        EXPECT_FALSE(results.IsBaseOpen()) << "the reader closes the base it opened";
+    }
+
+    // Read back: a key section's forces under its negated number at x/L 0 (kind 16), an
+    // element's at its design section (kind 15), in the base's order: line values 4, 1, 5, 2, 6,
+    // 3, an element's fifth and third turned.
+    struct Stored {
+        int object;
+        double xOverL;
+        int kind, comb, limit, longTerm;
+        std::vector<double> forces;
+    };
+    const Stored stored[] = {
+        {-2, 0.0, 16, 1, 1, 0, {4, 1, 5, 2, 6, 3}},
+        {-2, 0.0, 16, 3, 2, 1, {4, 1, 5, 2, 6, 3}},
+        {4, 0.5, 15, 1, 3, 0, {4, 1, -5, 2, 6, -3}},
+        {4, 0.5, 15, 2, 1, 1, {4, 1, -5, 2, 6, -3}},
+    };
+    ASSERT_TRUE(results.OpenVexaBase());
+    for (const Stored& w : stored) {
+        int limit = 0, longTerm = 0;
+        double f[6] = {};
+        ASSERT_TRUE(results.SectionForceInBase(0, 0, 1, w.object, w.xOverL, w.kind, w.comb, limit, longTerm, f))
+            << w.object << " " << w.comb;
+        EXPECT_EQ(limit, w.limit) << w.object << " " << w.comb;
+        EXPECT_EQ(longTerm, w.longTerm) << w.object << " " << w.comb;
+        EXPECT_EQ(std::vector<double>(f, f + 6), w.forces) << w.object << " " << w.comb;
+    }
+    // Nothing of the refused lines was stored.
+    int limit = 0, longTerm = 0;
+    double f[6] = {};
+    EXPECT_FALSE(results.SectionForceInBase(0, 0, 1, -2, 0.0, 16, 2, limit, longTerm, f));
+    EXPECT_FALSE(results.SectionForceInBase(0, 0, 1, 9, 0.5, 15, 1, limit, longTerm, f));
+    results.CloseBase();
+    model.SetResBasePtr(nullptr);
+    fs::remove_all(dir);
+}
+
+// A result base that does not open refuses every force line rather than dropping it.
+TEST(DesignConvert, ForceLinesAreRefusedWhenTheResultBaseDoesNotOpen) {
+    CStructure model(1);
+    CVexaBase unnamed(1);
+    unnamed.SetBaseNo(2);
+    model.SetResBasePtr(&unnamed);
+    std::string text = "SECTFOR 1 ULS 2 0 1 2 3 4 5 6\r\nSECTFOR 2 ULS 2 0 1 2 3 4 5 6\r\n";
+    CDesignConvert reader(&text);
+    reader.SetStructure(&model);
+    EXPECT_EQ(reader.ReadSectFor(), 1);
+    EXPECT_EQ(reader.GetErrors()->rfind("SECTFOR command  no. 1 is not valid. This command-line is not executed.\r\n"
+                                        "SECTFOR command  no. 2 is not valid.",
+                                        0),
+              0u)
+        << *reader.GetErrors();
+    model.SetResBasePtr(nullptr);
 }
 
 }  // namespace

@@ -384,7 +384,7 @@ TEST_F(DesignReport, TheRebuiltReportEqualsItsGoldenDump) {
 }
 
 // vexa-batch --rebuild-report: the printed report shows block 1.1 written from the model; without
-// the option it keeps its "No data" text.
+// the option a report that was never built is not printed (only its "No data" placeholders).
 TEST_F(DesignReport, VexaBatchRebuildsTheReportBeforeItPrintsIt) {
     std::ofstream(dir / "proj.inp") << "PROJECT, 7, 105, 202, \"Beam\"\n";
     for (const bool rebuild : {false, true}) {
@@ -395,11 +395,17 @@ TEST_F(DesignReport, VexaBatchRebuildsTheReportBeforeItPrintsIt) {
                                      kExamples + "design-rc-beam.inp"})
             args.push_back(a);
         const auto run = test::RunBatch(args, dir);
+        if (!rebuild) {
+            EXPECT_EQ(run.exitCode, 5) << run.out << run.err;
+            EXPECT_NE(run.err.find("has not been built"), std::string::npos) << run.err;
+            EXPECT_FALSE(fs::exists(dir / "r.pdf"));
+            continue;
+        }
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
         const std::string text = PdfText(dir / "r.pdf");
-        EXPECT_EQ(text.find("Project no.:") != std::string::npos, rebuild) << text;
-        EXPECT_EQ(text.find("NS-EN 1992-1-1:2004+NA:2008") != std::string::npos, rebuild);
-        EXPECT_EQ(text.find((dir / "q.vmd").string()) != std::string::npos, rebuild);
+        EXPECT_NE(text.find("Project no.:"), std::string::npos) << text;
+        EXPECT_NE(text.find("NS-EN 1992-1-1:2004+NA:2008"), std::string::npos);
+        EXPECT_NE(text.find((dir / "q.vmd").string()), std::string::npos);
     }
     // The rebuilt report prints on the pages its table of contents lists: the front page alone,
     // the contents on the next sheet, block 1.1 on the page the contents give it.

@@ -146,14 +146,13 @@ protected:
         for (const CDesignSetup* s : *model->GetDesignSetupList()) all.push_back(DescribeDesignSetup(*s));
         return all;
     }
+    // The change records as code, action and the numbers of the setup (a copy of a record does
+    // not carry the program that made it).
     std::vector<std::string> Changes() const {
         std::vector<std::string> all;
         if (const auto* changes = model->GetChangesList())
-            for (const CId* id : *changes) {
-                std::string text;
-                id->GetIdString(&text);
-                all.push_back(text);
-            }
+            for (const CId* id : *changes)
+                all.push_back(Format("%d %d %g %g", id->GetCode(), id->GetAction(), id->GetNo(1), id->GetNo(2)));
         return all;
     }
 };
@@ -395,6 +394,36 @@ TEST_F(DesignSetupDlgTest, CancelTakesBackApplyRemoveAndSubDialogEditsAndCloseKe
             EXPECT_TRUE(model->GetDesignSetupPtr(4)->GetSectionArrayPtr()->empty());
         }
     }
+}
+
+// The change list is the project's record of what is not saved yet: Apply and Remove add to it,
+// Cancel puts back the records the dialog found, and Close keeps the new ones.
+TEST_F(DesignSetupDlgTest, CancelPutsBackTheChangeRecordsTheDialogFound) {
+    answer = IDYES;
+    const std::string setup6 = Format("%d %d 1 6", CID_DESIGN_SETUP, BASE_WRITE);
+    Open(
+        [&](D& d) {
+            ASSERT_TRUE(d.Type(D::kIdNo, "6"));
+            ASSERT_TRUE(d.Click(D::kIdApply));
+        },
+        D::kIdClose);
+    const std::vector<std::string> found = Changes();
+    EXPECT_NE(std::find(found.begin(), found.end(), setup6), found.end()) << ::testing::PrintToString(found);
+    const std::vector<std::string> setups = Setups();
+    Open(
+        [&](D& d) {
+            ASSERT_TRUE(d.Type(D::kIdNo, "8"));
+            ASSERT_TRUE(d.Click(D::kIdApply));
+            Choose(d, 3);
+            ASSERT_TRUE(d.Click(D::kIdRemove));
+            const std::vector<std::string> now = Changes();
+            for (const std::string& record : {Format("%d %d 1 8", CID_DESIGN_SETUP, BASE_WRITE),
+                                              Format("%d %d 1 3", CID_DESIGN_SETUP, BASE_DELETE)})
+                EXPECT_NE(std::find(now.begin(), now.end(), record), now.end()) << record;
+        },
+        IDCANCEL);
+    EXPECT_EQ(Changes(), found);
+    EXPECT_EQ(Setups(), setups);
 }
 
 TEST_F(DesignSetupDlgTest, RemovingEverySetupLeavesTheListEmptyWithTheLastValuesShown) {

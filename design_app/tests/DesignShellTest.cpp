@@ -17,6 +17,7 @@
 #include "geometry/RefLine.h"
 #include "model/Id.h"
 #include "model/Structure.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/Clock.h"
 #include "platform/Process.h"
 #include "platform/Profile.h"
@@ -587,3 +588,40 @@ TEST_F(DesignShell, TheKeySectionShowsTheProgramsTextUnderItsTitleInTheBoxOfItsK
 }
 
 }  // namespace
+
+// The document binds its model to a model base (base 1) and a result base (base 2) of the design
+// program. Its end closes the model base and keeps its files, and removes the files of a result
+// base it was given a name for.
+TEST(DesignDocBases, TheModelIsBoundToBothBasesAndANamedResultBasesFilesGoWithTheDocument) {
+    const fs::path dir = fs::temp_directory_path() / ("vexa-design-doc-bases-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::vector<fs::path> modelFiles, resultFiles;
+    {
+        CVexaDesignDoc doc(nullptr);
+        CVexaBase* model = doc.GetStructure()->GetDatabasePtr();
+        CVexaBase* results = doc.GetStructure()->GetResBasePtr();
+        ASSERT_NE(model, nullptr);
+        ASSERT_NE(results, nullptr);
+        EXPECT_EQ(model->GetBaseNo(), 1);
+        EXPECT_EQ(results->GetBaseNo(), 2);
+        EXPECT_EQ(model->GetActiveApp(), 1);
+        EXPECT_EQ(results->GetActiveApp(), 1);
+        EXPECT_EQ(results->GetStructureNo(), doc.GetStructure()->GetNo());
+        EXPECT_FALSE(results->IsNameGiven());
+        ASSERT_TRUE(model->OpenNewBase((dir / "model").string())) << model->LastError();
+        ASSERT_TRUE(model->CloseBase());
+        ASSERT_TRUE(model->OpenExistingBase((dir / "model.GDD").string(), 0)) << model->LastError();
+        results->SetBaseName((dir / "results").string());
+        ASSERT_TRUE(results->OpenNewBase((dir / "results").string())) << results->LastError();
+        ASSERT_TRUE(results->CloseBase());
+        EXPECT_TRUE(results->IsNameGiven());
+        for (const auto& e : fs::directory_iterator(dir))
+            (e.path().stem() == "model" ? modelFiles : resultFiles).push_back(e.path());
+        ASSERT_FALSE(modelFiles.empty());
+        ASSERT_FALSE(resultFiles.empty());
+    }
+    for (const fs::path& f : modelFiles) EXPECT_TRUE(fs::exists(f)) << f;
+    for (const fs::path& f : resultFiles) EXPECT_FALSE(fs::exists(f)) << f;
+    fs::remove_all(dir);
+}

@@ -25,6 +25,7 @@
 #include "platform/Profile.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Print.h"
+#include "platform/ui/PropertySheet.h"
 #include "reports/DesignDoc.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/PrimitiveDump.h"
@@ -644,6 +645,28 @@ TEST_F(SectionWindow, CalculationCommandsOpenTheCalculationsWindowAndTheRunDialo
         EXPECT_TRUE(boxes.empty());
         ASSERT_NE(w->GetKeySection(), nullptr);
         EXPECT_EQ(w->GetKeySection()->GetName(), name);
+    }
+}
+
+// While either input sheet is open every message of the model shows in a box (option 3); the
+// option before it is back when the sheet closes.
+TEST_F(SectionWindow, TheInputSheetsShowEveryMessageWhileTheyAreOpen) {
+    MakeProject();
+    OpenProgram();
+    W* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    for (int id : {W::ID_REINFORCEMENT, W::ID_SHEAR_TORSION_AREAS}) {
+        SCOPED_TRACE(id);
+        int during = -1;
+        PushModalScript([&](CWnd& sheet) {
+            during = model->GetMsgOption();
+            if (auto* ps = dynamic_cast<CPropertySheet*>(&sheet)) ps->PressCancel();
+        });
+        ASSERT_TRUE(w->ChooseMenuItem(id));
+        Pump();
+        ClearModalScripts();
+        EXPECT_EQ(during, 3);
+        EXPECT_EQ(model->GetMsgOption(), 0);
     }
 }
 

@@ -114,7 +114,7 @@ void CAliasDlg::OnApply() {
         CWaitCursor wait;
         m_text = GetDlgItemText(kIdText);
         // Not stored line by line: the whole text is stored as group 2001 below.
-        m_structure->CommandConvert(&m_text, &messages, 0);
+        m_structure->RunASCIICommand(kAliasGroup, m_text, &messages, 0);
         m_changed = 1;
         m_structure->SetASCIICommand(kAliasGroup, m_text);
         m_structure->ResetErrCount();

@@ -211,7 +211,7 @@ void CSectForceDlg::OnOK() {
         CWaitCursor wait;
         m_structure->DeleteAllForcesOnNegativeElements(0);
         m_structure->SetASCIICommand(kForceGroup, m_text);
-        m_structure->CommandConvert(&m_text, nullptr, 1);
+        m_structure->RunASCIICommand(kForceGroup, m_text, nullptr, 1);
         m_structure->ResetErrCount();
     }
     EndDialog(IDOK);

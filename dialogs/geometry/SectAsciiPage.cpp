@@ -2,10 +2,12 @@
 #include "dialogs/geometry/SectAsciiPage.h"
 
 #include <fstream>
+#include <sstream>
 
 #include "command/StructureCmd.h"
 #include "dialogs/geometry/SectGeomSheet.h"
 #include "dialogs/interface/IVexaDlgApp.h"
+#include "platform/BoundedRead.h"
 #include "platform/MessageBox.h"
 #include "platform/Progress.h"
 #include "platform/StringTable.h"
@@ -123,14 +125,16 @@ void CSectAsciiPrP::OnImport() {
     if (dlg.DoModal() != IDOK || sheet->ConfirmInputEdit() != 0) return;
     CWaitCursor wait;
     m_file = dlg.GetPathName();
-    std::ifstream in(m_file, std::ios::binary);
-    if (!in) {
+    // A command file, read whole within a command file's bound (a device is refused).
+    std::string bytes;
+    if (vx::ReadBoundedFile(m_file, vx::kMaxCommandFileBytes, bytes) != vx::FileRefusal::kNone) {
         MessageBox(LoadResourceString(kCannotOpen), "", MB_OK);
         return;
     }
     if (m_mode == 1) sheet->ClearPageTexts();
     const CStructureCmd keywords(nullptr, 0);
     std::string line;
+    std::istringstream in(bytes);
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         // A longer line arrives in pieces, each handled as a line of its own.

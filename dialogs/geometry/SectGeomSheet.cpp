@@ -334,7 +334,7 @@ int CSectGeomSheet::ApplySectionGroup(std::string* text, std::string* messages) 
             for (size_t i = 0; i < list.size(); ++i) old.push_back({line->GetNo(), i, std::move(list[i])});
             list.clear();
         }
-        result = m_structure->CommandConvert(text, messages, 0, 0);
+        result = RunGroupText(kSection, text, messages);
         MarkModified();
     }
     if (result < -1) {
@@ -376,6 +376,11 @@ int CSectGeomSheet::ApplySectionGroup(std::string* text, std::string* messages) 
         }
     }
     return messages && !messages->empty() ? 1 : 0;
+}
+
+// A group page's text is the group's stored text, and is run as one.
+int CSectGeomSheet::RunGroupText(int group, const std::string* text, std::string* messages) {
+    return m_structure->RunASCIICommand(kGroups[group].code, text ? *text : std::string(), messages, 0);
 }
 
 int CSectGeomSheet::RunCleared(int group, std::string* text, std::string* messages) {
@@ -424,7 +429,7 @@ int CSectGeomSheet::RunCleared(int group, std::string* text, std::string* messag
                 if (action) ReportChange(m_structure, line->GetNo(), ks->GetStationNo(), action);
             }
         }
-        m_structure->CommandConvert(text, messages, 0, 0);
+        RunGroupText(group, text, messages);
         MarkModified();
     }
     return messages && !messages->empty() ? 1 : 0;

@@ -122,6 +122,8 @@ protected:
 
 private:
     int RunCleared(int group, std::string* text, std::string* messages);
+    // Runs a group's text as the stored text of its group code (CStructure::RunASCIICommand).
+    int RunGroupText(int group, const std::string* text, std::string* messages);
     CSectGeomFrame* m_frame;
     CStructure* m_structure;
     std::unique_ptr<vx::CPropertyPage> m_pages[kGroupCount + 1];

@@ -27,11 +27,9 @@ enum : int {
     kDesgDel = 136,
 };
 
-// Types 1 to 5, 20, 21 and from 50 upward, but those without a cross-section.
-bool ValidSectionType(int type) {
-    if (type < 1 || (type > 5 && type < 20) || (type > 21 && type < 50)) return false;
-    return !IsTypeWithoutSection(type);
-}
+// The types today's SECTINS takes, but those without a cross-section: a section of any other type
+// (50 to 98, 600 to 998, 3000 and up) would have no properties and no line that writes it back.
+bool ValidSectionType(int type) { return IsFrameSectionType(type) && !IsTypeWithoutSection(type); }
 
 }  // namespace
 

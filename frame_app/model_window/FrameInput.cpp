@@ -567,14 +567,10 @@ void CFrameInput::OnLoadCombDataChanged() {
 void CFrameInput::RebuildNodesAndBoundConds() {
     if (!m_structure) return;
     CWaitCursor wait;
-    std::string text;
     m_structure->EmptyNodeList();
-    m_structure->GetASCIICommand(1001, &text);
-    m_structure->CommandConvert(&text, nullptr, 0);
+    m_structure->ReplayASCIICommand(1001, nullptr, 0);
     m_structure->DeleteAllBoundCond();
-    text.clear();
-    m_structure->GetASCIICommand(1003, &text);
-    m_structure->CommandConvert(&text, nullptr, 0);
+    m_structure->ReplayASCIICommand(1003, nullptr, 0);
     m_structure->ReCalcAllNodesOnRefLines(-1);
     m_structure->UpdatePointers();
 }

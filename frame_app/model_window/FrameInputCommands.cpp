@@ -16,6 +16,8 @@
 #include <utility>
 
 #include "analysis/Frame.h"
+#include "frame_app/model_window/AttributesDesignDlg.h"
+#include "frame_app/model_window/AttributesFrameDlg.h"
 #include "frame_app/model_window/EarthQuakeSpectraDlg.h"
 #include "frame_app/model_window/FrameInput.h"
 #include "frame_app/model_window/SectionStepDlg.h"
@@ -172,6 +174,9 @@ void CFrameInput::SwitchToFrameMode() {
     SetDlgItemText(kIdModelsLabel, "Models:");
     if (CWnd* w = GetDlgItem(kIdSectionsLabel)) w->ShowWindow(false);
     if (CWnd* w = GetDlgItem(kIdSections)) w->ShowWindow(false);
+    // The attributes window that is open follows the mode: the frame's takes the section's place.
+    if (CDialog* other = GetDisplayDialog(CAttributesDesignDlg::kTemplateId); other && other->IsWindow())
+        OpenAttributes();
     FillModelsCombo();
     RefreshModel();
 }
@@ -189,6 +194,8 @@ void CFrameInput::SwitchToSectionMode() {
     SetDlgItemText(kIdModelsLabel, "Ref.lines:");
     if (CWnd* w = GetDlgItem(kIdSectionsLabel)) w->ShowWindow(true);
     if (CWnd* w = GetDlgItem(kIdSections)) w->ShowWindow(true);
+    if (CDialog* other = GetDisplayDialog(CAttributesFrameDlg::kTemplateId); other && other->IsWindow())
+        OpenAttributes();
     FillRefLineCombo();
     RefreshModel();
 }

@@ -24,6 +24,7 @@
 #include "frame_app/shell/FrameResources.h"
 #include "model/Structure.h"
 #include "model/Utility.h"
+#include "platform/BoundedRead.h"
 #include "platform/Format.h"
 #include "platform/Progress.h"
 #include "platform/ui/ResourceModule.h"
@@ -170,13 +171,12 @@ void CSelectDlg::Import() {
     {
         CWaitCursor wait;
         m_FileName = dlg.GetPathName();
-        std::ifstream in(m_FileName, std::ios::binary);
-        if (!in) {
+        // A command file, read whole within a command file's bound (a device is refused).
+        if (vx::ReadBoundedFile(m_FileName, vx::kMaxCommandFileBytes, read) != vx::FileRefusal::kNone) {
             wait.Restore();
             if (CFrame* frame = m_modelWindow->GetFrame()) frame->DisplayMessage(MSG_ERROR, kCannotOpen, nullptr);
             return;
         }
-        read.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     if (m_ImportMode == 0) m_Text.clear();
     m_Text += WithCrLf(read);

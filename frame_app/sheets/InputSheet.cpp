@@ -284,7 +284,8 @@ int CInputSheet::ApplyKind(const InputKind& kind, const std::string& text, std::
     CWaitCursor wait;
     if (kind.prepare) kind.prepare(*m_structure);
     if (kind.changeCode) RecordChange(kind.changeCode, kind.changeAction);
-    m_structure->CommandConvert(&text, &messages, 0, 0);
+    // A page's text is the group's stored text, and is run as one.
+    m_structure->RunASCIICommand(kind.groupCode, text, &messages, 0);
     if (kind.followUp) kind.followUp(*this);
     m_pending = 1;
     SetOkCaption();

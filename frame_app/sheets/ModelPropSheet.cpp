@@ -27,7 +27,7 @@ namespace {
 constexpr int kChangeAction = 5;
 constexpr int kAllModels = 702;
 constexpr int kModelType = 43, kModifyType = 44;
-// No command has this number: no line of a file reaches the construction-sequence text.
+// CONSEQ: the lines of an imported file that go to the construction-sequence text.
 constexpr int kConstrSeqType = 92;
 constexpr int kActionCodes[6] = {1, -1, 2, -2, 3, -3};
 
@@ -500,8 +500,9 @@ CInputPage* CModelPropSheet::GetInputPage(int tab) const {
 }
 
 int CModelPropSheet::ApplyConstrSeqText(const std::string& text, std::string& messages) {
-    // No page shows this text and no file fills it, while the project's construction sequences
-    // come from its document or the model code: an empty text must not delete them.
+    // No page shows this text and only the CONSEQ lines of an imported file fill it, while the
+    // project's construction sequences come from its document, the converter or a command file
+    // too: an empty text must not delete them.
     if (!m_structure || IsBlank(text)) return messages.empty() ? 0 : 1;
     m_structure->EmptyConstrSeqList();
     return ApplyGroup(1201, text, messages);

@@ -1,11 +1,18 @@
 // The road-model import page.
 //
 // Browse (OnBrowse), in order: the path field is read; the open dialog ("gdd"), whose answer
-// replaces the path (cancelled: the path stays); then the base of the path is read either way:
-// the road lines of the last read are deleted, each road line of the base becomes a type-1 line
-// of the road model named by its first 24 characters and numbered with the model's first free
-// number, and gets the horizontal and vertical segments of that name; the list shows them as
-// "%-24s%-s" with " (RoadModel)", the first selected.
+// replaces the path (cancelled: the path stays); then the base of the path is read either way
+// (ReadBase):
+//   1. the binding of the last base is let go and a new one made (frame program, base 5), named
+//      by the path; opening it once defines the base under its name, and it is closed again;
+//   2. the road lines of the last read are deleted;
+//   3. the base opened; every road line of it with more than one point becomes a type-1 line of
+//      the road model named by its identifier and numbered with the model's first free number
+//      (RetrieveZelpNameList);
+//   4. each line gets the horizontal and vertical elements of the road line of its first 24
+//      characters (the readers by road-line name);
+//   5. the base closed; the list shows the lines as "%-24s%-s" with " (RoadModel)", the first
+//      selected. A base that does not open lists nothing.
 //
 // "List road properties!" hands the listing window (dialog library, type 6) the geometry
 // definition of the selected line (empty when none is). "Copy road geometry!" opens the copy
@@ -21,7 +28,7 @@
 #include "geometry/RefLine.h"
 #include "geometry/VerSegment.h"
 #include "model/Structure.h"
-#include "platform/MessageBox.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/Progress.h"
 #include "platform/ui/DlgLibrary.h"
 
@@ -30,7 +37,11 @@ namespace vx {
 namespace {
 
 using Z = CRefLineZelpPrP;
-constexpr int kListingType = 6, kRoadLine = 1;
+constexpr int kListingType = 6;
+// The binding of an outside road-model base: the frame program's, on the units of base 5.
+constexpr int kFrameProgram = 2, kRoadModelBaseNo = 5;
+// The road lines are read by their identifiers, not by a structure's keys.
+constexpr int kByRoadLineName = 1, kStructureOfRoadLines = 1;
 
 constexpr DlgControl kControls[] = {
     {1949, CtlKind::GroupBox, "External database:", 0, {7, 4, 326, 34}, 0},
@@ -107,25 +118,33 @@ void CRefLineZelpPrP::OnBrowse() {
 }
 
 void CRefLineZelpPrP::ReadBase() {
+    // 1.
+    m_base.reset();
     CWaitCursor wait;
-    m_lines.clear();
-    if (!m_source) {
-        MessageBox(kNoBases, "", MB_OK | MB_ICONINFORMATION);
-        FillList();
-        return;
-    }
+    m_base = std::make_unique<CVexaBase>(kFrameProgram);
+    m_base->SetBaseNo(kRoadModelBaseNo);
+    m_base->SetBaseName(m_path);
+    m_base->OpenExistingBase(m_path, 0);
+    m_base->CloseBase();
+    // 2.
+    m_lines.Clear();
+    // 3.
     CInputSheet* sheet = Sheet();
     CStructure* model = sheet ? sheet->GetStructure() : nullptr;
-    const int no = model ? model->GetFirstFreeRefLineNo() : 1;
-    std::vector<std::string> names;
-    if (m_source->ReadLineNames(m_path, names))
-        for (const std::string& full : names) {
-            const std::string name = full.substr(0, kNameLength);
-            auto line = std::make_unique<CRefLine>(no, name, kRoadLine);
-            line->SetRoadModel(1);
-            m_source->ReadSegments(m_path, name, *line);
-            m_lines.push_back(std::move(line));
+    if (model && m_base->OpenVexaBase()) {
+        m_base->RetrieveZelpNameList(0, 0, &m_lines, model);
+        // 4.
+        for (CRefLine* line : m_lines) {
+            char name[kNameLength + 1] = {};
+            line->GetName().copy(name, kNameLength);
+            m_base->RetrieveHorSegmentList(0, kStructureOfRoadLines, line->GetNo(), line->GetHorSegList(),
+                                           kByRoadLineName, name);
+            m_base->RetrieveVerSegmentList(0, kStructureOfRoadLines, line->GetNo(), line->GetVerSegList(),
+                                           kByRoadLineName, name);
         }
+        // 5.
+        m_base->CloseBase();
+    }
     FillList();
 }
 
@@ -133,8 +152,8 @@ void CRefLineZelpPrP::FillList() {
     auto* list = GetControl<CListBox>(kIdList);
     if (!list) return;
     list->ResetContent();
-    for (size_t i = 0; i < m_lines.size(); ++i) {
-        const std::string name = m_lines[i]->GetName().substr(0, kNameLength);
+    for (int i = 0; i < m_lines.GetCount(); ++i) {
+        const std::string name = m_lines.GetAtIndex(i)->GetName().substr(0, kNameLength);
         list->SetItemData(list->AddString(ComposeLine("%-24s%-s", {name, " (RoadModel)"})), static_cast<long>(i));
     }
     list->SetCurSel(list->GetCount() > 0 ? 0 : -1);
@@ -144,8 +163,7 @@ CRefLine* CRefLineZelpPrP::SelectedLine() const {
     auto* list = GetControl<CListBox>(kIdList);
     const int at = list ? list->GetCurSel() : -1;
     if (at < 0) return nullptr;
-    const auto i = static_cast<size_t>(list->GetItemData(at));
-    return i < m_lines.size() ? m_lines[i].get() : nullptr;
+    return m_lines.GetAtIndex(static_cast<int>(list->GetItemData(at)));
 }
 
 void CRefLineZelpPrP::OnListProperties() {

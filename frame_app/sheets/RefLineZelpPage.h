@@ -4,49 +4,40 @@
 // into a reference line of the model through the copy dialog. Its road lines are its own and
 // never part of the model; the page holds no command text and takes no part in apply all.
 //
-// The base is read through a road-model source. Until the project can read road-model bases the
-// page has none of its own: Browse then says so and lists nothing (a test gives it a source).
+// The page owns the binding of the last base it read (base 5 of the frame program) and the road
+// lines read from it; the base is open only while Browse reads it.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "model/ObjList.h"
 #include "platform/ui/PropertySheet.h"
 
 class CRefLine;
+class CVexaBase;
 
 namespace vx {
 
 class CInputSheet;
-
-// What the page reads of a road-model base.
-class IRoadModelSource {
-public:
-    virtual ~IRoadModelSource() = default;
-    // The names of the base's road lines; false when the base cannot be read.
-    virtual bool ReadLineNames(const std::string& base, std::vector<std::string>& names) = 0;
-    // Adds the horizontal and vertical segments of the road line of that name to line.
-    virtual void ReadSegments(const std::string& base, const std::string& name, CRefLine& line) = 0;
-};
 
 class CRefLineZelpPrP : public CPropertyPage {
 public:
     static constexpr int kIdPath = 1668, kIdBrowse = 1201, kIdList = 1749, kIdListProps = 1099, kIdCopy = 1100;
     // Road-line names are cut to this many characters, in the list and when the base is searched.
     static constexpr size_t kNameLength = 24;
-    static constexpr const char* kNoBases = "Road-model bases cannot be read yet.";
     static constexpr const char* kFilter = " Database files (*.gdd)|*.gdd| All files (*.*)|*.*||";
 
     CRefLineZelpPrP();
     ~CRefLineZelpPrP() override;
     static const DlgTemplate& Template();
 
-    // The source the page reads bases through (not owned; null: none).
-    void SetRoadModelSource(IRoadModelSource* source) { m_source = source; }
     // What the sheet does with the RFLHORI and RFLVERT lines of a line the copy dialog made.
     using CopyHandOver = std::function<void(const std::string& horLines, const std::string& verLines)>;
     void SetCopyHandOver(CopyHandOver handOver) { m_handOver = std::move(handOver); }
-    const std::vector<std::unique_ptr<CRefLine>>& RoadLines() const { return m_lines; }
+    const ObjList<CRefLine>& RoadLines() const { return m_lines; }
+    // The binding of the last base read (null before the first Browse).
+    CVexaBase* GetOutsideBase() const { return m_base.get(); }
 
     // The buttons as the user presses them.
     void OnBrowse();
@@ -66,9 +57,9 @@ private:
     void FillList();
     CRefLine* SelectedLine() const;
     CInputSheet* Sheet() const;
-    IRoadModelSource* m_source = nullptr;
     CopyHandOver m_handOver;
-    std::vector<std::unique_ptr<CRefLine>> m_lines;
+    std::unique_ptr<CVexaBase> m_base;
+    ObjList<CRefLine> m_lines;
 };
 
 }  // namespace vx

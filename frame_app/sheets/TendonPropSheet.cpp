@@ -12,8 +12,9 @@
 //
 // Apply all (ApplyAllPages), in order:
 // 1. the change permission;
-// 2. the project's result base opened, when the project is bound to one; a base that does not open
-//    says so (42001) and nothing is applied or stored;
+// 2. the project's result base opened, when the project is bound to one that names a base (a
+//    binding without a name stands for none: there is nothing to open); a named base that does
+//    not open says so (42001) and nothing is applied or stored;
 // 3. pending flag 0, the model window's model change, 1054 "OK", the typed pages read back, every
 //    plot list of the current frame emptied;
 // 4. the six kinds in the table's order, each text stored under its code whatever its conversion
@@ -146,7 +147,7 @@ void CTendonPropSheet::ApplyAllPages() {
     if (!CanChange() || !m_structure) return;
     // 2.
     CVexaBase* base = m_structure->GetResBasePtr();
-    const bool opened = base && !base->IsBaseOpen();
+    const bool opened = base && !base->GetBaseName().empty() && !base->IsBaseOpen();
     if (opened && !base->OpenVexaBase()) {
         CResourceGuard resources(FrameResources());
         if (CFrame* frame = m_window ? m_window->GetFrame() : nullptr)

@@ -98,6 +98,21 @@ constexpr DlgTemplate kAutoBackup = {
     B::kTemplateId,     178, 67, "Options for automatic backup of database", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU,
     kAutoBackupControls};
 
+using St = CStartDlg;
+constexpr DlgControl kStartControls[] = {
+    {1010, CtlKind::Static, "Project number:", 0, {7, 9, 60, 8}, 0},
+    {St::kIdNumber, CtlKind::Edit, "", 0, {70, 7, 40, 12}, CS_TABSTOP | CS_RIGHT},
+    {IDC_STATIC, CtlKind::Static, "Project title:", 0, {7, 27, 60, 8}, 0},
+    {St::kIdTitle, CtlKind::Edit, "", 0, {70, 25, 150, 12}, CS_TABSTOP},
+    // The picture buttons name their bitmaps, so that a window system makes them as image buttons.
+    {St::kIdBlank, CtlKind::PushButton, nullptr, St::kBlankPicture, {7, 45, 68, 60}, CS_TABSTOP | CS_BITMAP},
+    {St::kIdMiddle, CtlKind::PushButton, "", 0, {80, 45, 68, 60}, CS_TABSTOP},
+    {St::kIdFrame, CtlKind::PushButton, nullptr, St::kFramePicture, {153, 45, 68, 60}, CS_TABSTOP | CS_BITMAP},
+    {IDCANCEL, CtlKind::PushButton, "Cancel", 0, {171, 112, 50, 14}, CS_TABSTOP},
+};
+constexpr DlgTemplate kStart = {
+    St::kTemplateId, 228, 133, "Start new project", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kStartControls};
+
 constexpr int kStrProjectName = 62914;
 // The interval is kept in milliseconds in an int: more minutes than this would not fit.
 constexpr int kMaxBackupMinutes = INT_MAX / CAutoBackupDlg::kMsPerMinute;
@@ -280,10 +295,52 @@ void CAutoBackupDlg::OnOK() {
     EndDialog(IDOK);
 }
 
+// ==== Start
+
+const DlgTemplate& CStartDlg::Template() { return kStart; }
+
+CStartDlg::CStartDlg(CStructure* structure, CWnd* parent) : CDialog(kStart, parent), m_structure(structure) {}
+
+bool CStartDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    // Button 1013 keeps no picture.
+    if (auto* b = GetControl<CButton>(kIdBlank)) b->SetBitmap(kBlankPicture);
+    if (auto* b = GetControl<CButton>(kIdFrame)) b->SetBitmap(kFramePicture);
+    m_choice = 0;
+    return true;
+}
+
+void CStartDlg::DoDataExchange(CDataExchange& dx) {
+    DDX_Text(dx, kIdTitle, m_Title);
+    DDV_MaxChars(dx, kIdTitle, m_Title, kMaxTitle);
+    DDX_Text(dx, kIdNumber, m_ProjectNo);
+}
+
+bool CStartDlg::OnCommand(int id, unsigned code) {
+    if (code == BN_CLICKED && (id == kIdBlank || id == kIdMiddle || id == kIdFrame)) {
+        Choose(id - kIdBlank + 1);
+        return true;
+    }
+    return CDialog::OnCommand(id, code);
+}
+
+void CStartDlg::Choose(int choice) {
+    if (!UpdateData(true)) return;
+    // Without a model there is nothing to start: the dialog ends as cancelled.
+    if (!m_structure) {
+        EndDialog(IDCANCEL);
+        return;
+    }
+    m_structure->SetProjectNo(m_ProjectNo);
+    m_structure->SetName(m_Title);
+    m_choice = choice;
+    EndDialog(IDOK);
+}
+
 std::span<const DlgTemplate* const> ProjectDialogTemplates() {
     static const DlgTemplate* const templates[] = {&CProjectDataDlg::Template(), &frame::CAutoUpdateDlg::Template(),
-                                                   &CProjectDlg::Template(), &CSaveDataDlg::Template(),
-                                                   &CAutoBackupDlg::Template()};
+                                                   &CProjectDlg::Template(),     &CSaveDataDlg::Template(),
+                                                   &CAutoBackupDlg::Template(),  &CStartDlg::Template()};
     return templates;
 }
 

@@ -8,6 +8,8 @@
 //   update off, with the box that stops the question.
 // - CProjectDlg (246), CSaveDataDlg (144) and CAutoBackupDlg (270): small dialogs no command of
 //   the program opens; each edits the structure it is handed, or only asks.
+// - CStartDlg (282): the number and title of a new project and one of three ways to start it; no
+//   command of the program opens it (a new project starts with the dialog library's own).
 // All are modal and live for one DoModal on their opener's stack; they store only on OK.
 #include <string>
 
@@ -125,6 +127,32 @@ protected:
 private:
     void EnableInterval();
     CStructure* m_structure;
+};
+
+class CStartDlg : public CDialog {
+public:
+    static constexpr int kTemplateId = 282;
+    static constexpr int kIdTitle = 1003, kIdNumber = 1011, kIdBlank = 1012, kIdMiddle = 1013, kIdFrame = 1014;
+    static constexpr int kBlankPicture = kStartBlankPicture, kFramePicture = kStartFramePicture;
+    static constexpr int kMaxTitle = 30;
+    static const DlgTemplate& Template();
+    // The structure the chosen start writes number and title to (not owned; may be null: the
+    // dialog then ends as cancelled).
+    CStartDlg(CStructure* structure, CWnd* parent = nullptr);
+    std::string m_Title = "New project";
+    int m_ProjectNo = 1;
+    // The start chosen: 1, 2 or 3 by the button; 0 until one is pressed.
+    int GetChoice() const { return m_choice; }
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(CDataExchange& dx) override;
+    bool OnCommand(int id, unsigned code) override;
+
+private:
+    void Choose(int choice);
+    CStructure* m_structure;
+    int m_choice = 0;
 };
 
 }  // namespace vx

@@ -30,6 +30,7 @@
 #include "model/SortComb.h"
 #include "model/SortCombLine.h"
 #include "model/Structure.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
@@ -357,10 +358,23 @@ void CVexaFrameDoc::FillResOrderPart(int chapter, int part) {
     }
 }
 
+namespace {
+
+// True when the model base is open and `first` finds a number with results in it (the finders
+// answer 0 for none and -1 or 0 when the base cannot answer, so only a number counts).
+template <class First> bool ModelBaseFinds(const CStructure& s, First first) {
+    CVexaBase* base = s.GetDatabasePtr();
+    return base && base->IsBaseOpen() && first(*base) > 0;
+}
+
+}  // namespace
+
 void CVexaFrameDoc::FillResultsChapter() {
     CListServer server = ModelListServer(m_structure.get());
-    // The project's result store stands for the model base: it holds what the analyses stored.
-    if (AnyStored(m_structure->GetMemResBasePtr(), {RES_CODE_LOADCASE, RES_CODE_EXTERNAL_LOADCASE}))
+    // The project's result store holds what the analyses stored; a model base the project holds
+    // open may hold results of its own.
+    if (AnyStored(m_structure->GetMemResBasePtr(), {RES_CODE_LOADCASE, RES_CODE_EXTERNAL_LOADCASE}) ||
+        ModelBaseFinds(*m_structure, [&](CVexaBase& b) { return b.FindFirstLoadcaseNo(0, m_structure->GetNo()); }))
         m_loadcaseResultsFound = 1;
     if (m_loadcaseResultsFound && !FindText(2, 0)) BuildResultsOutline();
     if (CFrameDocText* text = FindText(2, 1)) {
@@ -385,7 +399,11 @@ void CVexaFrameDoc::FillLoadcombChapter() {
     const bool anyCombination = (s.GetLoadcombList() && s.GetLoadcombList()->GetCount() > 0) ||
                                 (s.GetSortCombList() && s.GetSortCombList()->GetCount() > 0) ||
                                 (s.GetSortCombLineList() && s.GetSortCombLineList()->GetCount() > 0);
-    m_loadcombResultsFound = anyCombination && AnyCombinationResults(s.GetMemResBasePtr()) ? 1 : 0;
+    m_loadcombResultsFound =
+        anyCombination && (AnyCombinationResults(s.GetMemResBasePtr()) ||
+                           ModelBaseFinds(s, [&](CVexaBase& b) { return b.FindFirstLoadcombNo(0, s.GetNo()); }))
+            ? 1
+            : 0;
     if (m_loadcombResultsFound && !FindText(3, 0)) BuildLoadcombOutline();
     FillListingParts(*this, server, kLoadcombOutline);
     for (int part : {2, 3, 4, 5, 8}) FillResOrderPart(3, part);
@@ -446,7 +464,9 @@ void CVexaFrameDoc::NumberTitles() {
             text->SetTitle(Format("%-6s", Format("%d.%d", number, counter).c_str()) + title.substr(6));
             ++counter;
         }
-        ++number;
+        // A chapter that prints nothing (no results to list) takes no number: the next one
+        // follows on, so the contents never skip a chapter.
+        if (counter > 0) ++number;
     }
 }
 
@@ -454,6 +474,9 @@ void CVexaFrameDoc::LayoutPages() {
     if (!Report()) return;
     if (GetContentList()->empty()) ResetReportLayout();
     auto& list = *GetContentList();
+    std::vector<CDocTextBlock*> blocks;
+    for (const auto& t : list) blocks.push_back(t.get());
+    CDocTextBlock::NumberFiguresByChapter(blocks);
     double pos = 0;
     int page = 1;
     if (!list.empty() && GetInclFrontPage()) {

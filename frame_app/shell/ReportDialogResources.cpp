@@ -120,9 +120,36 @@ void PaintAutoUpdateButton(CDC& dc, int cx, int cy) {
     dc.SelectObject(old);
 }
 
+// The start dialog's two pictures, captioned: an empty sheet, and a frame of two columns and a
+// beam.
+void PaintStartCaption(CDC& dc, int cx, int cy, const char* text) {
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(RGB(0, 0, 0));
+    CRect band(0, cy - 20, cx, cy - 4);
+    dc.DrawText(text, &band, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+}
+
+void PaintStartBlank(CDC& dc, int cx, int cy) {
+    dc.FillSolidRect(CRect(0, 0, cx, cy), RGB(192, 192, 192));
+    dc.FillSolidRect(CRect(cx / 2 - 18, 6, cx / 2 + 18, cy - 24), RGB(0, 0, 0));
+    dc.FillSolidRect(CRect(cx / 2 - 17, 7, cx / 2 + 17, cy - 25), RGB(255, 255, 255));
+    PaintStartCaption(dc, cx, cy, "Start from scratch");
+}
+
+void PaintStartFrame(CDC& dc, int cx, int cy) {
+    dc.FillSolidRect(CRect(0, 0, cx, cy), RGB(192, 192, 192));
+    const int top = 12, foot = cy - 26;
+    dc.FillSolidRect(CRect(12, top, cx - 12, top + 5), RGB(90, 90, 90));
+    dc.FillSolidRect(CRect(18, top + 5, 23, foot), RGB(90, 90, 90));
+    dc.FillSolidRect(CRect(cx - 23, top + 5, cx - 18, foot), RGB(90, 90, 90));
+    PaintStartCaption(dc, cx, cy, "Frame of a bridge");
+}
+
 constexpr BitmapResource kBitmaps[] = {
     {kSplashPicture, 360, 200, PaintSplash},
     {kAutoUpdateButtonPicture, 16, 15, PaintAutoUpdateButton},
+    {kStartBlankPicture, 100, 90, PaintStartBlank},
+    {kStartFramePicture, 100, 90, PaintStartFrame},
 };
 
 }  // namespace

@@ -14,8 +14,10 @@ std::span<const ResourceString> ReportDialogStrings();
 std::vector<const DlgTemplate*> ReportDialogTemplates();
 std::span<const BitmapResource> ReportDialogBitmaps();
 
-// The pictures: the splash and the automatic-update tool button.
+// The pictures: the splash, the automatic-update tool button and the start dialog's two.
 inline constexpr int kSplashPicture = 103, kAutoUpdateButtonPicture = 324;
+// The start dialog's picture buttons.
+inline constexpr int kStartBlankPicture = 132, kStartFramePicture = 134;
 
 // The templates, each list defined in its dialogs' source (so that this module, which the
 // program's windows include, does not include the dialogs, which include those windows).

@@ -24,6 +24,7 @@
 #include "model/FrameDrawAtt.h"
 #include "model/Structure.h"
 #include "model/Version.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/Progress.h"
@@ -38,6 +39,8 @@ namespace vx {
 namespace {
 
 constexpr int kProgramId = 2, kModelNo = 1;
+// The two bindings of a project: its model base and its result base.
+constexpr int kModelBaseNo = 1, kResultBaseNo = 2;
 constexpr int kStartDialogType = 9, kStartCancelled = 2;
 // A project made without the start dialog.
 constexpr int kNoDialogConcreteCode = 105, kNoDialogSteelCode = 202;
@@ -50,9 +53,16 @@ int* PartFlag(int* flags, int n, int index) { return index >= 0 && index < n ? &
 }  // namespace
 
 CVexaFrameDoc::CVexaFrameDoc()
-    : m_structure(std::make_unique<CStructure>(kProgramId)), m_frameDrawAtt(std::make_unique<CFrameDrawAtt>()) {
+    : m_modelBase(std::make_unique<CVexaBase>(kProgramId)), m_structure(std::make_unique<CStructure>(kProgramId)),
+      m_resultBase(std::make_unique<CVexaBase>(kProgramId)), m_frameDrawAtt(std::make_unique<CFrameDrawAtt>()) {
     m_structure->SetNo(kModelNo);
     m_structure->SetAppVersion(kFrameAppVersion);
+    m_modelBase->SetBaseNo(kModelBaseNo);
+    m_modelBase->SetStructureNo(m_structure->GetNo());
+    m_structure->SetDatabasePtr(m_modelBase.get());
+    m_resultBase->SetBaseNo(kResultBaseNo);
+    m_resultBase->SetStructureNo(m_structure->GetNo());
+    m_structure->SetResBasePtr(m_resultBase.get());
     ComputePageRects();
     MapCommand(ID_AUTO_UPDATE, [this] { OnAutoUpdate(); });
     MapCommand(ID_AUTO_UPDATE_BUTTON, [this] { OnAutoUpdate(); });
@@ -64,7 +74,21 @@ CVexaFrameDoc::CVexaFrameDoc()
     MapUpdate(ID_AUTO_UPDATE_BUTTON, update);
 }
 
-CVexaFrameDoc::~CVexaFrameDoc() = default;
+// In this order: the model base closed and let go, the model (with every object it owns and its
+// report), the drawing settings, and the result base with its files. The model is told first
+// that a binding is gone, so that nothing it does on the way out reaches one.
+CVexaFrameDoc::~CVexaFrameDoc() {
+    m_structure->SetDatabasePtr(nullptr);
+    m_modelBase->CloseBase();
+    m_modelBase.reset();
+    m_structure->SetResBasePtr(nullptr);
+    m_structure.reset();
+    m_frameDrawAtt.reset();
+    // The result base is the project's scratch base: its files go with the document. A binding
+    // that was never given a name has no files of its own to remove.
+    if (!m_resultBase->GetBaseName().empty()) m_resultBase->DeleteBaseFiles();
+    m_resultBase.reset();
+}
 
 // ==== The roads of a project file
 

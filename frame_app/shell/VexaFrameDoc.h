@@ -1,12 +1,16 @@
 #pragma once
 // CVexaFrameDoc: one open project of the frame program. It owns the project model (CStructure,
-// program 2, model number 1), the frame view's drawing settings and the page geometry of the
+// program 2, model number 1), the model's two base bindings (the model base, base 1, and the
+// result base, base 2, both of the frame program and of the model's number, which the model
+// names but never deletes), the frame view's drawing settings and the page geometry of the
 // project's calculation report; it makes, opens and saves the project's document files and
 // forwards the report settings (kept in the model's CFrameDoc) that the dialogs edit.
 //
 // Made by the program's document template for File New and File Open; deleted with its last
 // view, and everything it owns with it. It never keeps a project it could not read whole: a
-// failed open leaves no document behind and the file untouched.
+// failed open leaves no document behind and the file untouched. A binding is given no base
+// name here: until a base is named it stands for none, and nothing opens, stamps or removes
+// files through it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +20,7 @@
 
 class CStructure;
 class CFrameDrawAtt;
+class CVexaBase;
 class CFrameDoc;
 class CFrameDocPlot;
 class CFrameDocText;
@@ -198,7 +203,10 @@ private:
     // The text of that chapter and part, made with `title` when missing.
     CFrameDocText* FindOrMakeText(int chapter, int part, const std::string& title);
 
+    // Made before the model is handed them, and let go in the order the destructor gives.
+    std::unique_ptr<CVexaBase> m_modelBase;
     std::unique_ptr<CStructure> m_structure;
+    std::unique_ptr<CVexaBase> m_resultBase;
     CDlgLibrary* m_dlgLibrary = nullptr;  // the program's, not owned
     std::string m_documentPath;
     std::unique_ptr<CFrameDrawAtt> m_frameDrawAtt;

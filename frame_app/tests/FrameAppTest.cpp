@@ -4,9 +4,15 @@
 // with 0.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <vector>
+
 #include "frame_app/FrameApp.h"
 #include "frame_app/shell/VexaFrameDoc.h"
 #include "model/Structure.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/ui/Dialog.h"
 #include "tests/support/ProgramShell.h"
 #include "tests/support/TestPaths.h"
@@ -60,4 +66,52 @@ TEST(FrameApp, OpensAndSavesADocumentVexaBatchSaved) {
     app.GetMainFrame()->ChooseMenuItem(ID_APP_EXIT);
     EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(app.ExitInstance(), 0);
+}
+
+// The document binds its model to a model base (base 1) and a result base (base 2) of the frame
+// program and the model's number. Its end closes the model base and keeps its files, and removes
+// the files of the result base, the project's scratch base; a binding never named removes nothing.
+TEST(FrameDocBases, TheModelIsBoundToBothBasesAndOnlyTheResultBasesFilesGoWithTheDocument) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vexa-frame-doc-bases-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    {
+        CVexaFrameDoc unnamed;
+        CVexaBase* model = unnamed.GetStructure()->GetDatabasePtr();
+        CVexaBase* results = unnamed.GetStructure()->GetResBasePtr();
+        ASSERT_NE(model, nullptr);
+        ASSERT_NE(results, nullptr);
+        EXPECT_NE(model, results);
+        struct Want {
+            CVexaBase* base;
+            int no;
+        };
+        for (const Want& w : {Want{model, 1}, Want{results, 2}}) {
+            EXPECT_EQ(w.base->GetBaseNo(), w.no);
+            EXPECT_EQ(w.base->GetActiveApp(), 2) << w.no;
+            EXPECT_EQ(w.base->GetStructureNo(), unnamed.GetStructure()->GetNo()) << w.no;
+            EXPECT_TRUE(w.base->GetBaseName().empty()) << w.no;
+        }
+        // Unnamed, the bindings stand for no base: nothing opens through them.
+        EXPECT_FALSE(results->OpenVexaBase());
+    }
+    std::vector<fs::path> modelFiles, resultFiles;
+    {
+        CVexaFrameDoc doc;
+        CVexaBase& model = *doc.GetStructure()->GetDatabasePtr();
+        CVexaBase& results = *doc.GetStructure()->GetResBasePtr();
+        ASSERT_TRUE(model.OpenNewBase((dir / "model").string())) << model.LastError();
+        ASSERT_TRUE(model.CloseBase());
+        ASSERT_TRUE(model.OpenExistingBase((dir / "model.GDD").string(), 0)) << model.LastError();
+        ASSERT_TRUE(results.OpenNewBase((dir / "results").string())) << results.LastError();
+        ASSERT_TRUE(results.CloseBase());
+        for (const auto& e : fs::directory_iterator(dir))
+            (e.path().stem() == "model" ? modelFiles : resultFiles).push_back(e.path());
+        ASSERT_FALSE(modelFiles.empty());
+        ASSERT_FALSE(resultFiles.empty());
+    }
+    for (const fs::path& f : modelFiles) EXPECT_TRUE(fs::exists(f)) << f;
+    for (const fs::path& f : resultFiles) EXPECT_FALSE(fs::exists(f)) << f;
+    fs::remove_all(dir);
 }

@@ -12,6 +12,8 @@
 
 #include "analysis/Frame.h"
 #include "frame_app/FrameApp.h"
+#include "frame_app/model_window/AttributesDesignDlg.h"
+#include "frame_app/model_window/AttributesFrameDlg.h"
 #include "frame_app/model_window/FrameInput.h"
 #include "frame_app/model_window/SectionStepDlg.h"
 #include "frame_app/shell/FrameResources.h"
@@ -222,6 +224,37 @@ TEST_F(ModelWindow, EachDisplayModeSetsItsBarsLabelsCombosAndItems) {
     ClearModalScripts();
     EXPECT_TRUE(stepDialog);
     EXPECT_TRUE(texts.empty());
+}
+
+// An open attributes window follows the display mode: the other mode's dialog takes its place
+// and its window goes; with none open, a switch opens none.
+TEST_F(ModelWindow, TheOpenAttributesWindowFollowsTheDisplayMode) {
+    ASSERT_TRUE(Run(ID_MW_VIEW_SECTIONS));
+    ASSERT_TRUE(Run(ID_MW_VIEW_FRAME));
+    EXPECT_EQ(wnd->GetDisplayDialog(CAttributesFrameDlg::kTemplateId), nullptr);
+    EXPECT_EQ(wnd->GetDisplayDialog(CAttributesDesignDlg::kTemplateId), nullptr);
+    ASSERT_TRUE(Run(ID_MW_ATTRIBUTES));
+    CDialog* frame = wnd->GetDisplayDialog(CAttributesFrameDlg::kTemplateId);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->IsWindow());
+    Rect place = frame->GetWindowRect();
+    place.x = 40, place.y = 60;
+    frame->MoveWindow(place);
+    ASSERT_TRUE(Run(ID_MW_VIEW_SECTIONS));
+    CDialog* section = wnd->GetDisplayDialog(CAttributesDesignDlg::kTemplateId);
+    ASSERT_NE(section, nullptr);
+    EXPECT_TRUE(section->IsWindow());
+    EXPECT_EQ(section->GetWindowRect().x, 40);
+    EXPECT_EQ(section->GetWindowRect().y, 60);
+    EXPECT_FALSE(frame->IsWindow());
+    ASSERT_TRUE(Run(ID_MW_VIEW_FRAME));
+    EXPECT_TRUE(frame->IsWindow());
+    EXPECT_FALSE(section->IsWindow());
+    // Closed, the next switch opens nothing.
+    frame->DestroyWindow();
+    ASSERT_TRUE(Run(ID_MW_VIEW_SECTIONS));
+    EXPECT_FALSE(section->IsWindow());
+    EXPECT_TRUE(texts.empty()) << texts[0];
 }
 
 TEST_F(ModelWindow, ShowsAnEmptySectionWhereNoneCanBeMade) {

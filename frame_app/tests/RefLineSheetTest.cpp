@@ -2,14 +2,16 @@
 // a project vexa-batch saved with three reference lines (1 "Road A", a road of two segments; 2
 // "Col", a column line of two points; 3 "Gen", a general line): the six pages' lines, driven by
 // control id; the reconciliation of the reference lines with its two questions; apply all and
-// the stored texts; the "*.rfl" file written and read; the road-model page with a source of the
-// test's own and the copy dialog.
+// the stored texts; the "*.rfl" file written and read; the road-model page over a road-model base
+// of the test's own writer, and the copy dialog.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 
@@ -29,12 +31,14 @@
 #include "geometry/VerSegment.h"
 #include "model/Node.h"
 #include "model/Structure.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DlgLibrary.h"
 #include "reports/ListServer.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/RoadModelBaseWriter.h"
 #include "tests/support/TestPaths.h"
 
 using namespace vx;
@@ -58,38 +62,12 @@ using sheettest::Step;
 
 using LastListingFn = const char* (*)();
 
-// A road-model base of the test's own: line names and their segments.
-class TestRoadSource : public IRoadModelSource {
-public:
-    std::vector<std::string> names;
-    std::vector<std::string> searched;
-    bool ReadLineNames(const std::string&, std::vector<std::string>& out) override {
-        out = names;
-        return true;
-    }
-    void ReadSegments(const std::string&, const std::string& name, CRefLine& line) override {
-        searched.push_back(name);
-        if (name != "E6 Main") return;
-        // A straight from station 0 at (100, 200) to 50 at (130, 240); a grade from z 10 to 11.
-        auto h = std::make_unique<CHorSegment>();
-        h->SetHorSegNo(1);
-        h->SetType(1);
-        h->SetStartStation(0);
-        h->SetStartX(100);
-        h->SetStartY(200);
-        h->SetEndStation(50);
-        h->SetEndX(130);
-        h->SetEndY(240);
-        line.AddHorSegment(std::move(h));
-        auto v = std::make_unique<CVerSegment>();
-        v->SetVerSegNo(1);
-        v->SetType(1);
-        v->SetStartStation(0);
-        v->SetStartZ(10);
-        v->SetEndStation(50);
-        v->SetEndZ(11);
-        line.AddVerSegment(std::move(v));
-    }
+// The road-model base of the page's tests: "E6 Main", a straight from station 0 at (100, 200)
+// to 50 at (130, 240) on a grade from z 10 to 11, and a road line whose name is longer than its
+// identifier, a straight of two points.
+const std::vector<roadbase::RoadLine> kRoadLines = {
+    {"E6 Main", {{0, 100, 200}, {50, 130, 240}}, 10.0, {{50, 11.0}}},
+    {"A road name of thirty letters", {{0, 0, 0}, {30, 30, 0}}, 0.0, {}},
 };
 
 class RefLineSheet : public sheettest::SheetTest {
@@ -483,9 +461,9 @@ TEST_F(RefLineSheet, RoadModelPageListsAndCopiesRoadLines) {
     ASSERT_NE(sheet, nullptr);
     sheet->SetActivePage(CRefLinePropSheet::kTabRoadModel);
     CRefLineZelpPrP& page = sheet->GetRoadModelPage();
-    // Without a source Browse says so and lists nothing.
+    // No base chosen (the dialog cancelled, the path empty): Browse reads nothing and says nothing.
     ASSERT_TRUE(page.Click(CRefLineZelpPrP::kIdBrowse));
-    EXPECT_EQ(texts, std::vector<std::string>{CRefLineZelpPrP::kNoBases});
+    EXPECT_TRUE(texts.empty()) << texts[0];
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.back().defaultExt, "gdd");
     EXPECT_TRUE(Items(&page, CRefLineZelpPrP::kIdList).empty());
@@ -498,19 +476,34 @@ TEST_F(RefLineSheet, RoadModelPageListsAndCopiesRoadLines) {
     EXPECT_EQ(shown, 0) << "an empty list shows no dialog";
     ClearModalScripts();
 
-    TestRoadSource source;
-    source.names = {"E6 Main", "A road name of thirty letters"};
-    page.SetRoadModelSource(&source);
-    texts.clear();
+    std::string why;
+    ASSERT_TRUE(roadbase::WriteRoadModelBase(Path("roads"), kRoadLines, &why)) << why;
+    chosen = Path("roads.GDD");
     ASSERT_TRUE(page.Click(CRefLineZelpPrP::kIdBrowse));
-    EXPECT_TRUE(texts.empty());
+    EXPECT_TRUE(texts.empty()) << texts[0];
+    EXPECT_EQ(Field(&page, CRefLineZelpPrP::kIdPath), chosen);
     EXPECT_EQ(Items(&page, CRefLineZelpPrP::kIdList),
               (std::vector<std::string>{"E6 Main                  (RoadModel)", "A road name of thirty le (RoadModel)"}));
-    EXPECT_EQ(source.searched.back(), "A road name of thirty le");
+    // Every line of one read carries the model's first free number; each has its own elements,
+    // found by the first 24 characters of its name; the base is closed again.
+    ASSERT_EQ(page.RoadLines().GetCount(), 2);
+    for (const CRefLine* line : page.RoadLines()) {
+        EXPECT_EQ(line->GetNo(), Project().GetFirstFreeRefLineNo());
+        EXPECT_EQ(line->GetRoadModel(), 1);
+        EXPECT_EQ(line->GetHorSegList()->size(), 1u) << line->GetName();
+    }
+    EXPECT_EQ(page.RoadLines().GetAtIndex(0)->GetVerSegList()->size(), 1u);
+    EXPECT_TRUE(page.RoadLines().GetAtIndex(1)->GetVerSegList()->empty());
+    ASSERT_NE(page.GetOutsideBase(), nullptr);
+    EXPECT_EQ(page.GetOutsideBase()->IsBaseOpen(), 0);
+    // Cancelled, Browse reads the base of the path again: the list is made anew, not doubled.
+    chosen.clear();
+    ASSERT_TRUE(page.Click(CRefLineZelpPrP::kIdBrowse));
+    EXPECT_EQ(Items(&page, CRefLineZelpPrP::kIdList).size(), 2u);
 
     ASSERT_TRUE(page.Click(CRefLineZelpPrP::kIdListProps));
     std::string expected;
-    page.RoadLines()[0]->ListRefLineGeomDefinition(&expected, 1, 0);
+    page.RoadLines().GetAtIndex(0)->ListRefLineGeomDefinition(&expected, 1, 0);
     EXPECT_EQ(m_lastListing(), expected);
 
     // The copy dialog is filled from the road line, then copies with offsets and the swap on.
@@ -551,7 +544,8 @@ TEST_F(RefLineSheet, RoadModelPageListsAndCopiesRoadLines) {
     // The horizontal page's box shows the new line, and apply all keeps the point.
     const std::string box = hor->GetDlgItem(CInputPage::kIdText)->GetWindowText();
     EXPECT_EQ(box.find(typed), 0u) << box;
-    EXPECT_NE(box.find(ComposeLine("RFLHORI    1  %4i", {free})), std::string::npos) << box;
+    // The copied straight keeps the number the base gives its element: that of its end point (2).
+    EXPECT_NE(box.find(ComposeLine("RFLHORI    2  %4i", {free})), std::string::npos) << box;
     EXPECT_TRUE(sheet->IsPending());
     texts.clear();
     sheet->ApplyAllPages();
@@ -563,6 +557,67 @@ TEST_F(RefLineSheet, RoadModelPageListsAndCopiesRoadLines) {
     EXPECT_NEAR(q[1], 125.0, 1e-3);
     EXPECT_NEAR(q[2], 10.5, 1e-3);
     EXPECT_EQ(Project().GetRefLinePtr(1)->GetHorSegList()->size(), 1u) << "the typed line was applied";
+}
+
+// The geometry the page copies out of a road-model base is the geometry the base gives a project
+// line that names that road line: a base holding the road lines and a project whose line 4 names
+// "E6 Main", opened by vexa-batch --base-open, writes line 4's RFLHORI and RFLVERT lines as the
+// project writes the line the page copied (no offsets, the axes kept) into its number 4.
+TEST_F(RefLineSheet, ACopiedRoadLineWritesAsTheBaseGivesItToAProjectLine) {
+    Open();
+    CStructure holder(2);
+    holder.SetNo(1);
+    auto named = std::make_unique<CRefLine>(4, "E6 Main", 1);
+    named->SetRoadModel(1);
+    char zelp[CRefLine::kZelpNameSize] = {};
+    std::strncpy(zelp, "E6 Main", sizeof zelp);
+    named->SetZelpName(zelp);
+    holder.AddRefLine(std::move(named), 0);
+    std::string why;
+    ASSERT_TRUE(roadbase::WriteRoadModelBase(Path("both"), kRoadLines, &why, &holder)) << why;
+    const test::BatchResult opened =
+        test::RunBatch({"--base-open", Path("both.GDD"), "--write", Path("from-base.inp")}, Path(""));
+    ASSERT_EQ(opened.exitCode, 0) << opened.out << opened.err;
+    std::string fromBase;
+    ASSERT_TRUE(ReadTextFile(Path("from-base.inp"), fromBase));
+    // The RFLHORI and RFLVERT lines of reference line 4 in a written text.
+    auto lineFour = [](const std::string& text) {
+        std::vector<std::string> out;
+        for (const std::string& l : SplitLines(text)) {
+            int segment = 0, line = 0;
+            if ((l.rfind("RFLHORI,", 0) == 0 || l.rfind("RFLVERT,", 0) == 0) &&
+                std::sscanf(l.c_str() + 8, " %d, %d,", &segment, &line) == 2 && line == 4)
+                out.push_back(l);
+        }
+        return out;
+    };
+    ASSERT_FALSE(lineFour(fromBase).empty()) << fromBase;
+
+    CRefLinePropSheet* sheet = Sheet();
+    ASSERT_NE(sheet, nullptr);
+    sheet->SetActivePage(CRefLinePropSheet::kTabRoadModel);
+    CRefLineZelpPrP& page = sheet->GetRoadModelPage();
+    chosen = Path("both.GDD");
+    ASSERT_TRUE(page.Click(CRefLineZelpPrP::kIdBrowse));
+    ASSERT_EQ(page.RoadLines().GetCount(), 2);
+    ASSERT_EQ(Project().GetFirstFreeRefLineNo(), 4);
+    // The copy keeps the base's axes: the swap of X and Y, on by default, is turned off.
+    bool swapOff = false;
+    PushModalScript([&](CWnd& w) {
+        auto& d = static_cast<CCopyReflineDlg&>(w);
+        d.Click(CCopyReflineDlg::kIdSwap);
+        swapOff = d.IsDlgButtonChecked(CCopyReflineDlg::kIdSwap) == 0;
+        d.Click(CCopyReflineDlg::kIdCopy);
+        d.EndDialog(IDOK);
+    });
+    ASSERT_TRUE(page.Click(CRefLineZelpPrP::kIdCopy));
+    ClearModalScripts();
+    ASSERT_TRUE(swapOff);
+    texts.clear();
+    sheet->ApplyAllPages();
+    EXPECT_TRUE(texts.empty()) << texts[0];
+    ASSERT_NE(Project().GetRefLinePtr(4), nullptr);
+    EXPECT_EQ(lineFour(Project().GenerateAsciiText(0, 0, nullptr)), lineFour(fromBase));
 }
 
 }  // namespace

@@ -333,8 +333,52 @@ TEST_F(FrameDialogs, TheProjectDialogStoresNumberAndNameAndTheSaveQuestionShowsI
     EXPECT_EQ(texts, (std::vector<std::string>{"Save data", "Save the changes?", "Yes", "No"}));
 }
 
+// The start dialog: each of its three buttons stores the typed number and title and ends with its
+// start; a title over 30 characters keeps the dialog open and the model untouched; without a
+// model the dialog ends as cancelled.
+TEST_F(FrameDialogs, TheStartDialogStoresTheProjectAndTellsTheStartChosen) {
+    const int buttons[] = {CStartDlg::kIdBlank, CStartDlg::kIdMiddle, CStartDlg::kIdFrame};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        CStructure s(2);
+        CStartDlg start(&s);
+        std::vector<std::string> opened;
+        bool pictures = false;
+        PushModalScript([&](CWnd&) {
+            opened = {start.GetWindowText(), start.GetDlgItemText(CStartDlg::kIdTitle),
+                      start.GetDlgItemText(CStartDlg::kIdNumber)};
+            pictures = FrameResources().FindBitmap(CStartDlg::kBlankPicture) &&
+                       FrameResources().FindBitmap(CStartDlg::kFramePicture);
+            start.Type(CStartDlg::kIdTitle, "Sundet bridge");
+            start.Type(CStartDlg::kIdNumber, "2207");
+            start.Click(buttons[i]);
+        });
+        EXPECT_EQ(start.DoModal(), IDOK);
+        EXPECT_EQ(opened, (std::vector<std::string>{"Start new project", "New project", "1"}));
+        EXPECT_TRUE(pictures);
+        EXPECT_EQ(start.GetChoice(), i + 1);
+        EXPECT_EQ(s.GetProjectNo(), 2207);
+        EXPECT_EQ(s.GetName(), "Sundet bridge");
+    }
+    CStructure s(2);
+    const std::string name = s.GetName();
+    CStartDlg tooLong(&s);
+    PushModalScript([&](CWnd&) {
+        tooLong.Type(CStartDlg::kIdTitle, std::string(31, 'x'));
+        tooLong.Click(CStartDlg::kIdBlank);
+        EXPECT_TRUE(tooLong.IsWindow()) << "a refused title keeps the dialog open";
+        tooLong.Click(IDCANCEL);
+    });
+    EXPECT_EQ(tooLong.DoModal(), IDCANCEL);
+    EXPECT_EQ(s.GetName(), name);
+    EXPECT_EQ(tooLong.GetChoice(), 0);
+    CStartDlg none(nullptr);
+    PushModalScript([&](CWnd&) { none.Click(CStartDlg::kIdMiddle); });
+    EXPECT_EQ(none.DoModal(), IDCANCEL);
+}
+
 TEST(FrameDialogTemplates, EveryTemplateIsInTheProgramsModule) {
-    for (int id : {100, 130, 131, 132, 138, 144, 158, 164, 167, 174, 175, 180, 181, 238, 246, 270, 272, 322, 333})
+    for (int id : {100, 130, 131, 132, 138, 144, 158, 164, 167, 174, 175, 180, 181, 238, 246, 270, 272, 282, 322, 333})
         EXPECT_NE(FrameResources().FindTemplate(id), nullptr) << id;
     EXPECT_NE(FrameResources().FindBitmap(CSplashWnd::kBitmapId), nullptr);
     EXPECT_NE(FrameResources().FindBitmap(frame::CAutoUpdateDlg::kButtonPictureId), nullptr);

@@ -14,8 +14,10 @@
 #include "frame_app/shell/FrameResources.h"
 #include "frame_app/shell/VexaFrameDoc.h"
 #include "frame_app/shell/VexaFrameView.h"
+#include "model/MemResBase.h"
 #include "model/Structure.h"
 #include "model/Utility.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/Clock.h"
 #include "platform/DrawRecordDC.h"
 #include "platform/Process.h"
@@ -119,8 +121,8 @@ TEST(ReportBuilder, OutlinesNumbersAndFillsTheParts) {
     } titles[] = {
         {"tendons after the spectra left out", 1, 14, "1.13  Tendon data"},
         {"buckling", 1, 15, "1.14  Buckling data"},
-        {"chapter 4 without results in chapters 2 and 3", 4, 0, "4.0   Steel design"},
-        {"steel sections", 4, 4, "4.4   Steel sections"},
+        {"chapter 4 follows chapter 1 when chapters 2 and 3 have no results", 4, 0, "2.0   Steel design"},
+        {"steel sections", 4, 4, "2.4   Steel sections"},
     };
     for (const auto& t : titles) {
         SCOPED_TRACE(t.what);
@@ -191,6 +193,33 @@ TEST(ReportBuilder, ListsTheSolvedBeamsResultsAndNumbersWithoutAnExcludedChapter
     EXPECT_TRUE(boxes.texts.empty()) << boxes.texts[0];
 }
 
+// The results the report lists may lie in the model base alone: a project whose own result store
+// is empty still gets its results chapters while the base it is bound to is open and holds them.
+TEST(ReportBuilder, TheModelBasesResultsCountWhileTheBaseIsOpen) {
+    SolvedBeam beam;
+    ASSERT_EQ(beam.result.exitCode, 0) << beam.result.out << beam.result.err;
+    const test::BatchResult saved = test::RunBatch({"--open", "beam.vmd", "--base-save", "beam.GDD"}, beam.dir);
+    ASSERT_EQ(saved.exitCode, 0) << saved.out << saved.err;
+    Boxes boxes;
+    CVexaFrameDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(beam.Path("beam.vmd")));
+    SetActiveDocument(nullptr);
+    doc.GetStructure()->GetMemResBasePtr()->DeleteAllResults();
+    doc.SetAutoUpdate(1);
+    doc.RebuildReport(0, 10, 1, 0);
+    EXPECT_EQ(doc.GetLoadcaseResultsFound(), 0);
+    EXPECT_EQ(doc.GetLoadcombResultsFound(), 0);
+    CVexaBase& base = *doc.GetStructure()->GetDatabasePtr();
+    base.SetBaseName(beam.Path("beam.GDD"));
+    ASSERT_TRUE(base.OpenVexaBase()) << base.LastError();
+    doc.RebuildReport(0, 10, 1, 0);
+    base.CloseBase();
+    EXPECT_EQ(doc.GetLoadcaseResultsFound(), 1);
+    EXPECT_EQ(doc.GetLoadcombResultsFound(), 1);
+    EXPECT_EQ(Title(doc, 2, 0), "2.0   Analysis results");
+    EXPECT_TRUE(boxes.texts.empty()) << boxes.texts[0];
+}
+
 TEST(ReportBuilder, WritesTheTableOfContentsWithThePagesOfItsTexts) {
     CVexaFrameDoc doc;
     MakeNew(doc);
@@ -214,6 +243,40 @@ TEST(ReportBuilder, WritesTheTableOfContentsWithThePagesOfItsTexts) {
     lines = doc.FindText(0, 2)->GetTextArray();
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[2], "       " + Format("%-50s", "1.1   Project data") + std::string(12, ' ') + "A-3");
+}
+
+// The table of contents lists every chapter heading the report prints, in order, each numbered
+// one on from the one before: none is skipped.
+TEST(ReportBuilder, TheContentsListEveryChapterInOrder) {
+    SolvedBeam beam;
+    ASSERT_EQ(beam.result.exitCode, 0) << beam.result.out << beam.result.err;
+    Boxes boxes;
+    CVexaFrameDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(beam.Path("beam.vmd")));
+    SetActiveDocument(nullptr);
+    doc.SetAutoUpdate(1);
+    doc.RebuildReport(0, 10, 1, 0);
+    std::string contents;
+    doc.FindText(0, 2)->GetText(contents);
+    std::vector<std::string> chapters;
+    for (const auto& text : *doc.GetContentList())
+        if (text->GetInclude() && text->GetChapter() > 0 && text->GetPart() == 0) chapters.push_back(text->GetTitle());
+    ASSERT_GE(chapters.size(), 3u) << contents;
+    for (size_t i = 0; i < chapters.size(); ++i) {
+        SCOPED_TRACE(chapters[i]);
+        EXPECT_EQ(chapters[i].substr(0, 4), Format("%zu.0 ", i + 1));
+        EXPECT_NE(contents.find(chapters[i]), std::string::npos) << contents;
+    }
+
+    // Without results the result chapters print nothing: the steel design follows as 2.0.
+    CVexaFrameDoc fresh;
+    MakeNew(fresh);
+    fresh.SetAutoUpdate(1);
+    fresh.RebuildReport(0, 10, 1, 0);
+    contents.clear();
+    fresh.FindText(0, 2)->GetText(contents);
+    EXPECT_NE(contents.find("\r\n2.0   Steel design"), std::string::npos) << contents;
+    EXPECT_EQ(contents.find("4.0   Steel design"), std::string::npos) << contents;
 }
 
 TEST(ReportBuilder, AsksAfterARebuildOfMoreThanFiveSeconds) {

@@ -122,7 +122,9 @@ TEST(FrameDrawAttText, RefusedLinesNameTheirLineAndChangeNothing) {
         const char* why;
     };
     const Row rows[] = {
-        {"ShowElemNum = 1", "Line 3: unknown setting \"ShowElemNum\""},
+        {"ShowElemNum = 1", "Line 3: unknown setting \"ShowElemNum\"; the nearest known: ShowElemNo"},
+        {"showelemno = 1", "Line 3: unknown setting \"showelemno\"; the nearest known: ShowElemNo"},
+        {"Rotatoin = 0 0 90", "Line 3: unknown setting \"Rotatoin\"; the nearest known: Rotation"},
         {"Rotation = 30 0", "Line 3: \"Rotation\": 2 values where it takes 3"},
         {"Rotation = 30 0 45 0", "Line 3: \"Rotation\": 4 values where it takes 3"},
         {"Scaling = nan", "Line 3: \"Scaling\": \"nan\" is not a finite number"},

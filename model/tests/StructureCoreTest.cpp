@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "command/StructureCmd.h"
 #include "model/DesignSection.h"
 #include "model/Element.h"
 #include "model/MemResBase.h"
@@ -573,9 +574,17 @@ TEST(CId, ListingLines) {
     }
 }
 
-TEST_F(StructureTest, ChangeMarkingKeepsNoJournal) {
+TEST_F(StructureTest, ChangeMarkingKeepsTheRecord) {
+    s->EmptyChangesList();
     s->AddChange(2, std::make_unique<CId>(1, CID_NODE, BASE_WRITE));
-    EXPECT_TRUE(s->GetChangesList()->IsEmpty());
+    ASSERT_EQ(s->GetChangesList()->GetCount(), 1);
+    EXPECT_EQ(s->GetChangesList()->GetHead()->GetCode(), CID_NODE);
+    EXPECT_EQ(s->GetChangesList()->GetHead()->GetNo(2), 1.0);
+    // A record of all nodes makes the one of node 1 redundant: it takes its place.
+    s->AddChange(2, std::make_unique<CId>(0, CID_ALL_NODES, BASE_WRITE));
+    ASSERT_EQ(s->GetChangesList()->GetCount(), 1);
+    EXPECT_EQ(s->GetChangesList()->GetHead()->GetCode(), CID_ALL_NODES);
+    EXPECT_EQ(s->GetChangesList()->GetHead()->GetActiveApp(), s->ActiveApp());
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(s->GetFileAdminFlag(doc->GetPathName()), 2);
     int t[6];
@@ -674,6 +683,29 @@ TEST_F(StructureTest, OwnerFlagBetweenTheTwoPrograms) {
     EXPECT_EQ(Read((dir / "bridge.adm").string()), "1\n");
     EXPECT_EQ(design.SetBaseBusy(0, 1, 0, 0), 1);
     EXPECT_EQ(design.GetFileAdminFlag(path), 0);
+}
+
+// An owner flag that cannot be written (a full disk, here a folder in its place) is told once, in
+// the interpreter's language, not at every change; a write that succeeds again ends it, and a later
+// failure is told again.
+TEST_F(StructureTest, AFlagThatCannotBeWrittenIsToldOnceInTheRunsLanguage) {
+    const fs::path flag = dir / "bridge.adm";
+    for (int language : {2, 1}) {
+        SCOPED_TRACE(language);
+        boxes.clear();
+        s->GetStructureCmd()->SetLanguage(language);
+        fs::create_directories(flag);
+        for (int i = 0; i < 42; ++i) s->AddChange(2, std::make_unique<CId>(1, CID_NODE, BASE_WRITE));
+        ASSERT_EQ(boxes.size(), 1u);
+        const std::string head = language == 1 ? "Klarer ikke å åpne administrator-fil (*.adm)\r\n"
+                                               : "Unable to open the administrator file (*.adm)\r\n";
+        EXPECT_EQ(boxes[0].text.rfind(head + flag.string() + ": ", 0), 0u) << boxes[0].text;
+        fs::remove_all(flag);
+        s->AddChange(2, std::make_unique<CId>(1, CID_NODE, BASE_WRITE));
+        EXPECT_EQ(Read(flag.string()), "2\n");
+        EXPECT_EQ(boxes.size(), 1u);
+        fs::remove(flag);
+    }
 }
 
 TEST_F(StructureTest, UnreadableFlagReadsAsFree) {

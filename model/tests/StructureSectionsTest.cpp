@@ -120,6 +120,19 @@ TEST_F(StructureSections, WorkSectionOnlyForConcreteAtAKnownPlace)
     EXPECT_TRUE(m_boxes.empty());
 }
 
+// A work section is handed over computed: its outline converted and its properties made, so
+// that the 400 x 1000 rectangle has its outer area of 0.4 m2 without the caller updating it.
+TEST_F(StructureSections, AWorkSectionComesComputed)
+{
+    for (auto [kind, no, position] : {std::tuple{1, 0, 7.0}, std::tuple{0, 1, 0.5}}) {
+        SCOPED_TRACE(kind);
+        auto w = Work(kind, no, position);
+        ASSERT_NE(w, nullptr);
+        EXPECT_NEAR(w->GetOuterSectionArea(), 0.4, 1e-12);
+        EXPECT_EQ(w->GetConvSectPointList()->size(), w->GetSectPointList()->size());
+    }
+}
+
 TEST_F(StructureSections, WorkSectionOfAnElementCopiesItsCrossSection)
 {
     CKeySection* seven = m_model->GetKeySectionPtr(0, 7.0);

@@ -51,7 +51,8 @@ CCommandString* StoredText(CStructure& s, int code = kTextCode) {
 }
 
 // The lines of the stored text that belong to members and selections (`members` true) or to the
-// other kinds. A line's kind is its command's; a comment goes with the line before it.
+// other kinds. A line's kind is its command's; a comment goes with the line before it. A line of
+// the other part stands as an empty line, so that each line keeps its number in the record.
 std::string Part(CStructure& s, const std::string& text, bool members) {
     CStructureCmd* cmd = s.GetStructureCmd();
     std::string part;
@@ -64,14 +65,15 @@ std::string Part(CStructure& s, const std::string& text, bool members) {
         at = end;
         const int type = cmd ? cmd->GetCommandType(line) : 0;
         if (type != 0) inMembers = type == 132 || type == 151;
-        if (inMembers == members) part += line;
+        part += inMembers == members ? line : std::string("\r\n");
     }
     return part;
 }
 
-// Runs the lines through the project's interpreter without filing them as command texts; false
-// with `why` holding the interpreter's messages when a line is refused.
-bool Replay(CStructure& s, const std::string& lines, std::string& why) {
+// Runs the lines through the project's interpreter as the base's stored text: nothing is filed as
+// a command text, and a line that reaches beyond the model is not run (RunStoredText). False with
+// `why` holding the interpreter's messages when a line is refused.
+bool Replay(CStructure& s, const std::string& baseName, const std::string& lines, std::string& why) {
     CStructureCmd* cmd = s.GetStructureCmd();
     if (lines.empty()) return true;
     if (!cmd) return why = "the project has no interpreter", false;
@@ -79,7 +81,7 @@ bool Replay(CStructure& s, const std::string& lines, std::string& why) {
     // What a base gives back is no change of the user's.
     const int noChanges = cmd->GetNoAddChanges();
     cmd->SetNoAddChanges(1);
-    const int result = cmd->CommandConvert(&lines, &messages, 0, 0);
+    const int result = cmd->RunStoredText(lines, {baseName, kTextCode}, &messages, 0);
     cmd->SetNoAddChanges(noChanges);
     if (result > -2) return true;
     why = messages.empty() ? "a line was refused" : messages;
@@ -90,7 +92,7 @@ bool ReplayPart(CVexaBase& base, CStructure& fresh, bool members) {
     CCommandString* stored = StoredText(fresh);
     if (!stored) return true;
     std::string why;
-    if (Replay(fresh, Part(fresh, stored->GetCommandString(), members), why)) return true;
+    if (Replay(fresh, base.GetBaseName(), Part(fresh, stored->GetCommandString(), members), why)) return true;
     base.Fail(vx::Format("%s: the command text %d of structure %d does not run: %s", base.GetBaseName().c_str(),
                          kTextCode, fresh.GetNo(), why.c_str()));
     return false;
@@ -100,7 +102,7 @@ void AdoptPart(CStructure& to, bool members) {
     CCommandString* stored = StoredText(to);
     if (!stored) return;
     std::string why;
-    Replay(to, Part(to, stored->GetCommandString(), members), why);
+    Replay(to, stored->GetSourceFile(), Part(to, stored->GetCommandString(), members), why);
     if (!members) return;
     to.GetASCIICommandList()->Erase(stored);
 }

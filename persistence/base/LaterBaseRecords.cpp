@@ -1091,7 +1091,9 @@ int CVexaBase::RetrieveWindSpectraList(int openFlag, int structureNo, ObjList<CW
                 std::string name;
                 CheckRecord<WindSpectraStruct>(q, ok, nullptr);
                 ok.Text(&r, 12, kNameField, name, "name");
-                ok.Int(Get<int32_t>(&r, 8), 0, 4, "type");
+                ok.Int(Get<int32_t>(&r, 8), 0, 101, "type");
+                if (ok.Ok() && !CWindSpectra::IsKnownType(Get<int32_t>(&r, 8)))
+                    ok.why = vx::Format("its type %d is no wind spectrum type", Get<int32_t>(&r, 8));
                 Reals(ok, &r, 80, 9, "value");
                 if (!ok.Ok()) return Refuse(*this, vx::Format("wind spectrum %d", r.key2), structureNo, ok.why), false;
                 auto w = std::make_unique<CWindSpectra>();
@@ -1123,6 +1125,8 @@ int CVexaBase::RetrieveEarthquakeSpectraList(int openFlag, int structureNo, ObjL
                 CheckRecord<EarthquakeSpectraStruct>(q, ok, nullptr);
                 ok.Text(&r, 12, kNameField, name, "name");
                 ok.Int(Get<int32_t>(&r, 8), 0, 3, "type");
+                if (ok.Ok() && !CEarthquakeSpectra::IsKnownType(Get<int32_t>(&r, 8)))
+                    ok.why = vx::Format("its type %d is no earthquake spectrum type", Get<int32_t>(&r, 8));
                 Reals(ok, &r, 80, 7, "value");
                 ok.Real(Get<double>(&r, 96), "damping-correction method", INT_MAX);
                 Reals(ok, &r, 160, 3 * 2 * CEarthquakeSpectra::kPointCount, "point value");

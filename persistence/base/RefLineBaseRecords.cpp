@@ -1126,6 +1126,18 @@ int CVexaBase::RetrieveKeySectionList(int openFlag, int structureNo, int refLine
 
 // ================================================================ whole reference lines
 
+namespace {
+
+// How a reference line's alignment is read: a line of the road model keeps it in the base's road
+// line of its stored name (1); any other line, and one that names no road line, in its own
+// road-line object (0). `zelp` receives the stored name.
+int RoadLineMode(const RefLineStruct& rec, char (&zelp)[CRefLine::kZelpNameSize + 1]) {
+    std::memcpy(zelp, reinterpret_cast<const char*>(&rec) + 84, CRefLine::kZelpNameSize);
+    return Get<int32_t>(&rec, 80) != 0 && zelp[0] != '\0' ? 1 : 0;
+}
+
+}  // namespace
+
 int CVexaBase::RetrieveRefLineList(int openFlag, int structureNo, ObjList<CRefLine>* lines) {
     if (!lines || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
@@ -1160,8 +1172,9 @@ int CVexaBase::RetrieveRefLineList(int openFlag, int structureNo, ObjList<CRefLi
                 line->SetStationMaxPlot(hi);
             }
             char zelp[CRefLine::kZelpNameSize + 1] = {};
+            const int mode = RoadLineMode(rec, zelp);
             if (!RetrieveAxisList(0, structureNo, no, line->GetAxisList())) return 0;
-            if (!RetrieveHorSegmentList(0, structureNo, no, line->GetHorSegList(), 0, zelp)) return 0;
+            if (!RetrieveHorSegmentList(0, structureNo, no, line->GetHorSegList(), mode, zelp)) return 0;
             CHorSegmentList& hor = *line->GetHorSegList();
             if (!radii.empty() && radii.size() != 2 * hor.size())
                 return refuse("its horizontal segment radii disagree with its segments");
@@ -1170,7 +1183,7 @@ int CVexaBase::RetrieveRefLineList(int openFlag, int structureNo, ObjList<CRefLi
                 hor[i]->SetEndR(radii[2 * i + 1]);
             }
             if (!line->GetHorSegList()->empty()) {
-                if (!RetrieveVerSegmentList(0, structureNo, no, line->GetVerSegList(), 0, zelp)) return 0;
+                if (!RetrieveVerSegmentList(0, structureNo, no, line->GetVerSegList(), mode, zelp)) return 0;
                 // The type a vertical segment was given beats the one its radius suggests.
                 CVerSegmentList& ver = *line->GetVerSegList();
                 if (!verTypes.empty() && verTypes.size() != ver.size())

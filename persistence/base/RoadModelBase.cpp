@@ -69,7 +69,10 @@ int ReadHorRoadGeom(CqStructure* q, long mode, char* name, int& hasMore, int& ob
     if (name) name[0] = '\0';
     if (!q) return 0;
     long end = 0;
-    for (q->qubrhp(&mode, &end); end == 0; q->qubrhp(&mode, &end)) {
+    // After the first step every further one goes on from there: stepping "first" again would
+    // find the same object for ever once it is no road line (a base that holds a project too).
+    long next = 2;
+    for (q->qubrhp(&mode, &end); end == 0; q->qubrhp(&next, &end)) {
         int c1 = 0, c2 = 0, kind = 0;
         char id[25] = {};
         if (q->qulahp(&c1, &c2, id, &kind) != 0) continue;
@@ -161,8 +164,11 @@ int CVexaBase::RetrieveZelpNameList(int openFlag, int, ObjList<CRefLine>* lines,
     for (int found = ReadFirstHorRoadGeom(name, hasMore, objectClass, code, start, end); found;
          found = ReadNextHorRoadGeom(name, hasMore, objectClass, code, start, end)) {
         if (!hasMore) continue;  // a lone point is no line
-        auto line =
-            std::make_unique<CRefLine>(structure->GetFirstFreeRefLineNo(), std::string(name, strnlen(name, 24)), 1);
+        // The base pads an identifier with blanks to its 24 characters; the padding is no part of
+        // the line's name (a search pads the name again).
+        std::string lineName(name, strnlen(name, 24));
+        lineName.erase(lineName.find_last_not_of(' ') + 1);
+        auto line = std::make_unique<CRefLine>(structure->GetFirstFreeRefLineNo(), lineName, 1);
         line->SetFeatureCode(code);
         line->SetGroupNo(objectClass);
         line->SetRoadModel(1);

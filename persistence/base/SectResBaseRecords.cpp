@@ -10,8 +10,8 @@
 //     M2ae, Meu, 232 slender flag, 236 URfc, 240 URepsc, 248..264 LambdaNy, LambdaNlimx,
 //     LambdaNlimy, 440/448 LeX LeY. Extension: status, Hc and the six display values.
 //   The part records: the offsets of their tables (kReinf..., kPrest..., and so on). Extensions:
-//     Srk of a reinforcement group, Srkp of a prestressing group, CCmax of a shear area, Theta of
-//     a torsion area.
+//     Srk of a reinforcement group, Srkp of a prestressing group, CCmax and the applied force of a
+//     shear area, Theta and the applied moment of a torsion area.
 //
 // Invariants:
 // 1. Every transfer holds the five keys of the section result (mask entries 0 to 4): stepping
@@ -137,12 +137,20 @@ bool TakeSectionResExtension(const std::vector<BaseExtValue>& ext, CSectionRes& 
     return true;
 }
 
-// One double of a part result's extension; false when the text is not one.
-bool OneDouble(const std::vector<BaseExtValue>& e, double& v) {
+// The doubles of a part result's extension: one, or two where it keeps the applied force or
+// moment too (a base written before that holds one); false when the text is no such list.
+bool ExtDoubles(const std::vector<BaseExtValue>& e, std::vector<double>& reals) {
+    reals.clear();
+    const std::string* text = e.size() == 1 ? std::get_if<std::string>(&e[0]) : nullptr;
+    return text && ParseHexDoubles(*text, reals) && !reals.empty() && reals.size() <= 2;
+}
+
+// The first double of the extension into `first`, the second, where it stands, into `second`.
+void TakeDoubles(const std::vector<BaseExtValue>& e, double& first, double& second) {
     std::vector<double> reals;
-    if (e.size() != 1 || !ParseHexDoubles(std::get<std::string>(e[0]), reals) || reals.size() != 1) return false;
-    v = reals[0];
-    return true;
+    if (!ExtDoubles(e, reals)) return;
+    first = reals[0];
+    if (reals.size() == 2) second = reals[1];
 }
 
 // --- The part results: one row of fields each, walked by one writer and one reader.
@@ -191,7 +199,9 @@ template <> struct PartKind<CReinfGroupRes> {
     }
     static std::vector<BaseExtValue> Ext(const R& r) { return {HexDoubles({r.GetSrk()})}; }
     static void TakeExt(const std::vector<BaseExtValue>& e, R& r) {
-        if (double v = 0; OneDouble(e, v)) r.SetSrk(v);
+        double srk = r.GetSrk(), unused = 0.0;
+        TakeDoubles(e, srk, unused);
+        r.SetSrk(srk);
     }
     static int Run(CqStructure& q, int op, int* m, long* c1, long* c2, Rec* rec) {
         return q.QuObjReinfGroupRes(op, m, c1, c2, rec);
@@ -218,7 +228,9 @@ template <> struct PartKind<CPrestGroupRes> {
     }
     static std::vector<BaseExtValue> Ext(const R& r) { return {HexDoubles({r.GetSrkp()})}; }
     static void TakeExt(const std::vector<BaseExtValue>& e, R& r) {
-        if (double v = 0; OneDouble(e, v)) r.SetSrkp(v);
+        double srkp = r.GetSrkp(), unused = 0.0;
+        TakeDoubles(e, srkp, unused);
+        r.SetSrkp(srkp);
     }
     static int Run(CqStructure& q, int op, int* m, long* c1, long* c2, Rec* rec) {
         return q.QuObjPrestGroupRes(op, m, c1, c2, rec);
@@ -290,9 +302,13 @@ template <> struct PartKind<CShearAreaRes> {
                 I<R>(120, &R::GetURasv, &R::SetURasv),      D<R>(128, &R::GetVrdcc, &R::SetVrdcc),
                 F<R>(136, &R::GetURvrdcc, &R::SetURvrdcc)};
     }
-    static std::vector<BaseExtValue> Ext(const R& r) { return {HexDoubles({r.GetCCmax()})}; }
+    // The applied force too, so that a listing forms its ratios from the force the design had.
+    static std::vector<BaseExtValue> Ext(const R& r) { return {HexDoubles({r.GetCCmax(), r.GetVf()})}; }
     static void TakeExt(const std::vector<BaseExtValue>& e, R& r) {
-        if (double v = 0; OneDouble(e, v)) r.SetCCmax(v);
+        double ccmax = r.GetCCmax(), vf = r.GetVf();
+        TakeDoubles(e, ccmax, vf);
+        r.SetCCmax(ccmax);
+        r.SetVf(vf);
     }
     static int Run(CqStructure& q, int op, int* m, long* c1, long* c2, Rec* rec) {
         return q.QuObjShearAreaRes(op, m, c1, c2, rec);
@@ -316,9 +332,12 @@ template <> struct PartKind<CTorsionAreaRes> {
                 I<R>(100, &R::GetURast, &R::SetURast),     I<R>(104, &R::GetURasl, &R::SetURasl),
                 I<R>(108, &R::GetURastmin, &R::SetURastmin), D<R>(112, &R::GetFccd, &R::SetFccd)};
     }
-    static std::vector<BaseExtValue> Ext(const R& r) { return {HexDoubles({r.GetTheta()})}; }
+    static std::vector<BaseExtValue> Ext(const R& r) { return {HexDoubles({r.GetTheta(), r.GetTf()})}; }
     static void TakeExt(const std::vector<BaseExtValue>& e, R& r) {
-        if (double v = 0; OneDouble(e, v)) r.SetTheta(v);
+        double theta = r.GetTheta(), tf = r.GetTf();
+        TakeDoubles(e, theta, tf);
+        r.SetTheta(theta);
+        r.SetTf(tf);
     }
     static int Run(CqStructure& q, int op, int* m, long* c1, long* c2, Rec* rec) {
         return q.QuObjTorsionAreaRes(op, m, c1, c2, rec);
@@ -399,8 +418,8 @@ static int PartInBase(CVexaBase& base, int openFlag, int op, int structureNo, in
         std::vector<BaseExtValue> ext;
         std::string why = !WholeRecord<typename K::Rec>(q) ? "its record does not have its length" : PartFault<R>(rec);
         if (why.empty() && !ReadBaseExtension(q, K::Rec::kType, ext)) why = "its further values do not read";
-        double extra = 0.0;
-        if (why.empty() && !ext.empty() && !OneDouble(ext, extra)) why = "its further values do not read";
+        std::vector<double> extra;
+        if (why.empty() && !ext.empty() && !ExtDoubles(ext, extra)) why = "its further values do not read";
         if (!why.empty())
             return base.Fail(vx::Format("%s: the %s result %d of ", base.GetBaseName().c_str(), K::kName, rec.key6) +
                              SectionName(element, xOverL, code, loadcase) +

@@ -215,6 +215,9 @@ int CVexaBase::OpenExistingBase(const std::string& nameIn, int askUser) {
         }
         chosen = true;
     }
+    // A binding that was never given a name stands for no base: its empty stem would name files
+    // of the current folder.
+    if (name.empty()) return Fail("no base is named");
     if (!SameIgnoringCase(name, m_BaseName)) {
         chosen = true;
         if (!CopyDataBase(m_BaseName, name)) return 0;
@@ -391,7 +394,10 @@ void CVexaBase::RecoverSwitch(const std::string& stem) {
 
 void CVexaBase::DeleteBaseFiles() {
     CloseBase();
+    // Without a name there are no files of this base: an empty stem would remove ".GDD" and the
+    // rest from whatever folder is current.
     const std::string stem = Stem(m_BaseName);
+    if (stem.empty()) return;
     for (const char* ext : kExtensions) Files().Remove(stem + ext);
 }
 
@@ -444,6 +450,9 @@ int CVexaBase::MakeLongFilename(std::string& path) { return RewriteByComponents(
 int CVexaBase::MakeShortFilename(std::string& path) { return RewriteByComponents(path); }
 
 int CVexaBase::CompressBase() {
+    // Without a name there is no base to compress: an empty stem would name files of the current
+    // folder.
+    if (Stem(m_BaseName).empty()) return 0;
     const bool wasOpen = m_Open != 0;
     CloseBase();
     if (m_Handle) {

@@ -525,7 +525,9 @@ int CVexaBase::RetrieveASCIICommandList(int openFlag, int structureNo, ObjList<C
                                        m_BaseName.c_str(), rec.key2, structureNo));
             std::string text;
             if (!ReadCommandText(q, rec, text)) return 0;
-            list->AddTail(std::make_unique<CCommandString>(rec.key2, text));
+            auto stored = std::make_unique<CCommandString>(rec.key2, text);
+            stored->SetSourceFile(m_BaseName);  // replayed, it runs as the base's data
+            list->AddTail(std::move(stored));
         }
         // The end of the stepping is no error; a failure of the file or a record is.
         const std::string code = ErrorCodeText();

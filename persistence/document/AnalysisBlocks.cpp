@@ -3,7 +3,9 @@
 // Writing order:
 // 1. Models (WriteModels), none at all when the model has none: per model #2301 and its line,
 //    then #2302 (dependent models), #2303 (element numbers), #2304 (modifications), #2305
-//    (eigenmodes) and #2306 (buckling modes), each tag also when its list is empty.
+//    (eigenmodes) and #2306 (buckling modes), each tag also when its list is empty; then #2525
+//    and the six modal masses of each eigenmode, which the eigenmode line leaves out (the tag
+//    only when a mode has a mass).
 // 2. Calculation groups (WriteCalcGroups): per group #2310 and #2311 (its numbers).
 // 3. #2321 and one line per analysis, #2322 and one line per setup; both tag lines always stand.
 //
@@ -14,6 +16,7 @@
 // 2. Element numbers of a model and numbers of a group stand once each (the first stays); a
 //    model's dependent model numbers keep repeats.
 // 3. Every number is bounded before anything is made; a child line needs its parent before it.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -25,6 +28,7 @@
 #include "model/Structure.h"
 #include "persistence/document/LoadBlocks.h"
 #include "persistence/document/ModelBlocks.h"
+#include "platform/Format.h"
 
 namespace vx::doc::blocks {
 
@@ -40,6 +44,27 @@ bool Number(Fields& f, int& no, const char* field) { return f.Int(no, field, kMi
 }  // namespace
 
 // ---- #2301 to #2306 models ------------------------------------------------------------------------
+
+namespace {
+
+// #2525: "<mode> <six masses in t>" for every eigenmode of the model with a mass.
+void WriteModalMasses(CModel& m, CDocTextWriter& w) {
+    bool tagged = false;
+    for (const auto& e : *m.GetEigenModeList()) {
+        double mass[6] = {};
+        if (!e) continue;
+        e->GetModalMass(mass);
+        if (std::all_of(mass, mass + 6, [](double x) { return x == 0.0; })) continue;
+        if (!tagged) w.Tag(2525);
+        tagged = true;
+        LineOut l;
+        l.I(e->GetEigenModeNo());
+        for (double x : mass) l.D3(x);
+        w.Line(l.Text());
+    }
+}
+
+}  // namespace
 
 void WriteModels(const CStructure& s, CDocTextWriter& w) {
     for (CModel* m : *s.GetModelList()) {
@@ -80,6 +105,7 @@ void WriteModels(const CStructure& s, CDocTextWriter& w) {
         for (const auto& b : *m->GetBucklingModeList())
             if (b)
                 w.Line(LineOut().I(b->GetModeNo()).D3(b->GetEigenVal()).I(b->GetType()).I(b->GetCalcStatus()).Text());
+        WriteModalMasses(*m, w);
     }
 }
 
@@ -110,7 +136,11 @@ bool ReadModelElement(CStructure&, Fields& f, ReadState& r, std::string& problem
     int no = 0;
     if (!f.Int(no, "element number", kMinObjectNo, kMaxObjectNo)) return false;
     if (!r.loads.model) return NoParent(problem, "model-element", "model (#2301)");
-    if (r.loads.modelElements.insert(no).second) r.loads.model->GetElementNoArray()->push_back(no);
+    // A model lists an element once: a second line of it would be lost.
+    if (!r.loads.modelElements.insert(no).second)
+        return f.RejectLine(
+            vx::Format("model %d lists element %d on an earlier line too", r.loads.model->GetModelNo(), no));
+    r.loads.model->GetElementNoArray()->push_back(no);
     return true;
 }
 
@@ -161,6 +191,24 @@ bool ReadEigenMode(CStructure&, Fields& f, ReadState& r, std::string& problem) {
     return true;
 }
 
+// The masses go to the last eigenmode of that number the current model holds.
+bool ReadModalMasses(CStructure&, Fields& f, ReadState& r, std::string& problem) {
+    int no = 0;
+    double mass[6] = {};
+    f.Int(no, "mode number", 1, kMaxObjectNo);
+    for (double& x : mass) f.Real(x, "modal mass");
+    if (!f.Ok()) return false;
+    if (!r.loads.model) return NoParent(problem, "modal-mass", "model (#2301)");
+    CEigenModeList& modes = *r.loads.model->GetEigenModeList();
+    for (auto it = modes.rbegin(); it != modes.rend(); ++it)
+        if (*it && (*it)->GetEigenModeNo() == no) {
+            (*it)->SetModalMass(mass);
+            return true;
+        }
+    problem = vx::Format("model %d has no eigenmode %d for these modal masses", r.loads.model->GetModelNo(), no);
+    return false;
+}
+
 bool ReadBucklingMode(CStructure&, Fields& f, ReadState& r, std::string& problem) {
     ModeLine m;
     if (!ReadModeLine(f, m, "eigenvalue")) return false;
@@ -203,7 +251,10 @@ bool ReadCalcGroupLoad(CStructure&, Fields& f, ReadState& r, std::string& proble
     // A load-case number, or a mode count for the mode analyses.
     if (!f.Int(no, "load case or mode count", 0, kMaxObjectNo)) return false;
     if (!r.loads.calcGroup) return NoParent(problem, "group load-case", "calculation-group (#2310)");
-    if (r.loads.groupLoads.insert(no).second) r.loads.calcGroup->GetLoadNoArray()->push_back(no);
+    if (!r.loads.groupLoads.insert(no).second)
+        return f.RejectLine(vx::Format("calculation group %d lists load case %d on an earlier line too",
+                                       r.loads.calcGroup->GetCalcGroupNo(), no));
+    r.loads.calcGroup->GetLoadNoArray()->push_back(no);
     return true;
 }
 

@@ -124,6 +124,8 @@ bool ReadChart(CStructure& s, Fields& f, ReadState& r, std::string&) {
     f.Real(steel, "strain limit S");
     f.Real(prest, "strain limit P");
     if (!f.Ok()) return false;
+    // One object of a number: a second would replace the first without a word.
+    if (s.GetChartPtr(no)) return f.RejectLine(vx::Format("chart %d stands on an earlier line too", no));
     auto chart = std::make_unique<CChart>();
     chart->SetNo(no);
     chart->SetType(type);
@@ -205,6 +207,9 @@ bool ReadDesignSetup(CStructure& s, Fields& f, ReadState& r, std::string&) {
         "ordinary first type", "shear first type", "calculated tendons", "given tendons", "long-term losses"};
     for (int i = 0; i < 20; ++i) f.Int(v[i], kFields[i]);
     if (!f.Ok()) return false;
+    // A second setup of one number would replace the first without a word.
+    if (s.GetDesignSetupPtr(v[0]))
+        return f.RejectLine(vx::Format("design setup %d stands on an earlier line too", v[0]));
     auto d = std::make_unique<CDesignSetup>(v[0], f.Name(kNameChars));
     d->SetType(v[1]);
     d->SetCombCode(v[2]);

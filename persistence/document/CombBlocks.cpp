@@ -17,6 +17,7 @@
 #include "model/Structure.h"
 #include "persistence/document/LoadBlocks.h"
 #include "persistence/document/ModelBlocks.h"
+#include "platform/Format.h"
 
 namespace vx::doc::blocks {
 
@@ -172,7 +173,10 @@ bool ReadSortLineElement(CStructure&, Fields& f, ReadState& r, std::string& prob
     int no = 0;
     if (!f.Int(no, "element number", kMinObjectNo, kMaxObjectNo)) return false;
     if (!r.loads.sortLine) return NoParent(problem, "sort-line element", "sort-line (#2421)");
-    if (r.loads.sortLineElements.insert(no).second) r.loads.sortLine->GetElementNoArray()->push_back(no);
+    if (!r.loads.sortLineElements.insert(no).second)
+        return f.RejectLine(vx::Format("sort-combination line %d lists element %d on an earlier line too",
+                                       r.loads.sortLine->GetSortCombLineNo(), no));
+    r.loads.sortLine->GetElementNoArray()->push_back(no);
     return true;
 }
 

@@ -11,7 +11,7 @@
 //    tag the file reader gives a line that begins with "##" without its first "#" (and never takes
 //    it for a tag line), so a text can hold any line.
 // 2. A text that does not end with a line end is written as if it ended with "\r\n".
-// 3. A text whose group code the tag table does not name is not written (the system stores none),
+// 3. A text whose group code the tag table (CommandTextTag) does not name is not written (the system stores none),
 //    so it can never run into another group's block; a tag of the command-text range that the table
 //    does not name refuses the file.
 // 4. Reading adds to the model it is given: a group's text grows by each line read under its tag.
@@ -26,39 +26,10 @@
 
 namespace vx::doc::blocks {
 
-namespace {
-
-// Group codes and their tags: within a row, codes and tags correspond in order. Keep in code
-// order; the writer and the reader walk this one table.
-struct TextTagRow {
-    int firstCode, lastCode, firstTag;
-};
-const TextTagRow kTextTags[] = {
-    {901, 906, 9001},   {1001, 1010, 9011}, {1101, 1110, 9031}, {1201, 1206, 9051},
-    {1301, 1303, 9061}, {1401, 1406, 9071}, {1501, 1502, 9081}, {1600, 1606, 9090},
-    {1700, 1700, 9100}, {1800, 1801, 9110}, {1900, 1901, 9120}, {2001, 2001, 9131},
-};
-
-// The tag of a group code; 0 when the table names none.
-int TagOfGroup(int code) {
-    for (const TextTagRow& row : kTextTags)
-        if (code >= row.firstCode && code <= row.lastCode) return row.firstTag + (code - row.firstCode);
-    return 0;
-}
-
-}  // namespace
-
-int CommandTextGroup(int tag) {
-    for (const TextTagRow& row : kTextTags)
-        if (tag >= row.firstTag && tag <= row.firstTag + (row.lastCode - row.firstCode))
-            return row.firstCode + (tag - row.firstTag);
-    return 0;
-}
-
 void WriteCommandTexts(const CStructure& s, CDocTextWriter& w) {
     for (const CCommandString* c : *s.GetASCIICommandList()) {
         if (!c) continue;
-        const int tag = TagOfGroup(c->GetCommandType());
+        const int tag = CommandTextTag(c->GetCommandType());
         if (tag == 0) continue;
         w.Tag(tag);
         const std::string& text = c->GetText();

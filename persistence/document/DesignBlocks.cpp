@@ -553,7 +553,12 @@ T* Numbered(Fields& f, ReadState& r, std::string& problem, const char* what, Fin
         return nullptr;
     }
     T* item = find(*r.section, no);
-    if (!item) problem = vx::Format("the key section holds no %s %d", what, no);
+    if (!item) {
+        problem = vx::Format("the key section holds no %s %d", what, no);
+    } else if (!r.completed.insert(item).second) {
+        problem = vx::Format("%s %d of the key section stands on an earlier line of this block too", what, no);
+        return nullptr;
+    }
     return item;
 }
 

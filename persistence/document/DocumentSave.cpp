@@ -3,8 +3,12 @@
 //
 // Save, in order (CStructure::SaveToFile):
 // 1. The save gets its stamp: the model's save counter plus one and the time. The model file is
-//    made in memory, carrying the stamp (its blocks in pieces of a bounded size, never joined),
-//    and the result file's lines are counted; nothing on disk has changed yet.
+//    made in memory, carrying the stamp, and the result file's lines are counted; nothing on disk
+//    has changed yet.
+//    a. The model file's text is read back into a model of its own, as an open reads it, and the
+//       result file's values are held to the reader's rules as they are counted: a project the
+//       reader would refuse (a value that is not a finite number, two objects where the reader
+//       takes one) is not saved, and the message names the file, the line and the reason.
 // 2. Temporary files an earlier, unfinished save left are removed (and named in the message).
 //    Each text is written to a temporary file beside its target (target + ".tmp") through one
 //    buffered writer, and synced to the disk: the backup's text and the result file's lines as
@@ -15,7 +19,7 @@
 //    that order. The model file's rename is the commit point: until it is done the document is the
 //    old one, and a backup or result file renamed before a failure carries the new stamp, which
 //    the next open finds differing from the model file's.
-// 4. The owner flag gets 0: no program holds unsaved changes.
+// 4. The owner flag gets 0 and the change list is emptied: no program holds unsaved changes.
 //
 // Open, in order (CStructure::ReadFromFile):
 // 0. Temporary files of an unfinished save beside the document are removed, each named in the
@@ -28,7 +32,8 @@
 //    store from them, and run the steps that follow reading. A refused line leaves the project
 //    as it was and says which file, line and field. A result file whose stamp is not the model
 //    file's is of another save: its store is not taken (the project opens without results) and
-//    the message says so; a backup of another save is named the same way.
+//    the message says so; a backup of another save is named the same way. The change list is
+//    emptied: the project holds what the document holds.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,6 +58,7 @@
 #include "persistence/FileLayer.h"
 #include "persistence/document/DocumentBlocks.h"
 #include "persistence/document/DocumentText.h"
+#include "platform/BoundedRead.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
@@ -73,54 +79,35 @@ int Refuse(const char* boxText, const std::string& why, std::string* message) {
     return 0;
 }
 
-// A file's bytes in memory of their own. The memory is not cleared before the read fills it:
-// clearing hundreds of megabytes costs about as much as reading them.
-struct FileBytes {
-    std::unique_ptr<char[]> data;
-    size_t size = 0;
-    std::string_view View() const { return {data.get(), size}; }
-};
+using vx::FileBytes;
 
-// A whole file as it stands on disk, or its first `limit` bytes; false with the system's reason.
-bool ReadBytes(const std::string& path, FileBytes& bytes, std::string& why, size_t limit = SIZE_MAX) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        why = path + ": it is a folder";
-        return false;
-    }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        why = path + ": " + (fs::exists(path, ec) ? "no permission to read it" : "no such file");
-        return false;
-    }
-    // One read of the size the file has now; a file that grows meanwhile is read to its end.
-    struct stat st {};
-    size_t capacity = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
-    capacity = std::min(capacity + 1, limit);  // one more: the end of the file is seen in place
-    bytes.data = std::make_unique_for_overwrite<char[]>(capacity);
-    bytes.size = 0;
-    bool ok = true;
-    while (bytes.size < limit) {
-        if (bytes.size == capacity) {  // the file grew
-            capacity = std::min(capacity * 2, limit);
-            auto larger = std::make_unique_for_overwrite<char[]>(capacity);
-            std::memcpy(larger.get(), bytes.data.get(), bytes.size);
-            bytes.data = std::move(larger);
-        }
-        const ssize_t n = ::read(fd, bytes.data.get() + bytes.size, capacity - bytes.size);
+// A document file read whole, with the bound of a document; false with the reason.
+bool ReadBytes(const std::string& path, FileBytes& bytes, std::string& why) {
+    const vx::FileRefusal refusal = vx::ReadBoundedFile(path, vx::kMaxDocumentFileBytes, bytes);
+    if (refusal == vx::FileRefusal::kNone) return true;
+    why = path + ": " + vx::FileRefusalText(refusal, vx::kMaxDocumentFileBytes);
+    return false;
+}
+
+// The first `limit` bytes of an ordinary file (a backup's head); false when it cannot be read.
+bool ReadHead(const std::string& path, size_t limit, std::string& head) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    bool ok = vx::CheckFileToRead(fd, vx::kMaxDocumentFileBytes) == vx::FileRefusal::kNone;
+    head.resize(ok ? limit : 0);
+    size_t size = 0;
+    while (ok && size < limit) {
+        const ssize_t n = ::read(fd, head.data() + size, limit - size);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             ok = n == 0;
             break;
         }
-        bytes.size += static_cast<size_t>(n);
+        size += static_cast<size_t>(n);
     }
     ::close(fd);
-    if (!ok) {
-        why = path + ": it cannot be read";
-        return false;
-    }
-    return true;
+    head.resize(ok ? size : 0);
+    return ok;
 }
 
 // Hands a document writer's pieces to the file being saved.
@@ -313,14 +300,32 @@ int ReadDocumentFiles(CStructure& project, const std::string& docPath, ReadDocum
                  StampShown(modelStamp) + "): its results are not used.";
     }
     // The backup's stamp stands in its first lines: the rest of it is not read.
-    FileBytes backupBytes;
     std::string backupText;
-    if (!modelStamp.empty() && ReadBytes(backupPath, backupBytes, why, kBackupHeadBytes) &&
-        BackupStamp(backupText.assign(backupBytes.View())) != modelStamp)
+    if (!modelStamp.empty() && ReadHead(backupPath, kBackupHeadBytes, backupText) &&
+        BackupStamp(backupText) != modelStamp)
         notes += (notes.empty() ? "" : "\r\n") + std::string("The backup \"") + backupPath +
                  "\" is of another save (stamp " + StampShown(BackupStamp(backupText)) +
                  ") than the model file (stamp " + StampShown(modelStamp) + "): it does not hold this model.";
     return 1;
+}
+
+// Rule 1a: nothing replaces a document that opens with one that would not. The model file's text
+// is read back as an open reads it, into a model of its own; the result file's values were held
+// to the reader's rule (finite reals) as they were counted. 0 (refused, `message` says why) when
+// the document would not open again.
+int OpensAgain(const CStructure& project, const std::string& modelText, const std::string& modelPath,
+               const vx::doc::CDocTextWriter& resultLines, const std::string& resultPath, std::string* message) {
+    const char* const kLeft = ": the document would not open again, and the files on disk are left as they were";
+    if (!resultLines.Fault().empty())
+        return Refuse(kSaveResultText, resultPath + ": " + resultLines.Fault() + kLeft, message);
+    CStructure check(0);
+    CopySettings(project, check);
+    std::string why;
+    if (check.ReadModelFromFile(modelText, modelPath, &why) == 0) return 1;
+    return Refuse(kSaveModelText,
+                  why + ": the model would be saved as a file that does not open again, and the files on disk are "
+                        "left as they were",
+                  message);
 }
 
 }  // namespace
@@ -358,6 +363,8 @@ int CStructure::SaveToFile(std::string docPath, std::string* message, vx::CFileL
     // The result file, the largest by far, is streamed to its file: its lines are counted first,
     // for the stamp block that stands in front of them.
     vx::doc::WriteResultBlocks(*this, resultLines);
+    const std::string modelText = model.Finish();
+    if (!OpensAgain(*this, modelText, targets[1].path, resultLines, targets[2].path, message)) return 0;
 
     auto removeTemps = [&layer, &targets] {
         for (const Target& t : targets) layer.Remove(t.path + ".tmp");
@@ -371,8 +378,7 @@ int CStructure::SaveToFile(std::string docPath, std::string* message, vx::CFileL
                 CBackupSink sink(file, m_SaveStamp);
                 if (ascii::StreamAsciiText(*this, 1, 0, &writerLeftOut, sink)) sink.Finish();
             } else if (i == 1 && file.Ok()) {
-                CFileSink sink(file);
-                model.FinishInto(sink);
+                file.Put(modelText.data(), modelText.size());
             } else if (file.Ok()) {
                 CFileSink sink(file);
                 vx::doc::CDocTextWriter results(m_SaveStamp, resultLines, sink);
@@ -398,6 +404,7 @@ int CStructure::SaveToFile(std::string docPath, std::string* message, vx::CFileL
     }
     layer.SyncFolder(fs::path(docPath).parent_path().string());
     SetFileAdminFlag(docPath, 0);
+    EmptyChangesList();  // every change is in the files now
 
     if (message) *message = SaveNotes(notes, writerLeftOut, DocumentLeftOut(), targets[0].path);
     return 1;
@@ -455,6 +462,9 @@ int CStructure::ReadFromFile(std::string docPath, std::string* message) {
     std::swap(m_SortCombList, fresh.m_SortCombList);
     std::swap(m_SortCombLineList, fresh.m_SortCombLineList);
     std::swap(m_ASCIICommandList, fresh.m_ASCIICommandList);
+    // The texts are the document's data: replayed, they run as its (CStructure::ReplayASCIICommand).
+    const std::string modelPath = docPath.substr(0, docPath.size() - 3) + "vmd";
+    for (CCommandString* text : *m_ASCIICommandList) text->SetSourceFile(modelPath);
     if (m_Cmd && fresh.m_Cmd) {
         m_Cmd->EmptyUserAlias();
         for (const auto& [name, value] : fresh.m_Cmd->GetUserAliasTable()) m_Cmd->AddUserAlias(value, name);
@@ -478,6 +488,7 @@ int CStructure::ReadFromFile(std::string docPath, std::string* message) {
     PlaceNodesOnRefLines(*this, -1, UnplacedNodes::Keep);
     ReCalcAllModelDependencies();
     UpdatePointers();
+    EmptyChangesList();  // the project is the document again
     if (message) *message = notes;
     return 1;
 }

@@ -20,32 +20,7 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// A plain decimal at p ("-12.345", "7"; no sign "+", no exponent) of at most 19 digits whose
-// digits make a whole number up to 2^53 and that has at most 22 decimals: that whole number and the
-// power of ten are both exact doubles, so their quotient is the correctly rounded value, the one
-// std::from_chars gives, at a fraction of its cost. Returns where the number ends, with `out` set;
-// null, `out` untouched, when the text from p does not start with such a number.
-inline __attribute__((always_inline)) const char* ExactDecimal(const char* p, const char* end, double& out) {
-    static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const bool negative = p != end && *p == '-';
-    if (negative) ++p;
-    std::uint64_t whole = 0;
-    int digits = 0, decimals = 0;
-    const char* const first = p;
-    for (; p != end && *p >= '0' && *p <= '9'; ++p, ++digits) whole = whole * 10 + static_cast<unsigned>(*p - '0');
-    if (p == first) return nullptr;
-    if (p != end && *p == '.') {
-        const char* const point = ++p;
-        for (; p != end && *p >= '0' && *p <= '9'; ++p, ++digits) whole = whole * 10 + static_cast<unsigned>(*p - '0');
-        decimals = static_cast<int>(p - point);
-        if (decimals == 0) return nullptr;
-    }
-    if (digits > 19 || decimals > 22 || whole > (std::uint64_t{1} << 53)) return nullptr;
-    const double value = static_cast<double>(whole) / kTens[decimals];
-    out = negative ? -value : value;
-    return p;
-}
+using vx::ExactDecimal;
 
 // A word cut for a message: a hostile line may hold a megabyte in one field, and control bytes
 // (a NUL ends the message where it is printed) show as "?".
@@ -70,37 +45,16 @@ size_t CountLineEnds(std::string_view text) {
     return count;
 }
 
-bool ReadsBack(std::string_view text, double value) {
-    double back = 0.0;
-    const char* const end = text.data() + text.size();
-    if (ExactDecimal(text.data(), end, back) == end) return back == value;
-    const auto r = std::from_chars(text.data(), end, back);
-    return r.ec == std::errc() && back == value;
-}
-
 }  // namespace
 
+// The one rule of numbers that read back (vx::AppendReadBack), with the padding of a width left
+// out: a field of these files never starts with a blank.
 void AppendReal(std::string& out, const char* fmt, double value) {
     const size_t at = out.size();
-    int width = 0, precision = 0;
-    // A "%<width>.<precision>f" field without printf's cost, digit for digit what printf gives (a
-    // zero-padded width is left to printf).
-    if (std::isfinite(value) && fmt && fmt[1] != '0' && vx::FixedFormat(fmt, width, precision)) {
-        vx::AppendFixed(out, value, width, precision);
-        // A whole number below 2^53 is written as its exact digits: it reads back as itself,
-        // unless the width put blanks in front (a field never starts with one).
-        if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0 && out[at] != ' ') return;
-    } else {
-        vx::AppendFormat(out, fmt, value);
-    }
-    if (!std::isfinite(value) || ReadsBack(std::string_view(out).substr(at), value)) return;
-    out.resize(at);
-    char buffer[64];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (r.ec == std::errc())
-        out.append(buffer, r.ptr);
-    else
-        vx::AppendFormat(out, "%.17g", value);
+    vx::AppendReadBack(out, fmt, value);
+    size_t blanks = 0;
+    while (at + blanks < out.size() && out[at + blanks] == ' ') ++blanks;
+    if (blanks) out.erase(at, blanks);
 }
 
 std::string Real(const char* fmt, double value) {
@@ -193,6 +147,19 @@ std::string CDocTextWriter::Head() const {
 
 std::string CDocTextWriter::Tail() const {
     return vx::Format("#%04i\r\n%zu\r\n", kEndTag, 3 + m_counts.size() + m_lines);
+}
+
+size_t CDocTextWriter::LinesOf(int tag) const {
+    for (const auto& [t, lines] : m_counts)
+        if (t == tag) return lines;
+    return 0;
+}
+
+void CDocTextWriter::NotFinite(const char* what) {
+    if (!m_fault.empty()) return;
+    const int tag = m_current == SIZE_MAX ? 0 : m_counts[m_current].first;
+    const size_t line = m_current == SIZE_MAX ? 0 : m_counts[m_current].second + 1;
+    m_fault = vx::Format("block #%04d, object line %zu: %s is not a finite number", tag, line, what);
 }
 
 std::string CDocTextWriter::Finish() {
@@ -341,6 +308,7 @@ bool CDocFields::SkipReal(const char* field) {
 }
 
 std::string CDocFields::Name(size_t chars) const {
+    m_nameTaken = true;
     const size_t open = m_line.find('"');
     if (open == std::string_view::npos) return std::string();
     // The name stands last on its line, so it ends at the line's last quote: a name may hold
@@ -351,7 +319,34 @@ std::string CDocFields::Name(size_t chars) const {
     return chars == std::string::npos ? name : vx::FirstChars(name, chars);
 }
 
+bool CDocFields::AtName() const {
+    size_t p = m_pos;
+    while (p < m_line.size() && IsBlank(m_line[p])) ++p;
+    return p < m_line.size() && m_line[p] == '"';
+}
+
+bool CDocFields::AtEnd() const {
+    size_t p = m_pos;
+    while (p < m_line.size() && IsBlank(m_line[p])) ++p;
+    return p == m_line.size();
+}
+
+bool CDocFields::Finished() {
+    if (!Ok()) return false;
+    if (m_restTaken || (m_nameTaken && AtName())) return true;
+    if (AtName()) {
+        m_problem = vx::Format("field %d is a name in quotes, and the block's lines have none", m_field + 1);
+        return false;
+    }
+    const std::string_view w = Word();
+    if (w.empty()) return true;
+    m_problem =
+        vx::Format("field %d \"", m_field + 1) + Shown(w) + "\" follows the line's fields: the block has none more";
+    return false;
+}
+
 std::string CDocFields::Rest() const {
+    m_restTaken = true;
     size_t p = m_pos;
     if (p < m_line.size() && IsBlank(m_line[p])) ++p;  // the one blank the writer puts before it
     return std::string(m_line.substr(p));

@@ -89,6 +89,13 @@ public:
     bool FinishStream();
     // Whether a streaming writer's blocks were the ones counted (false before FinishStream).
     bool Counted() const { return m_countsMatched; }
+    // A block writer met a value the reader refuses (a real that is not finite): the first one is
+    // kept, naming the block and its object line, and the file must not be written. The line it
+    // belongs to is the next one given (Line).
+    void NotFinite(const char* what);
+    const std::string& Fault() const { return m_fault; }
+    // The object lines given so far under `tag` (every block of it together).
+    size_t LinesOf(int tag) const;
 
 private:
     void Append(const char* text, size_t size);
@@ -111,6 +118,7 @@ private:
     CDocSink* m_sink = nullptr;
     bool m_sinkOk = true;
     bool m_countsMatched = false;
+    std::string m_fault;  // NotFinite's first report
     std::vector<std::pair<int, size_t>> m_expected;
     size_t m_expectedLines = 0;
 };
@@ -131,10 +139,22 @@ public:
     // may hold quotes), cut to `chars` characters; "" when the line holds no such pair (as the
     // writer never leaves it out, it is no error).
     std::string Name(size_t chars = std::string::npos) const;
-    // The rest of the line after the fields read so far, leading blanks removed.
+    // The rest of the line after the fields read so far, leading blanks removed; the line's reader
+    // has then taken the whole line (Finished).
     std::string Rest() const;
-    // The whole line, as the file holds it (without its end).
-    std::string_view Line() const { return m_line; }
+    // Whether the name's quote follows the fields read so far; whether nothing does.
+    bool AtName() const;
+    bool AtEnd() const;
+    // The whole line, as the file holds it (without its end); taken whole, as Rest.
+    std::string_view Line() const {
+        m_restTaken = true;
+        return m_line;
+    }
+    // After a block's reader took the line: false, with Problem() set, when a field the block does
+    // not have follows the fields it read (a line of another block, or of a later program, must
+    // not open as this one with its tail lost). Only a name may follow them, where the reader
+    // took one.
+    bool Finished();
     // Refuses the field read last with a reason of the block's own (a value the field cannot take).
     bool Reject(const char* field, const std::string& why) { return Fail(field, why); }
     // Refuses the line as a whole, after its fields were read (an object the model already holds,
@@ -158,6 +178,8 @@ private:
     std::string_view m_line;
     size_t m_pos = 0;
     int m_field = 0;  // fields read so far
+    mutable bool m_restTaken = false;  // Rest or Line gave the reader the rest of the line
+    mutable bool m_nameTaken = false;  // the reader read a name (Name)
     std::string m_problem;
 };
 

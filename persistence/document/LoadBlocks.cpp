@@ -369,6 +369,8 @@ bool ReadWindSpectrum(CStructure& s, Fields& f, ReadState&, std::string&) {
     f.Real(ver, "vertical coherence");
     f.Real(height, "reference height");
     for (double& x : v) f.Real(x, "turbulence value");
+    if (f.Ok() && !CWindSpectra::IsKnownType(type))
+        return f.Reject("spectrum type", vx::Format("%d is no wind spectrum type", type));
     if (!f.Ok()) return false;
     auto sp = std::make_unique<CWindSpectra>(no, type, f.Name(kNameChars));
     sp->SetAeroInclude(aero);
@@ -412,6 +414,8 @@ bool ReadQuakeSpectrum(CStructure& s, Fields& f, ReadState& r, std::string&) {
     f.Real(damping, "damping");
     f.Int(corr, "damping correction");
     for (double& x : code) f.Real(x, "code parameter");
+    if (f.Ok() && !CEarthquakeSpectra::IsKnownType(type))
+        return f.Reject("spectrum type", vx::Format("%d is no earthquake spectrum type", type));
     if (!f.Ok()) return false;
     auto sp = std::make_unique<CEarthquakeSpectra>(no, type, f.Name(kNameChars));
     sp->SetNormalization(norm);
@@ -540,12 +544,20 @@ void WriteUserAliases(const CStructure& s, CDocTextWriter& w) {
     for (const auto& [name, value] : cmd->GetUserAliasTable()) w.Line(LineOut().D("%.6lf", value).Name(name).Text());
 }
 
-bool ReadUserAlias(CStructure& s, Fields& f, ReadState&, std::string& problem) {
+bool ReadUserAlias(CStructure& s, Fields& f, ReadState& r, std::string& problem) {
     double value = 0;
     if (!f.Real(value, "value")) return false;
     const std::string name = f.Name();
     if (name.empty()) {
         problem = "this alias line names no alias";
+        return false;
+    }
+    // Names are one alias whatever their case (ASCII letters only, as the table compares them).
+    std::string key = name;
+    for (char& c : key)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (!r.userAliases.insert(key).second) {
+        problem = vx::Format("the alias \"%s\" stands on an earlier line too", name.c_str());
         return false;
     }
     if (CStructureCmd* cmd = s.GetStructureCmd()) cmd->AddUserAlias(value, name);

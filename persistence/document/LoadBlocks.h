@@ -57,10 +57,6 @@ namespace blocks {
 
 using Fields = CDocFields;
 
-// The group code a command-text tag (9001 to 9131) stands for; 0 for a tag the tag table does not
-// name. The writer and the reader share the table.
-int CommandTextGroup(int tag);
-
 // The load-factor line that creep combinations, load combinations and sorted combinations share
 // ("%i %i %.6lf": code, number, factor); the reader refuses it with the fields' problem.
 void WriteFactors(const std::vector<std::unique_ptr<CLoadfact>>& factors, CDocTextWriter& w);
@@ -111,6 +107,7 @@ bool ReadModelElement(CStructure& s, Fields& f, ReadState& r, std::string& probl
 bool ReadModelModify(CStructure& s, Fields& f, ReadState& r, std::string& problem);
 bool ReadEigenMode(CStructure& s, Fields& f, ReadState& r, std::string& problem);
 bool ReadBucklingMode(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadModalMasses(CStructure& s, Fields& f, ReadState& r, std::string& problem);
 bool ReadCalcGroup(CStructure& s, Fields& f, ReadState& r, std::string& problem);
 bool ReadCalcGroupLoad(CStructure& s, Fields& f, ReadState& r, std::string& problem);
 bool ReadAnalysis(CStructure& s, Fields& f, ReadState& r, std::string& problem);

@@ -194,6 +194,8 @@ bool ReadRefLine(CStructure& s, Fields& f, ReadState& r, std::string&) {
     f.Int(connectNo, "connected line", 0, kMaxNo);
     f.Int(connectType, "connection type");
     if (!f.Ok()) return false;
+    // One object of a number: a second would replace the first without a word.
+    if (s.GetRefLinePtr(no)) return f.RejectLine(vx::Format("reference line %d stands on an earlier line too", no));
     auto line = std::make_unique<CRefLine>(no, f.Name(kNameChars), type);
     line->SetRoadModel(roadModel);
     line->SetColumn(column);
@@ -208,7 +210,6 @@ bool ReadRefLine(CStructure& s, Fields& f, ReadState& r, std::string&) {
     line->SetConnectType(connectType);
     // A line of this number that the new one replaces takes its key sections with it.
     r.section = nullptr;
-    r.looseSection.reset();
     r.design.ClearSectionItems();
     r.risingLine = nullptr;
     r.risingLast = nullptr;
@@ -228,6 +229,10 @@ bool ReadHorSegment(CStructure&, Fields& f, ReadState& r, std::string& problem) 
     for (int i = 0; i < 9; ++i) f.Real(v[i], kFields[i]);
     if (!f.Ok()) return false;
     if (!r.line) return NoParent(problem, "horizontal segment", "reference-line (#2041)");
+    // A second segment of one number would replace the first without a word.
+    if (r.line->GetHorSegmPtr(no))
+        return f.RejectLine(vx::Format("horizontal segment %d of reference line %d stands on an earlier line too", no,
+                                       r.line->GetNo()));
     auto g = std::make_unique<CHorSegment>(no, r.line, type, v[0], v[1], v[2], v[4], v[5], v[6], v[3], v[7], v[8]);
     g->SetRefLineNo(lineNo);
     g->CalculateAndValidate();  // a segment that does not validate is kept as given
@@ -249,9 +254,17 @@ bool ReadVerSegment(CStructure&, Fields& f, ReadState& r, std::string& problem) 
     f.Real(endZ, "end Z");
     if (!f.Ok()) return false;
     if (!r.line) return NoParent(problem, "vertical segment", "reference-line (#2041)");
+    // The rules RFLVERT keeps: a segment's number once per line, a radius with its millimetres,
+    // heights that are finite numbers.
+    if (r.line->GetVerSegmPtr(no))
+        return f.RejectLine(
+            vx::Format("vertical segment %d of reference line %d stands on an earlier line too", no, r.line->GetNo()));
+    if (const char* fault = CVerSegment::RadiusFault(type, radius)) return f.Reject("radius", fault);
     auto g = std::make_unique<CVerSegment>(no, r.line, type, startS, startZ, endS, endZ, radius);
     g->SetRefLineNo(lineNo);
     g->CalculateAndValidate();
+    if (!r.line->VerticalGeometryFiniteWith(*g))
+        return f.RejectLine("with this vertical segment the heights of the line are not all finite numbers");
     r.line->AddVerSegment(std::move(g));
     return true;
 }
@@ -268,6 +281,10 @@ bool ReadCoord(CStructure&, Fields& f, ReadState& r, std::string& problem) {
     f.Real(z, "Z");
     if (!f.Ok()) return false;
     if (!r.line) return NoParent(problem, "coordinate point", "reference-line (#2041)");
+    // A second point of one number would replace the first without a word.
+    if (r.line->GetCoordPtr(no))
+        return f.RejectLine(
+            vx::Format("coordinate point %d of reference line %d stands on an earlier line too", no, r.line->GetNo()));
     // The point takes the number of the line it is added to.
     r.line->AddCoord(std::make_unique<CCoord>(no, r.line, type, x, y, z, station));
     return true;
@@ -281,6 +298,9 @@ bool ReadAxis(CStructure&, Fields& f, ReadState& r, std::string& problem) {
     f.Int(vertical, "vertical reference line", 0, kMaxNo);
     if (!f.Ok()) return false;
     if (!r.line) return NoParent(problem, "axis", "reference-line (#2041)");
+    if (r.line->GetAxisPtr(no))
+        return f.RejectLine(
+            vx::Format("axis %d of reference line %d stands on an earlier line too", no, r.line->GetNo()));
     auto axis = std::make_unique<CAxis>(no, f.Name(kNameChars), station);
     axis->SetVerRefLineNo(vertical);
     r.line->AddAxis(std::move(axis));
@@ -558,7 +578,12 @@ bool ReadKeySection(CStructure& s, Fields& f, ReadState& r, std::string&) {
     ks->SetLastKeySection(last);
     ks->SetName(f.Name());
     r.line = s.GetRefLinePtr(lineNo);
-    CKeySectionList* list = r.line ? r.line->GetKeySectionList() : nullptr;
+    // A section belongs to a line that stands before it: one without would be lost, with what
+    // follows it.
+    if (!r.line)
+        return f.RejectLine(
+            vx::Format("key section at station %.3f: no reference line %d stands before it", station, lineNo));
+    CKeySectionList* list = r.line->GetKeySectionList();
     // Beyond every section of a line this read filled in rising order (the stored one and the one
     // the line orders by): no section stands at this station, and the line's ordered insertion
     // would append it.
@@ -566,19 +591,21 @@ bool ReadKeySection(CStructure& s, Fields& f, ReadState& r, std::string&) {
         list && (list->empty() ||
                  (r.risingLine == r.line && list->size() == r.risingCount && list->back().get() == r.risingLast &&
                   r.risingLast->GetStationNo() < station && r.risingLast->GetStationNo() < ks->GetStationNo()));
-    // The design objects read last die with a section that is dropped or replaced here.
-    bool replaces = r.looseSection != nullptr;
-    if (list && !rising)
+    // The writer writes one section per station of a line: a second would replace the first.
+    if (!rising)
+        for (const auto& other : *list)
+            if (other->GetStationNo() == ks->GetStationNo())
+                return f.RejectLine(vx::Format("a key section of reference line %d at station %.3f stands on an "
+                                               "earlier line too",
+                                               lineNo, ks->GetStationNo()));
+    // The design objects read last die with a section that is replaced.
+    bool replaces = false;
+    if (!rising)
         for (const auto& other : *list) replaces = replaces || other->GetStationNo() == station;
     if (replaces) r.design.ClearSectionItems();
     r.flatPoints = 0;
-    r.looseSection.reset();
     r.section = ks.get();
-    // Without its reference line the section is read all the same, with what follows it, and
-    // dropped at the next key section.
-    if (!r.line) {
-        r.looseSection = std::move(ks);
-    } else if (rising) {
+    if (rising) {
         list->push_back(std::move(ks));
         r.risingLine = r.line;
         r.risingLast = r.section;
@@ -878,7 +905,7 @@ bool ReadNode(CStructure& s, Fields& f, ReadState&, std::string&) {
     return true;
 }
 
-bool ReadNodeMore(CStructure& s, Fields& f, ReadState&, std::string& problem) {
+bool ReadNodeMore(CStructure& s, Fields& f, ReadState& r, std::string& problem) {
     int no = 0;
     double value = 0;
     f.Int(no, "node number", 1, kMaxNo);
@@ -889,6 +916,8 @@ bool ReadNodeMore(CStructure& s, Fields& f, ReadState&, std::string& problem) {
         problem = vx::Format("no node %d stands before this line", no);
         return false;
     }
+    if (!r.completed.insert(n).second)
+        return f.RejectLine(vx::Format("the sort value of node %d stands on an earlier line too", no));
     n->SetSortDisplace(value);
     return true;
 }
@@ -971,6 +1000,10 @@ bool ReadElement(CStructure& s, Fields& f, ReadState& r, std::string&) {
     for (double& v : b) f.Real(v, "buckling value");
     if (!f.Ok()) return false;
     if (s.GetElementPtr(no)) return f.RejectLine(vx::Format("element %d stands on an earlier line too", no));
+    // The section number stands twice: two different ones are a damaged line, one of them lost.
+    if (sect9 != sect10)
+        return f.RejectLine(
+            vx::Format("element %d gives the section numbers %d and %d where it has one", no, sect9, sect10));
     // The nodes stand before the elements; an element on a node the file lacks is a damaged file.
     for (int node : {n1, n2})
         if (node != 0 && !s.GetNodePtr(node))
@@ -983,7 +1016,6 @@ bool ReadElement(CStructure& s, Fields& f, ReadState& r, std::string&) {
     e->SetNodeNo1(n1);
     e->SetNodeNo2(n2);
     e->SetNodeNo3(n3);
-    // The section number stands twice; the second one is the one kept.
     e->SetSectionNo(sect10);
     e->SetJoint1(j1);
     e->SetJoint2(j2);
@@ -1157,6 +1189,10 @@ bool ReadMemberElement(CStructure& s, Fields& f, ReadState& r, std::string& prob
         problem = vx::Format("no element %d stands before this line", no);
         return false;
     }
+    // A member lists an element once: a second line of it would be lost.
+    for (const CElement* listed : *r.member->GetElementList())
+        if (listed && listed->GetNo() == no)
+            return f.RejectLine(vx::Format("member %d lists element %d on an earlier line too", r.member->GetNo(), no));
     r.member->AddElement(e);
     return true;
 }

@@ -12,6 +12,8 @@
 #include <climits>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "geometry/KeySection.h"
 #include "persistence/document/DesignReadState.h"
@@ -85,9 +87,6 @@ private:
 struct ReadState {
     CRefLine* line = nullptr;        // set by #2041 and by #2051 (its section's line, or none)
     CKeySection* section = nullptr;  // set by #2051, cleared by #2041
-    // A key section whose reference line is not in the model: current until the next #2051, then
-    // dropped with everything read under it.
-    std::unique_ptr<CKeySection> looseSection;
     size_t flatPoints = 0;            // #2514 lines read under the current key section
     // The line whose key sections this read has put in rising station order, the last of them and
     // how many the line held then: a section beyond it (the order a save writes) goes on the end
@@ -98,6 +97,13 @@ struct ReadState {
     CElement* element = nullptr;      // set by #2102
     CSelection* selection = nullptr;  // set by #2104
     CMember* member = nullptr;        // set by #2531
+    std::unordered_set<int> concreteValues;  // concrete sets whose #2503 line stood
+    std::unordered_map<int, double> concreteDensity;  // the density each concrete set's line gave
+    // The objects whose line of what their block leaves out (a node's #2507, a design object's
+    // #2570 to #2573) stood, and the user aliases read (upper case, as the table keeps them): a
+    // second line would replace the first.
+    std::unordered_set<const void*> completed;
+    std::unordered_set<std::string> userAliases;
     DesignReadState design;           // the design blocks' current objects
     int tag = 0;                      // the tag the line being read stands under
     LoadReadState loads;              // the loading, analysis and combination blocks' own

@@ -1,8 +1,7 @@
 // The model file (".vmd"): the project record and the parameter blocks, one row each of kBlocks.
 //
 // Writing walks kBlocks in order and writes each block's tag line and object lines; reading hands
-// every object line to the block of the tag it stands under, and skips the lines of a tag no row
-// has (blocks of a newer or older program). Keep kBlocks in writing order.
+// every object line to the block of the tag it stands under. Keep kBlocks in writing order.
 //
 // Rules of the blocks:
 // 1. Each row writes its tag line even when its list is empty, and its objects in list order.
@@ -12,16 +11,30 @@
 // 4. The reader adds to the model it is given with change reporting off. CStructure::ReadFromFile
 //    reads into a fresh model and takes its contents only when the whole file was read.
 // 5. Tags from 2501 up carry what the older blocks leave out (the steel design sets, the steel
-//    grade and factor, the concrete values the set line does not carry); a reader that does not
-//    know them skips them.
+//    grade and factor, the concrete values the set line does not carry); files of the versions
+//    "6 0" and "6 1" may lack them.
 // 6. The stored command texts come last (CommandTextBlocks.cpp): under their tags (#9001 to #9131)
 //    a line is text, and a line beginning "##" is a text line beginning "#", never a tag line. A
 //    tag of that range that names no group refuses the file.
+// A file is refused, naming its line, where it is not what a writer of its version writes (a
+// damaged file must never open as another model):
+// 7. A tag no row has, and an object line before the first tag line (its lines would be lost).
+// 8. A block written once standing twice, a command text standing twice, a report chapter standing
+//    twice or holding a second line, the project record's block holding a second line (each
+//    would merge two into one); at the end, a block below #2501 written once, or a report's
+//    chapter, missing (CBlockRules).
+// 9. A line with a field after the fields its block reads (CDocFields::Finished): only the name
+//    may follow them.
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "command/CommandString.h"
 #include "design/DesPar.h"
 #include "design/MatPar.h"
 #include "design/ParSetRules.h"
@@ -141,7 +154,7 @@ void WriteConcrete(const CStructure& s, CDocTextWriter& w) {
     }
 }
 
-bool ReadConcrete(CStructure& s, CDocFields& f) {
+bool ReadConcrete(CStructure& s, CDocFields& f, ReadState& r, std::string&) {
     int no = 0, cement = 0, lwa = 0;
     double grade = 0, e = 0, nu = 0, rho = 0, k2 = 0;
     SetNo(f, no);
@@ -161,6 +174,7 @@ bool ReadConcrete(CStructure& s, CDocFields& f) {
     const int code = s.GetConcrCode();
     if (!CommandTakes(f, *set, vx::ParSet::Concrete, "MCONCR", code, code)) return false;
     s.AddConcrMatPar(std::move(set), 0);
+    r.concreteDensity[no] = rho;
     return true;
 }
 
@@ -176,7 +190,7 @@ void WriteConcreteValues(const CStructure& s, CDocTextWriter& w) {
     }
 }
 
-bool ReadConcreteValues(CStructure& s, CDocFields& f, std::string& problem) {
+bool ReadConcreteValues(CStructure& s, CDocFields& f, ReadState& r, std::string& problem) {
     int no = 0;
     double v[12] = {};
     static const char* const kFields[12] = {"fck", "fcck", "fcn", "ftn", "Ecn", "Eck",
@@ -189,6 +203,24 @@ bool ReadConcreteValues(CStructure& s, CDocFields& f, std::string& problem) {
         problem = vx::Format("no concrete set %d stands before this line", no);
         return false;
     }
+    // One line per set: a second would replace the first.
+    if (!r.concreteValues.insert(no).second)
+        return f.RejectLine(vx::Format("the values of concrete set %d stand on an earlier line too", no));
+    // The density and the grade stand on the set line too (the grade as the cylinder strength
+    // under codes 105 and 106, else as the cube strength): they must agree, or one of them is lost.
+    // The density is compared as the set line gives it: codes 103 and 104 make a set of their own
+    // density, and this line gives back the one a set made under another code kept.
+    // A value MCONCR refuses is told first: it says more than the disagreement it makes.
+    const int code = s.GetConcrCode();
+    std::string disagreement;
+    const double given = m->GetGradeStrength(code) / 1000.0, here = v[code == 105 || code == 106 ? 1 : 0] / 1000.0;
+    const auto line = r.concreteDensity.find(no);
+    const double density = line != r.concreteDensity.end() ? line->second : m->GetRho();
+    if (v[6] != density)
+        disagreement = vx::Format("concrete set %d: density %g is not the %g its set line gives", no, v[6], density);
+    else if (std::fabs(given - here) > 1e-12 * std::max(std::fabs(given), std::fabs(here)))
+        disagreement =
+            vx::Format("concrete set %d: the strength %g MPa is not the grade %g its set line gives", no, here, given);
     m->SetFck(v[0]);
     m->SetFcck(v[1]);
     m->SetFcn(v[2]);
@@ -201,8 +233,8 @@ bool ReadConcreteValues(CStructure& s, CDocFields& f, std::string& problem) {
     m->SetM(v[9]);
     m->SetAlpha(v[10]);
     m->SetRH(v[11]);
-    const int code = s.GetConcrCode();
-    return CommandTakes(f, *m, vx::ParSet::Concrete, "MCONCR", code, code);
+    if (!CommandTakes(f, *m, vx::ParSet::Concrete, "MCONCR", code, code)) return false;
+    return disagreement.empty() || f.RejectLine(disagreement);
 }
 
 // ---- #2012, #2013 reinforcement and prestressing steel ----------------------------------------
@@ -327,14 +359,14 @@ bool ReadSection(CStructure& s, CDocFields& f) {
     f.Int(type, "type", 1, 2);
     for (int i = 0; i < 19; ++i) f.Real(r[i], kFields[i]);
     int inclTol = 0, addMom = 0, safClass = 0, secClass = 0, prodType = 0, curveX = 0, curveY = 0, latCurve = 0;
-    double minTol = 0, fyw = 0, theta = 0, latX = 0, latY = 0, imperf = 0;
+    double minTol = 0, fyw = 0, theta = 0, gammaN = 0, latX = 0, latY = 0, imperf = 0;
     f.Int(inclTol, "inclination tolerance");
     f.Real(minTol, "minimum tolerance");
     f.Int(addMom, "added moment code");
     f.Int(safClass, "safety class");
     f.Real(fyw, "fyw");
     f.Real(theta, "theta");
-    f.SkipReal("gamma n");
+    f.Real(gammaN, "gamma n");
     f.Int(secClass, "section class");
     f.Int(prodType, "product type");
     f.Int(curveX, "buckling curve x");
@@ -378,6 +410,15 @@ bool ReadSection(CStructure& s, CDocFields& f) {
     p->SetLatMomX(latX);
     p->SetLatMomY(latY);
     p->SetImperf(imperf);
+    // What the line repeats must agree with what it repeats: the tolerance codes are EccFX and
+    // EccFY again, and gamma n is the safety class's. A line where they differ is damaged, and
+    // one of the two would be lost.
+    if (inclTol != p->GetInclTol() || minTol != p->GetMinTol() || addMom != p->GetAddMomCode())
+        return f.RejectLine(vx::Format("set %d: fields 22 to 24 (%d, %g, %d) do not repeat EccFX and EccFY (%g, %g)",
+                                       no, inclTol, minTol, addMom, r[2], r[3]));
+    if (gammaN != p->GetGammaN())
+        return f.RejectLine(vx::Format("set %d: gamma n %g is not the %g its safety class %d gives", no, gammaN,
+                                       p->GetGammaN(), safClass));
     if (!CommandTakes(f, *p, vx::ParSet::Section, "DPSECT", s.GetConcrCode())) return false;
     if (type == 1 && !CommandTakes(f, *p, vx::ParSet::ConcreteSection, "DPSECT", s.GetConcrCode())) return false;
     s.AddSectDesPar(std::move(p), 0);
@@ -403,14 +444,18 @@ bool ReadConcreteDesign(CStructure& s, CDocFields& f) {
     SetNo(f, no);
     for (double& v : g) f.Real(v, "material factor");
     for (double& v : eps) f.Real(v, "limit strain");
-    f.SkipReal("acc");
-    f.SkipReal("act");
+    double acc = 0, act = 0;
+    f.Real(acc, "acc");
+    f.Real(act, "act");
     if (!f.Ok() || !Once(f, s.GetConcrDesParPtr(no), no)) return false;
     auto p = std::make_unique<CConcrDesPar>(no, f.Name(kNameChars));
     p->SetGammaULS(g[0]);
     p->SetGammaPLS(g[1]);
     p->SetGammaSLS(g[2]);
     for (int i = 0; i < 3; ++i) p->SetEpslim(i + 1, eps[i]);
+    // The set keeps what the file gives (a set read from a base may hold other values than 0.85).
+    p->SetAcc(acc);
+    p->SetAct(act);
     if (!CommandTakes(f, *p, vx::ParSet::ConcreteDesign, "DPCONCR", s.GetConcrCode())) return false;
     s.AddConcrDesPar(std::move(p), 0);
     return true;
@@ -542,6 +587,11 @@ bool ReadReinfType(CStructure& s, CDocFields& f) {
 bool ReadShearType(CStructure& s, CDocFields& f) {
     TypeLine t;
     if (!ReadTypeLine(f, t)) return false;
+    // The two fields a shear-reinforcement type does not have stand as the writer writes them.
+    if (t.bundles != 0 || t.area != 0.0)
+        return f.RejectLine(vx::Format("shear-reinforcement type %d gives a bundle count or an area, which such a type "
+                                       "does not have (the fields stand at 0)",
+                                       t.no));
     auto type = std::make_unique<CShearReinfType>(t.no, t.type);
     type->SetBarsPrBundle(t.bars);
     type->SetSpacing(t.spacing);
@@ -607,11 +657,6 @@ bool Plain(CStructure& s, CDocFields& f, ReadState&, std::string&) {
     return F(s, f);
 }
 
-template <bool (*F)(CStructure&, CDocFields&, std::string&)>
-bool Stateless(CStructure& s, CDocFields& f, ReadState&, std::string& problem) {
-    return F(s, f, problem);
-}
-
 // `write` null: the block's lines are written by the family writer of an earlier row, which
 // writes its own tag lines (`ownTags`), since their blocks nest (a line's segments follow it).
 struct BlockRow {
@@ -624,7 +669,7 @@ struct BlockRow {
 // Keep in writing order.
 const BlockRow kBlocks[] = {
     {2001, WriteProject, Plain<ReadProject>, false},
-    {2011, WriteConcrete, Plain<ReadConcrete>, false},
+    {2011, WriteConcrete, ReadConcrete, false},
     {2012, WriteReinfSteel, Plain<ReadReinfSteel>, false},
     {2013, WritePrestSteel, Plain<ReadPrestSteel>, false},
     {2014, WriteSteel, Plain<ReadSteel>, false},
@@ -728,7 +773,7 @@ const BlockRow kBlocks[] = {
     // What the blocks above leave out.
     {2501, WriteSteelDesign, Plain<ReadSteelDesign>, false},
     {2502, WriteSteelGrade, Plain<ReadSteelGrade>, false},
-    {2503, WriteConcreteValues, Stateless<ReadConcreteValues>, false},
+    {2503, WriteConcreteValues, ReadConcreteValues, false},
     {2504, nullptr, ReadRefLineMore, true},
     {2505, nullptr, ReadRefLinePath, true},
     {2506, nullptr, ReadRoadProfile, true},
@@ -743,6 +788,7 @@ const BlockRow kBlocks[] = {
     {2522, nullptr, ReadMass, true},
     {2523, nullptr, ReadAxial, true},
     {2524, nullptr, ReadWindArea, true},
+    {2525, nullptr, ReadModalMasses, true},
     {2531, WriteMembers, ReadMember, true},
     {2532, nullptr, ReadMemberElement, true},
     // What the loading blocks leave out: load inputs and dynamic loads of load cases, print
@@ -772,6 +818,91 @@ const BlockRow* FindBlock(int tag) {
     return nullptr;
 }
 
+// The first report chapter's tag, and the last: a report writes each of its chapters' blocks once,
+// one line each.
+constexpr int kFirstChapterTag = 7001, kLastChapterTag = 7009;
+// The blocks from #2501 up came in later saves of one version, one after another: a file may lack
+// one that a later save of its version writes.
+constexpr int kFirstLaterTag = 2501;
+
+// The rules a whole model file keeps beyond its lines' (rules 7 to 9 of the file's head): which
+// blocks stand, how often, and how many lines the one-line blocks hold.
+class CBlockRules {
+public:
+    // At a tag line: "" or why the file is refused.
+    std::string AtTag(int tag) {
+        if (const std::string why = Closed(); !why.empty()) return why;
+        m_open = tag;
+        ++m_blocks[tag];
+        m_lines[tag] = 0;
+        const BlockRow* row = FindBlock(tag);
+        // The record of an object (its family writer writes its own tag lines) starts here.
+        if (row && row->write && row->ownTags) ++m_records;
+        if (IsChapter(tag) && tag != kFirstChapterTag && !m_blocks.count(kFirstChapterTag))
+            return vx::Format("the report chapter #%04d stands before the report's first (#%04d)", tag,
+                              kFirstChapterTag);
+        if (row && !row->ownTags && m_blocks[tag] > 1)
+            return vx::Format("block #%04d stands a second time: a model file holds it once", tag);
+        if (vx::doc::IsTextTag(tag) && m_blocks[tag] > 1)
+            return vx::Format("the command text #%04d stands a second time: a model file holds each text once", tag);
+        if (IsChapter(tag) && m_blocks[tag] > 1)
+            return vx::Format("the report chapter #%04d stands a second time: a model file holds one report", tag);
+        return std::string();
+    }
+    // At an object line of `tag`: "" or why the file is refused.
+    std::string AtLine(int tag) {
+        if ((OneLine(tag) || IsChapter(tag)) && ++m_lines[tag] > 1)
+            return vx::Format("block #%04d holds a second line: the block has one", tag);
+        // One such block to an object: a second would replace what the first gave it.
+        if (OneLine(tag) && tag != 2001 && tag != 2502) {
+            auto [at, fresh] = m_oneLineRecord.try_emplace(tag, m_records);
+            if (!fresh && at->second == m_records)
+                return vx::Format("block #%04d stands a second time for one object: the object has one", tag);
+            at->second = m_records;
+        }
+        return std::string();
+    }
+    // At the end: "" or the block that is missing. Every block that every file has held once
+    // stands, and a report's chapters stand with the report.
+    std::string AtEnd() const {
+        if (const std::string why = Closed(); !why.empty()) return why;
+        for (const BlockRow& row : kBlocks) {
+            if (row.ownTags || !row.write || row.tag >= kFirstLaterTag) continue;
+            if (!m_blocks.count(row.tag))
+                return vx::Format("block #%04d is missing: every model file holds it, so the file is cut or damaged",
+                                  row.tag);
+        }
+        if (m_blocks.count(kFirstChapterTag))
+            for (int tag = kFirstChapterTag + 1; tag <= kLastChapterTag; ++tag)
+                if (!m_blocks.count(tag))
+                    return vx::Format("the report's chapter #%04d is missing: a report holds all its chapters", tag);
+        return std::string();
+    }
+
+private:
+    static bool IsChapter(int tag) { return tag >= kFirstChapterTag && tag <= kLastChapterTag; }
+    // The block being closed, when it must hold its line and holds none (the project record, the
+    // steel grade, a report chapter): "" or why the file is refused.
+    std::string Closed() const {
+        const bool needsLine = m_open == 2001 || m_open == 2502 || IsChapter(m_open);
+        if (!needsLine || m_lines.count(m_open) == 0 || m_lines.at(m_open) > 0) return std::string();
+        return vx::Format("block #%04d holds no line: it has one", m_open);
+    }
+    // The blocks of one line each: the project record, and the blocks of an object's record that
+    // carry one line of the object (a key section's parameters, a tendon's group, losses and
+    // stressing, a spectrum's point arrays, ...). A second line would replace the first.
+    static bool OneLine(int tag) {
+        static constexpr int kOneLine[] = {2001, 2052, 2112, 2115, 2116, 2213, 2214, 2215,
+                                           2502, 2504, 2511, 2521, 2541, 2574, 4002};
+        return std::find(std::begin(kOneLine), std::end(kOneLine), tag) != std::end(kOneLine);
+    }
+    std::map<int, int> m_blocks;         // tag lines per tag
+    std::map<int, int> m_lines;          // object lines of the open block of each tag
+    int m_open = 0;                      // the tag of the block open now
+    int m_records = 0;                   // records of objects begun so far
+    std::map<int, int> m_oneLineRecord;  // the record each one-line block last stood in
+};
+
 }  // namespace
 
 void vx::doc::WriteModelBlocks(const CStructure& s, CDocTextWriter& w) {
@@ -800,6 +931,7 @@ int CStructure::ReadModelFromFile(const std::string& text, const std::string& fi
     m_SaveStamp = reader.Stamp();
     std::string_view line;  // valid until the next line is read
     ReadState state;
+    CBlockRules rules;
     // The block's reader is found once per tag line, not once per object line.
     const BlockRow* row = nullptr;
     while (reader.Next(line)) {
@@ -808,15 +940,21 @@ int CStructure::ReadModelFromFile(const std::string& text, const std::string& fi
             if (vx::doc::IsTextTag(reader.Tag()) && CommandTextGroup(reader.Tag()) == 0)
                 return refuse(reader.At(vx::Format("tag #%04d names no command-text group", reader.Tag())));
             row = FindBlock(reader.Tag());
+            // Every version's writer writes only blocks this reader knows: another tag is damage,
+            // and its lines would be lost without a word.
+            if (!row) return refuse(reader.At(vx::Format("tag #%04d is no block of a model file", reader.Tag())));
+            if (const std::string why = rules.AtTag(reader.Tag()); !why.empty()) return refuse(reader.At(why));
             continue;
         }
-        if (!row) continue;  // before the first tag, or a block this program does not know
+        if (!row) return refuse(reader.At("an object line stands before the first tag line"));
+        if (const std::string why = rules.AtLine(reader.Tag()); !why.empty()) return refuse(reader.At(why));
         CDocFields fields(line);
         state.tag = reader.Tag();
         std::string problem;
-        if (!row->read(*this, fields, state, problem))
+        if (!row->read(*this, fields, state, problem) || !fields.Finished())
             return refuse(reader.At(problem.empty() ? fields.Problem() : problem));
     }
     if (reader.Failed()) return refuse(reader.Problem());
+    if (const std::string why = rules.AtEnd(); !why.empty()) return refuse(fileName + ": " + why);
     return 0;
 }

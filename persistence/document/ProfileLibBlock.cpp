@@ -65,7 +65,7 @@ void WriteProfileLib(const CStructure& s, CDocTextWriter& w) {
 bool ReadProfileLib(CStructure& s, Fields& f, ReadState&, std::string& problem) {
     int first = 0;
     if (!f.Int(first, "library source or profile index", 0, INT_MAX - 10000)) return false;
-    if (f.Rest().rfind('"', 0) == 0) {  // the source line: a name follows its one number
+    if (f.AtName()) {  // the source line: a name follows its one number
         if (first > 1) return f.Reject("library source", "must be 0 or 1");
         if (first == 1) {
             s.EmptyProfileLib();

@@ -159,6 +159,14 @@ bool ReadReportChapter(CStructure& s, Fields& f, ReadState&, std::string& proble
         problem = "the project has no design report to take this line";
         return false;
     }
+    // Every chapter's line repeats the document number and the two switches of the first: a line
+    // that gives others is damaged, and the values of one line or the other would be lost.
+    if (chapter > 1 &&
+        (docNo != doc->GetDocNo() || front != doc->GetInclFrontPage() || contents != doc->GetInclTableOfCont()))
+        return f.RejectLine(vx::Format("chapter %d gives the document number and switches %d %d %d, where the first "
+                                       "chapter gives %d %d %d",
+                                       chapter, docNo, front, contents, doc->GetDocNo(), doc->GetInclFrontPage(),
+                                       doc->GetInclTableOfCont()));
     doc->SetDocNo(docNo);
     doc->SetInclFrontPage(front);
     doc->SetInclTableOfCont(contents);
@@ -174,7 +182,10 @@ bool ReadReportText(CStructure& s, Fields& f, ReadState& r, std::string& problem
     f.Int(include, "include");
     f.Int(chapter, "chapter", 0, CDesignDoc::kChapters);
     f.Int(part, "part", 0, CDesignDoc::kParts);
-    // Up to seven more numbers may follow; they are not used.
+    if (!f.Ok()) return false;
+    // Up to seven more numbers may follow (files of the first version carry them); they are not
+    // used, but each must be a number.
+    for (int i = 0; i < 7 && !f.AtName() && !f.AtEnd(); ++i) f.SkipReal("text-block setting");
     if (!f.Ok()) return false;
     CDesignDoc* doc = s.GetDesignDocPtr();
     if (!doc) {

@@ -5,21 +5,26 @@
 // 1. Each block's tag line stands even when its kind holds nothing; its lines follow the store's
 //    own order (ascending keys, sections in the order they were made), so reading the file back
 //    builds the same tree.
-// 2. A line carries the keys under which its record is stored, then the record's values in the
-//    block's fixed format (displacements to 1e-12 m, forces to 1e-6 kN). Blocks from 8031 up, which
-//    older readers skip, write their reals so that they read back to the same double.
+// 2. A line carries the keys under which its record is stored, then the record's values. Every
+//    real, a key's x/L among them, is written in the block's fixed format (displacements "%.12lf" m,
+//    forces "%.6lf" kN) where that reads back to the same double, else as the shortest text that
+//    does (vx::doc::AppendReal), so that a save and an open change no listed digit.
 // 3. The reader fills a store it is given (CStructure::ReadFromFile hands it a new one and keeps it
 //    only when both files were read whole); every key and value is bounded before it is stored.
 // 4. Section design results are written per result: "#8010" and the result's line, then the tags
 //    #8011 to #8016, each followed by one line per record of one of its six lists (possibly none).
+//    A shear-area and a torsion-area line end with the applied force and moment, which a line of
+//    an older file leaves out.
 //    Their reals read back to the same double. A record line belongs to the last result read; one
 //    that stands before any "#8010" line refuses the file.
 // 5. The lines of a block of records are stored in key order (StoreHeld): a file written in another
 //    order (load cases descending) reads in time linear in the file and builds the same tree.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,9 +100,9 @@ void WalkKind(const CMemResBase& store, int kindNode, int depth, Visit visit) {
     Walk(kind, depth, path, visit);
 }
 
-// The fields are appended to one line buffer field by field (vx::AppendInt, vx::AppendFixed): the
-// bytes of the formats "%2i", " %6i" and " %<width>.<precision>lf" without printf, the locale
-// switch or the reading of a format, which cost most of a large save's time.
+// The fields are appended to one line buffer field by field (vx::AppendInt, vx::doc::AppendReal):
+// the keys' "%2i" and " %6i" without printf, the locale switch or the reading of a format, which
+// cost most of a large save's time.
 void AppendKeys(std::string& line, const Path& p, int count) {
     vx::AppendInt(line, p[0]->GetID(), 2);
     for (int i = 1; i < count; ++i) {
@@ -112,12 +117,24 @@ std::string Keys(const Path& p, int count) {
     return text;
 }
 
-// Six fields " %<width>.<precision>lf".
-void AppendSix(std::string& line, int width, int precision, const double* v) {
+// Six fields of the block's format `fmt`, each as vx::doc::AppendReal gives it.
+void AppendSix(std::string& line, const char* fmt, const double* v) {
     for (int i = 0; i < 6; ++i) {
         line += ' ';
-        vx::AppendFixed(line, v[i], width, precision);
+        vx::doc::AppendReal(line, fmt, v[i]);
     }
+}
+
+// The reader takes finite reals only: a value that is not one refuses the save (NotFinite), which
+// the counting pass finds before any file is written.
+void CheckFinite(CDocTextWriter& w, const double* v, int n, const char* what) {
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(v[i])) return w.NotFinite(what);
+}
+// The same for a line made by vx::doc::Real, which writes a value that is not finite as "nan" or
+// "inf": no other field of these lines holds an "n".
+void CheckFinite(CDocTextWriter& w, std::string_view line, const char* what) {
+    if (line.find('n') != std::string_view::npos) w.NotFinite(what);
 }
 
 // The blocks of millions of lines are formatted into one buffer each; a counting writer is given
@@ -127,11 +144,12 @@ void WriteDisplacements(const CMemResBase& store, int kindNode, int keys, CDocTe
     WalkKind(store, kindNode, keys, [&](const Path& p) {
         CDisplace d;
         if (!p.parent->ReadLeaf(p.slot, &d)) return;
-        if (w.Counting()) return w.Line(line);
         const double v[6] = {d.GetUx(), d.GetUy(), d.GetUz(), d.GetRotx(), d.GetRoty(), d.GetRotz()};
+        CheckFinite(w, v, 6, "a displacement");
+        if (w.Counting()) return w.Line(line);
         line.clear();
         AppendKeys(line, p, keys);
-        AppendSix(line, 15, 12, v);
+        AppendSix(line, "%15.12lf", v);
         w.Line(line);
     });
 }
@@ -141,16 +159,17 @@ void WriteForces(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, 1, 4, [&](const Path& p) {
         CMemResForce v;
         if (!p.parent->ReadLeaf(p.slot, &v)) return;
+        CheckFinite(w, v.data(), 6, "a section force");
         if (w.Counting()) return w.Line(line);
         line.clear();
         AppendKeys(line, p, 3);  // "%2i %6i %6i"
         line += ' ';
-        vx::AppendFixed(line, p[3]->GetData(), 6, 5);
+        vx::doc::AppendReal(line, "%6.5lf", p[3]->GetData());
         line += ' ';
         vx::AppendInt(line, static_cast<int>(v[6]), 6);
         line += ' ';
         vx::AppendInt(line, static_cast<int>(v[7]), 6);
-        AppendSix(line, 18, 6, v.data());
+        AppendSix(line, "%18.6lf", v.data());
         w.Line(line);
     });
 }
@@ -160,10 +179,11 @@ void WriteReactions(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, 2, 3, [&](const Path& p) {
         CMemResReaction r;
         if (!p.parent->ReadLeaf(p.slot, &r)) return;
+        CheckFinite(w, r.data(), 6, "a support reaction");
         if (w.Counting()) return w.Line(line);
         line.clear();
         AppendKeys(line, p, 3);
-        AppendSix(line, 18, 6, r.data());
+        AppendSix(line, "%18.6lf", r.data());
         w.Line(line);
     });
 }
@@ -173,11 +193,12 @@ void WriteAccelerations(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, 6, 3, [&](const Path& p) {
         CNodeAccel a;
         if (!p.parent->ReadLeaf(p.slot, &a)) return;
-        if (w.Counting()) return w.Line(line);
         const double v[6] = {a.GetAccUx(), a.GetAccUy(), a.GetAccUz(), a.GetAccRotx(), a.GetAccRoty(), a.GetAccRotz()};
+        CheckFinite(w, v, 6, "a node acceleration");
+        if (w.Counting()) return w.Line(line);
         line.clear();
         AppendKeys(line, p, 3);
-        AppendSix(line, 15, 12, v);
+        AppendSix(line, "%15.12lf", v);
         w.Line(line);
     });
 }
@@ -186,7 +207,8 @@ void WriteTrafTrackPos(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, 11, 6, [&](const Path& p) {
         const std::string* text = p.Payload<std::string>();
         if (!text) return;
-        w.Line(Keys(p, 3) + vx::Format(" %6.5lf %6i %6i ", p[3]->GetData(), p[4]->GetID(), p[5]->GetID()) + *text);
+        w.Line(Keys(p, 3) + " " + vx::doc::Real("%6.5lf", p[3]->GetData()) +
+               vx::Format(" %6i %6i ", p[4]->GetID(), p[5]->GetID()) + *text);
     });
 }
 
@@ -194,7 +216,7 @@ void WriteGovSortComb(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, 12, 4, [&](const Path& p) {
         const CMemResGovSortComb* g = p.Payload<CMemResGovSortComb>();
         if (!g) return;
-        std::string line = Keys(p, 3) + vx::Format(" %6.5lf", p[3]->GetData());
+        std::string line = Keys(p, 3) + " " + vx::doc::Real("%6.5lf", p[3]->GetData());
         for (int i = 0; i < 12; ++i) line += vx::Format(" %8i", (*g)[i]);
         w.Line(line);
     });
@@ -210,8 +232,28 @@ void WriteModeResults(const CMemResBase& store, CDocTextWriter& w) {
         m->GetModeRes(v);
         std::string line = Keys(p, 3) + vx::Format(" %i %i", m->GetEigenModeNo(), m->GetResType());
         for (double x : v) line += " " + vx::doc::Real("%lf", x);
+        CheckFinite(w, v, CModeRes::kValueCount, "a mode result");
         w.Line(line);
     });
+}
+
+// The section properties, axial force and buckling lengths an analysis of each model used, per
+// model and element: "<model> <element>" and ten reals that read back to the same double.
+void WriteModelElemResults(const CMemResBase& store, CDocTextWriter& w) {
+    std::string line;
+    for (const auto& [key, r] : store.GetModelElemResMap()) {
+        if (!r) continue;
+        double a = 0, il = 0, im = 0, in = 0, bl = 0, bn = 0, ll = 0, ln = 0;
+        r->GetElementProperties(&a, &il, &im, &in);
+        r->GetBucklingLengths(&bl, &bn);
+        r->GetLateralBucklingLengths(&ll, &ln);
+        line = vx::Format("%i %i", key.first, key.second);
+        for (double v : {r->GetAxialForce(), a, il, im, in, r->GetYoungsModulus(), bl, bn, ll, ln}) {
+            line += ' ';
+            vx::doc::AppendReal(line, "%.6lf", v);
+        }
+        w.Line(line);
+    }
 }
 
 // ---- section design results ------------------------------------------------------------------------
@@ -255,21 +297,25 @@ std::string Line8014(const CSubAreaRes& r) {
 std::string Line8015(const CShearAreaRes& r) {
     return PartKeys(r) + I(r.GetShearAreaNo()) + I(r.GetShearDir()) + R(r.GetAs()) + R(r.GetD()) + R(r.GetNf()) +
            R(r.GetMf()) + R(r.GetVcd()) + R(r.GetVco()) + R(r.GetVccd()) + R(r.GetVrdcc()) + R(r.GetAsv()) +
-           R(r.GetFsv()) + R(r.GetCCmax()) + I(r.GetURvcd()) + I(r.GetURvccd()) + I(r.GetURasv()) +
-           I(r.GetURvrdcc());
+           R(r.GetFsv()) + R(r.GetCCmax()) + I(r.GetURvcd()) + I(r.GetURvccd()) + I(r.GetURasv()) + I(r.GetURvrdcc()) +
+           R(r.GetVf());
 }
 
 std::string Line8016(const CTorsionAreaRes& r) {
     return PartKeys(r) + I(r.GetTorsionAreaNo()) + R(r.GetTc()) + R(r.GetTcr()) + R(r.GetTccd()) + R(r.GetFccd()) +
            R(r.GetCCmax()) + R(r.GetAst()) + R(r.GetAsl()) + R(r.GetAstmin()) + R(r.GetTheta()) + I(r.GetURtcr()) +
-           I(r.GetURtccd()) + I(r.GetURccmax()) + I(r.GetURast()) + I(r.GetURasl()) + I(r.GetURastmin());
+           I(r.GetURtccd()) + I(r.GetURccmax()) + I(r.GetURast()) + I(r.GetURasl()) + I(r.GetURastmin()) + R(r.GetTf());
 }
 
 template <class List, class Line>
 void WriteParts(CDocTextWriter& w, int tag, const List& list, Line line) {
     w.Tag(tag);
-    for (const auto& r : list)
-        if (r) w.Line(line(*r));
+    for (const auto& r : list) {
+        if (!r) continue;
+        const std::string text = line(*r);
+        CheckFinite(w, text, "a section design result");
+        w.Line(text);
+    }
 }
 
 // Writes its own tag lines: one "#8010" per stored result, each followed by its six part blocks.
@@ -293,6 +339,7 @@ void WriteSectionResults(const CMemResBase& store, CDocTextWriter& w) {
                            R(al[1]) + R(ae[0]) + R(ae[1]) + R(r->GetHc());
         for (double v : stress) line += R(v);
         w.Tag(8010);
+        CheckFinite(w, line, "a section design result");
         w.Line(line);
         WriteParts(w, 8011, *r->GetReinfGroupResList(), Line8011);
         WriteParts(w, 8012, *r->GetPrestGroupResList(), Line8012);
@@ -433,6 +480,32 @@ bool Read8031(CMemResBase& store, CDocFields& f) {
     CModeRes m(mode, type);
     m.SetModeRes(v);
     return store.SetModeRes(code, model, loadcase, &m) == 1;
+}
+
+bool Read8032(CMemResBase& store, CDocFields& f) {
+    int model = 0, element = 0;
+    f.Int(model, "model");
+    f.Int(element, "element");
+    double v[10];
+    static const char* const kNames[10] = {"axial force",
+                                           "area",
+                                           "I-L",
+                                           "I-M",
+                                           "I-N",
+                                           "Young's modulus",
+                                           "buckling length L",
+                                           "buckling length N",
+                                           "lateral buckling length L",
+                                           "lateral buckling length N"};
+    for (int i = 0; i < 10; ++i) f.Real(v[i], kNames[i]);
+    if (!f.Ok()) return false;
+    CModelElemRes r(element);
+    r.SetAxialForce(v[0]);
+    r.SetElementProperties(v[1], v[2], v[3], v[4]);
+    r.SetYoungsModulus(v[5]);
+    r.SetBucklingLengths(v[6], v[7]);
+    r.SetLateralBucklingLengths(v[8], v[9]);
+    return store.ModelElemResInBase(0, BASE_WRITE, 0, model, &r) == 1;
 }
 
 // ---- section design results: reading ----------------------------------------------------------
@@ -641,6 +714,7 @@ bool ReadShearAreaPart(CDocFields& f, CSectionRes& s) {
         r.SetURvccd(ReadI(f, "URvccd"));
         r.SetURasv(ReadI(f, "URasv"));
         r.SetURvrdcc(ReadI(f, "URvrdcc"));
+        if (f.Rest().find_first_not_of(" \t") != std::string::npos) r.SetVf(ReadR(f, "applied shear force"));
     });
 }
 
@@ -663,6 +737,7 @@ bool ReadTorsionAreaPart(CDocFields& f, CSectionRes& s) {
         r.SetURast(ReadI(f, "URast"));
         r.SetURasl(ReadI(f, "URasl"));
         r.SetURastmin(ReadI(f, "URastmin"));
+        if (f.Rest().find_first_not_of(" \t") != std::string::npos) r.SetTf(ReadR(f, "applied torsion moment"));
     });
 }
 
@@ -708,6 +783,7 @@ const ResultRow kResultBlocks[] = {
     {8021, WriteGovSortComb, Read8021},
     // What the blocks above leave out.
     {8031, WriteModeResults, Read8031},
+    {8032, WriteModelElemResults, Read8032},
 };
 
 // A record line held back with the keys the store files it under (result code, number, node or
@@ -751,12 +827,42 @@ bool StoreHeld(const ResultRow& row, const std::string& fileName, std::vector<He
     if (!std::is_sorted(held.begin(), held.end(), before)) std::stable_sort(held.begin(), held.end(), before);
     for (const HeldLine& h : held) {
         CDocFields fields(h.text);
-        if (row.read(store, fields)) continue;
+        if (row.read(store, fields) && fields.Finished()) continue;
         problem = vx::Format("%s: line %d: ", fileName.c_str(), h.lineNo) +
                   (fields.Ok() ? "the result store refused the record" : fields.Problem());
         return false;
     }
     return true;
+}
+
+// A line of a section's design results (#8010 to #8016): "" when read, else why not.
+std::string ReadSectionLine(int tag, std::string_view line, CMemResBase& store, SectionResState& section) {
+    CDocFields fields(line);
+    if (tag == 8010) {
+        if (Read8010(store, fields, section) && fields.Finished()) return std::string();
+        return fields.Ok() ? "the result store refused the record" : fields.Problem();
+    }
+    if (!section.current) return "a section design record stands before its \"#8010\" line";
+    if (ReadPartLine(tag, fields, *section.current) && fields.Finished()) return std::string();
+    return fields.Ok() ? "the section's design record was refused" : fields.Problem();
+}
+
+// Each line makes a record of its own: a block whose lines made fewer records than it holds held
+// one record twice, which the store kept once (the later line in place of the earlier). "" when
+// every block made as many records as it holds lines.
+std::string RecordGivenTwice(const CMemResBase& store, const std::map<int, size_t>& linesRead,
+                             const std::string& fileName) {
+    CDocTextWriter stored(CDocTextWriter::CountOnly{});
+    for (const ResultRow& r : kResultBlocks) {
+        if (r.read) stored.Tag(r.tag);
+        r.write(store, stored);
+    }
+    for (const auto& [tag, lines] : linesRead)
+        if (stored.LinesOf(tag) != lines)
+            return vx::Format("%s: block #%04d holds %zu record lines, and %zu records of its keys: a record stands "
+                              "twice, and the file is damaged",
+                              fileName.c_str(), tag, lines, stored.LinesOf(tag));
+    return std::string();
 }
 
 }  // namespace
@@ -802,6 +908,7 @@ int vx::doc::ReadResultText(std::string_view text, const std::string& fileName, 
     std::vector<HeldLine> held;
     std::deque<std::string> convertedLines;
     const ResultRow* heldRow = nullptr;
+    std::map<int, size_t> linesRead;  // object lines read under each tag
     std::string problem;
     auto flush = [&] {
         const bool ok = !heldRow || StoreHeld(*heldRow, fileName, held, *store, problem);
@@ -820,20 +927,19 @@ int vx::doc::ReadResultText(std::string_view text, const std::string& fileName, 
         }
         const int tag = reader.Tag();
         if (tag >= 8010 && tag <= 8016) {
-            CDocFields fields(line);
-            if (tag == 8010) {
-                if (!Read8010(*store, fields, section))
-                    return refuse(reader.At(fields.Ok() ? "the result store refused the record" : fields.Problem()));
-                continue;
-            }
-            if (!section.current) return refuse(reader.At("a section design record stands before its \"#8010\" line"));
-            if (!ReadPartLine(tag, fields, *section.current)) return refuse(reader.At(fields.Problem()));
+            ++linesRead[tag];
+            if (const std::string why = ReadSectionLine(tag, line, *store, section); !why.empty())
+                return refuse(reader.At(why));
             continue;
         }
         const ResultRow* row = nullptr;
         for (const ResultRow& r : kResultBlocks)
             if (r.tag == tag && r.read) row = &r;
-        if (!row) continue;
+        // Every version's writer writes only blocks this reader knows: another tag is damage.
+        if (!row)
+            return refuse(reader.At(tag == 0 ? std::string("a record line stands before the first tag line")
+                                             : vx::Format("tag #%04d is no block of a result file", tag)));
+        ++linesRead[tag];
         HeldLine h;
         if (LineKeys(line, h.keys)) {
             h.lineNo = reader.LineNo();
@@ -850,10 +956,11 @@ int vx::doc::ReadResultText(std::string_view text, const std::string& fileName, 
         // A line whose keys are no whole numbers is refused at its place in the file.
         if (!flush()) return refuse(problem);
         CDocFields fields(line);
-        if (!row->read(*store, fields))
+        if (!row->read(*store, fields) || !fields.Finished())
             return refuse(reader.At(fields.Ok() ? "the result store refused the record" : fields.Problem()));
     }
     if (reader.Failed()) return refuse(reader.Problem());
     if (!flush()) return refuse(problem);
+    if (const std::string why = RecordGivenTwice(*store, linesRead, fileName); !why.empty()) return refuse(why);
     return 0;
 }

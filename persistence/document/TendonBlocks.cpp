@@ -13,6 +13,7 @@
 //    number both come back in file order.
 // 3. The count of tendons in a group is bounded: the prestress of a section loops over it.
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -192,8 +193,17 @@ bool ReadTendonStress(CStructure&, Fields& f, ReadState& r, std::string& problem
     for (double& v : a) f.Real(v, "stressing value");
     for (double& v : b) f.Real(v, "stressing value");
     if (!f.Ok()) return false;
-    // The order code is cut to a whole number: keep it inside an int.
-    if (!(a[1] > -2147483648.0 && a[1] < 2147483648.0)) return f.Reject("stressing order", vx::Format("is %.17g, outside the whole numbers", a[1]));
+    // The order code is a whole number inside an int: a fraction would be cut, and another order
+    // saved than the file gives.
+    if (!(a[1] > -2147483648.0 && a[1] < 2147483648.0) || a[1] != std::trunc(a[1]))
+        return f.RejectLine(vx::Format("field 2 (stressing order) is %.17g, not a whole number", a[1]));
+    // A tendon holds three of the twenty values; the writer writes the others as 0, and a value
+    // there would be lost.
+    for (int i = 0; i < 20; ++i) {
+        const double v = i < 10 ? a[i] : b[i - 10];
+        if (i != 0 && i != 1 && i != 10 && v != 0.0)
+            return f.RejectLine(vx::Format("stressing value %d is %g where the file holds 0", i + 1, v));
+    }
     CTendon* t = r.design.tendon;
     if (!t) return NoTendon(problem, "tendon stressing");
     t->SetStressParam(a, b);

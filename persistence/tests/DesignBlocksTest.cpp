@@ -442,7 +442,9 @@ TEST_F(DesignBlocksTest, FailedSaveLeavesTheOldFiles) {
 
 // The tendons of a command file come back: every field, the rows in order, a wobble of 0.0042 and
 // a stress of 72.5 exactly, the loss-parameter set number; a tendon line after a second one of the
-// same number both stand; a line of #2112 to #2116 before any tendon is refused.
+// same number both stand; a line of #2112 to #2116 before any tendon is refused, and so is a
+// stressing line that holds what a tendon does not keep (a fraction of its order, a value where
+// the writer writes 0).
 TEST_F(DesignBlocksTest, TendonsComeBackFieldForField) {
     auto original = NewProject();
     m_doc.Get()->SetPathName(Path("input.vmd"));
@@ -472,11 +474,12 @@ TEST_F(DesignBlocksTest, TendonsComeBackFieldForField) {
     size_t first = 0;
     while (first < lines.size() && lines[first] != "#2111\r\n") ++first;
     ASSERT_LT(first + 1, lines.size());
-    // A second tendon 1, named by 70 characters, with no rows, stressed in order 1.9.
+    // A second tendon 1, named by 70 characters, with no rows, stressed in order 1.
     const std::string name70(70, 'n');
-    const std::vector<std::string> twin = {"#2111\r\n", "1 0 0 0 0 1 -1 1 1 500.000 60.000 45.000 \"" + name70 + "\"\r\n",
-                                           "#2113\r\n", "#2114\r\n", "#2116\r\n",
-                                           "0 1.9 0 0 0 0 0 0 0 0 60 0 0 0 0 0 0 0 0 0\r\n"};
+    const std::vector<std::string> twin = {
+        "#2111\r\n", "1 0 0 0 0 1 -1 1 1 500.000 60.000 45.000 \"" + name70 + "\"\r\n",
+        "#2113\r\n", "#2114\r\n",
+        "#2116\r\n", "0 1 0 0 0 0 0 0 0 0 60 0 0 0 0 0 0 0 0 0\r\n"};
     lines.insert(lines.begin() + static_cast<long>(first), twin.begin(), twin.end());
     std::string text;
     for (size_t i = 0; i + 2 < lines.size(); ++i) text += lines[i];
@@ -494,6 +497,23 @@ TEST_F(DesignBlocksTest, TendonsComeBackFieldForField) {
     EXPECT_EQ(ones[1]->GetName(), "Straight");
 
     const std::vector<std::string> before = Describe(*twice, true);
+    const struct {
+        const char* stress;
+        const char* says;
+    } kept[] = {
+        {"0 1.9 0 0 0 0 0 0 0 0 60 0 0 0 0 0 0 0 0 0",
+         "field 2 (stressing order) is 1.8999999999999999, not a whole number"},
+        {"0 1 0 0 0 0 0 0 0 0 60 0 0 0.001 0 0 0 0 0 0", "stressing value 14 is 0.001 where the file holds 0"},
+        {"0 1 0.5 0 0 0 0 0 0 0 60 0 0 0 0 0 0 0 0 0", "stressing value 3 is 0.5 where the file holds 0"},
+    };
+    for (const auto& row : kept) {
+        SCOPED_TRACE(row.stress);
+        std::string damaged = text;
+        damaged.replace(damaged.find(twin[5]), twin[5].size(), std::string(row.stress) + "\r\n");
+        EXPECT_EQ(Open(*twice, damaged, &why), 0);
+        EXPECT_NE(why.find(row.says), std::string::npos) << why;
+        EXPECT_EQ(Describe(*twice, true), before);
+    }
     for (int tag : {2112, 2113, 2114, 2115, 2116, 2574}) {
         SCOPED_TRACE(tag);
         std::vector<std::string> bad = LinesOf(ReadAll(Path("a.vmd")));

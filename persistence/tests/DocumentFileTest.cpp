@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <random>
@@ -145,15 +146,17 @@ TEST_F(DocumentFileTest, EmptyProjectOfCodes105And201IsTheGoldenFiles) {
     std::string model, results;
     ASSERT_EQ(s->SaveModelToFile(&model), 0);
     ASSERT_EQ(s->SaveResultsToFile(&results), 0);
-    // VEXA_WRITE_GOLDEN=1 writes the model file anew (after a change of the format that is meant).
-    if (const char* w = std::getenv("VEXA_WRITE_GOLDEN"); w && std::string(w) == "1")
+    // VEXA_WRITE_GOLDEN=1 writes the two files anew (after a change of the format that is meant).
+    if (const char* w = std::getenv("VEXA_WRITE_GOLDEN"); w && std::string(w) == "1") {
         std::ofstream(VEXA_TEST_DATA + "/document/empty-105-201.vmd", std::ios::binary) << model;
+        std::ofstream(VEXA_TEST_DATA + "/document/empty-105-201.vrd", std::ios::binary) << results;
+    }
     EXPECT_EQ(model, ReadAll(VEXA_TEST_DATA + "/document/empty-105-201.vmd"));
     EXPECT_EQ(results, ReadAll(VEXA_TEST_DATA + "/document/empty-105-201.vrd"));
     // A project never saved or opened has the stamp of counter 0 and no time.
     EXPECT_EQ(results, "6 2\r\n#9998\r\n0 -\r\n8001 0\r\n8002 0\r\n8003 0\r\n8004 0\r\n8005 0\r\n8006 0\r\n8020 0\r\n"
-                       "8021 0\r\n8031 0\r\n#8001\r\n#8002\r\n#8003\r\n#8004\r\n#8005\r\n#8006\r\n#8020\r\n#8021\r\n"
-                       "#8031\r\n#9999\r\n21\r\n");
+                       "8021 0\r\n8031 0\r\n8032 0\r\n#8001\r\n#8002\r\n#8003\r\n#8004\r\n#8005\r\n#8006\r\n#8020\r\n"
+                       "#8021\r\n#8031\r\n#8032\r\n#9999\r\n23\r\n");
 }
 
 TEST_F(DocumentFileTest, ResultLinesKeepTheirFormats) {
@@ -166,9 +169,10 @@ TEST_F(DocumentFileTest, ResultLinesKeepTheirFormats) {
     store->SetTrafTrackPosRes(20, 1, 12, 0.5, 2, 1, &text);
     std::string results;
     ASSERT_EQ(s->SaveResultsToFile(&results), 0);
-    EXPECT_NE(results.find("\r\n 1      3     12 0.50000      1     -1          10.000000        -250.500000           0.000000"
-                           "        1234.567800           0.000000           0.000000\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        results.find("\r\n 1      3     12 0.50000      1     -1 10.000000 -250.500000 0.000000 1234.567800 0.000000"
+                     " 0.000000\r\n"),
+        std::string::npos)
         << results;
     // A traffic-position text with blanks comes back whole.
     auto back = NewProject(101, 201);
@@ -263,6 +267,52 @@ TEST_F(DocumentFileTest, FailedSaveLeavesTheOldFiles) {
             for (const char* t : {"a.bak.tmp", "a.vmd.tmp", "a.vrd.tmp"}) EXPECT_FALSE(fs::exists(Path(t))) << t;
         }
     }
+}
+
+// A save never puts a document in place of the old one that its own reader would refuse: a value
+// that is not a finite number, in the model (a node's coordinate) or in the results (a
+// displacement), refuses the save with the file, the block or line and the reason, and leaves the
+// old files as they were.
+TEST_F(DocumentFileTest, ASaveTheReaderWouldRefuseLeavesTheOldFiles) {
+    auto s = ProjectWithSets(101);
+    m_doc.Get()->SetPathName(Path("input.vmd"));
+    s->OpenErrFile(1);
+    ASSERT_EQ(s->ReadCommandFile(VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp", nullptr, 0), 0);
+    ASSERT_EQ(s->SaveToFile(Path("a.vmd")), 1);
+    const std::string oldBak = ReadAll(Path("a.bak")), oldVmd = ReadAll(Path("a.vmd")), oldVrd = ReadAll(Path("a.vrd"));
+    const double x = s->GetNodePtr(3)->GetX();
+    const struct {
+        const char* what;
+        std::function<void(bool)> damage;  // true damages, false mends
+        std::string says;
+    } rows[] = {
+        {"a node at NaN", [&](bool on) { s->GetNodePtr(3)->SetX(on ? std::nan("") : x); }, Path("a.vmd") + ": line "},
+        {"a displacement of infinity",
+         [&](bool on) {
+             CDisplace d;
+             ASSERT_EQ(s->GetMemResBasePtr()->GetDisplace(1, 1, 2, &d), 1);
+             d.SetUz(on ? HUGE_VAL : 0.0);
+             s->GetMemResBasePtr()->SetDisplace(1, 1, 2, &d);
+         },
+         Path("a.vrd") + ": block #8001, object line "},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.damage(true);
+        std::string why;
+        EXPECT_EQ(s->SaveToFile(Path("a.vmd"), &why), 0);
+        EXPECT_NE(why.find(row.says), std::string::npos) << why;
+        EXPECT_NE(why.find("not a finite number"), std::string::npos) << why;
+        EXPECT_NE(why.find("the files on disk are left as they were"), std::string::npos) << why;
+        EXPECT_EQ(ReadAll(Path("a.bak")), oldBak);
+        EXPECT_EQ(ReadAll(Path("a.vmd")), oldVmd);
+        EXPECT_EQ(ReadAll(Path("a.vrd")), oldVrd);
+        for (const char* t : {"a.bak.tmp", "a.vmd.tmp", "a.vrd.tmp"}) EXPECT_FALSE(fs::exists(Path(t))) << t;
+        row.damage(false);
+    }
+    auto opened = NewProject(101, 201);
+    std::string why;
+    EXPECT_EQ(opened->ReadFromFile(Path("a.vmd"), &why), 1) << why;
 }
 
 // A layer that keeps the size of every write it passes on.
@@ -475,11 +525,31 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedAndChangeNothing) {
 }
 
 // Files of the older version ("6 0", no end marker, lines ended by LF alone, names in
-// Windows-1252, unknown blocks) open by the rules they were written by.
+// Windows-1252) open by the rules they were written by, and are held to the rules of their blocks:
+// a tag no block has, or a block every file holds missing (a file cut short at a line's end),
+// refuses the file with its line.
 TEST_F(DocumentFileTest, OlderFilesOpen) {
-    const std::string model =
+    const std::string head =
         "6 0\n#2001\n1 7 0 300000 1 6.000 0.000 1 30000.000 0.200 1 0 0 0 0 0 101 201 50.000 0.500 0.500 0.500 0.000 "
-        "2.000 \"Br\xF8y\"\n#2011\n4 45.000 1 -1.000 0.200 0 2400.000 0.150 \"B45 s\xE6rlig\"\n#2999\nwhatever 1 2 3\n";
+        "2.000 \"Br\xF8y\"\n#2011\n4 45.000 1 -1.000 0.200 0 2400.000 0.150 \"B45 s\xE6rlig\"\n";
+    const std::string rest = "#2012\n#2013\n#2014\n#2015\n#2016\n#2017\n#2018\n#2031\n#2032\n#2211\n#2321\n#2322\n";
+    WriteAll(Path("old.vrd"), "6 0\n#8001\n 1      1      1 0 0 -0.5 0 0 0\n");
+    const struct {
+        std::string model;
+        std::string says;
+    } refused[] = {
+        {head + "#2999\nwhatever 1 2 3\n" + rest, "old.vmd: line 6: tag #2999 is no block of a model file"},
+        {head + rest.substr(0, rest.find("#2321")), "old.vmd: block #2321 is missing: every model file holds it"},
+    };
+    for (const auto& row : refused) {
+        SCOPED_TRACE(row.says);
+        WriteAll(Path("old.vmd"), row.model);
+        auto s = NewProject(101, 201);
+        std::string why;
+        EXPECT_EQ(s->ReadFromFile(Path("old.vmd"), &why), 0);
+        EXPECT_NE(why.find(row.says), std::string::npos) << why;
+    }
+    const std::string model = head + rest;
     WriteAll(Path("old.vmd"), model);
     WriteAll(Path("old.vrd"), "6 0\n#8001\n 1      1      1 0 0 -0.5 0 0 0\n");
     auto s = NewProject(101, 201);
@@ -937,8 +1007,8 @@ TEST_F(DocumentFileTest, LargeBackupStreamsWithItsStampAndFailsWhole) {
     }
 }
 
-// A real in a block's format, against printf and strtod: printf's text wherever it reads back to
-// the value as a field (no blank in front: the width of "%9.6lf" may put one there), else the
+// A real in a block's format, against printf and strtod: printf's text without the blanks of its
+// width wherever it reads back to the value (a field never starts with a blank), else the
 // shortest text that does; appended after a line's earlier fields unchanged.
 TEST(DocReal, FixedTextWhereItReadsBackElseShortest) {
     const char* formats[] = {"%.3lf", "%.6lf", "%9.6lf", "%6.5lf", "%lf", "%15.12lf", "%.0lf"};
@@ -954,7 +1024,8 @@ TEST(DocReal, FixedTextWhereItReadsBackElseShortest) {
             char printed[512];
             std::snprintf(printed, sizeof printed, f, v);
             std::string expected = printed;
-            if (printed[0] == ' ' || std::strtod(printed, nullptr) != v) {
+            expected.erase(0, expected.find_first_not_of(' '));
+            if (std::strtod(printed, nullptr) != v) {
                 char shortest[64];
                 expected.assign(shortest, std::to_chars(shortest, shortest + sizeof shortest, v).ptr);
             }

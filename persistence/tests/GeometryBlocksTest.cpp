@@ -150,7 +150,7 @@ TEST_F(GeometryBlocksTest, HandWrittenLinesReadByTheirRules) {
         "2 1 10.000 0.000 0.000 1 0 0 0 0 0 0 0 0.000 0.000 0.000 0",
         "3 1 55.000 66.000 77.000 1 0 0 0 0 0 0 7 500.000 0.000 0.000 1",
         "#2102",
-        "1 1 1 0.000 1 1 2 0 3 4 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000",
+        "1 1 1 0.000 1 1 2 0 4 4 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000",
         "#2103",
         "0.500000",
         "0.000000",
@@ -181,7 +181,7 @@ TEST_F(GeometryBlocksTest, HandWrittenLinesReadByTheirRules) {
 
     CElement* e = s->GetElementPtr(1);
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->GetSectionNo(), 4) << "field 10 is the one kept";
+    EXPECT_EQ(e->GetSectionNo(), 4);
     std::vector<double> xl;
     for (const auto& ds : *e->GetSectionListPtr()) xl.push_back(ds->GetXoverL());
     EXPECT_EQ(xl, (std::vector<double>{0.0, 0.5, 1.0}));
@@ -213,6 +213,13 @@ TEST_F(GeometryBlocksTest, HandWrittenLinesReadByTheirRules) {
     });
     EXPECT_NE(warned, m_boxes.end());
     EXPECT_NE(s->GetNodePtr(2), nullptr);
+
+    // The section number stands twice on an element's line, and the writer writes it twice: two
+    // different ones are a damaged line, which would lose one of them.
+    std::string twice = model;
+    twice.replace(twice.find(" 0 4 4 "), 7, " 0 3 4 ");
+    EXPECT_EQ(Open(twice, &why), nullptr);
+    EXPECT_NE(why.find("element 1 gives the section numbers 3 and 4 where it has one"), std::string::npos) << why;
 }
 
 // A stored step of 0 takes the numbers one by one and ends; a negative step walks down.

@@ -104,8 +104,9 @@ TEST_F(LoadBlocksTest, ExamplesComeBackObjectByObject) {
 }
 
 // Lines written by hand read by the blocks' rules: a factor line of code 1, number 3 and factor
-// 1.350000; group numbers 3, 1, 3 give 3, 1; sort-line elements 12, 14, 12 give 12, 14; dependent
-// models keep a repeat; eigenmodes carry the model they stand under; names are cut to 60.
+// 1.350000; group numbers 3, 1 and sort-line elements 12, 14 in their order; dependent models keep
+// a repeat; eigenmodes carry the model they stand under; names are cut to 60. A number a group or
+// a line lists twice (which their lists never hold) is refused at its line: it would be lost.
 TEST_F(LoadBlocksTest, HandWrittenLinesReadByTheirRules) {
     const std::string name61(61, 'n');
     std::string why;
@@ -119,13 +120,11 @@ TEST_F(LoadBlocksTest, HandWrittenLinesReadByTheirRules) {
                              "#2311",
                              "3",
                              "1",
-                             "3",
                              "#2421",
                              "2 1 101000 1 3 1 0 -1 \"Line\"",
                              "#2422",
                              "12",
                              "14",
-                             "12",
                              "#2301",
                              "7 2 0 \"Model\"",
                              "#2302",
@@ -161,6 +160,21 @@ TEST_F(LoadBlocksTest, HandWrittenLinesReadByTheirRules) {
     ASSERT_EQ(m->GetEigenModeList()->size(), 2u);
     EXPECT_EQ(m->GetEigenModeList()->front()->GetEigenModeNo(), 2);  // file order
     EXPECT_EQ(m->GetEigenModeList()->front()->GetModelNo(), 7);
+
+    const struct {
+        std::vector<std::string> lines;
+        const char* says;
+    } twice[] = {
+        {{"#2310", "4 1 \"Group\"", "#2311", "3", "1", "3"},
+         "calculation group 4 lists load case 3 on an earlier line too"},
+        {{"#2421", "2 1 101000 1 3 1 0 -1 \"Line\"", "#2422", "12", "14", "12"},
+         "sort-combination line 2 lists element 12 on an earlier line too"},
+    };
+    for (const auto& row : twice) {
+        SCOPED_TRACE(row.says);
+        EXPECT_FALSE(Open(ModelWith(row.lines), &why));
+        EXPECT_NE(why.find(row.says), std::string::npos) << why;
+    }
 }
 
 // A stored text stands on disk as its tag line and its lines ending CR CR LF, and reads back

@@ -103,7 +103,8 @@ TEST_F(RoadModelBaseTest, RoadLinesWithMoreThanOnePointBecomeReferenceLines) {
         EXPECT_EQ(line->GetFeatureCode(), 7);
         EXPECT_EQ(line->GetGroupNo(), 3);
     }
-    EXPECT_EQ(got, (std::vector<std::string>{"ONE  ", "THREE"}));
+    // The identifiers' blank padding is no part of the names.
+    EXPECT_EQ(got, (std::vector<std::string>{"ONE", "THREE"}));
     EXPECT_EQ(lines.GetTail()->GetStationMinPlot(), 0.0);
     EXPECT_EQ(lines.GetTail()->GetStationMaxPlot(), 250.0);
 
@@ -137,6 +138,21 @@ TEST_F(RoadModelBaseTest, RoadLinesWithMoreThanOnePointBecomeReferenceLines) {
     std::vector<std::pair<int, int>> numbered;
     for (const auto& seg : ver) numbered.push_back({seg->GetVerSegNo(), seg->GetType()});
     EXPECT_EQ(numbered, (std::vector<std::pair<int, int>>{{1, 5}, {2, 5}, {3, 5}}));
+}
+
+// Objects that are no road lines are stepped over, also when one comes first (a base holding a
+// project or terrain beside its road lines): the walk ends with the road lines, and ends.
+TEST_F(RoadModelBaseTest, ObjectsThatAreNoRoadLinesArePassedOver) {
+    Terrain(5, 5, 1);
+    Line("ONE", {{1, 0, 0, 0, 0, 0, 0}, {2, 50, 50, 0, 0, 0, 0}});
+    Terrain(20, 20, 2);
+    Line("TWO", {{1, 0, 0, 0, 0, 0, 0}, {2, 30, 0, 30, 0, 0, 0}});
+    CStructure s(2);
+    ObjList<CRefLine> lines;
+    ASSERT_EQ(b.RetrieveZelpNameList(0, 1, &lines, &s), 1);
+    std::vector<std::string> got;
+    for (CRefLine* line : lines) got.push_back(line->GetName());
+    EXPECT_EQ(got, (std::vector<std::string>{"ONE", "TWO"}));
 }
 
 TEST_F(RoadModelBaseTest, TerrainHeightBesideARoadLine) {

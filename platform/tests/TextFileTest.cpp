@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -8,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "platform/Format.h"
 #include "platform/FormatFields.h"
@@ -416,4 +420,43 @@ TEST(NumberText, NumIsTheFixedTextWhereItReadsBack) {
                     ASSERT_TRUE(readsBack(text)) << f << " of " << stored << ": " << text;
                 }
             }
+}
+
+// A file beside a project's document: only a plain name is written, into the document's folder;
+// every other name, and a document without a name of its own, writes nothing anywhere.
+TEST(TextFile, AFileBesideADocumentTakesOnlyAPlainName) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vexa-beside-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "project");
+    const std::string doc = (dir / "project" / "bridge.vmd").string();
+    std::string why, text;
+    ASSERT_TRUE(vx::ReplaceFileBeside(doc, "bridge-table.txt", "old", &why)) << why;
+    ASSERT_TRUE(vx::ReplaceFileBeside(doc, "bridge-table.txt", "   0    1     2.0   \r\n", &why)) << why;
+    ASSERT_TRUE(vx::ReadTextFile((dir / "project" / "bridge-table.txt").string(), text));
+    EXPECT_EQ(text, "   0    1     2.0   \r\n");
+    struct Refused {
+        std::string beside, name;
+    };
+    const Refused refused[] = {
+        {doc, ""},
+        {doc, "."},
+        {doc, ".."},
+        {doc, "../escaped.txt"},
+        {doc, "sub/x.txt"},
+        {doc, "/tmp/x"},
+        {doc, "a\\b.txt"},
+        {"", "x.txt"},
+        {(dir / "project/").string(), "x.txt"},
+    };
+    for (const Refused& r : refused) {
+        why.clear();
+        EXPECT_FALSE(vx::ReplaceFileBeside(r.beside, r.name, "text", &why)) << r.beside << " | " << r.name;
+        EXPECT_FALSE(why.empty()) << r.name;
+    }
+    std::vector<std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"bridge-table.txt", "project"}));
+    fs::remove_all(dir);
 }

@@ -131,3 +131,15 @@ TEST(SteelProfiles, TellingRowsAgreeWithThePublishedTables)
     EXPECT_NEAR(s.GetLibProfileData(0)[7], 2 * 100 * 8 + 80 * 5 + (4 - M_PI) * 144, 0.01);
     EXPECT_EQ(s.GetLibProfileData(0)[15], 100 * 100 * 8 / 2);
 }
+
+// The table hands its rows to its caller and keeps none of its own: a profile is never found in
+// the object itself, whatever the family or name.
+TEST(SteelProfiles, ReadProfileFindsNothingInAFreshTable)
+{
+    CSteelProfiles table;
+    const std::string name = "HEA100";
+    std::string row = "untouched";
+    for (int family : {102, 103, 0, -1}) EXPECT_EQ(table.ReadProfile(family, &name, &row), 0) << family;
+    EXPECT_EQ(table.ReadProfile(102, nullptr, &row), 0);
+    EXPECT_EQ(row, "untouched");
+}

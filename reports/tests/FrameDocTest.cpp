@@ -2,12 +2,17 @@
 // drawing into the recording device, and the page layout's rectangles, title block and sheets.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/FrameDrawAtt.h"
 #include "model/Structure.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/Clock.h"
 #include "platform/DrawRecordDC.h"
 #include "platform/ui/Print.h"
@@ -172,6 +177,70 @@ TEST(FrameDocTextTest, PaginationTable) {
     EXPECT_EQ(out.GetStartPageNo(), -10000);
 }
 
+// No page holds nothing of its block: blank lines that end a block after a full page stay on it,
+// and a break that only starts the next block on a new page adds no page of this one.
+TEST(FrameDocTextTest, NoPageWithoutContent) {
+    struct Case {
+        const char* what;
+        std::string text;
+        int textSize;
+        std::vector<int> textBreaks;
+        int pages, endPage;
+    } cases[] = {
+        // The closing break at 61 starts the next block on a new page; this one keeps one.
+        {"59 lines fill the page; 2 blank lines after them", Lines(59, 10) + "\r\n\r\n", 8, {61}, 1, 2},
+        {"59 lines, 2 blank, 1 more line", Lines(59, 10) + "\r\n\r\n" + Lines(1, 4), 8, {59}, 2, 2},
+        {"one line a page: the closing break starts the next block", Lines(3, 4), 700, {0, 1, 2, 3}, 4, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CFrameDocText t(1, 1, "Title");
+        t.SetTextFontSize(c.textSize);
+        t.SetText(c.text);
+        double pos = 0;
+        int page = 1;
+        t.MakePageBreaks(kPaperDraw, 0, &pos, &page, 0, 0);
+        EXPECT_EQ(t.GetTextBreaks(), c.textBreaks);
+        EXPECT_EQ(t.GetPageCount(), c.pages);
+        EXPECT_EQ(page, c.endPage);
+    }
+}
+
+// Figures are numbered by the chapter the title shows, on through the chapter's blocks: a block
+// of chapter 7 printed as chapter 3 captions "Fig.3.n", and its second block goes on from the first.
+TEST(FrameDocTextTest, FiguresAreNumberedByTheirChapterThroughItsBlocks) {
+    struct Block {
+        int chapter, part;
+        const char* title;
+        int figures;
+    } blocks[] = {{7, 0, "3.0   Charts", 0}, {7, 1, "3.1   N-M", 2}, {7, 3, "3.2   Mx-My", 1},
+                  {7, 5, "Miscellaneous", 1},  // no outline number: its block's own chapter
+                  {8, 0, "4.0   Results", 0},   {8, 2, "4.1   Plots", 1}};
+    std::vector<std::unique_ptr<CFrameDocText>> texts;
+    std::vector<CDocTextBlock*> list;
+    for (const Block& b : blocks) {
+        texts.push_back(std::make_unique<CFrameDocText>(b.chapter, b.part, b.title));
+        for (int i = 0; i < b.figures; ++i) {
+            auto p = std::make_unique<CFrameDocPlot>();
+            p->SetText("f");
+            texts.back()->AddPlot(std::move(p));
+        }
+        list.push_back(texts.back().get());
+    }
+    CDocTextBlock::NumberFiguresByChapter(list);
+    CFrameDoc doc;
+    CVexaClassesDoc withDoc(nullptr, &doc);
+    std::vector<std::string> captions;
+    for (const auto& t : texts) {
+        vx::CRecordDC screen;
+        t->DrawMe(&screen, withDoc.GetCTotalPageRect(), withDoc.GetCPageDrawRect(), 400, 200);
+        for (const auto* p : Texts(screen))
+            if (p->text.rfind("Fig.", 0) == 0) captions.push_back(p->text);
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"Fig.3.1    f", "Fig.3.2    f", "Fig.3.3    f", "Fig.7.1    f",
+                                                  "Fig.4.1    f"}));
+}
+
 // ---- drawing -----------------------------------------------------------------------------------------
 
 TEST(FrameDocTextTest, ScreenAndSheetDrawing) {
@@ -316,6 +385,43 @@ TEST(VexaClassesDocTest, SheetHasTheTitleBlockButTheFrontPage) {
     layout.Print(&sheet, &info);
     EXPECT_TRUE(sheet.OfKind(DrawPrimitive::TextRect).empty());
     EXPECT_EQ(Texts(sheet)[0]->text, "Listing");
+}
+
+// Printing a sheet opens the project's model and result bases for it and closes what it opened;
+// a base that does not open stops nothing, and a base its owner holds open stays open.
+TEST(VexaClassesDocTest, PrintingOpensTheProjectsBasesAndClosesWhatItOpened) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vexa-print-bases-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    CStructure s(2);
+    CFrameDoc& doc = *s.GetFrameDocPtr();
+    doc.SetInclFrontPage(0);
+    CVexaBase model(2), results(2);
+    model.SetBaseNo(1);
+    model.SetBaseName((dir / "missing.GDD").string());
+    results.SetBaseNo(2);
+    ASSERT_TRUE(results.OpenNewBase((dir / "results").string())) << results.LastError();
+    ASSERT_TRUE(results.CloseBase());
+    s.SetDatabasePtr(&model);
+    s.SetResBasePtr(&results);
+    CVexaClassesDoc layout(&s, nullptr);
+    vx::CPrintInfo info;
+    info.curPage = 1;
+    vx::CRecordDC sheet(vx::DeviceKind::Printer, 600.0, 4961, 7016);
+    layout.Print(&sheet, &info);
+    EXPECT_FALSE(Texts(sheet).empty()) << "the sheet is printed though the model base does not open";
+    EXPECT_FALSE(model.LastError().empty()) << "the model base was asked to open";
+    EXPECT_FALSE(model.IsBaseOpen());
+    EXPECT_FALSE(results.IsBaseOpen());
+    ASSERT_TRUE(results.OpenVexaBase());
+    sheet.Clear();
+    layout.Print(&sheet, &info);
+    EXPECT_TRUE(results.IsBaseOpen()) << "its owner's open base stays open";
+    results.CloseBase();
+    s.SetDatabasePtr(nullptr);
+    s.SetResBasePtr(nullptr);
+    fs::remove_all(dir);
 }
 
 // The title block's two texts, on a sheet and on a screen page, with and without the date (which

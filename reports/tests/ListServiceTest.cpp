@@ -109,6 +109,10 @@ TEST_F(ListServiceTest, DocumentStatusListsTheReportAndRebuildsOnYes) {
     EXPECT_EQ(m_model->GetFrameDocPtr(), doc);
     EXPECT_EQ(doc->GetContentList()->size(), 8u);
 
+    // The rebuild saves the project: a project has its design codes, or its document would not
+    // open again and the save is refused.
+    m_model->SetConcrCode(101);
+    m_model->SetSteelCode(201);
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "list-service-805";
     std::filesystem::create_directories(dir);
     FlagHistoryDocument document((dir / "p.vmd").string());

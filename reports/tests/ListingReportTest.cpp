@@ -1,5 +1,6 @@
-// The listings of a run printed as one report: the viaduct's listing paginates onto 13 sheets and
-// its sheets 1 and 12 draw the golden primitives (title block, lines) whatever fonts a machine has.
+// The listings of a run printed as one report: the viaduct's listing paginates onto 12 sheets (its
+// two closing blank lines make no sheet of their own) and its sheets 1 and 12 draw the golden
+// primitives (title block, lines) whatever fonts a machine has.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,10 +36,13 @@ TEST(ListingReportTest, ViaductSheetsMatchTheGoldenDumps) {
     ASSERT_FALSE(lst.empty());
     CFrameDoc report = MakeListingReport(s, {{"viaduct.lst", lst}});
     EXPECT_EQ(report.GetInclFrontPage(), 0);
-    ASSERT_EQ(PaginateReport(report), 13);
+    ASSERT_EQ(PaginateReport(report), 12);
     const CFrameDocText& block = *(*report.GetContentList())[0];
     EXPECT_EQ(block.GetTextArray().size(), 732u);
-    EXPECT_EQ(block.GetTextBreaks(), (std::vector<int>{59, 120, 181, 242, 303, 364, 425, 486, 547, 608, 669, 730}));
+    // The last break (732) only ends the block: the page after it belongs to no line.
+    EXPECT_EQ(block.GetTextBreaks(), (std::vector<int>{59, 120, 181, 242, 303, 364, 425, 486, 547, 608, 669, 732}));
+    EXPECT_EQ(block.GetTextArray()[730], "");
+    EXPECT_EQ(block.GetTextArray()[731], "");
     CVexaClassesDoc layout(&s, &report);
     for (int sheet : {1, 12}) {
         SCOPED_TRACE(sheet);

@@ -4,8 +4,11 @@
 // them (XSECT, DIM, RE); the box is 2000 x 1500 with webs 300/250 and flanges 250/200 (mm).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,10 +20,13 @@
 #include "design/TorsionArea.h"
 #include "geometry/KeySection.h"
 #include "geometry/SectPoint.h"
-#include "section_design/WorkSection.h"
 #include "model/Id.h"
 #include "model/MemResBase.h"
+#include "persistence/base/BaseKinds.h"
+#include "persistence/base/VexaBase.h"
+#include "platform/Clock.h"
 #include "platform/Format.h"
+#include "section_design/WorkSection.h"
 #include "tests/support/CommandFixture.h"
 
 namespace {
@@ -327,3 +333,60 @@ TEST_F(WorkSectionUpdateTest, DefaultAreas) {
 }
 
 }  // namespace
+
+// Saving the changes stamps the structure's result base with the time and the active program,
+// opening and closing it when asked to, and compresses it; a named base that does not open
+// keeps the changes, and a binding that names no base is passed over.
+TEST_F(WorkSectionUpdateTest, SavingChangesStampsAndCompressesTheResultBase) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vexa-work-save-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path cwd = fs::current_path();
+    fs::create_directories(dir / "current");
+    fs::current_path(dir / "current");  // compression's scratch files go to the current folder
+    CVexaBase results(m_model->ActiveApp());
+    results.SetBaseNo(2);
+    results.SetStructureNo(m_model->GetNo());
+    const std::string stem = (dir / "results").string();
+    ASSERT_TRUE(WriteProjectToNewBase(results, *m_model, stem)) << results.LastError();
+    results.SetBaseName(stem + ".GDD");
+    m_model->SetResBasePtr(&results);
+    vx::SetClock([] { return vx::LocalTime{2026, 12, 19, 23, 10, 7}; });
+
+    auto work = Work(10);
+    work->GetChangesList()->push_back(std::make_unique<CId>(1, CID_REINF_GROUP, BASE_WRITE));
+    EXPECT_EQ(work->SaveChanges(1), 1);
+    EXPECT_TRUE(work->GetChangesList()->empty());
+    EXPECT_FALSE(results.IsBaseOpen());
+    int time[6] = {}, app = -1;
+    results.GetTime(1, time, app);
+    EXPECT_EQ(std::vector<int>(time, time + 6), (std::vector<int>{2026, 12, 19, 23, 10, 7}));
+    EXPECT_EQ(app, m_model->ActiveApp());
+    results.CloseBase();
+
+    // A named base that is gone: nothing is done and the changes stay.
+    CVexaBase gone(m_model->ActiveApp());
+    gone.SetBaseNo(2);
+    gone.SetBaseName((dir / "gone.GDD").string());
+    m_model->SetResBasePtr(&gone);
+    work->GetChangesList()->push_back(std::make_unique<CId>(1, CID_REINF_GROUP, BASE_WRITE));
+    EXPECT_EQ(work->SaveChanges(1), 0);
+    EXPECT_EQ(work->GetChangesList()->size(), 1u);
+    // A binding without a name stands for no base: the changes are saved all the same, and no
+    // file is made in the current folder.
+    CVexaBase unnamed(m_model->ActiveApp());
+    unnamed.SetBaseNo(2);
+    m_model->SetResBasePtr(&unnamed);
+    EXPECT_EQ(work->SaveChanges(1), 1);
+    EXPECT_TRUE(work->GetChangesList()->empty());
+    m_model->SetResBasePtr(nullptr);
+    vx::SetClock(nullptr);
+    fs::current_path(cwd);
+    // Only the named base's files (its compression keeps the former ones beside it); the
+    // current folder is left empty.
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.is_regular_file()) EXPECT_EQ(e.path().stem(), "results") << e.path();
+    EXPECT_TRUE(fs::is_empty(dir / "current"));
+    fs::remove_all(dir);
+}

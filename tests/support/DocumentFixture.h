@@ -107,6 +107,17 @@ inline std::string ModelWith(const std::vector<std::string>& extra) {
     s->SaveModelToFile(&text);
     std::vector<std::string> lines = UnstampedLinesOf(text);
     lines.resize(lines.size() - 2);  // "#9999" and the count
+    // A block the file holds once that the extra lines give (its tag line first) is theirs alone.
+    if (!extra.empty() && extra.front().size() == 5 && extra.front()[0] == '#') {
+        const std::string tag = extra.front() + "\r\n";
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i] == tag) {
+                size_t end = i + 1;
+                while (end < lines.size() && lines[end][0] != '#') ++end;
+                lines.erase(lines.begin() + static_cast<long>(i), lines.begin() + static_cast<long>(end));
+                break;
+            }
+    }
     for (const std::string& l : extra) lines.push_back(l + "\r\n");
     std::string out;
     for (const std::string& l : lines) out += l;

@@ -3,8 +3,10 @@
 // geometry (platform/wx/WxGeometry.h) and fails when any is unsound. It needs a display:
 // scripts/screenshots.sh runs it under xvfb-run.
 //
-//     dialog-gallery [--check] FOLDER
+//     dialog-gallery [--check] [--part modules|frame|design|library] FOLDER
 //
+// --part shows one part only (the bare templates and drivers, or one table), so that the parts can
+// be photographed side by side, each in a process and on a display of its own.
 // The gallery is a table of entries. Every template that a module's registration lists is a
 // bare entry unless a driver claims its id: it runs modally, as the programs run dialogs, with
 // lists and combos given a few items, and a modal script photographs it (and each page of a
@@ -27,6 +29,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <cairo.h>
@@ -362,16 +365,27 @@ int main(int argc, char** argv) {
     using namespace gallery;
     bool check = false;
     const char* folder = nullptr;
+    const char* part = nullptr;  // nullptr: every part
+    constexpr const char* kParts[] = {"modules", "frame", "design", "library"};
+    bool usage = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--check") == 0)
             check = true;
-        else
+        else if (std::strcmp(argv[i], "--part") == 0 && i + 1 < argc)
+            part = argv[++i];
+        else if (!folder && argv[i][0] != '-')
             folder = argv[i];
+        else
+            usage = true;
     }
-    if (!folder) {
-        std::fprintf(stderr, "usage: dialog-gallery [--check] FOLDER\n");
+    if (part &&
+        std::none_of(std::begin(kParts), std::end(kParts), [&](const char* p) { return std::strcmp(p, part) == 0; }))
+        usage = true;
+    if (!folder || usage) {
+        std::fprintf(stderr, "usage: dialog-gallery [--check] [--part modules|frame|design|library] FOLDER\n");
         return 2;
     }
+    const auto shows = [&](const char* name) { return !part || std::strcmp(part, name) == 0; };
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     wxApp::SetInstance(new wxApp());
@@ -385,10 +399,15 @@ int main(int argc, char** argv) {
     {
         wx::CWxHost host;
         Gallery g{host, folder, check, {}, {}};
-        ShowModule(g, PlatformResources(), false);
-        ShowModule(g, uitest::UiTestResources(), true);
-        for (auto table : {FrameWindows(), DesignWindows(), LibraryWindows()})
-            for (const GalleryWindows& row : table) row.show(g);
+        if (shows("modules")) {
+            ShowModule(g, PlatformResources(), false);
+            ShowModule(g, uitest::UiTestResources(), true);
+        }
+        const std::pair<const char*, std::span<const GalleryWindows>> tables[] = {
+            {"frame", FrameWindows()}, {"design", DesignWindows()}, {"library", LibraryWindows()}};
+        for (const auto& [name, table] : tables)
+            if (shows(name))
+                for (const GalleryWindows& row : table) row.show(g);
         for (const std::string& w : g.written) std::printf("%s\n", w.c_str());
         for (const std::string& f : g.faults) std::fprintf(stderr, "%s\n", f.c_str());
         status = g.faults.empty() ? 0 : 1;
@@ -396,4 +415,3 @@ int main(int argc, char** argv) {
     wxEntryCleanup();
     return status;
 }
-

@@ -103,31 +103,28 @@
 #include "reports/ListServer.h"
 #include "reports/design_listings/DesignResOrder.h"
 #include "section_design/WorkSection.h"
+#include "tests/support/RoadModelBaseWriter.h"
 
 using namespace vx;
 
 namespace gallery {
 namespace {
 
-// Two road lines with a straight and a grade each, as a road-model base would give them.
-class GalleryRoadSource : public IRoadModelSource {
-public:
-    bool ReadLineNames(const std::string&, std::vector<std::string>& names) override {
-        names = {"E6 Main", "E6 Ramp north to the bridge"};
-        return true;
+// A road-model base of two road lines of straights, each with a grade; "" when it
+// could not be written.
+std::string RoadModelBase(Gallery& g) {
+    const std::string stem = (g.folder / "roads").string();
+    std::string why;
+    const std::vector<roadbase::RoadLine> lines = {
+        {"E6 Main", {{0, 100, 200}, {50, 130, 240}, {110, 166, 288}}, 10.0, {{110, 11.2}}},
+        {"E6 Ramp north to the bridge", {{0, 90, 190}, {80, 138, 254}}, 12.0, {{80, 12.8}}},
+    };
+    if (!roadbase::WriteRoadModelBase(stem, lines, &why)) {
+        g.faults.push_back("the road-model base was not written: " + why);
+        return "";
     }
-    void ReadSegments(const std::string&, const std::string&, CRefLine& line) override {
-        auto h = std::make_unique<CHorSegment>();
-        h->SetHorSegNo(1);
-        h->SetType(1);
-        h->SetStartX(100);
-        h->SetStartY(200);
-        h->SetEndStation(50);
-        h->SetEndX(130);
-        h->SetEndY(240);
-        line.AddHorSegment(std::move(h));
-    }
-};
+    return stem + ".GDD";
+}
 
 // The solved simple beam the frame program's windows are shown over, made by the first that needs
 // it; "" when vexa-batch could not make it.
@@ -442,15 +439,16 @@ void ShowRefLineSheet(Gallery& g) {
         auto* frame = dynamic_cast<CRefLinePropFrame*>(wnd->GetInputSheet(ID_MW_REF_LINES));
         if (!frame || !frame->GetRefLineSheet()) return false;
         CRefLinePropSheet& sheet = *frame->GetRefLineSheet();
-        GalleryRoadSource roads;
-        sheet.GetRoadModelPage().SetRoadModelSource(&roads);
+        const std::string roads = RoadModelBase(g);
         for (int i = 0; i < sheet.GetPageCount(); ++i) {
             sheet.SetActivePage(i);
             CPropertyPage* shown = sheet.GetPage(i);
             if (i == CRefLinePropSheet::kTabRoadModel) {
-                sheet.GetRoadModelPage().m_path = "roads.gdd";
+                sheet.GetRoadModelPage().m_path = roads;
                 sheet.GetRoadModelPage().UpdateData(false);
                 sheet.GetRoadModelPage().ReadBase();
+                if (sheet.GetRoadModelPage().RoadLines().GetCount() != 2)
+                    g.faults.push_back("the road-model page did not list the two road lines of its base");
             }
             g.host.SyncAll();
             Settle();
@@ -551,6 +549,8 @@ void ShowFrameDialogs(Gallery& g) {
     CSaveDataDlg save;
     save.m_Text = "The project has changed.\r\nSave the data?";
     show(save);
+    CStartDlg start(doc ? doc->GetStructure() : nullptr);
+    show(start, "282-vexaframe-start.png");
     CAutoBackupDlg backup(doc ? doc->GetStructure() : nullptr);
     PushModalScript(shootAndEnd);
     if (backup.DoModal() == -1) g.faults.push_back("template 270: the dialog cannot be made");

@@ -381,7 +381,7 @@ TEST_F(BaseOptionsTest, EveryExampleWritesTheSameCommandTextFromItsBase) {
         SCOPED_TRACE(name);
         std::vector<std::string> codes;
         if (name.rfind("design-", 0) == 0 || name == "box-shear-torsion" || name == "stirrups" ||
-            name == "capacity-chart" || name == "prestressed-girder")
+            name == "capacity-chart" || name == "beam-design" || name == "prestressed-girder")
             codes = {"--codes", "105,202"};
         std::vector<std::string> plain{"--time", kTime};
         plain.insert(plain.end(), codes.begin(), codes.end());

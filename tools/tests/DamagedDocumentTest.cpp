@@ -266,7 +266,7 @@ TEST_F(DamagedDocumentTest, SetValuesTheCommandsRefuseAreRefused) {
 TEST_F(DamagedDocumentTest, DefaultSetsOfEveryCodeOpen) {
     const fs::path keep = Write("keep.inp", "MREINF, 2, 400\r\nDPSECT, 3, 1, 2, 2\r\n");
     for (const char* codes : {"101,201", "102,202", "103,201", "104,201", "105,201", "106,202"}) {
-        for (const char* next : {"", "101", "105", "106"}) {
+        for (const char* next : {"", "101", "103", "104", "105", "106"}) {
             SCOPED_TRACE(std::string(codes) + " then " + next);
             const fs::path project =
                 Write("project.inp", *next ? "PROJECT, 0, " + std::string(next) + ", 201\r\n" : "");
@@ -332,23 +332,30 @@ std::string Unstamped(const std::string& text, const std::string& doc) {
 
 // An opened document saved twice gives the same files but for the stamp: what the first save
 // writes is what the open took, so nothing changes on the second. An old document ("6 1", no
-// stamp) with a block of a tag this program does not know opens too, without that block.
+// stamp) opens too. Every block of that version is known: a tag no block has is damage (a changed
+// digit of a tag loses its lines), refused at its line.
 TEST_F(DamagedDocumentTest, AnOpenedDocumentSavesTheSameTwice) {
     const std::string example = VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp";
     auto r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "a.vmd").string(), "--save",
                        (dir / "a.vmd").string(), example},
                       dir);
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    // The old version of the same model file: no stamp block, and a block of an unknown tag.
+    // The old version of the same model file: no stamp block.
     Lines old = LinesOf(ReadAll(dir / "a.vmd"));
     size_t stampEnd = 2;
     while (old[stampEnd][0] != '#') ++stampEnd;
     old.erase(old.begin() + 1, old.begin() + static_cast<long>(stampEnd));
     old[0] = "6 1\r\n";
-    old.insert(old.end() - 2, {"#2999\r\n", "1 2 3\r\n"});
     old.back() = std::to_string(old.size() - 2) + "\r\n";
+    Lines unknown = old;
+    unknown.insert(unknown.end() - 2, {"#2999\r\n", "1 2 3\r\n"});
+    unknown.back() = std::to_string(unknown.size() - 2) + "\r\n";
     std::ofstream(dir / "old.vmd", std::ios::binary) << Joined(old);
     fs::copy_file(dir / "a.vrd", dir / "old.vrd");
+    std::ofstream(dir / "unknown.vmd", std::ios::binary) << Joined(unknown);
+    fs::copy_file(dir / "a.vrd", dir / "unknown.vrd");
+    ExpectRefused(dir / "unknown.vmd", dir / "unknown.vmd", unknown.size() - 4,
+                  "tag #2999 is no block of a model file");
     for (const std::string first : {"a", "old"}) {
         SCOPED_TRACE(first);
         const fs::path one = dir / (first + "-1.vmd"), two = dir / (first + "-2.vmd");

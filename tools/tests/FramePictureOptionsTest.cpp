@@ -111,6 +111,87 @@ TEST_F(FramePictureOptions, RefusedSettingsAndUsageErrorsRunNothing) {
     r = Run({"--picture", "frame.png", "--view", "missing.txt"});
     EXPECT_EQ(r.exitCode, 4);
     EXPECT_NE(r.err.find("cannot read the view settings \"missing.txt\""), std::string::npos) << r.err;
+
+    // Values the drawing would overflow turning into pixels, refused at their line; a device with
+    // no end refused before it is read.
+    const struct {
+        const char* settings;
+        const char* says;
+    } rows[] = {
+        {"Rect = 0 0 2147483647 2147483647\n",
+         "view.txt:1: \"Rect\": 2147483647 lies beyond 1e+06, the most the view draws"},
+        {"Rect = -2147483648 0 100 100\n", "view.txt:1: \"Rect\": -2147483648 lies beyond 1e+06"},
+        {"ShowElemNo = 1\nScaling = 1E300\n", "view.txt:2: \"Scaling\": 1E300 lies beyond 1e+09"},
+        {"GlobAxisFac = -1E300\n", "view.txt:1: \"GlobAxisFac\": -1E300 lies beyond 1000"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.settings);
+        Write("view.txt", row.settings);
+        r = Run({"--picture", "frame.png", "--view", "view.txt"});
+        EXPECT_EQ(r.exitCode, 4);
+        EXPECT_NE(r.err.find(row.says), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir / "frame.png"));
+    }
+    r = Run({"--picture", "frame.png", "--view", "/dev/zero"});
+    EXPECT_EQ(r.exitCode, 4);
+    EXPECT_NE(r.err.find("cannot read the view settings \"/dev/zero\": it is not an ordinary file"), std::string::npos)
+        << r.err;
+}
+
+// A mistyped setting name is refused with the names nearest to it; results chosen without an
+// OrderedPlotType that says what their numbers are would draw nothing, and are refused with the
+// setting to add.
+TEST_F(FramePictureOptions, UnknownNamesAndResultsWithoutTheirTypeAreRefusedWithAHint) {
+    const struct {
+        const char* settings;
+        const char* says;
+    } rows[] = {
+        {"ShowSecFr = 1\n", "view.txt:1: unknown setting \"ShowSecFr\"; the nearest known: ShowSecFor"},
+        {"rotation = 0 0 90\n", "view.txt:1: unknown setting \"rotation\"; the nearest known: Rotation"},
+        {"ShowNodeNo = 1\nShowElemN = 1\n", "view.txt:2: unknown setting \"ShowElemN\"; the nearest known: ShowElemNo"},
+        {"ShowSecFor = 1\nLCombResToPlot = 1\n",
+         "view.txt: LCombResToPlot chooses results, but OrderedPlotType = 0 draws none of them: add "
+         "\"OrderedPlotType = 2\""},
+        {"OrderedPlotType = 9\nShowSecFor = 1\nLCombResToPlot = 1\n", "but OrderedPlotType = 9 draws none of them"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.settings);
+        Write("view.txt", row.settings);
+        const auto r = Run({"--picture", "frame.png", "--view", "view.txt"});
+        EXPECT_EQ(r.exitCode, 4);
+        EXPECT_NE(r.err.find(row.says), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "") << "no line ran";
+        EXPECT_FALSE(fs::exists(dir / "frame.png"));
+    }
+    // With the type the same choice draws.
+    Write("view.txt", "OrderedPlotType = 1\nShowSecFor = 1\nLCombResToPlot = 1\n");
+    EXPECT_EQ(Run({"--picture", "frame.png", "--view", "view.txt"}).exitCode, 0);
+}
+
+// The reference's own example of view settings (docs/commands.md, "View settings") is accepted and
+// draws the combination's diagrams.
+TEST_F(FramePictureOptions, TheReferenceExampleDraws) {
+    const std::string reference =
+        vx::test::ReadWholeFile(fs::path(VEXA_TEST_DATA) / ".." / ".." / "docs" / "commands.md");
+    const size_t head = reference.find("in elevation:\n\n");
+    ASSERT_NE(head, std::string::npos);
+    std::string settings;
+    for (size_t at = head + 15; reference.compare(at, 4, "    ") == 0;) {
+        const size_t end = reference.find('\n', at);
+        settings += reference.substr(at + 4, end - at - 3);
+        at = end + 1;
+    }
+    EXPECT_NE(settings.find("Rotation = 0 0 90\n"), std::string::npos) << settings;
+    Write("view.txt", settings);
+    const std::string combination = (fs::path(VEXA_TEST_DATA) / "drawings" / "two-span-combination.inp").string();
+    const auto withResults = vx::test::RunBatch({"--time", "2026-12-14T09:05:03", "--picture", "results.svg", "--view",
+                                                 "view.txt", kExample.string(), combination},
+                                                dir);
+    ASSERT_EQ(withResults.exitCode, 0) << withResults.err;
+    // Without the combination's results the same view draws less.
+    const auto bare = Run({"--picture", "bare.svg", "--view", "view.txt"});
+    ASSERT_EQ(bare.exitCode, 0) << bare.err;
+    EXPECT_GT(fs::file_size(dir / "results.svg"), fs::file_size(dir / "bare.svg"));
 }
 
 TEST_F(FramePictureOptions, APictureThatCannotBeWrittenExits5) {

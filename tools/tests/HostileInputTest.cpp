@@ -102,6 +102,11 @@ const char* const kDesignRun =
     "DCSETUP, 6, BYRFL, 1\nDCSECT, 6, 0, , 4, 4\nDCCOMB, 6, ALL\nDCOPT, 6, CONCR, 1, 0, 0, 0, 1, 0, 0, 0, 1\n"
     "DCSOLVE, 6\n";
 
+// A road whose first vertical curve has a radius of 1E300, with five nodes on it.
+const char* const kRoadOfNodes =
+    "REFLINE, 1, 1, \"Road\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\n"
+    "RFLVERT, 1, 1, 5, 0, 10, 50, 11, 1E300\nRFLVERT, 2, 1, 5, 50, 11, 100, 5, 0\nRFLNODE, 1, 5, 1, 1, 0, 100\n";
+
 // Each case: its lines after the beam (or alone), the exit code, a text of its message, and a text
 // the written model must not hold (what a refused line would have stored).
 struct Case {
@@ -125,7 +130,7 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
         {"a concrete of negative strength", false, "MCONCR, 2, -45, 2400, , , , , , , , , , , \"Bad\"\n", 2,
          "is not a valid value for parameter number 2", "\"Bad\""},
         {"a steel strength that overflows in kPa", false, "MSTEEL, 3, 1E307, , , , , , , , , \"Bad\"\n", 2,
-         "Value is not a finite number: value 2!", "\"Bad\""},
+         "is not a valid value for parameter number 2", "\"Bad\""},
         {"an element whose length is infinite", false,
          "NODE, 1, 1, 1, -1E308, 0, 0\nNODE, 2, 2, 1, 1E308, 0, 0\nELEM, 1, 1, 1, 1, 2, 1\n", 2,
          "Value is not a finite number: length of element 1!", "ELEM,"},
@@ -295,6 +300,13 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
         // A step too small to move x/L laid every section at one x/L, which the writer then divided by.
         {"design sections by a step that does not move x/L", true, "DESGINS, 1, 1, 1, 0.5, 0.5000000000000001, 1E-17\n",
          2, "is no walk of design sections", "0.5000000000000001"},
+        // A finite radius whose square is not: the nodes on the line stood at NaN, and the save
+        // wrote a document its reader refused.
+        {"a vertical curve of radius 1e300 over a row of nodes", false, kRoadOfNodes, 2,
+         "the radius lies beyond 1e9 m, the largest radius of a vertical curve", "RFLVERT, 1,"},
+        // The modulus was taken, and --write overflowed turning it into a whole number.
+        {"a concrete modulus of 3.61e66", false, "MCONCR, 2, 45, 2400, , , , , , , , 0.2, 3.61E66, \"B45\"\n", 2,
+         "is not a valid value for parameter number 12", "\"B45\""},
         {"design forces of 1e308", false,
          "XSECT, 0, 4, 11, CONCR, 1, 1, 1\nDIM, 0, 4, 300, 500\nSECTFORCE, 1, ULS, 4, , -1E308, 1E308, 0, 0, 0, 0\n", 2,
          "SECTFORCE: force 1 = -1e+308 is not a finite force of at most 1e+12 in size.", "SECTFORCE"},
@@ -323,6 +335,35 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
             const std::string written = ReadAll(dir / ("case" + std::to_string(k - 1) + "-first.inp"));
             EXPECT_FALSE(Has(written, c.notWritten)) << written;
         }
+    }
+}
+
+// What a run saves opens again: a value refused at its line leaves nothing that the document's
+// reader would refuse (the radius of 1E300 saved five "nan" elevations).
+TEST_F(HostileInputTest, WhatARunSavesOpensAgain) {
+    const struct {
+        const char* what;
+        std::string lines;
+    } rows[] = {
+        {"a vertical curve of radius 1e300", kRoadOfNodes},
+        {"a concrete modulus of 3.61e66", "MCONCR, 2, 45, 2400, , , , , , , , 0.2, 3.61E66, \"B45\"\n"},
+        {"design sections placed twice", std::string(kBeam) + "DESGINS, 1, 10, 1, 0, 1, 0.25\n"},
+    };
+    int k = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string n = std::to_string(k++);
+        const fs::path input = Write("save" + n + ".inp", row.lines);
+        const RunResult saved = RunBatch({"--doc", (dir / ("s" + n + ".vmd")).string(), "--save",
+                                          (dir / ("s" + n + ".vmd")).string(), input.string()},
+                                         dir);
+        EXPECT_LE(saved.exitCode, 2) << saved.out << saved.err;
+        EXPECT_FALSE(Has(ReadAll(dir / ("s" + n + ".vmd")), "nan"));
+        const RunResult opened =
+            RunBatch({"--doc", (dir / ("o" + n + ".vmd")).string(), "--open", (dir / ("s" + n + ".vmd")).string(),
+                      "--write", (dir / ("o" + n + ".inp")).string()},
+                     dir);
+        EXPECT_EQ(opened.exitCode, 0) << opened.err;
     }
 }
 
@@ -418,6 +459,34 @@ TEST_F(HostileInputTest, ErrorFileThatFillsUpIsNamedOnce) {
     const std::string said = "Messages could not be written to the error file";
     ASSERT_TRUE(Has(r.err, said)) << r.err;
     EXPECT_EQ(r.err.find(said), r.err.rfind(said)) << r.err;
+}
+
+// An owner flag that cannot be written (the disk is full: the flag is /dev/full) is told once, in
+// the language chosen, not at every change the run makes. Only a project bound to a base flags its
+// changes, so the run opens one.
+TEST_F(HostileInputTest, OwnerFlagThatCannotBeWrittenIsToldOnce) {
+    const fs::path base = dir / "b.gdd";
+    RunResult r = RunBatch(
+        {"--doc", (dir / "a.vmd").string(), "--base-save", base.string(), Write("beam.inp", kBeam).string()}, dir);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const fs::path input = Write("change.inp", "NODE, 21, 25, 1, 0, 0, 0, 1\n"
+                                               "BOUNDINS, 21, 0, 0, 1, 1, 1, 1, 0, 0\n"
+                                               "BOUNDINS, 25, 0, 0, 0, 1, 1, 1, 0, 0\n");
+    fs::create_symlink("/dev/full", dir / "f.adm");
+    for (const char* language : {"2", "1"}) {
+        SCOPED_TRACE(language);
+        r = RunBatch(
+            {"--lang", language, "--doc", (dir / "f.vmd").string(), "--base-open", base.string(), input.string()}, dir);
+        const std::string said = std::string(language) == "1" ? "Klarer ikke å åpne administrator-fil (*.adm)"
+                                                              : "Unable to open the administrator file (*.adm)";
+        const std::string all = r.out + r.err;
+        ASSERT_TRUE(Has(all, said)) << all;
+        EXPECT_EQ(all.find(said), all.rfind(said)) << all;
+        EXPECT_TRUE(Has(all, (dir / "f.adm").string() + ": ")) << all;
+        EXPECT_FALSE(Has(all, std::string(language) == "1" ? "Unable to open the administrator"
+                                                           : "Klarer ikke å åpne administrator"))
+            << all;
+    }
 }
 
 // A FILE that is no ordinary file is refused before anything runs, in the language chosen.

@@ -731,7 +731,7 @@ std::string Capture(const std::string& command) {
 bool PopplerInstalled() { return std::system("pdftotext -v > /dev/null 2>&1") == 0; }
 
 // --print: the listings OUTPUT wrote in the run, printed as one report on A4 sheets. The 732 lines
-// of viaduct.lst break at 59, 120, ..., 730: 13 sheets, a PDF of all of them or a PNG each, every
+// of viaduct.lst break at 59, 120, ..., 669, its two closing blank lines making no sheet: 12 sheets, a PDF of all of them or a PNG each, every
 // sheet under the title block of the project (page, project 0, the date and time of --time); a run
 // that wrote no listing writes nothing and says so; a file that cannot be written exits 5.
 TEST_F(VexaBatchTest, PrintWritesTheListingsAsPagedSheets) {
@@ -745,7 +745,7 @@ TEST_F(VexaBatchTest, PrintWritesTheListingsAsPagedSheets) {
     for (size_t at = 0; (at = pdf.find("/Type /Page\n", at)) != std::string::npos; ++at) ++pages;
     size_t pagesAlt = 0;
     for (size_t at = 0; (at = pdf.find("/Type /Page ", at)) != std::string::npos; ++at) ++pagesAlt;
-    EXPECT_EQ(std::max(pages, pagesAlt), 13u) << "page objects";
+    EXPECT_EQ(std::max(pages, pagesAlt), 12u) << "page objects";
     if (PopplerInstalled()) {
         const std::string file = (dir / "viaduct.pdf").string();
         for (int sheet : {1, 2, 12}) {
@@ -764,13 +764,13 @@ TEST_F(VexaBatchTest, PrintWritesTheListingsAsPagedSheets) {
         int rendered = 0;
         for (const auto& e : fs::directory_iterator(dir))
             rendered += e.path().filename().string().rfind("sheet-", 0) == 0;
-        EXPECT_EQ(rendered, 13);
+        EXPECT_EQ(rendered, 12);
     }
     r = RunBatch({"--time", time, "--print", "viaduct.png", example}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    for (int sheet = 1; sheet <= 13; ++sheet)
+    for (int sheet = 1; sheet <= 12; ++sheet)
         EXPECT_TRUE(fs::exists(dir / ("viaduct-" + std::to_string(sheet) + ".png"))) << sheet;
-    EXPECT_FALSE(fs::exists(dir / "viaduct-14.png"));
+    EXPECT_FALSE(fs::exists(dir / "viaduct-13.png"));
 
     const fs::path quiet = Write("quiet.inp", "NODE, 1, 2, 1, 0, 0, 0, 5\n");
     r = RunBatch({"--print", "none.pdf", quiet.string()}, dir);
@@ -819,7 +819,7 @@ TEST_F(VexaBatchTest, DocumentStatusThroughOutputSavesNothing) {
 }
 
 // A general steel section (type 14) of points and walls: its thin-walled analysis runs as the file
-// is read and says nothing. The writer has no XSECT line of this type yet: --write names it and
+// is read and says nothing; --write writes it with its XSECT line, its points and its walls, and
 // what it writes reads back to the same file.
 TEST_F(VexaBatchTest, GeneralSteelSectionRunsItsAnalysisAndReadsBack) {
     const fs::path input = Write("channel.inp",
@@ -837,9 +837,11 @@ TEST_F(VexaBatchTest, GeneralSteelSectionRunsItsAnalysisAndReadsBack) {
     r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "channel.vmd").string(), "--write",
                   (dir / "channel-model.inp").string(), input.string()},
                  dir);
-    EXPECT_EQ(r.exitCode, 5) << r.out << r.err;
-    EXPECT_TRUE(Has(r.err, "XSECT")) << r.err;
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_FALSE(Has(r.err, "not available")) << r.err;
     const std::string written = ReadAll(dir / "channel-model.inp");
+    EXPECT_TRUE(Has(written, "XSECT, 0, 10.000, 14, STEEL, 1, 1, 1, \"Channel\"\r\n")) << written;
+    EXPECT_TRUE(Has(written, "LELEM, 0, 10.000, 3, 0, 1, 0, 2, 1, 1, 3, 1, 4, 0.010, 0.010\r\n")) << written;
     r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "back.vmd").string(), "--write",
                   (dir / "back.inp").string(), (dir / "channel-model.inp").string()},
                  dir);
@@ -970,6 +972,7 @@ TEST_F(VexaBatchTest, SavedDocumentOpensAsTheSameProject) {
     EXPECT_FALSE(fs::exists(dir / "never.inp"));
 }
 
+// Every example runs as docs/examples.md says (the exit codes of its table).
 TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
     const fs::path examples = VEXA_TEST_DATA + "/../../examples";
     struct Row {
@@ -1023,9 +1026,8 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         // "buckling.lst" (checked against closed forms below).
         {"eigenvalues.inp", 0},
         {"buckling.inp", 0},
-        // The steel utilisation and panel stresses of a plate, listed to "steel-checks.lst". Its
-        // general steel section (type 14) cannot be written as command text yet.
-        {"steel-checks.inp", 0, {}, 0, {}, "XSECT, PANEL"},
+        // The steel utilisation and panel stresses of a plate, listed to "steel-checks.lst".
+        {"steel-checks.inp", 0},
         // Two eigenmodes of a column and its earthquake response, listed to "earthquake.lst".
         {"earthquake.inp", 0},
         // Two eigenmodes of a mast and its wind buffeting response, listed to "wind.lst".
@@ -1051,6 +1053,8 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         {"capacity-chart.inp", 0, {"--codes", "105,202"}},
         // The shear and torsion areas of a box girder designed for one force by DCSOLVE.
         {"box-shear-torsion.inp", 0, {"--codes", "105,202"}},
+        // The reference's worked design path, the README's first design.
+        {"beam-design.inp", 0, {"--codes", "105,202"}},
     };
     size_t files = 0;
     for (const auto& entry : fs::directory_iterator(examples)) files += entry.path().extension() == ".inp";
@@ -1428,21 +1432,36 @@ TEST_F(VexaBatchTest, MistakesInAFileSayWhereAndWhat) {
         std::string text;               // the lines after the beam
         std::vector<std::string> says;  // parts of stdout, "@" standing for "t.inp"
         int exitCode;
+        std::string unknown = "";  // where the summary places the first unknown keyword
     };
     const std::vector<Row> rows = {
-        {"a LOAD on elements that do not exist", supports + "LOAD, 1, 101, 110, 1, 3, 3, -10\n",
-         {"@:7: *** Warning ***\nNo element in 101..110 exists; check the range or define the elements before this line!\nLOAD, 1, 101, 110"}, 1},
-        {"a misspelled keyword", "NODDE, 4, 4, 1, 0, 0, 0\n",
-         {"@:5: *** Warning ***\n'NODDE' is not a valid command!\n"}, 1},
-        {"a misspelled keyword in an INPUT file", "INPUT, 0, 0, \"" + inner + "\"\n",
-         {"\n" + inner + ":2: *** Warning ***\n'NODDE' is not a valid command!\n"}, 1},
-        {"a frame section that is not defined", "ELSPINS, 1, 2, 1, 7, 0, 4\n",
-         {"@:5: *** Error ***\nSection number 7.000 on reference line 0 is not defined!\n"}, 2},
+        {"a LOAD on elements that do not exist",
+         supports + "LOAD, 1, 101, 110, 1, 3, 3, -10\n",
+         {"@:7: *** Warning ***\nNo element in 101..110 exists; check the range or define the elements before this "
+          "line!\nLOAD, 1, 101, 110"},
+         1},
+        {"a misspelled keyword",
+         "NODDE, 4, 4, 1, 0, 0, 0\n",
+         {"@:5: *** Warning ***\n'NODDE' is not a valid command!\n"},
+         1,
+         "@:5"},
+        {"a misspelled keyword in an INPUT file",
+         "INPUT, 0, 0, \"" + inner + "\"\n",
+         {"\n" + inner + ":2: *** Warning ***\n'NODDE' is not a valid command!\n"},
+         1,
+         inner + ":2"},
+        {"a frame section that is not defined",
+         "ELSPINS, 1, 2, 1, 7, 0, 4\n",
+         {"@:5: *** Error ***\nSection number 7.000 on reference line 0 is not defined!\n"},
+         2},
         {"a mechanism: a beam without supports",
          "ELSPINS, 1, 2, 1, 1, 0, 4\nLOAD, 1, 1, 2, 1, 3, 3, -10\nSOLVE, STATIC\n",
-         {"@:7: *** Error ***\nAnalysis no. 0 failed.\n", "Negative Stiffness value on main diagonal!\nNode no.: "}, 2},
-        {"a listing number the system does not have", "OUTPUT, MODEL, 999, 1, 1, \"x.lst\"\n",
-         {"@:5: *** Error ***\n'OUTPUT, MODEL, 999' is not a listing number of the system!\n"}, 2},
+         {"@:7: *** Error ***\nAnalysis no. 0 failed.\n", "Negative Stiffness value on main diagonal!\nNode no.: "},
+         2},
+        {"a listing number the system does not have",
+         "OUTPUT, MODEL, 999, 1, 1, \"x.lst\"\n",
+         {"@:5: *** Error ***\n'OUTPUT, MODEL, 999' is not a listing number of the system!\n"},
+         2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -1456,11 +1475,43 @@ TEST_F(VexaBatchTest, MistakesInAFileSayWhereAndWhat) {
         }
         // stdout is the messages alone; the summary of the run goes to stderr.
         EXPECT_FALSE(Has(r.out, "vexa-batch:")) << r.out;
-        const std::string counts = row.exitCode == 1 ? "vexa-batch: 0 errors, 1 warning; the error file \""
-                                                     : "vexa-batch: 1 error, ";
+        // A mistyped keyword is counted and named in the summary, not only warned about.
+        std::string counts =
+            row.exitCode == 1 ? "vexa-batch: 0 errors, 1 warning; the error file \"" : "vexa-batch: 1 error, ";
+        if (!row.unknown.empty())
+            counts = std::string("vexa-batch: 0 errors, 1 warning (1 unknown keyword, the first 'NODDE' at ") +
+                     row.unknown + "); the error file \"";
+        for (size_t at = counts.find('@'); at != std::string::npos; at = counts.find('@'))
+            counts.replace(at, 1, file.string());
         EXPECT_TRUE(Has(r.err, counts + (row.exitCode == 1 ? (dir / "t.err").string() : ""))) << r.err;
         EXPECT_EQ(WithoutSummary(r.err), "");
     }
+}
+
+// Keywords the interpreter does not know (a typo, an obsolete word) are counted apart in the
+// summary, the first named with its place, in the language of the run; other warnings are not.
+TEST_F(VexaBatchTest, SummaryCountsUnknownKeywordsAndNamesTheFirst) {
+    const fs::path file = Write("typo.inp", "NODE, 1, 2, 1, 0, 0, 0, 1\nNODX, 3\nELEMM, 1\n"
+                                            "LOAD, 1, 101, 110, 1, 3, 3, -10\n");
+    const struct {
+        const char* lang;
+        std::string says;
+    } rows[] = {
+        {"2", "vexa-batch: 0 errors, 3 warnings (2 unknown keywords, the first 'NODX' at " + file.string() + ":2); "},
+        {"1", "vexa-batch: 0 feil, 3 advarsler (2 ukjente n\xC3\xB8kkelord, det f\xC3\xB8rste 'NODX' i " +
+                  file.string() + ":2); "},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.lang);
+        const RunResult r = RunBatch({"--lang", row.lang, file.string()}, dir);
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_TRUE(Has(r.err, row.says)) << r.err;
+        EXPECT_EQ(WithoutSummary(r.err), "");
+    }
+    // Without a mistyped keyword the summary keeps its plain form.
+    const fs::path clean = Write("clean.inp", "NODE, 1, 2, 1, 0, 0, 0, 1\n");
+    const RunResult r = RunBatch({clean.string()}, dir);
+    EXPECT_TRUE(Has(r.err, "vexa-batch: 0 errors, 0 warnings; the error file")) << r.err;
 }
 
 // A range of a data command that meets no existing object changes nothing: it warns, naming the
@@ -1583,14 +1634,11 @@ TEST_F(VexaBatchTest, DesignPathOfTheReference) {
         EXPECT_TRUE(Has(stresses, blocks[1].substr(from, nl - from) + "\r\n")) << blocks[1] << stresses;
     EXPECT_TRUE(Has(chart, blocks[2].substr(0, blocks[2].size() - 1) + "\r\n")) << chart;
 
-    // The README's first job is the same file without its comments, with the same output.
+    // The README's first design runs the same file, kept as examples/beam-design.inp, and shows
+    // the same output.
     const std::string readme = ReadAll(VEXA_TEST_DATA + "/../../README.md");
-    const size_t job = readme.find("```\n", readme.find("## A first job"));
-    ASSERT_NE(job, std::string::npos);
-    std::string withoutComments;
-    for (size_t at = 0, nl; (nl = blocks[0].find('\n', at)) != std::string::npos; at = nl + 1)
-        if (blocks[0][at] != '!') withoutComments += blocks[0].substr(at, nl + 1 - at);
-    EXPECT_EQ(readme.substr(job + 4, withoutComments.size()), withoutComments);
+    EXPECT_EQ(ReadAll(VEXA_TEST_DATA + "/../../examples/beam-design.inp"), blocks[0]);
+    EXPECT_NE(readme.find("## A first design"), std::string::npos);
     EXPECT_TRUE(Has(readme, blocks[1] + blocks[2]));
 
     // The hand figures the text gives: the moments, the cracked-section steel stress and the

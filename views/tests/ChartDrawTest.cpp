@@ -575,6 +575,39 @@ TEST_F(ChartDraw, TickStepsAndRangesThatCannotBeMapped) {
     }
 }
 
+// Tick labels of the horizontal axis never touch: with steps too fine for their width, only every
+// n-th tick keeps its label (0 among them), and each tick is still drawn.
+TEST_F(ChartDraw, HorizontalTickLabelsKeepAGapBetweenThem) {
+    for (double step : {500.0, 250.0, 100.0}) {
+        SCOPED_TRACE(step);
+        Recompute();
+        m_chart->SetHorzStep(step);
+        CRecordDC dc;
+        Page(dc);
+        std::vector<const DrawPrimitive*> labels;
+        for (const DrawPrimitive* p : dc.OfKind(DrawPrimitive::Text))
+            if (p->textAlign == (TA_CENTER | TA_TOP) && p->points[0].y == 91 && p->points[0].x <= kPlot.right)
+                labels.push_back(p);
+        ASSERT_GE(labels.size(), 2u);
+        EXPECT_NE(FindTextIn(dc, "0", kLeftOfColumn), nullptr);
+        // The same font measures the gap: the width of a "0".
+        CRecordDC measure;
+        measure.SetMapMode(MM_LOMETRIC);
+        measure.SelectObject(CFont(labels[0]->font));
+        const int gap = measure.GetTextExtent("0").cx;
+        for (size_t i = 1; i < labels.size(); ++i) {
+            const int a = measure.GetTextExtent(labels[i - 1]->text).cx, b = measure.GetTextExtent(labels[i]->text).cx;
+            EXPECT_GE(labels[i]->points[0].x - labels[i - 1]->points[0].x, (a + b) / 2 + gap)
+                << labels[i - 1]->text << " " << labels[i]->text;
+        }
+        // Every tick of the step is drawn, labelled or not.
+        int ticks = 0;
+        for (const DrawPrimitive* p : dc.OfKind(DrawPrimitive::Line))
+            ticks += p->points[0].x == p->points[1].x && p->points[0].y == 98 && p->points[1].y == 112;
+        EXPECT_GE(ticks, static_cast<int>(3500 / step) - 1);
+    }
+}
+
 // Small steps give more decimals: 0.05 two, 0.005 three.
 TEST_F(ChartDraw, TickLabelDecimalsFollowTheStep) {
     const struct {
@@ -583,8 +616,9 @@ TEST_F(ChartDraw, TickLabelDecimalsFollowTheStep) {
         const char* second;
     } rows[] = {
         {-0.21, 0.21, 0.1, "-0.2", "-0.1"},
-        {-0.21, 0.21, 0.05, "-0.20", "-0.15"},
-        {-0.021, 0.021, 0.005, "-0.020", "-0.015"},
+        // Labels as wide as their step apart are written at every other tick.
+        {-0.21, 0.21, 0.05, "-0.20", "-0.10"},
+        {-0.021, 0.021, 0.005, "-0.020", "-0.010"},
         {-2.5, 3.5, 1, "-2", "-1"},
     };
     for (const auto& r : rows) {

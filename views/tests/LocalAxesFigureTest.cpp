@@ -1,5 +1,5 @@
 // The local-axes figure of the command reference, docs/local-axes.svg, is what the drawing gives.
-// Set VEXA_WRITE_COMMANDS_MD=1 to write the file instead of comparing (README, "Command
+// Set VEXA_WRITE_COMMANDS_MD=1 to write the file instead of comparing (docs/maintainers.md, "Command
 // reference"). The ids Cairo numbers per process (surfaces, clips) are left out of the comparison.
 #include "views/LocalAxesFigure.h"
 
@@ -57,7 +57,7 @@ TEST(LocalAxesFigure, FileIsWhatTheDrawingGives) {
     std::filesystem::remove(temp);
     EXPECT_NE(drawn.find("<svg"), std::string::npos);
     EXPECT_EQ(WithoutIds(ReadAll(kFigurePath)), WithoutIds(drawn))
-        << "docs/local-axes.svg is stale: run the views_tests with VEXA_WRITE_COMMANDS_MD=1 (README)";
+        << "docs/local-axes.svg is stale: run the views_tests with VEXA_WRITE_COMMANDS_MD=1 (docs/maintainers.md)";
 }
 
 // The figure stays inside its frame: every point drawn lies within the width and height it has.

@@ -11,6 +11,8 @@
 // by hand from these figures and truncated toward zero.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -20,14 +22,16 @@
 
 #include "geometry/KeySection.h"
 #include "geometry/SectPoint.h"
-#include "section_design/WorkSection.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/DrawCairoDC.h"
 #include "platform/DrawFont.h"
 #include "platform/DrawRecordDC.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
 #include "platform/StringTable.h"
+#include "section_design/WorkSection.h"
 #include "tests/support/CommandFixture.h"
+#include "tests/support/RoadModelBaseWriter.h"
 #include "tests/support/TestPaths.h"
 #include "views/DesignDrawAtt.h"
 
@@ -707,6 +711,57 @@ TEST_F(WorkSectionDraw, PicturesForReview) {
     ring->DrawCircSectionRadiuses(&rec);
     EXPECT_NE(FindText(rec, "Outer Rad. = 600 mm"), nullptr);
     EXPECT_NE(FindText(rec, "Inner Rad. = 450 mm"), nullptr);
+}
+
+// A section whose project is bound to a model base draws the base's map instead of itself: the
+// road line, a straight from (100, 200) to (130, 240) m, fills the drawing area (no legend, no
+// dimension lines) with its middle at the area's centre, in the red pen of road lines; nothing
+// else is drawn. Without a base the map stays empty.
+TEST_F(WorkSectionDraw, TheMapOfTheModelBaseIsDrawnInsteadOfTheSection) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vexa-work-map-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::string why;
+    ASSERT_TRUE(roadbase::WriteRoadModelBase((dir / "map").string(),
+                                             {{"E6 Main", {{0, 100, 200}, {50, 130, 240}}, 10.0, {{50, 11.0}}}}, &why))
+        << why;
+    auto work = Box();
+    ASSERT_TRUE(work);
+    work->GetDrawAttPtr()->SetShowDimLines(0);
+    work->SetDrawMap(1);
+    {
+        CRecordDC dc(DeviceKind::Screen);
+        Draw(*work, dc);
+        EXPECT_TRUE(dc.OfKind(DrawPrimitive::Line).empty()) << "no base: no map";
+    }
+    CVexaBase base(2);
+    base.SetBaseNo(1);
+    base.SetBaseName((dir / "map.GDD").string());
+    // Bound as a project that has read its base once.
+    ASSERT_TRUE(base.OpenVexaBase()) << base.LastError();
+    base.CloseBase();
+    m_model->SetDatabasePtr(&base);
+    CRecordDC dc(DeviceKind::Screen);
+    dc.SetMapMode(MM_LOMETRIC);
+    CRect rect = kRect;
+    work->DrawMe(&dc, &rect, 0, nullptr);
+    m_model->SetDatabasePtr(nullptr);
+    const auto lines = dc.OfKind(DrawPrimitive::Line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(dc.OfKind(DrawPrimitive::Polygon).empty()) << "the outline is not drawn";
+    EXPECT_TRUE(dc.OfKind(DrawPrimitive::Text).empty()) << "nor the legend or the symbol";
+    EXPECT_EQ(lines[0]->pen, (LogPen{PS_SOLID, 5, RGB(255, 0, 0)}));
+    // 30 x 40 m in an area of 1200 x 800: the height fits, Ratio = 800 / 400000; the line is
+    // 1000 long and its middle, less the window origin, at (750, 500).
+    EXPECT_NEAR(work->GetRatio(), 800.0 / 400000.0, 1e-6);
+    const CPoint a = lines[0]->points[0], b = lines[0]->points[1];
+    EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), 1000.0, 2.0);
+    EXPECT_NEAR((a.x + b.x) / 2.0 - std::trunc(work->GetAdjustOrX()), 750.0, 2.0);
+    EXPECT_NEAR((a.y + b.y) / 2.0 - std::trunc(work->GetAdjustOrY()), 500.0, 2.0);
+    EXPECT_FALSE(base.IsBaseOpen());
+    EXPECT_EQ(dc.GetCurrentPen(), LogPen());
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -264,8 +264,7 @@ TEST_F(ConvertBatchTest, ConvertedModelsTrafficAndTendonsWriteWhatTodaysSyntaxWr
     EXPECT_EQ(Written("c", {(dir / "a.inp").string()}), converted);
 }
 
-// Construction stages have no line of today's syntax: their listing shows them, and a saved
-// document keeps them.
+// Converted construction stages: their listing shows them, and a saved document keeps them.
 TEST_F(ConvertBatchTest, ConstructionStagesAreListedAndKeptBySave) {
     const std::string stages = Saved("stages.txt", "CONSEQ 2 1 3 0 0.0 28.0 Deck\nCONSEQ 3 3 1 0 0.0 28.0 Back\n");
     const auto listing = [&](const std::string& name) {

@@ -83,7 +83,7 @@ TEST_F(ConvertFrameTest, SectionParametersByType) {
         double p[4];
     } rows[] = {
         {1, {1.0, 0.5, 0.1, 0.2}}, {2, {1.0, 0.5, 0, 0}},  {20, {1.0, 0.5, 0.1, 0}},
-        {5, {1.0, 0.5, 0.1, 0.2}}, {50, {1.0, 0.5, 0, 0}},
+        {5, {1.0, 0.5, 0.1, 0.2}}, {99, {1.0, 0.5, 0, 0}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.type);
@@ -115,6 +115,13 @@ TEST_F(ConvertFrameTest, MessagesOfRefusedAndWarnedCommands) {
     };
     const Row rows[] = {
         {"", "SECTINS 5 10 30000 0.2 1 0.5 0.1 0.2 X\r\n",
+         "The section type in SECTINS command no. 1 is not valid. This command will not be executed.  \r\n", ""},
+        // Types today's SECTINS does not take: such a section would have no line in the written file.
+        {"", "SECTINS 5 50 30000 0.2 1 0.5 0.1 0.2 X\r\n",
+         "The section type in SECTINS command no. 1 is not valid. This command will not be executed.  \r\n", ""},
+        {"", "SECTINS 5 600 30000 0.2 1 0.5 0.1 0.2 X\r\n",
+         "The section type in SECTINS command no. 1 is not valid. This command will not be executed.  \r\n", ""},
+        {"", "SECTINS 5 3000 30000 0.2 1 0.5 0.1 0.2 X\r\n",
          "The section type in SECTINS command no. 1 is not valid. This command will not be executed.  \r\n", ""},
         {"", "SECTINS 5 1 30000 1.5 1 0.5 0.1 0.2 X\r\n",
          "The poisson's ratio given for section no 5 in SECTINS command no. 1 must be between 0 and 1. This command "

@@ -18,8 +18,22 @@ target_link_libraries(wx_tests PRIVATE VexaUiWx VexaFrameApp VexaDesignApp GTest
 add_dependencies(wx_tests IVexaDlg44)
 add_test(NAME wx_tests COMMAND ${XVFB_RUN} -a $<TARGET_FILE:wx_tests>)
 
-# Every template laid out, checked and photographed.
-add_test(NAME dialog_gallery COMMAND ${XVFB_RUN} -a $<TARGET_FILE:dialog-gallery> --check ${CMAKE_BINARY_DIR}/gallery-test)
+# Every template laid out, checked and photographed, in four parts side by side: the gallery mostly
+# waits for the window system to settle before each photograph. Each part has a display of its own,
+# on server numbers of its own (xvfb-run -a takes the first free one from -n), so that the parts do
+# not race each other or the other gui tests for one; and a folder of its own, since the programs'
+# parts copy their project document into it. They are the longest tests: a high cost starts them
+# first, also where ctest has no times of an earlier run.
+set(VEXA_GALLERY_TESTS)
+set(display 150)
+foreach(part modules frame design library)
+  add_test(NAME dialog_gallery_${part}
+           COMMAND ${XVFB_RUN} -a -n ${display} $<TARGET_FILE:dialog-gallery> --check --part ${part}
+                   ${CMAKE_BINARY_DIR}/gallery-test/${part})
+  list(APPEND VEXA_GALLERY_TESTS dialog_gallery_${part})
+  math(EXPR display "${display} + 10")
+endforeach()
+set_tests_properties(${VEXA_GALLERY_TESTS} PROPERTIES LABELS gui ENVIRONMENT "${VEXA_GUI_ENV}" COST 1000)
 
 # Each program starts to its empty main window, shows its menu bar and ends through File Exit with
 # exit code 0 (the binding's test seam chooses the menu item; platform/wx/WxShell.h).
@@ -48,5 +62,5 @@ foreach(row "VexaFrame|menus: File View Options Analysis Window Help|opens_a_doc
 endforeach()
 
 # One at a time: two xvfb-run -a starting at the same moment may pick the same display.
-set_tests_properties(wx_tests dialog_gallery ${VEXA_PROGRAM_TESTS} PROPERTIES LABELS gui ENVIRONMENT "${VEXA_GUI_ENV}" RESOURCE_LOCK xvfb)
+set_tests_properties(wx_tests ${VEXA_PROGRAM_TESTS} PROPERTIES LABELS gui ENVIRONMENT "${VEXA_GUI_ENV}" RESOURCE_LOCK xvfb)
 set_tests_properties(${VEXA_PROGRAM_TESTS} PROPERTIES ENVIRONMENT "${VEXA_GUI_ENV};VEXA_GUI_SCRIPT=File/Exit" TIMEOUT 120)
