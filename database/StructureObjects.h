@@ -15,6 +15,7 @@
 // it take any value. The last key of a type is never held by the leading run of nonzero entries:
 // when that run covers keys 1 to n - 1, every last key is visited; an entry for the last key is
 // tested only after a zero entry.
+#include <map>
 #include <type_traits>
 #include <vector>
 
@@ -643,5 +644,8 @@ private:
     int m_typeCount = 0, m_pairCount = 0;
     bool m_built = false;
     bool m_cut = false, m_copy = false;
+    // The steps taken since the first (or last) one of each record type: a base holds no more
+    // objects than its directory counts, so a walk that takes more has met a broken order.
+    std::map<int, long long> m_steps;
     long m_marked = 0;  // the object a cut or copy remembered
 };

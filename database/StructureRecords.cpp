@@ -29,6 +29,7 @@ enum RecordError {
     kLargeTooLong = -1011,
     kLargeUnsound = -1077,  // a stored large value whose counts, length or size do not agree
     kOtherObject = -1088,   // the MemID names an object stored under other 32-bit keys
+    kStepsPastEnd = -1089,  // a walk took more steps than the base has objects
 };
 constexpr int64_t kMaxLargeWords = 5000000;
 constexpr int kKeyBytes = 32;  // every key of a record lies in its first 32 bytes
@@ -440,6 +441,17 @@ int CqStructure::QuObjRecord(const RecordKind& kind, int op, int* mask, long* co
     const auto run = [&](int code, const RecordKeys& k) {
         return QuMemObjectFunc(code, held, code1, code2, kind.type, k.k[1], k.k[2], k.k3, k.k[4], k.k[5], k.k[6]);
     };
+    if (op >= kFirst && op <= kLast) {
+        long long& steps = m_steps[kind.type];
+        steps = op == kFirst || op == kLast ? 0 : steps + 1;
+        int objects = 0;
+        quanhp(&objects);
+        if (steps > objects) {
+            // The step order of the directory comes back on itself: the walk ends here.
+            qugerr(kStepsPastEnd);
+            return kNothing;
+        }
+    }
     int r = run(op, keys);
     // Set when the record attribute of the object reached is current already (a fixed one in the
     // attribute buffer): the read below need not find it again.

@@ -11,6 +11,9 @@
 // 5. Failed: a storage call failed (-1085): every write is refused and nothing is committed; the
 //    close lets the files go and the next open rolls back (StorageError, LetGo).
 // 6. Closed: quclos or quclor commit and let the four files go; the layers are given back.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -30,6 +33,7 @@ enum BaseError {
     kNoBase = -1009,
     kBadHeader = -1010,
     kNoRegisters = -1011,
+    kJournalReadOnly = -1012,  // a hot journal beside a base that can only be read
     kNameTooLong = -1051,
     kWriteFailed = -1085,
     kScratchOpen = -1100,
@@ -59,16 +63,25 @@ std::string StoredName(const char* name) {
     return s;
 }
 
+// Whether the system refuses to let this process change `path`'s folder (a read-only medium, or a
+// folder it may not write): the journal could never be made there.
+bool FolderRefusesWrites(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    return ::access(folder.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM);
+}
+
 std::string ResolvedPath(const std::string& name) {
     std::string path;
     return ResolveStorageName(StorageNameOf(name.c_str()), CurrentFolder(), path) ? path : std::string();
 }
 
-// Opens `name` on `unit` for writing; the storage status (the error word is the caller's).
-int OpenRaw(int unit, const std::string& name, int kind, int existence, const char* share) {
+// Opens `name` on `unit` for writing (or only for reading); the storage status (the error word is
+// the caller's).
+int OpenRaw(int unit, const std::string& name, int kind, int existence, const char* share, bool readOnly = false) {
     char buffer[261] = {};
     std::snprintf(buffer, sizeof buffer, "%s", name.c_str());
-    int access = kAccessWrite, mode = 1, status = 0;
+    int access = readOnly ? kAccessRead : kAccessWrite, mode = 1, status = 0;
     BF2SDI(&unit, buffer, &kind, &access, &mode, &existence, share, &status);
     return status;
 }
@@ -234,6 +247,9 @@ int CvZintra::OpenFiles(int existence) {
     const std::string journal = paths[0].substr(0, paths[0].size() - 4) + ".GDJ";
     CvFileIo& io = CvStorageUnits::Instance().FileIoOf(m_units[0]);
     const bool shared = existence == kExistShared;
+    // A base the system lets this process only read (read-only files, medium or folder) is
+    // opened for reading: nothing is written, not even at the close.
+    bool readOnly = false;
     if (shared) {
         // Only the holder of the exclusive lock may roll a journal back or finish a switch.
         if (CvBaseJournal::Exists(io, journal) ||
@@ -248,7 +264,15 @@ int CvZintra::OpenFiles(int existence) {
             return m_errorWord;
         }
         int fd = io.Open(paths[0], CvFileIo::kReadWrite);
-        if (fd >= 0) {
+        readOnly = existence == kExistOld &&
+                   (fd < 0 ? errno == EACCES || errno == EROFS || errno == EPERM : FolderRefusesWrites(paths[0]));
+        if (readOnly && CvBaseJournal::Exists(io, journal)) {
+            // Its last change was never committed, and the rollback cannot be written.
+            if (fd >= 0) io.Close(fd);
+            qugerr(kJournalReadOnly);
+            return m_errorWord;
+        }
+        if (fd >= 0 && !readOnly) {
             bool locked = io.Lock(fd, true);
             int recovered = locked ? CvBaseJournal::Recover(io, paths, journal) : -1;
             io.Close(fd);
@@ -256,15 +280,17 @@ int CvZintra::OpenFiles(int existence) {
                 qugerr(kOpenHeader);
                 return m_errorWord;
             }
+        } else if (fd >= 0) {
+            io.Close(fd);
         }
     }
-    InstallJournal();
-    const char* share = shared ? "DENYNONE" : "DENYWR";
+    if (!readOnly) InstallJournal();
+    const char* share = shared || readOnly ? "DENYNONE" : "DENYWR";
     const int exist = shared ? kExistOld : existence;
     const int kinds[4] = {kPlainFile, kPlainFile, existence == kExistUnknown ? kPlainFile : kIndexedFile, kPlainFile};
     for (int i = 0; i < 4; ++i) {
-        if (OpenRaw(m_units[static_cast<size_t>(i)], m_fileNames[static_cast<size_t>(i)], kinds[i], exist, share) !=
-            kStorageOk) {
+        if (OpenRaw(m_units[static_cast<size_t>(i)], m_fileNames[static_cast<size_t>(i)], kinds[i], exist, share,
+                    readOnly) != kStorageOk) {
             LetGo(false);
             qugerr(kOpenHeader - i);
             return m_errorWord;
@@ -278,7 +304,7 @@ int CvZintra::OpenFiles(int existence) {
         return m_errorWord;
     }
     qlfarn();
-    m_openState = 1;
+    m_openState = readOnly ? 2 : 1;
     m_failed = false;
     m_head = m_point = m_attr = m_attrWritten = m_rewriteLast = 0;
     m_freeFirst = m_freeLast = 0;

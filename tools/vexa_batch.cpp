@@ -910,8 +910,16 @@ bool MakePictures(CStructure& structure, const Options& o) {
 
 // --base-open: structure 1 of the base read into the new project, which is bound to it. False,
 // having said why (the base, the kind, its keys and the reason), when it does not read whole.
+// What the base put right before an open or a save (a save that was stopped, its temporaries):
+// each line on stderr, and the run ends with warnings at least.
+void TellBaseNotes(CVexaBase& base, RunTally& tally) {
+    const std::vector<std::string> notes = base.TakeNotes();
+    for (const std::string& note : notes) std::fprintf(stderr, "vexa-batch: %s\n", note.c_str());
+    if (!notes.empty()) tally.Worsen(kExitWarnings);
+}
+
 template <class Quietly>
-bool OpenModelBase(CStructure& structure, CVexaBase& base, const std::string& path, Quietly quietly) {
+bool OpenModelBase(CStructure& structure, CVexaBase& base, const std::string& path, Quietly quietly, RunTally& tally) {
     base.SetBaseNo(1);
     base.SetStructureNo(1);
     base.SetBaseName(path);
@@ -921,6 +929,7 @@ bool OpenModelBase(CStructure& structure, CVexaBase& base, const std::string& pa
     while (!changes.IsEmpty()) changes.Remove(changes.GetHeadPosition());
     const int read = quietly([&] { return structure.RetrieveFromDbb(1, 20); });
     base.CloseBase();
+    TellBaseNotes(base, tally);
     if (read) return true;
     structure.SetDatabasePtr(nullptr);
     std::fprintf(stderr, "vexa-batch: cannot read the base \"%s\": %s\n", path.c_str(),
@@ -934,7 +943,9 @@ void SaveModelBase(CStructure& structure, const std::string& path, RunTally& tal
     CVexaBase base(2);
     base.SetBaseNo(1);
     base.SetStructureNo(structure.GetNo());
-    if (!WriteProjectToNewBase(base, structure, path.substr(0, path.size() - 4))) {
+    const bool written = WriteProjectToNewBase(base, structure, path.substr(0, path.size() - 4));
+    TellBaseNotes(base, tally);
+    if (!written) {
         std::fprintf(stderr, "vexa-batch: cannot write the base \"%s\": %s\n", path.c_str(), base.LastError().c_str());
         tally.Worsen(kExitNotWritten);
         return;
@@ -1073,7 +1084,8 @@ int main(int argc, char** argv) {
                 tally.Worsen(kExitWarnings);
             }
         }
-        if (!options.baseOpenPath.empty() && !OpenModelBase(structure, modelBase, options.baseOpenPath, quietly)) {
+        if (!options.baseOpenPath.empty() &&
+            !OpenModelBase(structure, modelBase, options.baseOpenPath, quietly, tally)) {
             vx::SetActiveDocument(nullptr);
             return kExitNotRun;
         }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <sys/stat.h>
 
 #include "database/BaseJournal.h"
@@ -605,3 +606,78 @@ TEST_F(BaseTest, DamagedBasesAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A medium the system lets us only read: every open for writing, write, cut, removal and rename
+// is refused (EROFS) and counted.
+class ReadOnlyMedium : public CvFileIo {
+public:
+    int Open(const std::string& path, int flags) override {
+        if (flags & (kReadWrite | kCreate)) return ++opensRefused, Refuse(), -1;
+        return CvFileIo::Posix().Open(path, flags);
+    }
+    int64_t Read(int fd, void* data, size_t size, int64_t offset) override {
+        return CvFileIo::Posix().Read(fd, data, size, offset);
+    }
+    bool Write(int, const void*, size_t, int64_t) override { return ++changes, Refuse(); }
+    int64_t Size(int fd) override { return CvFileIo::Posix().Size(fd); }
+    bool Truncate(int, int64_t) override { return ++changes, Refuse(); }
+    bool Sync(int) override { return true; }
+    bool Lock(int fd, bool exclusive) override { return CvFileIo::Posix().Lock(fd, exclusive); }
+    bool Close(int fd) override { return CvFileIo::Posix().Close(fd); }
+    bool Remove(const std::string&) override { return ++changes, Refuse(); }
+    bool Rename(const std::string&, const std::string&) override { return ++changes, Refuse(); }
+    bool List(const std::string& folder, std::vector<std::string>& names) override {
+        return CvFileIo::Posix().List(folder, names);
+    }
+    int opensRefused = 0, changes = 0;
+
+private:
+    bool Refuse() {
+        errno = EROFS;
+        return false;
+    }
+};
+
+}  // namespace
+
+// A base on a medium that can only be read opens for reading, closes without writing a byte, and
+// refuses only when a journal of an unfinished change waits for a rollback it cannot write.
+TEST_F(BaseTest, ABaseThatCanOnlyBeReadOpensForReading) {
+    const std::string path = dir / "ro";
+    {
+        CvZintra z;
+        ASSERT_EQ(Define(z, path), 0);
+        ASSERT_EQ(z.quifig(), 0);
+        ASSERT_EQ(z.quclos(), 0);
+    }
+    const Snapshot before = Snap(path);
+    ReadOnlyMedium medium;
+    SetLayer(&medium, 20, 6);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "opened twice" : "again");
+        CvZintra z;
+        ASSERT_EQ(Define(z, path), 0);
+        ASSERT_EQ(z.quopdh(), 0);
+        EXPECT_EQ(z.IsOpen(), 2);
+        int count = 0;
+        z.quanhp(&count);
+        EXPECT_EQ(Error(z), 0);
+        EXPECT_EQ(z.Close(), 0);
+        EXPECT_EQ(Error(z), 0);
+    }
+    EXPECT_EQ(Snap(path), before);
+    // Opening for writing was tried and refused; nothing was written, cut or removed.
+    EXPECT_GT(medium.opensRefused, 0);
+    EXPECT_EQ(medium.changes, 0);
+
+    { std::ofstream(path + ".GDJ") << "journal"; }
+    CvZintra z;
+    ASSERT_EQ(Define(z, path), 0);
+    EXPECT_EQ(z.quopdh(), -1012);
+    EXPECT_FALSE(z.IsOpen());
+    SetLayer(nullptr, 20, 6);
+    EXPECT_EQ(Snap(path), before);
+    EXPECT_TRUE(Exists(path + ".GDJ"));
+}

@@ -37,6 +37,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -565,11 +566,13 @@ template <class K> int RetrieveSets(CVexaBase& base, int openFlag, int structure
         long code1 = CVexaBase::kObjectClass, code2 = CVexaBase::kObjectCode;
         Rec rec{};
         std::vector<std::pair<int, std::unique_ptr<typename K::Obj>>> placed;
+        std::set<int> numbers;  // a base holds one record per number: a second is damage
         q.qunerr();
         for (int op = Op::kFirst;; op = Op::kNext) {
             rec.structure = structureNo;
             if (!K::Run(q, op, mask, &code1, &code2, &rec)) break;
             std::string name, why = RecordFault<K>(q, rec, name);
+            if (why.empty() && !numbers.insert(rec.key2).second) why = "its number is given twice";
             std::vector<BaseExtValue> ext;
             if (why.empty() && !ReadBaseExtension(q, Rec::kType, ext)) why = "its further values do not read";
             if (!why.empty())

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "database/FileIo.h"
 #include "database/StructureObjects.h"
 #include "persistence/FileLayer.h"
 #include "platform/FileDialog.h"
@@ -40,6 +41,8 @@ constexpr const char* kOldSuffix = ".old~";
 // The order in which the database opens the four files, and its codes for the one that failed.
 constexpr const char* kOpenOrder[4] = {".GDH", ".GDD", ".GDN", ".GDI"};
 constexpr long kFileOpenCodes[4] = {-1001, -1002, -1003, -1004};
+// The database's code for a base it may only read that holds a journal it cannot roll back.
+constexpr long kJournalReadOnlyCode = -1012;
 // What a base's journal and its scratch file of selections leave beside it.
 constexpr const char* kSideFiles[2] = {".GDJ", ".ZTM"};
 
@@ -142,6 +145,11 @@ int CVexaBase::DefineAndOpen(const std::string& path, bool create) {
                                    fs::exists(file, ec) ? "the file is cut short or damaged" : "the file is missing",
                                    code));
         }
+        if (code == kJournalReadOnlyCode)
+            return Fail(vx::Format("%s.GDJ: the base's last change was never finished and its folder cannot be "
+                                   "written, so it cannot be rolled back and the base does not open (the "
+                                   "database's error code %ld)",
+                                   path.c_str(), code));
         if (code != 0)
             return Fail(
                 vx::Format("%s: opening the base failed, the database's error code %ld", m_BaseName.c_str(), code));
@@ -166,6 +174,7 @@ int CVexaBase::OpenNewBase(const std::string& path) {
     if (m_Handle && m_Open) CloseBase();
     // The new base is built beside its target; the target's files are replaced at CloseBase.
     m_BuildPath = path + kTempSuffix;
+    RecoverSwitch(path);
     RemoveBaseFiles(m_BuildPath);
     m_Handle = std::make_unique<CqStructure>();
     m_BaseName = path + ".GDD";
@@ -215,6 +224,7 @@ int CVexaBase::OpenExistingBase(const std::string& nameIn, int askUser) {
     }
     if (chosen) m_NameGiven = 1;
     m_BaseName = name;
+    RecoverSwitch(Stem(name));
     if (!DefineAndOpen(Stem(name), false)) return 0;
     m_Open = 1;
     return 1;
@@ -225,7 +235,8 @@ int CVexaBase::OpenVexaBase() { return OpenExistingBase(m_BaseName, 0); }
 int CVexaBase::CloseBase() {
     bool closed = true;
     if (m_Handle && m_Open) {
-        m_Handle->quclos();
+        // A base opened for reading only (its folder or medium refuses writes) closes as such.
+        m_Handle->Close();
         closed = TakeError("closing the base") == 0;
     }
     m_Open = 0;
@@ -297,6 +308,90 @@ bool CVexaBase::RenameOver(const std::string& temp, const std::string& target) {
     return true;
 }
 
+// What a stopped save can leave, and what makes the base whole again. RenameOver moves each old
+// file X to X.old~ (step 1), then each new file X.new~ to X (step 2), then removes the X.old~
+// (step 3); the new files are whole before step 1 begins (the build closed them).
+// - X.old~ files and X.new~ files: stopped in step 1 or 2. Each X.old~ goes back to X and the
+//   X.new~ are removed: the base is the old one.
+// - X.old~ files and no X.new~: stopped in step 3. The four X are the new base; the X.old~ go.
+// - X.new~ files, no X.old~, and each of the four either X or X.new~ but not both, some of each:
+//   a first save (no old base) stopped in step 2. The rest of the X.new~ take their places.
+// - X.new~ files otherwise: stopped while building (or before step 1): the X.new~ go, the X stay.
+// The journal and the selection scratch file of a build go with it. A build that is still
+// running (another process holds its lock) is left alone.
+void CVexaBase::RecoverSwitch(const std::string& stem) {
+    if (stem.empty()) return;
+    const std::string old = stem + kOldSuffix, temp = stem + kTempSuffix;
+    std::error_code ec;
+    bool t[4], o[4], n[4];
+    int targets = 0, olds = 0, temps = 0;
+    for (int i = 0; i < 4; ++i) {
+        t[i] = fs::exists(stem + kExtensions[i], ec);
+        o[i] = fs::exists(old + kExtensions[i], ec);
+        n[i] = fs::exists(temp + kExtensions[i], ec);
+        targets += t[i], olds += o[i], temps += n[i];
+    }
+    bool sides[2];
+    for (int k = 0; k < 2; ++k) sides[k] = fs::exists(temp + kSideFiles[k], ec);
+    if (olds == 0 && temps == 0 && !sides[0] && !sides[1]) return;
+    // A build under way in another process (or in this one) holds the lock of its header file.
+    CvFileIo& io = CvFileIo::Posix();
+    for (int i = 0; i < 4; ++i) {
+        if (!n[i]) continue;
+        const int fd = io.Open(temp + kExtensions[i], CvFileIo::kReadOnly);
+        if (fd < 0) continue;
+        const bool free = io.Lock(fd, true);
+        io.Close(fd);
+        if (!free) return;
+    }
+    const auto note = [this](const std::string& text) { m_Notes.push_back(text); };
+    const auto removeTemp = [&](const std::string& file) {
+        Files().Remove(file);
+        note("Removed \"" + file + "\", left by a base save that did not finish.");
+    };
+    bool firstSave = olds == 0 && targets > 0 && targets < 4;
+    for (int i = 0; i < 4 && firstSave; ++i) firstSave = t[i] != n[i];
+    if (olds > 0 && temps > 0) {
+        for (int i = 0; i < 4; ++i) {
+            if (!o[i]) continue;
+            const std::string file = stem + kExtensions[i];
+            if (Files().Rename(old + kExtensions[i], file))
+                note("Put back \"" + file + "\" from \"" + old + kExtensions[i] +
+                     "\": a base save was stopped while it replaced the files, so the base is the one it "
+                     "would have replaced.");
+            else
+                note("\"" + file + "\" could not be put back from \"" + old + kExtensions[i] +
+                     "\": " + std::strerror(errno));
+        }
+        for (int i = 0; i < 4; ++i)
+            if (n[i]) removeTemp(temp + kExtensions[i]);
+    } else if (olds > 0) {
+        for (int i = 0; i < 4; ++i) {
+            if (!o[i]) continue;
+            Files().Remove(old + kExtensions[i]);
+            note("Removed \"" + old + kExtensions[i] +
+                 "\": a base save was stopped after it had replaced the files, so the base is the one it wrote.");
+        }
+    } else if (firstSave) {
+        for (int i = 0; i < 4; ++i) {
+            if (!n[i]) continue;
+            const std::string file = stem + kExtensions[i];
+            if (Files().Rename(temp + kExtensions[i], file))
+                note("Put \"" + temp + kExtensions[i] + "\" in place as \"" + file +
+                     "\": a first save of the base was stopped while it placed its files, which were whole.");
+            else
+                note("\"" + temp + kExtensions[i] + "\" could not be put in place: " + std::strerror(errno));
+        }
+    } else {
+        for (int i = 0; i < 4; ++i)
+            if (n[i]) removeTemp(temp + kExtensions[i]);
+    }
+    for (int k = 0; k < 2; ++k)
+        if (sides[k]) removeTemp(temp + kSideFiles[k]);
+    const std::string folder = fs::path(stem).parent_path().string();
+    Files().SyncFolder(folder.empty() ? "." : folder);
+}
+
 void CVexaBase::DeleteBaseFiles() {
     CloseBase();
     // Without a name there are no files of this base: an empty stem would remove ".GDD" and the
@@ -310,6 +405,7 @@ int CVexaBase::CopyDataBase(const std::string& source, const std::string& target
     const std::string from = Stem(source), to = Stem(target);
     if (from.empty() || to.empty()) return Fail("no base to copy from \"" + source + "\" to \"" + target + "\"");
     const std::string temp = to + kTempSuffix;
+    RecoverSwitch(to);
     for (const char* ext : kExtensions) {
         std::string bytes, why;
         if (!ReadFileBytes(from + ext, bytes, why) || !vx::WriteWholeFile(Files(), temp + ext, bytes, why)) {

@@ -16,6 +16,7 @@
 // message sink and never exits.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/ObjList.h"
@@ -153,6 +154,10 @@ public:
     const std::string& LastError() const { return m_LastError; }
     // True while a new base is built under temporary names (OpenNewBase until CloseBase).
     bool IsBuilding() const { return m_Building; }
+    // What the opens and new bases since the last call put right before they began (a save that
+    // was stopped during its switch put back, the temporaries it left removed), one line each,
+    // each naming its files; the list is emptied.
+    std::vector<std::string> TakeNotes() { return std::exchange(m_Notes, {}); }
 
     // ---- opening and closing (1 success, 0 failure)
     int OpenNewBase(const std::string& path);
@@ -835,6 +840,10 @@ private:
     // Replaces the four files of `target` (no extension) by those of `temp`; false (temps removed).
     bool RenameOver(const std::string& temp, const std::string& target);
     void RemoveBaseFiles(const std::string& path) const;
+    // Makes the files of the base at `stem` (no extension) one whole base again after a save that
+    // was stopped (killed, its machine halted) while it built its files or switched them: see
+    // the rules beside it. Each step is added to the notes.
+    void RecoverSwitch(const std::string& stem);
 
     std::unique_ptr<CqStructure> m_Handle;
     int m_BaseNo = 1;
@@ -847,6 +856,7 @@ private:
     std::string m_BuildPath;  // its temporary path (no extension)
     vx::CFileLayer* m_Files = nullptr;
     std::string m_LastError;
+    std::vector<std::string> m_Notes;
     int m_ReIndexCount = 0;
 };
 

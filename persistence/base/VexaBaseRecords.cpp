@@ -393,7 +393,9 @@ bool CVexaBase::ReadStructureRecord(const StructureStruct& rec, CStructure& s) {
 std::string CVexaBase::ErrorCodeText() {
     long code = 0;
     if (m_Handle) m_Handle->quterr(&code);
-    return code != 0 ? vx::Format(" (the database's error code %ld)", code) : std::string();
+    // The reasons a damaged base gives most often while its records are stepped through.
+    const char* why = code == -1089 ? ": their order comes back on itself (more steps than the base has objects)" : "";
+    return code != 0 ? vx::Format("%s (the database's error code %ld)", why, code) : std::string();
 }
 
 // --- Application records

@@ -775,7 +775,14 @@ TEST_F(VexaBaseTest, FuzzSeedsAndRegressionsReadOrLeaveTheProject) {
             const std::string path = dir / "replay";
             base_fuzz::WriteBase(input, path);
             fs::remove(path + ".GDJ");
-            read += base_fuzz::ReadIntoProject(path, dir / "back") ? 1 : 0;
+            const bool whole = base_fuzz::ReadIntoProject(path, dir / "back");
+            read += whole ? 1 : 0;
+            // A project's seed reads; a base whose step order comes back on itself, or that holds
+            // a set's number twice, is refused.
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("project-", 0) == 0) EXPECT_TRUE(whole);
+            if (name.rfind("step-order-comes-back", 0) == 0 || name.rfind("set-number-given-twice", 0) == 0)
+                EXPECT_FALSE(whole);
             ++replayed;
             base_test::ResetUnits(kFirstUnit, 6);
             base_test::SetLayer(&disk, kFirstUnit, 6);

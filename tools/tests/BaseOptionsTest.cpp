@@ -500,3 +500,49 @@ TEST_F(BaseOptionsTest, TheDesignReportComesBackLineForLine) {
 }
 
 }  // namespace
+
+// A --base-save over a base stopped during its switch (the files as the renames left them): the
+// next --base-open puts back the base that was whole, says what it did, and leaves no temporary.
+TEST_F(BaseOptionsTest, ABaseSaveStoppedInItsSwitchIsPutBackByTheNextOpen) {
+    const std::string other = VEXA_TEST_DATA + "/../../examples/frame-analysis-input.inp";
+    struct Case {
+        const char* what;
+        const char* asideOld;  // the old files moved to ".old~"
+        const char* placed;    // the new files already in place (the rest still ".new~")
+        bool oldComesBack;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"half moved aside", "DI", "", true, "Put back \"p.GDD\" from \"p.old~.GDD\""},
+        {"half placed", "DINH", "DI", true, "Put back \"p.GDH\" from \"p.old~.GDH\""},
+        {"placed, two old left", "NH", "DINH", false, "Removed \"p.old~.GDN\""},
+    };
+    const auto file = [](const std::string& stem, char e) {
+        const std::string ext = e == 'D' ? ".GDD" : e == 'I' ? ".GDI" : e == 'N' ? ".GDN" : ".GDH";
+        return stem + ext;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(RunBatch({"--time", kTime, "--write", "old.inp", "--base-save", "p.gdd", kExample}, dir).exitCode, 0);
+        ASSERT_EQ(RunBatch({"--time", kTime, "--write", "new.inp", "--base-save", "n.gdd", other}, dir).exitCode, 0);
+        for (char e : std::string("DINH")) fs::rename(dir / file("n", e), dir / file("p.new~", e));
+        for (const char* e = c.asideOld; *e; ++e) fs::rename(dir / file("p", *e), dir / file("p.old~", *e));
+        for (const char* e = c.placed; *e; ++e) fs::rename(dir / file("p.new~", *e), dir / file("p", *e));
+        std::ofstream(dir / "p.new~.GDJ") << "a journal of the build";
+
+        const vx::test::BatchResult opened =
+            RunBatch({"--time", kTime, "--base-open", "p.gdd", "--write", "y.inp"}, dir);
+        EXPECT_EQ(opened.exitCode, 1) << opened.err;
+        EXPECT_TRUE(Has(opened.err, c.said)) << opened.err;
+        EXPECT_TRUE(Has(opened.err, "Removed \"p.new~.GDJ\", left by a base save that did not finish.")) << opened.err;
+        const std::string y = ReadAll(dir / "y.inp"), want = ReadAll(dir / (c.oldComesBack ? "old.inp" : "new.inp"));
+        ASSERT_NE(LinesOf(ReadAll(dir / "old.inp"), "NODE,"), LinesOf(ReadAll(dir / "new.inp"), "NODE,"));
+        EXPECT_EQ(LinesOf(y, "NODE,"), LinesOf(want, "NODE,"));
+        EXPECT_EQ(LinesOf(y, "PROJECT,"), LinesOf(want, "PROJECT,"));
+        for (const auto& e : fs::directory_iterator(dir))
+            EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << e.path();
+        // Put right once: the next open says nothing.
+        const vx::test::BatchResult again = RunBatch({"--time", kTime, "--base-open", "p.gdd"}, dir);
+        EXPECT_EQ(again.exitCode, 0) << again.err;
+    }
+}
