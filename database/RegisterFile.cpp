@@ -32,6 +32,7 @@
 #include "database/FileIo.h"
 #include "database/FileName.h"
 #include "platform/MemoryBudget.h"
+#include "platform/Prefault.h"
 
 static_assert(std::endian::native == std::endian::little, "storage files hold little-endian words");
 
@@ -46,6 +47,13 @@ constexpr int kMaxBlocks = 100;  // the most a caller may ask for
 constexpr std::uint64_t kMaxDefaultCacheBytes = std::uint64_t(256) << 20;
 constexpr size_t kFirstHashEntries = 64;  // the hash grows with the blocks taken
 constexpr int kMaxRunBlocks = 32;         // the longest run read or written in one call
+// The regions of the blocks' words: the first holds this many blocks, each next one as many as
+// the cache holds so far (so that a small cache stays small), up to the largest.
+constexpr size_t kFirstRegionBlocks = 16;
+constexpr size_t kLargestRegionBytes = size_t(32) << 20;
+// Fresh memory of a region is mapped in this many blocks at a time, in one call, as the first of
+// them is taken: cheaper than a page fault for each of their pages as the words reach them.
+constexpr size_t kPrefaultBlocks = 64;
 constexpr int64_t kMaxWords = std::numeric_limits<int32_t>::max();
 
 void PrintFileMessage(const char* routine, const char* verb, const char* preposition, const std::string& name,
@@ -83,6 +91,8 @@ CvRegisterFile::CvRegisterFile(CvFileIo& io) : m_io(io) { UseDefaultBlocks(); }
 
 CvRegisterFile::~CvRegisterFile() {
     if (IsOpen()) Close();
+    m_blocks.clear();
+    FreeRegions();
 }
 
 int CvRegisterFile::SetStatus(int status) {
@@ -115,6 +125,8 @@ int CvRegisterFile::SetBlocks(int count, int bytes) {
     } catch (const std::bad_alloc&) {
         return SetStatus(kStorageNoMemory);
     }
+    // The blocks of the old size went with the old list; their words go now.
+    FreeRegions();
     m_capacity = count;
     m_blockSize = bytes;
     m_blockMask = (bytes & (bytes - 1)) == 0 ? bytes - 1 : 0;
@@ -230,11 +242,11 @@ int CvRegisterFile::WriteRun(const std::vector<int>& slots) {
         m_nextFreePending = false;
     }
     const size_t words = static_cast<size_t>(m_blockSize / 4);
-    const int32_t* data = first.data.get();
-    if (slots.size() > 1) {
+    const int32_t* data = first.data;
+    if (slots.size() > 1 && !SideBySide(slots)) {
         m_runBuffer.resize(words * slots.size());
         for (size_t i = 0; i < slots.size(); ++i)
-            std::memcpy(m_runBuffer.data() + i * words, m_blocks[static_cast<size_t>(slots[i])].data.get(),
+            std::memcpy(m_runBuffer.data() + i * words, m_blocks[static_cast<size_t>(slots[i])].data,
                         static_cast<size_t>(m_blockSize));
         data = m_runBuffer.data();
     }
@@ -318,15 +330,18 @@ int CvRegisterFile::TakeSlot(int* out) {
         try {
             // The hash stays at most half full.
             if (2 * (m_blocks.size() + 1) > m_hash.size()) GrowHash();
-            CvFileBlock block;
             // Filled by the read or the fill pattern before any word is used.
-            block.data.reset(new int32_t[static_cast<size_t>(m_blockSize / 4)]);
-            m_blocks.push_back(std::move(block));
-            *out = static_cast<int>(m_blocks.size()) - 1;
-            return kStorageOk;
+            if (int32_t* words = NewBlockWords()) {
+                CvFileBlock block;
+                block.data = words;
+                m_blocks.push_back(block);
+                *out = static_cast<int>(m_blocks.size()) - 1;
+                return kStorageOk;
+            }
         } catch (const std::bad_alloc&) {
-            if (m_blocks.empty()) return kStorageNoMemory;
+            // No room for the hash to grow: the cache makes do with the blocks it has.
         }
+        if (m_blocks.empty()) return kStorageNoMemory;
     }
     const int slot = m_oldest;
     if (slot < 0) return kStorageInvalid;
@@ -343,14 +358,58 @@ int CvRegisterFile::TakeSlot(int* out) {
     return kStorageOk;
 }
 
+// The words of one more block: the next of the last region, or the first of a new one. Null when
+// no memory is left (the cache then makes do with the blocks it has).
+int32_t* CvRegisterFile::NewBlockWords() {
+    const size_t words = static_cast<size_t>(m_blockSize / 4);
+    if (m_regions.empty() || m_regionUsed == m_regionBlocks) {
+        const size_t room = static_cast<size_t>(m_capacity) - m_blocks.size();
+        size_t blocks = std::max(kFirstRegionBlocks, m_blocks.size());
+        blocks = std::min({blocks, room, std::max<size_t>(1, kLargestRegionBytes / static_cast<size_t>(m_blockSize))});
+        if (blocks == 0) return nullptr;
+        m_regions.reserve(m_regions.size() + 1);  // a failure here leaves nothing to free
+        Region region;
+        region.bytes = blocks * static_cast<size_t>(m_blockSize);
+        region.words = new (std::nothrow) int32_t[region.bytes / 4];
+        if (!region.words) return nullptr;
+        m_regions.push_back(region);
+        m_regionUsed = 0;
+        m_regionBlocks = blocks;
+    }
+    int32_t* next = m_regions.back().words + words * m_regionUsed;
+    if (m_regionUsed % kPrefaultBlocks == 0) {
+        const size_t ahead = std::min(kPrefaultBlocks, m_regionBlocks - m_regionUsed);
+        vx::PrefaultPages(next, ahead * static_cast<size_t>(m_blockSize));
+    }
+    ++m_regionUsed;
+    return next;
+}
+
+// Every region goes; no block may point into them any more.
+void CvRegisterFile::FreeRegions() {
+    for (const Region& r : m_regions) delete[] r.words;
+    m_regions.clear();
+    m_regionUsed = m_regionBlocks = 0;
+}
+
+bool CvRegisterFile::SideBySide(const std::vector<int>& slots) const {
+    const size_t words = static_cast<size_t>(m_blockSize / 4);
+    const int32_t* first = m_blocks[static_cast<size_t>(slots.front())].data;
+    for (size_t i = 1; i < slots.size(); ++i)
+        if (m_blocks[static_cast<size_t>(slots[i])].data != first + i * words) return false;
+    return true;
+}
+
 // Fills `slots` with the consecutive blocks from `blockAddress` on, in one read.
 int CvRegisterFile::ReadRun(const std::vector<int>& slots, int64_t blockAddress) {
     const size_t bytes = static_cast<size_t>(m_blockSize) * slots.size();
     int64_t got = 0;
     const bool onDisk = !SoleWriter() || blockAddress < m_diskBytes;
+    // Blocks side by side take the read themselves; others through the run's buffer.
+    const bool direct = SideBySide(slots);
     if (onDisk) {
-        void* target = m_blocks[static_cast<size_t>(slots.front())].data.get();
-        if (slots.size() > 1) {
+        void* target = m_blocks[static_cast<size_t>(slots.front())].data;
+        if (!direct) {
             m_runBuffer.resize(bytes / 4);
             target = m_runBuffer.data();
         }
@@ -365,10 +424,10 @@ int CvRegisterFile::ReadRun(const std::vector<int>& slots, int64_t blockAddress)
     }
     for (size_t i = 0; i < slots.size(); ++i) {
         CvFileBlock& block = m_blocks[static_cast<size_t>(slots[i])];
-        auto* data = reinterpret_cast<unsigned char*>(block.data.get());
+        auto* data = reinterpret_cast<unsigned char*>(block.data);
         const int64_t from = static_cast<int64_t>(i) * m_blockSize;
         const int64_t have = std::clamp<int64_t>(got - from, 0, m_blockSize);
-        if (slots.size() > 1 && have > 0)
+        if (!direct && have > 0)
             std::memcpy(data, reinterpret_cast<const unsigned char*>(m_runBuffer.data()) + from,
                         static_cast<size_t>(have));
         FillUnwritten(data + have, m_blockSize - have);
@@ -455,7 +514,7 @@ int CvRegisterFile::Transfer(int32_t* read, const int32_t* write, int64_t addres
         CvFileBlock& b = m_blocks[static_cast<size_t>(m_lastBlock)];
         const int64_t at = address * 4 - b.address;
         if (count > 0 && b.address >= 0 && at >= 0 && at + count * 4 <= m_blockSize) {
-            auto* data = reinterpret_cast<unsigned char*>(b.data.get()) + at;
+            auto* data = reinterpret_cast<unsigned char*>(b.data) + at;
             if (!write) {
                 std::memcpy(read, data, static_cast<size_t>(count) * 4);
                 return SetStatus(kStorageOk);
@@ -481,7 +540,7 @@ int CvRegisterFile::Transfer(int32_t* read, const int32_t* write, int64_t addres
         int status = GetBlock(blockAddress, &block);
         if (status != kStorageOk) return SetStatus(status);
         size_t done = static_cast<size_t>(byte - address * 4);
-        auto* data = reinterpret_cast<unsigned char*>(block->data.get());
+        auto* data = reinterpret_cast<unsigned char*>(block->data);
         if (write) {
             std::memcpy(data + inBlock, writeBytes + done, static_cast<size_t>(piece));
             block->dirty = true;

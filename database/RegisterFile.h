@@ -11,6 +11,11 @@
 // and come from it in runs of neighbours: a dirty block written back takes the dirty blocks after
 // it along, and a block read where the reads run on takes the blocks after it along.
 //
+// The blocks' words lie in a few regions, taken in growing sizes as the cache grows: blocks taken
+// one after the other lie side by side, so that a run of them goes to the file and comes from it
+// without a copy, and a cache of many megabytes costs a few allocations instead of one per block.
+// (Huge pages for the regions were tried: a save took longer with them.)
+//
 // Every file call goes through the CvFileIo layer the object was given. A failed read, write,
 // flush or sync leaves the file refusing further writes (status -12) until it is closed; a damaged index
 // closes the file without writing its dirty blocks (status -90). Nothing here throws, exits or
@@ -70,7 +75,7 @@ constexpr int kNextFreeWord = 60;               // of an indexed file: the next 
 
 // One block of the cache.
 struct CvFileBlock {
-    std::unique_ptr<int32_t[]> data;  // the block's words (block size / 4)
+    int32_t* data = nullptr;          // the block's words (block size / 4), in one of the file's regions
     int64_t address = -1;             // byte address in the file of the block held; -1 empty
     bool dirty = false;
     int older = -1, newer = -1;  // neighbours in the order of use (-1: none)
@@ -204,6 +209,9 @@ private:
         int64_t used = 0;  // when the finger was last used: the longest unused goes first
         std::array<int32_t, kMaxKeyWords> from{};
         bool found = false;
+        // The walk ends above the leaves, at the highest node a split changed: it knows no entry,
+        // and only a seek goes on from it.
+        bool partial = false;
         int level = 0;
         std::array<int32_t, kMaxKeyWords> key{};
         int32_t data = 0;
@@ -218,6 +226,10 @@ private:
     int GetBlock(int64_t blockAddress, CvFileBlock** out);
     int Miss(int64_t blockAddress, int* out);
     int TakeSlot(int* out);
+    int32_t* NewBlockWords();
+    void FreeRegions();
+    // Whether the blocks of `slots` lie side by side in memory in their order.
+    bool SideBySide(const std::vector<int>& slots) const;
     int WriteBack(int slot);
     int WriteRun(const std::vector<int>& slots);
     int FlushDirty();
@@ -328,6 +340,13 @@ private:
     int64_t m_blockMask = 8191;         // block size - 1 when it is a power of two, else 0
     int m_capacity = 0;                 // blocks the cache may hold
     std::vector<CvFileBlock> m_blocks;  // taken as needed, up to m_capacity (reserved: never moves)
+    struct Region {
+        int32_t* words = nullptr;  // new[]
+        size_t bytes = 0;
+    };
+    std::vector<Region> m_regions;  // the blocks' words; the last one's free blocks follow m_regionUsed
+    size_t m_regionUsed = 0;        // blocks of the last region taken
+    size_t m_regionBlocks = 0;      // blocks the last region holds
     struct HashEntry {
         int64_t address = -1;
         int32_t slot = -1;  // -1: free

@@ -33,7 +33,10 @@
 //    (Successor), one a little beyond it climbs and descends from it (Seek); an insertion between
 //    `from` and the entry goes into the walk's leaf without a search, and one above every key
 //    leaves a finger on the new rightmost walk, so that records in key order go in at the right
-//    edge without a search (Insert). Every node a finger leads to is read and checked again as a
+//    edge without a search (Insert). A split leaves the finger that led to it on the walk down to
+//    the highest node it changed (a partial finger): the nodes above stand as they stood and that
+//    one's subtree holds the new key, so a search for a key above it climbs and descends from
+//    there (Seek), not from the root. Every node a finger leads to is read and checked again as a
 //    search would read it.
 #include <algorithm>
 #include <cmath>
@@ -233,7 +236,7 @@ int CvRegisterFile::PeekNode(const Register& r, int32_t address, int32_t parent,
         CvFileBlock* block = nullptr;
         int status = GetBlock(blockAddress, &block);
         if (status != kStorageOk) return SetStatus(status);
-        at = block->data.get() + (byte - blockAddress) / 4;
+        at = block->data + (byte - blockAddress) / 4;
     } else {
         m_peek.resize(static_cast<size_t>(n));
         int status = ReadWords(m_peek.data(), address, n);
@@ -286,7 +289,7 @@ int CvRegisterFile::TouchNode(const Register& r, int32_t address, int32_t parent
     CvFileBlock* block = nullptr;
     int status = GetBlock(blockAddress, &block);
     if (status != kStorageOk) return SetStatus(status);
-    int32_t* at = block->data.get() + (byte - blockAddress) / 4;
+    int32_t* at = block->data + (byte - blockAddress) / 4;
     if (at[1] < 0 || at[1] > r.order || at[0] != parent) return Damaged();
     if (!m_ownWrites) ++m_writes;
     block->dirty = true;
@@ -380,7 +383,8 @@ CvRegisterFile::Finger* CvRegisterFile::PickFinger(int reg, const int32_t* key, 
     for (int t = 0; t < kFingers; ++t) {
         Finger& f = set.at[static_cast<size_t>((set.last + t) % kFingers)];
         if (f.writes != m_writes || Compare(r, key, f.from.data()) < 0) continue;
-        const int beyond = f.found ? Compare(r, key, f.key.data()) : -1;
+        // A partial finger knows no entry: only a seek goes on from it.
+        const int beyond = f.partial ? 1 : f.found ? Compare(r, key, f.key.data()) : -1;
         if (beyond > 0 && t > 0) continue;
         *how = beyond < 0 ? 0 : beyond == 0 ? 1 : 2;
         return &f;
@@ -397,7 +401,7 @@ CvRegisterFile::Finger* CvRegisterFile::CoveringFinger(int reg, const int32_t* k
     FingerSet& set = m_fingers[static_cast<size_t>(reg - 1)];
     for (int t = 0; t < kFingers; ++t) {
         Finger& f = set.at[static_cast<size_t>((set.last + t) % kFingers)];
-        if (f.writes == m_writes && !f.steps.empty() && Compare(r, f.from.data(), key) < 0 &&
+        if (f.writes == m_writes && !f.partial && !f.steps.empty() && Compare(r, f.from.data(), key) < 0 &&
             (!f.found || Compare(r, key, f.key.data()) < 0))
             return &f;
     }
@@ -415,6 +419,7 @@ int CvRegisterFile::Descend(int reg, const int32_t* from, Finger& f) {
     const int k = r.keyWords;
     f.writes = -1;
     f.found = false;
+    f.partial = false;
     f.steps.clear();
     int32_t address = 0;
     int status = RootOf(reg, &address);
@@ -449,7 +454,7 @@ int CvRegisterFile::Successor(int reg, Finger& f) {
     const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
     const int k = r.keyWords;
     const size_t level = static_cast<size_t>(f.level);
-    if (!f.found || level >= f.steps.size()) return Damaged();
+    if (!f.found || f.partial || level >= f.steps.size()) return Damaged();
     f.from = f.key;
     f.found = false;
     f.writes = -1;
@@ -547,6 +552,7 @@ int CvRegisterFile::Seek(int reg, const int32_t* from, Finger& f) {
         while (j < n && Compare(r, &w[KeyAt(k, j)], from) <= 0) ++j;
     }
     std::copy_n(from, k, f.from.begin());
+    f.partial = false;
     f.writes = m_writes;
     return kStorageOk;
 }
@@ -851,12 +857,25 @@ int CvRegisterFile::InsertIntoLeaf(int reg, const int32_t* key, int32_t dataAddr
     const int32_t topAddress = status == kStorageOk ? path[top].address : 0;
     for (Finger& f : m_fingers[static_cast<size_t>(reg - 1)].at)
         if (topAddress == 0 || top == 0 || (f.steps.size() > top && f.steps[top].address == topAddress)) f.writes = -1;
-    if (status != kStorageOk || !follow) return status;
+    if (status != kStorageOk) return status;
+    if (!follow) {
+        // The finger keeps the walk down to the highest node changed (the root keeps its address
+        // when it splits), from which a search for a key above the new one climbs and descends.
+        UseFinger(reg, finger);
+        finger.steps.resize(top + 1);
+        for (size_t l = 0; l <= top; ++l) finger.steps[l] = WalkStep{path[l].address, at[l]};
+        std::copy_n(key, k, finger.from.begin());
+        finger.found = false;
+        finger.partial = true;
+        *fingered = &finger;
+        return kStorageOk;
+    }
     // The finger waits on the new right edge; the caller stamps it once its writes are done.
     UseFinger(reg, finger);
     finger.steps.swap(m_edge);
     std::copy_n(key, k, finger.from.begin());
     finger.found = false;
+    finger.partial = false;
     *fingered = &finger;
     return kStorageOk;
 }
@@ -908,6 +927,7 @@ int CvRegisterFile::Inserted(int reg, const int32_t* key, int j, int n, bool fol
         m_edge.back().at = n + 1;
         finger->steps.swap(m_edge);
         finger->found = false;
+        finger->partial = false;
     } else if (covered) {
         finger->steps.back().at = j + 1;
     } else {

@@ -32,7 +32,6 @@ enum : int {
     ID_CROSS_SECTION_WINDOW = 32931,
     ID_DOCUMENT_SETUP_BUTTON = 33047,
     ID_AUTO_UPDATE_BUTTON = 33048,
-    ID_2010_TEST = 33086,
 };
 
 // Menu 128: while no document is open.
@@ -45,7 +44,6 @@ constexpr MenuRow kMenu128[] = {
     {ID_FILE_MRU_FILE1, "Recent File"},
     {0, nullptr},
     {ID_APP_EXIT, "E&xit"},
-    {ID_2010_TEST, "2010 Test"},
     {kMenuEnd, nullptr},
     {kMenuPopup, "&View"},
     {ID_VIEW_TOOLBAR, "&Toolbar"},
@@ -80,7 +78,6 @@ constexpr MenuRow kMenu129[] = {
     {V::ID_VIEW_ERROR_FILE, "View &Error file..."},
     {0, nullptr},
     {ID_APP_EXIT, "E&xit"},
-    {V::ID_2010_TEST, "2010 Test"},
     {kMenuEnd, nullptr},
     {kMenuPopup, "&View"},
     {ID_VIEW_TOOLBAR, "&Toolbar"},
@@ -112,7 +109,7 @@ constexpr MenuRow kMenu129[] = {
     {kMenuPopup, "&Help"},
     {ID_HELP_FINDER, "&Help Topics"},
     {0, nullptr},
-    {kMenuPopup, "User' Guides"},
+    {kMenuPopup, "User's Guides"},
     {V::ID_MANUAL_USERS_GUIDE, "VexaDesign User's Guide..."},
     {0, nullptr},
     {V::ID_MANUAL_COMMANDS, "App 1. - Ascii Command Input..."},
@@ -166,7 +163,8 @@ class CChildFrame : public CMDIChildWnd {};
 
 class CMainFrame : public CMDIFrameWnd {
 protected:
-    int OnCreate() override { return CreateToolBar(kToolBar128) && CreateStatusBar(kPanes) ? 0 : -1; }
+    // The tool bar's own pictures are bitmap 128 of the program's resources (DesignResources).
+    int OnCreate() override { return CreateToolBar(kToolBar128, 128) && CreateStatusBar(kPanes) ? 0 : -1; }
 };
 
 }  // namespace

@@ -30,7 +30,7 @@ class CMainFrame : public CMDIFrameWnd {
 protected:
     int OnCreate() override {
         const ToolBarResource* bar = FrameResources().FindToolBar(IDR_FRAME_MAIN);
-        if (!bar || !CreateToolBar(bar->buttons) || !CreateStatusBar(kPanes)) return -1;
+        if (!bar || !CreateToolBar(bar->buttons, bar->bitmap) || !CreateStatusBar(kPanes)) return -1;
         CSplashWnd::ShowSplashScreen(this);
         return 0;
     }

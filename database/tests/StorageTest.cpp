@@ -2,6 +2,7 @@
 // unit messages and the handle's wrappers with their error word.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -154,6 +155,45 @@ TEST_F(StorageTest, DirtyNeighboursGoToTheFileInOneWrite) {
     const std::vector<unsigned char> again = ReadBytes(small);
     ASSERT_EQ(again.size(), 2000u * 16);
     for (int w = 0; w < 500 * 16; ++w) ASSERT_EQ(Word(again, static_cast<size_t>(w)), w) << w;
+}
+
+// A default cache of some thousand blocks holds them in regions of growing size: a file written
+// through it in pieces that cross blocks, and read back through another in runs that cross
+// regions, gives every word back, and its runs go to the file in few calls.
+TEST_F(StorageTest, ALargeCacheGivesBackEveryWordAcrossItsRegions) {
+    const auto previous = vx::SetMemoryBudgetSource([] { return std::uint64_t(1) << 30; });  // 8192 blocks
+    const std::string path = dir / "large.dat";
+    const int words = 2048 * 1500;  // 1,500 blocks of 8192 bytes
+    CvFaultyFileIo io;
+    {
+        CvRegisterFile file(io);
+        ASSERT_GE(file.BlockCount(), 1500);
+        ASSERT_EQ(file.Open(path, kPlainFile, kAccessWrite, kExistNew, kShareDenyWrite), 0);
+        std::vector<int32_t> piece(1000);
+        for (int at = 0; at < words; at += 1000) {
+            const int n = std::min(1000, words - at);
+            for (int i = 0; i < n; ++i) piece[static_cast<size_t>(i)] = at + i;
+            ASSERT_EQ(file.WriteWords(piece.data(), at, n), 0);
+        }
+        const long before = io.Count(CvFileIo::kWrite);
+        ASSERT_EQ(file.Close(), 0);
+        EXPECT_LE(io.Count(CvFileIo::kWrite) - before, 1500 / 32 + 12);  // runs of 32, cut at regions
+    }
+    const std::vector<unsigned char> bytes = ReadBytes(path);
+    ASSERT_EQ(bytes.size(), 4u * words);
+    for (int w = 0; w < words; ++w) ASSERT_EQ(Word(bytes, static_cast<size_t>(w)), w) << w;
+    {
+        CvRegisterFile file(io);
+        ASSERT_EQ(file.Open(path, kPlainFile, kAccessRead, kExistOld, kShareNone), 0);
+        std::vector<int32_t> back(3000);
+        for (int at = 0; at < words; at += 3000) {
+            const int n = std::min(3000, words - at);
+            ASSERT_EQ(file.ReadWords(back.data(), at, n), 0);
+            for (int i = 0; i < n; ++i) ASSERT_EQ(back[static_cast<size_t>(i)], at + i) << at + i;
+        }
+        ASSERT_EQ(file.Close(), 0);
+    }
+    vx::SetMemoryBudgetSource(previous);
 }
 
 TEST_F(StorageTest, TheDefaultCacheTakesAShareOfTheMemoryAvailable) {

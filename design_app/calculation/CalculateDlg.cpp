@@ -83,6 +83,7 @@ void CCalculateDlg::CalculateSelectedSetups() {
     const auto* list = GetControl<CListBox>(kIdList);
     if (!m_pStructure || !list) return;
     int done = 0;
+    std::string setups;
     {
         CWaitCursor wait;
         // The model brought up to date first, as a command file's design run does, so that the
@@ -94,16 +95,23 @@ void CCalculateDlg::CalculateSelectedSetups() {
         m_pStructure->UpdatePointers();
         // A failing setup does not stop the others; the calculation reports its own faults.
         for (int i = 0; i < list->GetCount(); ++i)
-            if (list->GetSel(i))
-                m_pStructure->CalculateDesignSetup(static_cast<int>(list->GetItemData(i)), 0, &done, this, nullptr);
+            if (list->GetSel(i)) {
+                const int no = static_cast<int>(list->GetItemData(i));
+                m_pStructure->CalculateDesignSetup(no, 0, &done, this, nullptr);
+                setups += (setups.empty() ? "" : ", ") + std::to_string(no);
+            }
     }
+    m_summary = Format(done ? "Design calculation done: setup %s" : "Design calculation: nothing to process in setup %s",
+                       setups.c_str());
     if (done == 0) MessageBox(kNothingToProcess, kProgramName, MB_OK | MB_ICONINFORMATION);
 }
 
-int OpenCalculateDlg(CStructure* structure) {
+int OpenCalculateDlg(CStructure* structure, std::string* ran) {
     CCalculateDlg dlg;
     dlg.m_pStructure = structure;
-    return dlg.DoModal();
+    const int result = dlg.DoModal();
+    if (ran) *ran = dlg.m_summary;
+    return result;
 }
 
 }  // namespace vx

@@ -3,6 +3,8 @@
 // design setups, one line each with the setup number as item data, and on "Calculate!" runs the
 // design calculation of every selected setup in list order, one after the other, then closes.
 // It keeps no result and never owns the model. "Close" runs nothing.
+#include <string>
+
 #include "platform/ui/Dialog.h"
 
 class CStructure;
@@ -17,13 +19,16 @@ public:
     static constexpr const char* kLineFormat = "%5d      \"%s\"";
     // String 41172, word for word.
     static constexpr const char* kNothingToProcess =
-        "Nothing to prosess based on selections made in design calculation setup(s)!";
+        "Nothing to process based on selections made in design calculation setup(s)!";
     static const DlgTemplate& Template();
 
     explicit CCalculateDlg(CWnd* parent = nullptr);
 
     // Set by the opener before DoModal (not owned).
     CStructure* m_pStructure = nullptr;
+    // After "Calculate!": which setups ran and whether any section was designed, for the status
+    // bar and the error file; empty when nothing ran.
+    std::string m_summary;
 
 protected:
     bool OnInitDialog() override;
@@ -38,6 +43,7 @@ private:
 
 // Opens the run dialog modally on the model, with no parent (the program's resources current); the
 // cross-section window's openers call it.
-int OpenCalculateDlg(CStructure* structure);
+// The run dialog over the model; `ran` (when given) takes its summary.
+int OpenCalculateDlg(CStructure* structure, std::string* ran = nullptr);
 
 }  // namespace vx

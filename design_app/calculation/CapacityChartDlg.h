@@ -61,7 +61,7 @@ public:
         "Calculations for selected cross section was not successful!\nPlease check cross section indata!";
     static constexpr const char* kAskDeleteText = "Delete capacity chart?";
     static constexpr const char* kNumberChangedText =
-        "Chart number is changed!\r\nIf onother chart with this number exists it will be deleted!\r\nDo whish to "
+        "Chart number is changed!\r\nIf another chart with this number exists it will be deleted!\r\nDo you wish to "
         "continue!";
     // The room above the drawing for the chart list, in pixels below the tool bar.
     static constexpr int kListBand = 30;

@@ -27,6 +27,7 @@
 #include "design_app/shell/VexaDesignDoc.h"
 #include "model/Id.h"
 #include "model/Structure.h"
+#include "platform/ui/App.h"
 #include "platform/DrawDC.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
@@ -287,7 +288,11 @@ void CDesignCalcDlg::OnSize(unsigned type, int cx, int cy) {
     // listing's top down below it; its bottom stays where it is.
     int top = kListingTop;
     if (GetToolBar()) top = std::max(top, static_cast<int>(RepositionBars().top));
-    const int bottom = cy - kListingLessHeight + kListingTop;
+    // The listing ends above the row of the status and the buttons, however tall a window
+    // system draws them.
+    int bottom = cy - kListingLessHeight + kListingTop;
+    for (int id : {kIdStatus, kIdPrevious, kIdNext})
+        if (const CWnd* c = GetDlgItem(id)) bottom = std::min(bottom, cy - kButtonBottomGap - c->GetWindowRect().cy);
     auto place = [this](int id, auto where) {
         if (CWnd* c = GetDlgItem(id)) {
             const Rect r = c->GetWindowRect();
@@ -338,6 +343,11 @@ void CDesignCalcDlg::OnRun() {
     CCalculateDlg dlg;
     dlg.m_pStructure = m_pStructure;
     dlg.DoModal();
+    // What ran, where the user looks for it: the status bar and the error file.
+    if (!dlg.m_summary.empty()) {
+        m_pStructure->AddErrMessage(dlg.m_summary + "\r\n");
+        if (m_pDoc && !m_pDoc->GetViews().empty()) SetViewStatusMessage(m_pDoc->GetViews().front(), dlg.m_summary);
+    }
     CWaitCursor wait;
     RefreshListing();
     ShowMembers();

@@ -60,7 +60,7 @@ public:
     // The longest text block asked of a listing, in characters (the same on every platform).
     static constexpr int kMaxBlockLength = 32000;
     static constexpr const char* kStatusOpen = "Open!";
-    static constexpr const char* kAskDeleteResults = "Do you whish to delete all calculated concrete design results?";
+    static constexpr const char* kAskDeleteResults = "Do you wish to delete all calculated concrete design results?";
     static constexpr const char* kCannotOpenFile =
         "Unable to open the file:\r\n\r\n%s\r\n\r\nPlease check if file is already in use by an other program!";
     // The listing font: "Courier New", 14 logical units high.

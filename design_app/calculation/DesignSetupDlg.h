@@ -35,7 +35,7 @@ public:
     // ---- Strings
     enum : int { kStrAskApply = 42014, kStrAskReplace = 42018 };
     static constexpr const char* kAskApplyText =
-        "Changes have been made since last apply!\r\nDo You whish to apply changes now?";
+        "Changes have been made since last apply!\r\nDo You wish to apply changes now?";
     static constexpr const char* kAskReplaceText = "Replace existing setup?";
     // A setup entry of the list: the number right-aligned in six characters, eight blanks, the name
     // between double quotes (the sorted list is then in number order up to six digits).

@@ -41,7 +41,7 @@ class CParPage : public CPropertyPage {
 public:
     static constexpr const char* kListFormat = "%6d    %15s";
     static constexpr const char* kAllPositive = "All parameter values including the no. must be larger than 0.";
-    static constexpr const char* kAskReplace = "This group number already exists. Do you whish to replace?";
+    static constexpr const char* kAskReplace = "This group number already exists. Do you wish to replace?";
 
     // The half's description: list, drop-down list, number field, change code.
     struct Half {

@@ -470,7 +470,8 @@ bool CRectPrestressPage::FaceOf(const CPrestGroup& g, int& face, int& innerOuter
             CReinfRectPage::FacePoints(f, io, Solid(), a, b);
             if (p1 == a && p2 == b) {
                 face = f;
-                innerOuter = Solid() ? m_nInnerOuter : io;
+                // A solid rectangle's groups lie on its outer contour, the only one it has.
+                innerOuter = Solid() ? 1 : io;
                 return true;
             }
         }

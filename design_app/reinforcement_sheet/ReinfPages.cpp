@@ -387,15 +387,17 @@ void CReinfRectPage::FacePoints(int face, int innerOuter, bool solid, int& p1, i
     p2 = pts[1];
 }
 
+// A solid rectangle has its outer contour only: its groups read as on the outer face, so that
+// the disabled radios show where the group lies.
 void CReinfRectPage::FaceOfPoints(double p1, double p2, bool solid, int& face, int& innerOuter) {
     face = 0;
-    innerOuter = 0;
+    innerOuter = solid ? 1 : 0;
     for (int f = 0; f < 4; ++f) {
         const FacePointsRow& row = kFacePoints[f];
         auto is = [&](const int* pts) { return p1 == pts[0] && p2 == pts[1]; };
         if (solid ? is(row.solid) : (is(row.outer) || is(row.inner))) {
             face = f;
-            innerOuter = solid || is(row.inner) ? 0 : 1;
+            innerOuter = solid ? 1 : is(row.inner) ? 0 : 1;
             return;
         }
     }

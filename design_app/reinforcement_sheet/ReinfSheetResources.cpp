@@ -30,7 +30,7 @@ constexpr ResourceString kStrings[] = {
     {40044, "The number of cables must be larger than 0."},
     {40048, "The value of the initial strain can not be negative."},
     {41128, "Unable to distribute the bundles in this group! Please check your data!"},
-    {42011, "This group number already exists. Do you whish to replace?"},
+    {42011, "This group number already exists. Do you wish to replace?"},
     {42012, "You are trying to make a new group at the same location as the currently selected group. \r\n"
             "Do you want to continue?"},
     {62151, "Reinforcement"},

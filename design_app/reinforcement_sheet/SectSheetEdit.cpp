@@ -61,7 +61,7 @@ bool RunSectionLines(CWnd* parent, CStructure* model, CKeySection* section, cons
 bool AskApplyOnLeave() {
     const std::string question =
         "You have modified data in dialog but not pressed 'Apply'!\r\nModifications will be discarded\r\n"
-        "Do you whish to apply data now?";
+        "Do you wish to apply data now?";
     return MessageBox(question, GetProgramTitle(), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 

@@ -55,7 +55,7 @@ constexpr DlgControl kRefLineControls[] = {
     {R::kIdHorizontal, CtlKind::RadioButton, "Station by horizontal projection", 0, {15, 50, 180, 10},
      CS_GROUP | CS_TABSTOP},
     {R::kIdVertical, CtlKind::RadioButton, "Station by vertical projection", 0, {15, 60, 180, 10}, 0},
-    {R::kIdSpatial, CtlKind::RadioButton, "Station by lenght of line", 0, {15, 70, 180, 10}, 0},
+    {R::kIdSpatial, CtlKind::RadioButton, "Station by length of line", 0, {15, 70, 180, 10}, 0},
     {R::kIdAxisGroup, CtlKind::GroupBox, "", 62762, kAxisCorner, kAxisStyle},
     {1008, CtlKind::Static, "", 35056, kAxisCorner, kAxisStyle},
     {1734, CtlKind::Static, "", 62764, kAxisCorner, kAxisStyle},

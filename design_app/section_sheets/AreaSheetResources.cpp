@@ -20,10 +20,10 @@ constexpr ResourceString kStrings[] = {
     {35146, "ID:"},
     {41104, "You are trying to make a new sub area with the same location and of same type as the currently "
             "selected area\r\nDo you want to continue?"},
-    {41105, "Areas using this sub area will be deleted!\r\nDo You whish to continue?"},
+    {41105, "Areas using this sub area will be deleted!\r\nDo You wish to continue?"},
     {41109, "Unable to create area from specified sub areas!"},
-    {42004, "This sheararea number already exists!\r\n Do you whish to replace?"},
-    {42024, "This subarea number already exists!\r\n Do you whish to replace?"},
+    {42004, "This sheararea number already exists!\r\n Do you wish to replace?"},
+    {42024, "This subarea number already exists!\r\n Do you wish to replace?"},
     {62451, "Shear area"},
     {62455, "Shear force direction"},
     {62460, "Torsion area"},

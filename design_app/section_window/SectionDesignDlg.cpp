@@ -1,7 +1,7 @@
 // The cross-section window. Its states, in order, with the function that makes each step:
-// 1. Made by the view (constructor), document set, window made (Create); OnInitDialog disables
-//    the main window, places the tool bar, makes the working section and the settings, fills the
-//    boxes and loads the selected section (ReloadFromModel).
+// 1. Made by the view (constructor), document set, window made (Create); OnInitDialog places the
+//    tool bar, makes the working section and the settings, fills the boxes and loads the
+//    selected section (ReloadFromModel).
 // 2. Working: an edit raises the pending level (SetUpdateLevel); CommitKeySection writes the
 //    copy into the model and sets the level back to 0. A commit happens before a box changes the
 //    section, before saving, calculating, charts and the input file, after the input sheets, and
@@ -14,7 +14,7 @@
 //    the next paint folds it into the settings and returns to 0. OnZoomAll resets the view.
 // 5. Close (OnClose): the commit must succeed; the report is rebuilt; the document takes a copy
 //    of the settings; the dialog-library windows and the attributes dialog are closed;
-//    DestroyWindow enables the main window again and tells the view that the window is gone.
+//    DestroyWindow tells the view that the window is gone.
 #include "design_app/section_window/SectionDesignDlg.h"
 
 #include <algorithm>
@@ -34,6 +34,7 @@
 #include "design_app/section_window/SectionWindowOpen.h"
 #include "design_app/shell/PageDlg.h"
 #include "design_app/shell/VexaDesignDoc.h"
+#include "design_app/shell/VexaDesignView.h"
 #include "geometry/AreaElem.h"
 #include "geometry/RefLine.h"
 #include "geometry/SectPoint.h"
@@ -43,6 +44,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Progress.h"
 #include "platform/StringTable.h"
+#include "platform/ui/App.h"
 #include "platform/ui/DlgLibrary.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Print.h"
@@ -132,6 +134,39 @@ std::unique_ptr<CWnd> CreateSectionWindow(CVexaDesignView* view, CVexaDesignDoc*
 
 // ---- Commands
 
+namespace {
+
+// The main window's commands this window runs as its own while it is open, so that its working
+// copy is committed first and it reloads what the command changed.
+struct MainWindowRoute {
+    int command, own;
+};
+using V = CVexaDesignView;
+using S = CSectionDesignDlg;
+constexpr MainWindowRoute kMainWindowRoutes[] = {
+    {V::ID_SAVE_DOCUMENT, S::ID_SAVE_DOCUMENT},
+    {ID_FILE_SAVE, S::ID_SAVE_DOCUMENT},
+    {V::ID_READ_INPUT_FILE, S::ID_READ_INPUT_FILE},
+    {V::ID_GENERATE_INPUT_FILE, S::ID_GENERATE_INPUT_FILE},
+    {V::ID_MATERIAL_DATA, S::ID_MATERIAL_DATA},
+    {V::ID_DESIGN_PARAMETERS, S::ID_DESIGN_PARAMETERS},
+    {V::ID_DESIGN_CALCULATIONS, S::ID_DESIGN_CALCULATIONS},
+    {V::ID_DESIGN_CALC_BUTTON, S::ID_DESIGN_CALCULATIONS},
+    {V::ID_CAPACITY_CHART, S::ID_CAPACITY_CHARTS},
+    {V::ID_CAPACITY_CHART_BUTTON, S::ID_CAPACITY_CHARTS},
+};
+
+}  // namespace
+
+bool CSectionDesignDlg::RunMainWindowCommand(int command) {
+    for (const MainWindowRoute& r : kMainWindowRoutes)
+        if (r.command == command) {
+            OnCmdMsg(r.own, nullptr);
+            return true;
+        }
+    return false;
+}
+
 void CSectionDesignDlg::MapCommands() {
     struct Pair {
         int id;
@@ -216,13 +251,10 @@ bool CSectionDesignDlg::OnCommand(int id, unsigned code) {
 bool CSectionDesignDlg::OnInitDialog() {
     CWaitCursor wait;
     CDialog::OnInitDialog();
-    if (CWnd* main = CWnd::GetMainWnd(); main && main != this) {
-        main->EnableWindow(false);
-        m_mainDisabled = true;
-    }
     EnableWindow(true);
     CreateToolBar(kToolBarId, kControlBarId);
     RepositionBars();
+    PlaceBoxes();
     SetWindowText(LoadResourceString(kStrCaption));
     SetDlgItemText(kIdRefLineLabel, LoadResourceString(kStrRefLineLabel));
     SetDlgItemText(kIdSectionLabel, LoadResourceString(kStrSectionLabel));
@@ -241,10 +273,6 @@ void CSectionDesignDlg::DoDataExchange(CDataExchange&) {}
 
 bool CSectionDesignDlg::DestroyWindow() {
     if (!IsWindow()) return false;
-    if (m_mainDisabled) {
-        if (CWnd* main = CWnd::GetMainWnd()) main->EnableWindow(true);
-        m_mainDisabled = false;
-    }
     CloseAttributesDlg();
     if (m_pView) m_pView->SectionWindowDestroyed(this);
     const bool done = CDialog::DestroyWindow();
@@ -672,7 +700,13 @@ void CSectionDesignDlg::OnRunDesignCalculations() {
     if (!m_pStructure) return;
     if (!CheckChangesAllowed()) return;
     if (!CommitKeySection(1)) return;
-    OpenCalculateDlg(m_pStructure);
+    std::string ran;
+    OpenCalculateDlg(m_pStructure, &ran);
+    // What ran, where the user looks for it: the status bar and the error file.
+    if (!ran.empty()) {
+        m_pStructure->AddErrMessage(ran + "\r\n");
+        SetViewStatusMessage(m_pView, ran);
+    }
     LoadKeySection(GetSelectedKeySection());
     Redraw();
 }
@@ -712,6 +746,10 @@ CRect CSectionDesignDlg::DrawingArea() const {
     CRect area = GetClientRect();
     if (CToolBar* bar = GetToolBar(kControlBarId); bar && bar->IsWindow())
         area.top = bar->GetWindowRect().Bottom() + kBoxBand;
+    // Nor beneath the boxes where a window system draws them taller than the band.
+    for (int id : {kIdRefLineBox, kIdSectionBox})
+        if (const CWnd* c = GetDlgItem(id); c && c->IsWindowVisible())
+            area.top = std::max(area.top, c->GetWindowRect().Bottom());
     return area;
 }
 
@@ -803,6 +841,29 @@ void CSectionDesignDlg::OnSize(unsigned type, int cx, int cy) {
     m_bDrawingValid = 0;
     InvalidateRect(nullptr, false);
     RepositionBars();
+    PlaceBoxes();
+}
+
+void CSectionDesignDlg::PlaceBoxes() {
+    const CToolBar* bar = GetToolBar(kControlBarId);
+    if (!bar || !bar->IsWindow()) return;
+    constexpr int kGap = 2;
+    const int ids[] = {kIdRefLineLabel, kIdRefLineBox, kIdSectionLabel, kIdSectionBox};
+    int top = 0;
+    bool first = true;
+    for (int id : ids)
+        if (const CWnd* c = GetDlgItem(id)) {
+            top = first ? c->GetWindowRect().y : std::min(top, c->GetWindowRect().y);
+            first = false;
+        }
+    const int down = bar->GetWindowRect().Bottom() + kGap - top;
+    if (first || down <= 0) return;
+    for (int id : ids)
+        if (CWnd* c = GetDlgItem(id)) {
+            Rect r = c->GetWindowRect();
+            r.y += down;
+            c->MoveWindow(r);
+        }
 }
 
 // The window has no scroll bars; the thumbs still follow the settings' offsets.

@@ -8,7 +8,7 @@
 //
 // The report view makes the window and owns the object; the window tells the view when its window
 // goes (the view then forgets it and ignores the section hints). While the window exists the
-// program's main window is disabled. The window owns its working section, its drawing settings,
+// main window's commands that reach the model go through it (CVexaDesignView). The window owns its working section, its drawing settings,
 // its off-screen picture and its attributes dialog; it never owns model objects, the document, the
 // view or the dialog-library windows' documents.
 #include <functional>
@@ -182,6 +182,12 @@ public:
 
     // ---- View hints (0x413, 0x415, 0x432, 0x433, 0x434)
     void OnSectionHint(long hint) override;
+    bool CommitWorkingCopy() override { return CommitKeySection(1) != 0; }
+    bool CloseWindow() override {
+        OnClose();
+        return !IsWindow();
+    }
+    bool RunMainWindowCommand(int command) override;
 
     // ---- Commands (also reached through the menus and the tool bar)
     void OnZoomArea();
@@ -242,6 +248,9 @@ private:
     void OnDesignCalculations();
     void OnRunDesignCalculations();
     CRect DrawingArea() const;
+    // The selection boxes and their labels below the control bars, however tall a window
+    // system draws the bars.
+    void PlaceBoxes();
 
     int m_nUpdateLevel = 0;
     int m_bDrawingValid = 0;
@@ -267,7 +276,6 @@ private:
     PaintRecord m_lastPaint;
     int m_paints = 0;
     CRect m_lastPrintRect;
-    bool m_mainDisabled = false;
 };
 
 }  // namespace vx

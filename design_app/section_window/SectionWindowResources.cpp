@@ -90,7 +90,7 @@ constexpr MenuRow kMenu131[] = {
     {kMenuPopup, "&Help"},
     {ID_HELP_FINDER, "&Help Topics"},
     {0, nullptr},
-    {kMenuPopup, "User' Guides"},
+    {kMenuPopup, "User's Guides"},
     {CVexaDesignView::ID_MANUAL_USERS_GUIDE, "VexaDesign User's Guide..."},
     {CVexaDesignView::ID_MANUAL_COMMANDS, "App. 1 - Ascii Command Input..."},
     {CVexaDesignView::ID_MANUAL_REF_LINES, "App. 2 - Using Reference lines..."},

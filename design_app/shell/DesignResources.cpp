@@ -22,6 +22,7 @@
 #include "design_app/shell/PageDlg.h"
 #include "design_app/shell/ShellDialogs.h"
 #include "design_app/small_dialogs/SmallDialogResources.h"
+#include "platform/DrawCairoDC.h"
 #include "platform/DrawDC.h"
 
 namespace vx {
@@ -143,7 +144,65 @@ void PaintAutoUpdateButton(CDC& dc, int cx, int cy) {
     dc.SelectObject(old);
 }
 
+// The main tool bar's own pictures (bitmap 128, one 16 x 15 cell a button in button order): the
+// commands the window system has no picture for. Save document: a disk; automatic update: the
+// automatic update dialog's picture; document setup: a page with a tick; cross sections: a box
+// girder's section; capacity charts: an interaction curve on its axes; design calculation: a
+// calculator.
+void PaintMainToolStrip(CDC& dc, int, int cy) {
+    dc.FillSolidRect(CRect(0, 0, 16 * 11, cy), RGB(255, 255, 255));
+    const CBrush oldBrush = dc.SelectStockBrush(NULL_BRUSH);
+    auto pen = [&dc](COLORREF c, int width) { return dc.SelectObject(CPen(PS_SOLID, width, c)); };
+    {  // 2: save document
+        const int x = 2 * 16;
+        dc.FillSolidRect(CRect(x + 2, 1, x + 14, 14), RGB(0, 0, 128));
+        dc.FillSolidRect(CRect(x + 4, 2, x + 12, 7), RGB(255, 255, 255));
+        dc.FillSolidRect(CRect(x + 6, 10, x + 10, 14), RGB(192, 192, 192));
+    }
+    {  // 5: automatic update
+        CImageDC cell(16, cy);
+        PaintAutoUpdateButton(cell, 16, cy);
+        dc.BitBlt(5 * 16, 0, 16, cy, &cell, 0, 0);
+    }
+    {  // 6: document setup
+        const int x = 6 * 16;
+        CPen old = pen(RGB(64, 64, 64), 1);
+        dc.Rectangle(x + 2, 0, x + 12, 14);
+        dc.SelectObject(old);
+        old = pen(RGB(0, 128, 0), 2);
+        dc.MoveTo(x + 5, 8), dc.LineTo(x + 7, 11), dc.LineTo(x + 14, 3);
+        dc.SelectObject(old);
+    }
+    {  // 7: cross sections
+        const int x = 7 * 16;
+        dc.FillSolidRect(CRect(x + 1, 2, x + 15, 13), RGB(128, 128, 128));
+        dc.FillSolidRect(CRect(x + 4, 5, x + 12, 10), RGB(255, 255, 255));
+    }
+    {  // 8: capacity charts
+        const int x = 8 * 16;
+        CPen old = pen(RGB(0, 0, 0), 1);
+        dc.MoveTo(x + 2, 0), dc.LineTo(x + 2, 13), dc.LineTo(x + 15, 13);
+        dc.SelectObject(old);
+        old = pen(RGB(200, 0, 0), 2);
+        const CPoint curve[] = {{x + 3, 2}, {x + 9, 4}, {x + 12, 8}, {x + 13, 12}};
+        dc.Polyline(curve, 4);
+        dc.SelectObject(old);
+    }
+    {  // 9: design calculation
+        const int x = 9 * 16;
+        dc.FillSolidRect(CRect(x + 3, 0, x + 13, 15), RGB(64, 64, 64));
+        dc.FillSolidRect(CRect(x + 5, 2, x + 11, 5), RGB(160, 224, 160));
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 2; ++col)
+                dc.FillSolidRect(CRect(x + 5 + col * 4, 7 + row * 3, x + 7 + col * 4, 9 + row * 3), RGB(255, 255, 255));
+    }
+    dc.SelectObject(oldBrush);
+}
+
+constexpr int kMainToolStripId = 128;
+
 constexpr BitmapResource kBitmaps[] = {
+    {kMainToolStripId, 16 * 11, 15, PaintMainToolStrip},
     {CAutoUpdateDlg::kButtonPictureId, 16, 15, PaintAutoUpdateButton},
     {CWelcomeDlg::kPictureId, 360, 225, PaintWelcome},
     {design::CAboutDlg::kIconId, 32, 32, PaintIcon},

@@ -84,29 +84,57 @@ CVexaDesignDoc* CVexaDesignView::GetDocument() const { return dynamic_cast<CVexa
 
 // ---- Commands
 
+bool CVexaDesignView::CloseOwnWindows() {
+    ISectionHintTarget* w = OpenSectionWindow();
+    return !w || w->CloseWindow();
+}
+
+ISectionHintTarget* CVexaDesignView::OpenSectionWindow() const {
+    return m_pSectionWindow && m_pSectionObject && m_pSectionObject->IsWindow() ? m_pSectionWindow : nullptr;
+}
+
 void CVexaDesignView::MapCommands() {
-    MapCommand(ID_FILE_SAVE, [this] { Save(); });
-    MapCommand(ID_SAVE_DOCUMENT, [this] { Save(); });
+    MapCommand(ID_FILE_SAVE, [this] {
+        if (!RouteToSectionWindow(ID_FILE_SAVE)) Save();
+    });
+    MapCommand(ID_SAVE_DOCUMENT, [this] {
+        if (!RouteToSectionWindow(ID_SAVE_DOCUMENT)) Save();
+    });
+    MapCommand(ID_FILE_SAVE_AS, [this] {
+        ISectionHintTarget* w = OpenSectionWindow();
+        if (CVexaDesignDoc* doc = GetDocument(); doc && (!w || w->CommitWorkingCopy())) doc->DoSave("");
+    });
     MapCommand(ID_FILE_PRINT, [this] { DoPrint(); });
     MapCommand(ID_FILE_PRINT_PREVIEW, [this] { DoPrintPreview(); });
-    MapCommand(ID_READ_INPUT_FILE, [this] { ReadInputFile(); });
-    MapCommand(ID_GENERATE_INPUT_FILE, [this] { GenerateInputFile(); });
-    MapCommand(ID_VIEW_ERROR_FILE, [this] { OnViewErrorFile(); });
-    MapCommand(ID_2010_TEST, [] {
-        C2010Test dlg;
-        dlg.DoModal();
+    MapCommand(ID_READ_INPUT_FILE, [this] {
+        if (!RouteToSectionWindow(ID_READ_INPUT_FILE)) ReadInputFile();
     });
+    MapCommand(ID_GENERATE_INPUT_FILE, [this] {
+        if (!RouteToSectionWindow(ID_GENERATE_INPUT_FILE)) GenerateInputFile();
+    });
+    MapCommand(ID_VIEW_ERROR_FILE, [this] { OnViewErrorFile(); });
     MapCommand(ID_PAGE_SETUP, [this] { OnPageSetup(); });
     MapCommand(ID_DOCUMENT_SETUP, [this] { OnDocumentSetup(); });
     MapCommand(ID_DOCUMENT_SETUP_BUTTON, [this] { OnDocumentSetup(); });
     MapCommand(ID_PROJECT_DATA, [this] { OnProjectData(); });
     MapCommand(ID_CROSS_SECTIONS, [this] { OnCrossSections(); });
     MapCommand(ID_CROSS_SECTION_BUTTON, [this] { OnCrossSections(); });
-    MapCommand(ID_MATERIAL_DATA, [this] { OnMaterialOrParameters(kMaterialType); });
-    MapCommand(ID_DESIGN_PARAMETERS, [this] { OnMaterialOrParameters(kDesignParamType); });
-    MapCommand(ID_DESIGN_CALCULATIONS, [this] { OnDesignCalculations(); });
-    MapCommand(ID_DESIGN_CALC_BUTTON, [this] { OnDesignCalculations(); });
-    for (int command : {ID_CAPACITY_CHART, ID_CAPACITY_CHART_BUTTON}) MapCommand(command, [this] { OnCapacityChart(); });
+    MapCommand(ID_MATERIAL_DATA, [this] {
+        if (!RouteToSectionWindow(ID_MATERIAL_DATA)) OnMaterialOrParameters(kMaterialType);
+    });
+    MapCommand(ID_DESIGN_PARAMETERS, [this] {
+        if (!RouteToSectionWindow(ID_DESIGN_PARAMETERS)) OnMaterialOrParameters(kDesignParamType);
+    });
+    MapCommand(ID_DESIGN_CALCULATIONS, [this] {
+        if (!RouteToSectionWindow(ID_DESIGN_CALCULATIONS)) OnDesignCalculations();
+    });
+    MapCommand(ID_DESIGN_CALC_BUTTON, [this] {
+        if (!RouteToSectionWindow(ID_DESIGN_CALC_BUTTON)) OnDesignCalculations();
+    });
+    for (int command : {ID_CAPACITY_CHART, ID_CAPACITY_CHART_BUTTON})
+        MapCommand(command, [this, command] {
+            if (!RouteToSectionWindow(command)) OnCapacityChart();
+        });
     for (const Manual& m : kManuals) {
         MapCommand(m.command, [this, m] { OpenManual(m.file); });
         const bool alwaysGrey = m.command == ID_MANUAL_STOCH_WIND;
@@ -215,8 +243,12 @@ void CVexaDesignView::OnCapacityChart() {
 void CVexaDesignView::ReadInputFile() {
     CVexaDesignDoc* doc = GetDocument();
     if (!doc || !doc->GetStructure()) return;
-    // What the dialog read is not looked at: the report follows the model whatever it holds.
-    if (CallLibrary(kReadInputType, nullptr, nullptr)) doc->UpdateDocument(1, 1, 7, 1, 1);
+    // The report follows the model whatever it holds; a file that was read may have changed
+    // anything, so the project is modified and Exit asks before the change is lost.
+    int read = 0;
+    if (!CallLibrary(kReadInputType, nullptr, &read)) return;
+    if (read == 1) doc->SetModifiedFlag(true);
+    doc->UpdateDocument(1, 1, 7, 1, 1);
 }
 
 void CVexaDesignView::GenerateInputFile() {
@@ -228,8 +260,10 @@ void CVexaDesignView::GenerateInputFile() {
     std::string why;
     const int written = s->GenerateAsciiFile(dlg.GetPathName(), 1, 0, &why);
     // Not written at all: the writer's reason. Written without some objects: which, as a warning.
-    if (written == -2) MessageBox(why, "", MB_OK | MB_ICONERROR);
-    else if (written == -1) MessageBox(why, "", MB_OK | MB_ICONWARNING);
+    if (written == -2)
+        MessageBox(why, "", MB_OK | MB_ICONERROR);
+    else if (written == -1)
+        MessageBox(why, "", MB_OK | MB_ICONWARNING);
 }
 
 void CVexaDesignView::OnViewErrorFile() {
@@ -381,6 +415,12 @@ void CVexaDesignView::OnUpdate(CView*, long hint) {
 bool CVexaDesignView::OnPreparePrinting(CPrintInfo& info) {
     CVexaDesignDoc* doc = GetDocument();
     if (!doc) return false;
+    // The open cross-section window's working copy goes into the model and the report, as its
+    // close would hand them on.
+    if (ISectionHintTarget* w = OpenSectionWindow()) {
+        if (!w->CommitWorkingCopy()) return false;
+        doc->UpdateDocument(1, 1, 8, 1, 1);
+    }
     if (!doc->GetAutoUpdate()) {
         if (MessageBox(kAskUpdateBeforePrint, "", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
         doc->SetAutoUpdate(1);

@@ -7,7 +7,10 @@
 // The view belongs to its child frame and reads everything from its document (CVexaDesignDoc)
 // and the model's report; it owns nothing of them. It keeps a link to the latest cross-section
 // window, not owned: the window tells the view when it is destroyed, and the view forwards the
-// section hints only while the link is set.
+// section hints only while the link is set. While that window is open its working copy is part
+// of the model: the commands that read, change or write the model go through the window's own
+// commands (or commit its copy first), printing rebuilds the report first, and the document's
+// close closes the window first.
 #include <memory>
 #include <string>
 
@@ -20,10 +23,22 @@ namespace vx {
 class CDlgLibrary;
 class CVexaDesignDoc;
 
-// What the cross-section window takes from the report view: the five section hints.
+// What the cross-section window takes from the report view: the five section hints, and what
+// the main window's commands ask of it while it is open.
 class ISectionHintTarget {
 public:
     virtual void OnSectionHint(long hint) = 0;
+    // The working copy written into the model, as before a save; false when it was refused (the
+    // window has said why).
+    virtual bool CommitWorkingCopy() { return true; }
+    // The window closed through its own close (commit, report, settings); false when it stays.
+    virtual bool CloseWindow() { return true; }
+    // A command of the main window that the window runs as one of its own (so that its copy is
+    // committed first and it reloads what the command changed); false when it has none such.
+    virtual bool RunMainWindowCommand(int command) {
+        (void)command;
+        return false;
+    }
 
 protected:
     ~ISectionHintTarget() = default;
@@ -90,6 +105,8 @@ public:
     void OnDraw(CDC& dc) override;
     void OnPrepareDC(CDC& dc, CPrintInfo* info = nullptr) override;
     void OnUpdate(CView* sender, long hint) override;
+    // An open cross-section window closes first, through its own close; false when it stays.
+    bool CloseOwnWindows() override;
     bool OnPreparePrinting(CPrintInfo& info) override;
     void OnPrint(CDC& dc, CPrintInfo& info) override;
     void OnEndPrinting(CDC& dc, CPrintInfo& info) override;
@@ -116,6 +133,8 @@ public:
         if (m_pSectionWindow == window) m_pSectionWindow = nullptr;
     }
     ISectionHintTarget* GetSectionWindow() const { return m_pSectionWindow; }
+    // The cross-section window while its window is open; null otherwise.
+    ISectionHintTarget* OpenSectionWindow() const;
     // The Cross Sections command: a new window, or the open one brought forward.
     void OnCrossSections();
     // The window object the view made last (its window may be gone); the view owns it.
@@ -130,6 +149,12 @@ public:
 
 private:
     void MapCommands();
+    // The command run by the open cross-section window as its own; false when none is open or it
+    // has no such command.
+    bool RouteToSectionWindow(int command) {
+        ISectionHintTarget* w = OpenSectionWindow();
+        return w && w->RunMainWindowCommand(command);
+    }
     // The model when the document has one and the model gives its data: the access gate.
     CStructure* GatedModel() const;
     // One call of the dialog library; false when the library cannot be called.

@@ -343,7 +343,7 @@ TEST_F(AreaSheet, RemovingASubAreaThatAreasUseAsksOnceAndRemovesAllOrNone) {
             answers = {answer};
             page.Click(S::kIdRemove);
             EXPECT_EQ(BoxTexts(),
-                      std::vector<std::string>{"Areas using this sub area will be deleted!\r\nDo You whish to continue?"});
+                      std::vector<std::string>{"Areas using this sub area will be deleted!\r\nDo You wish to continue?"});
             areasAfter = Areas(*w->GetKeySection());
             // Cancel: the next round starts from the section as it was.
             sheet.PressCancel();
@@ -386,7 +386,7 @@ TEST_F(AreaSheet, ShearAreaOnSubAreaOneRunsTheShearLineAndKeepsNumberOrder) {
         page.Click(H::kIdX);
         answers = {IDYES};
         ASSERT_TRUE(page.Click(H::kIdApply));
-        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"This sheararea number already exists!\r\n Do you whish to replace?"});
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"This sheararea number already exists!\r\n Do you wish to replace?"});
         boxes.clear();
         // 3 among 1, 2 and 5 goes between 2 and 5.
         for (int no : {2, 5, 3}) {

@@ -41,7 +41,7 @@ using R = CSteelLawDesParPage;
 using S = CSectDesParPage;
 
 constexpr const char* kAllPositive = "All parameter values including the no. must be larger than 0.";
-constexpr const char* kReplace = "This group number already exists. Do you whish to replace?";
+constexpr const char* kReplace = "This group number already exists. Do you wish to replace?";
 constexpr const char* kNoRange = "Please enter an integer between 1 and 100000.";
 const std::string kBeam = VEXA_TEST_DATA + "/../../examples/design-rc-beam.inp";
 const std::string kResults = VEXA_TEST_DATA + "/../../examples/design-rc-results.inp";

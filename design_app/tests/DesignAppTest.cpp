@@ -1,7 +1,7 @@
 // The design program's application object, driven headless as the program starts it (on a
 // hand-stepped clock, which the welcome dialog's timer runs on): its main window with menu 128,
 // tool bar and status bar, the dialog library loaded from the program's folder, the build mark in
-// the profile, "2010 Test" in the File menu, and File Exit ending the loop with 0.
+// the profile, Exit last in the File menu, and File Exit ending the loop with 0.
 #include <gtest/gtest.h>
 
 #include "design_app/DesignApp.h"
@@ -33,7 +33,7 @@ TEST(DesignApp, StartsToItsMainWindowAndEndsThroughFileExit) {
         std::vector<std::string> file;
         for (const MenuItem& item : main.GetMenu().Items().front().items) file.push_back(item.caption);
         ASSERT_FALSE(file.empty());
-        EXPECT_EQ(file.back(), "2010 Test");
+        EXPECT_EQ(file.back(), "E&xit");  // no stray test item after it
 
         ASSERT_TRUE(main.ChooseMenuItem(ID_APP_EXIT));
         EXPECT_EQ(app.Run(), 0);

@@ -516,6 +516,10 @@ TEST_F(DesignCalc, RunDialogListsTheSetupsAndRunsTheChosenOnes) {
         PushModalScript([](CWnd& d) { CalculateSetup(d, 4); });
         Menu(w, W::ID_RUN);
         EXPECT_EQ(w.JoinedListing(), Truth("solve4.lst"));
+        // What ran is said in the error file (and the main window's status bar).
+        std::string errors;
+        model->LoadErrFileToString(&errors);
+        EXPECT_NE(errors.find("Design calculation done: setup 4"), std::string::npos) << errors;
         EXPECT_EQ(w.GetDlgItemText(W::kIdListing), Truth("solve4.lst"));
     });
     EXPECT_EQ(boxes, std::vector<std::string>{W::kAskDeleteResults});

@@ -673,11 +673,19 @@ TEST_F(DesignCommands, ReadInputRebuildsToChapterSevenAndTheErrorFileIsListed) {
     doc->GetDesignDoc()->AddDesignResOrder(&order, 0);
     doc->GetDocText(8, 5)->SetText(std::string("listing of before\r\n"));
     doc->GetStructure()->SetName("Read");
+    doc->SetModifiedFlag(false);
     setAnswer(1);
     Command(CVexaDesignView::ID_READ_INPUT_FILE);
     EXPECT_EQ(lastCall(nullptr), 1);
     EXPECT_NE(Name11().find("Read"), std::string::npos);
     EXPECT_EQ(TextOf(*doc->GetDocText(8, 5)), "listing of before\r\n");
+    // A file read may have changed anything: Exit must ask before the change is lost. A
+    // cancelled dialog changes nothing.
+    EXPECT_TRUE(doc->IsModified());
+    doc->SetModifiedFlag(false);
+    setAnswer(0);
+    Command(CVexaDesignView::ID_READ_INPUT_FILE);
+    EXPECT_FALSE(doc->IsModified());
 
     doc->GetStructure()->AddErrMessage("a line of the error file");
     std::string expected;

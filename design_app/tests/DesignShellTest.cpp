@@ -481,27 +481,17 @@ TEST_F(DesignShell, TheErrorDialogInOkOnlyModeHidesCancelAndStillEndsWithEscape)
     }
 }
 
-TEST_F(DesignShell, TheTestDialogNeedsADocumentAndChangesNothing) {
+// The empty test dialog is no command of the program: neither File menu offers it, with or
+// without a document, and its command does nothing.
+TEST_F(DesignShell, NoMenuOffersTheEmptyTestDialog) {
     SaveBatchProject();
     ASSERT_TRUE(Start());
     CMDIFrameWnd& main = *app->GetMainFrame();
-    EXPECT_FALSE(main.QueryCmdUI(ID_2010_TEST).IsEnabled());
-    CVexaDesignDoc* doc = OpenBeam();
-    ASSERT_NE(doc, nullptr);
-    const std::string before = doc->GetStructure()->GenerateAsciiText(0, 0, nullptr);
-    EXPECT_TRUE(main.QueryCmdUI(ID_2010_TEST).IsEnabled());
-    for (int button : {IDOK, IDCANCEL}) {
-        std::string caption;
-        PushModalScript([&](CWnd& w) {
-            caption = w.GetWindowText();
-            w.Click(button);
-        });
-        ASSERT_TRUE(main.ChooseMenuItem(ID_2010_TEST));
-        app->Run();
-        EXPECT_EQ(caption, "Dialog");
-    }
-    EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(doc->GetStructure()->GenerateAsciiText(0, 0, nullptr), before);
+    auto offered = [&main] { return main.GetMenu().FindItem(ID_2010_TEST) != nullptr; };
+    EXPECT_FALSE(offered());
+    ASSERT_NE(OpenBeam(), nullptr);
+    EXPECT_FALSE(offered());
+    EXPECT_FALSE(main.ChooseMenuItem(ID_2010_TEST));
 }
 
 TEST_F(DesignShell, TheAboutBoxShowsTheBuildAndTheSystemAndItsLinkOpensEachClick) {

@@ -43,7 +43,7 @@ using C = CConcrMatParPage;
 using S = CReinfPrestMatParPage;
 
 constexpr const char* kAllPositive = "All parameter values including the no. must be larger than 0.";
-constexpr const char* kReplace = "This group number already exists. Do you whish to replace?";
+constexpr const char* kReplace = "This group number already exists. Do you wish to replace?";
 constexpr const char* kStale =
     "You have not calculated detailed parameters after you have changed one of the key values (Rho or Fck).\nDo "
     "you still want to apply?";

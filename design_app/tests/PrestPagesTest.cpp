@@ -175,7 +175,9 @@ TEST_F(PrestPages, RectPageShowsTheFaceGroupsAndMakesGroupSixAsTheLinesOfAComman
                     page.IsDlgButtonChecked(P::kIdPostTensioned) != 0,
                     Enabled(page, P::kIdSpacing),
                     Enabled(page, R::kIdInner),
-                    Enabled(page, R::kIdOuter)};
+                    Enabled(page, R::kIdOuter),
+                    page.IsDlgButtonChecked(R::kIdOuter) != 0,
+                    page.IsDlgButtonChecked(R::kIdInner) != 0};
         areaLabel = page.GetDlgItemText(P::kIdAreaLabel);
         ASSERT_TRUE(page.SelectItem(P::kIdGroupList, 1));
         totalLabel = page.GetDlgItemText(P::kIdAreaLabel);
@@ -211,7 +213,8 @@ TEST_F(PrestPages, RectPageShowsTheFaceGroupsAndMakesGroupSixAsTheLinesOfAComman
     EXPECT_EQ(crack, (std::vector<std::string>{"No crack width calculation", "Calculate crack widths"}));
     EXPECT_EQ(opened, (std::vector<std::string>{"     3      \"TENDONS-\"", "80", "100", "400", "4", "150", "60", "6",
                                                 "Calculate crack widths"}));
-    EXPECT_EQ(openedOn, (std::vector<bool>{true, true, true, false, false, false}));
+    // The solid beam's group lies on its outer contour: the greyed Outer face shows chosen.
+    EXPECT_EQ(openedOn, (std::vector<bool>{true, true, true, false, false, false, true, false}));
     EXPECT_EQ(areaLabel, "Area per. cable:");
     EXPECT_EQ(totalLabel, "Total cable area:");
     EXPECT_EQ(totalArea, "1200");
@@ -260,8 +263,8 @@ TEST_F(PrestPages, ApplyUnderTheLineGroupsNumberAsksAndReplacesIt) {
             (std::vector<std::string>{"     3      \"TENDONS-\"", "     4      \"Top\"", "     5      \"TENDONS-\""}));
         sheet.PressOK();
     });
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"This group number already exists. Do you whish to replace?",
-                                                    "This group number already exists. Do you whish to replace?"}));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"This group number already exists. Do you wish to replace?",
+                                                    "This group number already exists. Do you wish to replace?"}));
     for (const Box& b : boxes) {
         EXPECT_EQ(b.caption, "VexaDesign");
         EXPECT_EQ(b.style, static_cast<unsigned>(MB_YESNO | MB_ICONQUESTION));
@@ -404,13 +407,13 @@ TEST_F(PrestPages, InputThatCannotBeAppliedKeepsThePageWhenLeaving) {
     });
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
                               "You have modified data in dialog but not pressed 'Apply'!\r\nModifications will be "
-                              "discarded\r\nDo you whish to apply data now?",
+                              "discarded\r\nDo you wish to apply data now?",
                               "The value of the cable area must be larger than 0.",
                               "You have modified data in dialog but not pressed 'Apply'!\r\nModifications will be "
-                              "discarded\r\nDo you whish to apply data now?",
+                              "discarded\r\nDo you wish to apply data now?",
                               "The value of the cable area must be larger than 0.",
                               "You have modified data in dialog but not pressed 'Apply'!\r\nModifications will be "
-                              "discarded\r\nDo you whish to apply data now?"}));
+                              "discarded\r\nDo you wish to apply data now?"}));
     EXPECT_EQ(w->GetUpdateLevel(), 0);
     EXPECT_EQ(model->GetKeySectionPtr(1, 5.0)->GetPrestGroupPtr(3)->GetPrestArea(), 150);
 }
@@ -506,7 +509,7 @@ TEST_F(PrestPages, GeneralPageTicksPointTwoForDifferentCoversAndClearingItWrites
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->GetCover1(), 80);
     EXPECT_EQ(g->GetCover2(), 80);
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"This group number already exists. Do you whish to replace?"});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"This group number already exists. Do you wish to replace?"});
 }
 
 // Without a group the plate shows the tendon design set's cover four times and hcef 0, which
@@ -840,7 +843,7 @@ TEST_F(AbsPrestPage, AGroupsOwnLongerNameIsKeptAndANewOneRefused) {
     EXPECT_EQ(name, "Tendon7");
     EXPECT_EQ(cables, 3);
     EXPECT_EQ(kept, "Tendon7");
-    EXPECT_EQ(asked, std::vector<std::string>{"This group number already exists. Do you whish to replace?"});
+    EXPECT_EQ(asked, std::vector<std::string>{"This group number already exists. Do you wish to replace?"});
     EXPECT_EQ(BoxTexts().at(0), "Please enter no more than 6 characters.");
 }
 
@@ -886,12 +889,12 @@ TEST_F(AbsPrestPage, ReplaceSamePlaceAndLeaveQuestions) {
     const std::vector<std::string> asked = BoxTexts();
     const std::string leave =
         "You have modified data in dialog but not pressed 'Apply'!\r\nModifications will be discarded\r\n"
-        "Do you whish to apply data now?";
+        "Do you wish to apply data now?";
     EXPECT_EQ(asked, (std::vector<std::string>{
-                         "This group number already exists. Do you whish to replace?",
+                         "This group number already exists. Do you wish to replace?",
                          "You are trying to make a new group at the same location as the currently selected group. "
                          "\r\nDo you want to continue?",
-                         leave, "This group number already exists. Do you whish to replace?", leave, leave}));
+                         leave, "This group number already exists. Do you wish to replace?", leave, leave}));
 }
 
 // ---- The reinforcement-by-coordinates page, which the program's sheet does not show, in a sheet
@@ -985,7 +988,7 @@ TEST_F(AbsPrestPage, ReinforcementByCoordinatesInATestSheetBuildsItsGroupDirectl
     // The class library lays out bundles along a free line only on the design's work sections: on
     // the key section the group's Update fails, and each Apply says so while keeping the group.
     const std::string bundles = "Unable to distribute the bundles in this group! Please check your data!";
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{bundles, "This group number already exists. Do you whish to replace?",
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{bundles, "This group number already exists. Do you wish to replace?",
                                                     bundles}));
     EXPECT_TRUE(answers.empty());
     // The window commits the section; saved and written, the groups by coordinates are named as

@@ -429,12 +429,12 @@ TEST_F(ReinfSheet, ApplyUnderAnExistingNumberAsksToReplaceAndANewNumberAtTheSame
         sheet.PressOK();
     });
     EXPECT_EQ(Groups(*model->GetKeySectionPtr(0, 1.0)), Groups(*w->GetKeySection()));
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"This group number already exists. Do you whish to replace?",
-                                                    "This group number already exists. Do you whish to replace?",
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"This group number already exists. Do you wish to replace?",
+                                                    "This group number already exists. Do you wish to replace?",
                                                     "You are trying to make a new group at the same location as the "
                                                     "currently selected group. \r\nDo you want to continue?",
                                                     "You have modified data in dialog but not pressed 'Apply'!\r\n"
-                                                    "Modifications will be discarded\r\nDo you whish to apply data now?"}));
+                                                    "Modifications will be discarded\r\nDo you wish to apply data now?"}));
     for (const Box& b : boxes) {
         EXPECT_EQ(b.caption, "VexaDesign");
         EXPECT_EQ(b.style, static_cast<unsigned>(MB_YESNO | MB_ICONQUESTION));
@@ -470,7 +470,7 @@ TEST_F(ReinfSheet, FacesGiveTheirSectionPointsOnHollowAndSolidRectangles) {
     } rows[] = {
         {kBox, R::kIdFace + 3, R::kIdInner, 16, 17, true},
         {kBox, R::kIdFace + 1, R::kIdOuter, 1, 4, true},
-        {kBeam, R::kIdFace + 1, R::kIdInner, 1, 2, false},
+        {kBeam, R::kIdFace + 1, R::kIdOuter, 1, 2, false},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(Format("%d %d", r.face, r.innerOuter));
@@ -490,8 +490,11 @@ TEST_F(ReinfSheet, FacesGiveTheirSectionPointsOnHollowAndSolidRectangles) {
             ASSERT_NE(g, nullptr);
             EXPECT_EQ(g->GetPointNo1(), r.p1);
             EXPECT_EQ(g->GetPointNo2(), r.p2);
-            // The group reads back as the face it was made on.
+            // The group reads back as the face it was made on; on the solid one, the outer face
+            // (its only contour), though that radio is greyed.
             EXPECT_TRUE(page.IsDlgButtonChecked(r.face));
+            EXPECT_TRUE(page.IsDlgButtonChecked(r.innerOuter));
+            EXPECT_FALSE(page.IsDlgButtonChecked(r.innerOuter == R::kIdInner ? R::kIdOuter : R::kIdInner));
         });
         answers.clear();
         boxes.clear();

@@ -177,12 +177,12 @@ private:
 
 // ---- Opening and choosing
 
-TEST_F(SectionWindow, OpensOverADisabledMainWindowWithLineZeroAndChoosingALineLoadsItsLastSection) {
+TEST_F(SectionWindow, OpensBesideAUsableMainWindowWithLineZeroAndChoosingALineLoadsItsLastSection) {
     MakeProject();
     OpenProgram();
     W* w = OpenWindow();
     ASSERT_NE(w, nullptr);
-    EXPECT_FALSE(app->GetMainFrame()->IsWindowEnabled());
+    EXPECT_TRUE(app->GetMainFrame()->IsWindowEnabled());
     EXPECT_EQ(w->GetWindowText(), "Cross section design");
     EXPECT_EQ(w->GetDlgItemText(W::kIdRefLineLabel), "Selected reference line:");
     EXPECT_EQ(Entries(w, W::kIdRefLineBox),
@@ -568,20 +568,13 @@ TEST_F(SectionWindow, EveryCommandOfTheMenuTheToolBarAndTheContextMenuReachesIts
         const char* box;  // the box it shows; null none
     };
     const Row rows[] = {
-        {W::ID_MATERIAL_DATA, Menu, 2, nullptr},
-        {W::ID_MATERIAL_DATA_BUTTON, Button, 2, nullptr},
-        {W::ID_DESIGN_PARAMETERS, Menu, 3, nullptr},
-        {W::ID_DESIGN_PARAMETERS_BUTTON, Button, 3, nullptr},
-        {W::ID_SECTION_FORCES, Menu, 4, nullptr},
-        {W::ID_SECTION_FORCES_BUTTON, Button, 4, nullptr},
-        {W::ID_VIEW_ERROR_FILE, Menu, 6, nullptr},
-        {W::ID_LIST, Context, 10, nullptr},
-        {W::ID_REINFORCEMENT, Menu, -1, nullptr},
-        {W::ID_REINFORCEMENT_BUTTON, Button, -1, nullptr},
-        {W::ID_REINFORCEMENT, Context, -1, nullptr},
-        {W::ID_SHEAR_TORSION_AREAS, Menu, -1, nullptr},
-        {W::ID_SHEAR_TORSION_BUTTON, Button, -1, nullptr},
-        {W::ID_READ_INPUT_FILE, Menu, 1, nullptr},
+        {W::ID_MATERIAL_DATA, Menu, 2, nullptr},           {W::ID_MATERIAL_DATA_BUTTON, Button, 2, nullptr},
+        {W::ID_DESIGN_PARAMETERS, Menu, 3, nullptr},       {W::ID_DESIGN_PARAMETERS_BUTTON, Button, 3, nullptr},
+        {W::ID_SECTION_FORCES, Menu, 4, nullptr},          {W::ID_SECTION_FORCES_BUTTON, Button, 4, nullptr},
+        {W::ID_VIEW_ERROR_FILE, Menu, 6, nullptr},         {W::ID_LIST, Context, 10, nullptr},
+        {W::ID_REINFORCEMENT, Menu, -1, nullptr},          {W::ID_REINFORCEMENT_BUTTON, Button, -1, nullptr},
+        {W::ID_REINFORCEMENT, Context, -1, nullptr},       {W::ID_SHEAR_TORSION_AREAS, Menu, -1, nullptr},
+        {W::ID_SHEAR_TORSION_BUTTON, Button, -1, nullptr}, {W::ID_READ_INPUT_FILE, Menu, 1, nullptr},
     };
     int chosen = 0;
     SetPopupMenuHandler([&](const MenuItem&, CPoint) { return chosen; });
@@ -623,12 +616,9 @@ TEST_F(SectionWindow, CalculationCommandsOpenTheCalculationsWindowAndTheRunDialo
         bool button;
         int templateId;
     } rows[] = {
-        {W::ID_DESIGN_CALCULATIONS, false, 249},
-        {W::ID_DESIGN_CALC_BUTTON, true, 249},
-        {W::ID_RUN_DESIGN_CALCULATIONS, false, 260},
-        {W::ID_RUN_CALC_BUTTON, true, 260},
-        {W::ID_CAPACITY_CHARTS, false, 157},
-        {W::ID_CAPACITY_CHART_BUTTON, true, 157},
+        {W::ID_DESIGN_CALCULATIONS, false, 249},     {W::ID_DESIGN_CALC_BUTTON, true, 249},
+        {W::ID_RUN_DESIGN_CALCULATIONS, false, 260}, {W::ID_RUN_CALC_BUTTON, true, 260},
+        {W::ID_CAPACITY_CHARTS, false, 157},         {W::ID_CAPACITY_CHART_BUTTON, true, 157},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.id);
@@ -770,6 +760,41 @@ TEST_F(SectionWindow, CloseCommitsRebuildsHandsTheSettingsToTheDocumentAndEnable
     W* again = OpenWindow();
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, w);
+}
+
+// The main window stays usable beside the window: its Save and Print Preview take the working
+// copy into the model first (the preview's report too), and File Exit closes the window through
+// its own close before the program ends.
+TEST_F(SectionWindow, TheMainWindowsCommandsTakeTheWorkingCopyAndExitClosesTheWindowFirst) {
+    MakeProject();
+    OpenProgram();
+    W* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    w->GetKeySection()->SetName("Saved from the main window");
+    w->SetUpdateLevel(1);
+    ASSERT_TRUE(app->GetMainFrame()->ChooseMenuItem(ID_FILE_SAVE));
+    Pump();
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(model->GetKeySectionPtr(0, 1.0)->GetName(), "Saved from the main window");
+
+    w->GetKeySection()->SetName("Previewed");
+    w->SetUpdateLevel(1);
+    doc->SetAutoUpdate(1);
+    ASSERT_TRUE(app->GetMainFrame()->ChooseMenuItem(ID_FILE_PRINT_PREVIEW));
+    Pump();
+    EXPECT_EQ(model->GetKeySectionPtr(0, 1.0)->GetName(), "Previewed");
+    ASSERT_NE(app->GetMainFrame()->GetPreview(), nullptr);
+    app->GetMainFrame()->GetPreview()->ChooseButton(AFX_ID_PREVIEW_CLOSE);
+
+    // The close commits the edit, so the document asks before it goes.
+    w->GetKeySection()->SetName("Closed by Exit");
+    w->SetUpdateLevel(1);
+    boxes.clear();
+    ASSERT_TRUE(app->GetMainFrame()->ChooseMenuItem(ID_APP_EXIT));
+    Pump();
+    EXPECT_FALSE(w->IsWindow());
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Save changes to p.vmd?"});
+    EXPECT_FALSE(app->GetMainFrame()->IsWindow());
 }
 
 // The tool bar's Save commits first; the menu's Save is the report view's, reached through the

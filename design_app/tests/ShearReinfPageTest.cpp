@@ -50,8 +50,8 @@ constexpr const char* kTime = "2026-12-17T05:00:00";
 const std::string kData = VEXA_TEST_DATA + "/../../design_app/tests/data/";
 const std::string kLeave =
     "You have modified data in dialog but not pressed 'Apply'!\r\nModifications will be discarded\r\n"
-    "Do you whish to apply data now?";
-const std::string kReplace = "This sheararea number already exists!\r\n Do you whish to replace?";
+    "Do you wish to apply data now?";
+const std::string kReplace = "This sheararea number already exists!\r\n Do you wish to replace?";
 const std::string kSamePlace =
     "You are trying to make a new group at the same location as the currently selected group. \r\nDo you want to "
     "continue?";

@@ -71,7 +71,7 @@ constexpr DlgControl kSectControls[] = {
     {IDC_STATIC, CtlKind::Static, "Material:", 0, {12, 58, 40, 10}, 0},
     {B::kIdConcrete, CtlKind::RadioButton, "Concrete", 0, {55, 57, 50, 10}, CS_GROUP | CS_TABSTOP},
     {B::kIdSteel, CtlKind::RadioButton, "Steel", 0, {110, 57, 50, 10}, 0},
-    VX_DP_PAIR(IDC_STATIC, "Bucling lengths:", IDC_STATIC, "lex:", B::kIdLex, IDC_STATIC, "ley:", B::kIdLey, 70, 0),
+    VX_DP_PAIR(IDC_STATIC, "Buckling lengths:", IDC_STATIC, "lex:", B::kIdLex, IDC_STATIC, "ley:", B::kIdLey, 70, 0),
     // The concrete half.
     {1230, CtlKind::GroupBox, "General", 0, {6, 86, 288, 58}, CS_ALTERNATE},
     VX_DP_LIST(P::kIdSafetyCaption, "Safety class (BBK94, 1.1.1.4):", P::kIdSafety, 98, 90, CS_ALTERNATE),
@@ -100,7 +100,7 @@ constexpr DlgControl kSectControls[] = {
     // The steel half, in the same place.
     VX_STEEL_HALF(86, "Euler buckling parameters - (NS3472 chapter 5.4)",
                   "Lateral buckling parameters - (NS3472 chapter 5.5)",
-                  "Lat. bucl. lenghts:", "Lat. bucl. moment:", "Lat buckl.curve:"),
+                  "Lat. bucl. lengths:", "Lat. bucl. moment:", "Lat buckl.curve:"),
     {kIdParamApply, CtlKind::PushButton, "Apply data", 0, {12, 264, 60, 14}, CS_TABSTOP},
 };
 constexpr DlgTemplate kSectTemplate = {P::kTemplateId,  kParamPageCx, kDesignPageCy, "Section", 0,
@@ -136,7 +136,7 @@ constexpr DlgControl kSectEc2Controls[] = {
     // The steel half; its section class row is never shown.
     VX_STEEL_HALF(115, "Euler buckling parameters - (NS3472 chapter 5.4)",
                   "Lateral buckling parameters - (NS3472 chapter 5.5)",
-                  "Lat. buckl. lenghts:", "Lat. buckl. moment:", "Lat. buckl.curve:"),
+                  "Lat. buckl. lengths:", "Lat. buckl. moment:", "Lat. buckl.curve:"),
     {kIdParamApply, CtlKind::PushButton, "Apply data", 0, {12, 275, 60, 14}, CS_TABSTOP},
 };
 #undef VX_STEEL_HALF

@@ -325,7 +325,7 @@ bool CParamPage::OnKillActive() {
     if (!UpdateData(true)) return false;
     if (m_structure && DataModified()) {
         if (Ask("You have modified data in dialog but not pressed 'Apply'!\r\nModifications will be discarded\r\n"
-                "Do you whish to apply data now?"))
+                "Do you wish to apply data now?"))
             OnApplyData();
         else
             SetDialogData();

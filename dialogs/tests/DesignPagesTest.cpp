@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kLeaveQuestion =
     "You have modified data in dialog but not pressed 'Apply'!\r\nModifications will be discarded\r\n"
-    "Do you whish to apply data now?";
+    "Do you wish to apply data now?";
 
 class DesignPagesTest : public dlgtest::ParamSheetTest {
 protected:

@@ -33,7 +33,7 @@ constexpr const char* kRecalcQuestion =
     "Recalculate now?";
 constexpr const char* kLeaveQuestion =
     "You have modified data in dialog but not pressed 'Apply'!\r\nModifications will be discarded\r\n"
-    "Do you whish to apply data now?";
+    "Do you wish to apply data now?";
 
 class MaterialPagesTest : public dlgtest::ParamSheetTest {
 protected:

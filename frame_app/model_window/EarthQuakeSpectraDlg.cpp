@@ -90,7 +90,7 @@ constexpr DlgControl kControls[] = {
 };
 // clang-format on
 constexpr DlgTemplate kTemplate = {
-    D::kTemplateId, 320, 393, "Earhquake spectra", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
+    D::kTemplateId, 320, 393, "Earthquake spectra", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
 
 constexpr int kHelpTopic = 292;
 constexpr const char* kDesignCodes[] = {"NS-EN 1998-1:2004+NA:2008"};

@@ -1,5 +1,5 @@
 #pragma once
-// CEarthQuakeSpectraDlg (template 292, "Earhquake spectra"): the model window's modal editor of
+// CEarthQuakeSpectraDlg (template 292, "Earthquake spectra"): the model window's modal editor of
 // the project's earthquake response spectra (CEarthquakeSpectra). A spectrum is defined either by
 // the seismic design code (a soil type and a behaviour factor q) or by up to twenty points
 // (frequency, value) per direction with the kind of the values, a normalization, a damping and a

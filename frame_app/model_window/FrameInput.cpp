@@ -1,16 +1,19 @@
 // The frame program's model window.
 //
 // Opening (OnInitDialog), in order:
-//   1. wait cursor; the main window disabled, this one enabled, the title from string 62100;
+//   1. wait cursor; this window enabled (the main window stays usable: its commands that reach
+//      the model go through this window, CVexaFrameView), the title from string 62100;
 //   2. the command tool bar 314 and the view tool bar 151 at the top, the bars laid out;
 //   3. the scroll positions; maximised when the view remembers the last window maximised;
 //   4. results invalid unless the result store holds results; the Models and Selection combos
 //      filled, the Sections combo and its label hidden;
 //   5. RefreshModel; timer 2 (5000 ms); the tool tips of bars 314 and 151;
 //   6. "View frame" and "View sections" enabled, "View frame" pressed, SwitchToFrameMode.
-// Painting (OnPaint): the combos placed from the client's right edge R, the drawing rendered
-// into the off-screen picture in 0.1 mm (unless the keep-image flag is set), the flag cleared and
-// the drawing rectangle (the client below y 60) copied to the screen in one block.
+// Painting (OnPaint): the combos placed from the client's right edge R (LayoutControls: on a
+// bar's row where its buttons leave room, else below the bars), the drawing rendered into the
+// off-screen picture in 0.1 mm (unless the keep-image flag is set), the flag cleared and the
+// drawing rectangle (the client below the bars and combos, y 60 at the least) copied to the
+// screen in one block.
 // Changes: OnModelDataChanged, OnRefLineDataChanged, OnLoadDataChanged and OnLoadCombDataChanged
 // each delete the results they make stale and set their flag; the close (CloseModelWindow) hands
 // the report the lowest chapter a flag names: 1 reference lines, structure or loads, else 2 a
@@ -20,7 +23,7 @@
 //   2. with changes the question (62351, 62353): Cancel stops, Yes saves (a failed save stops),
 //      No empties the change list, releases the owner flag and reads the project back from its
 //      files (a project without files keeps its model and stays modified);
-//   3. the report rebuilt; the main window enabled; this window destroyed.
+//   3. the report rebuilt; this window destroyed.
 #include "frame_app/model_window/FrameInput.h"
 
 #include <cmath>
@@ -221,7 +224,6 @@ bool CFrameInput::OnInitDialog() {
     CWaitCursor wait;
     CResourceGuard resources(FrameResources());
     CDialog::OnInitDialog();
-    if (CWnd* main = CWnd::GetMainWnd()) main->EnableWindow(false);
     EnableWindow(true);
     SetWindowText(FrameText(kTitleString));
     m_commandBar = CreateToolBar(kCommandBar, ID_VIEW_TOOLBAR);
@@ -597,11 +599,11 @@ int CFrameInput::ShouldDataBeRetrived() {
 
 // ==== The dialog library
 
-void CFrameInput::CallDialogLibrary(int type, void* object, int, void* arg) {
+int CFrameInput::CallDialogLibrary(int type, void* object, int, void* arg) {
     CDlgLibrary* library = m_doc ? m_doc->GetDlgLibrary() : nullptr;
-    if (!m_structure || !library || !library->IsLoaded()) return;
+    if (!m_structure || !library || !library->IsLoaded()) return 0;
     // Type 10 takes a calculation frame where the others take the structure.
-    library->DoModalDialog(type, static_cast<CStructure*>(object), 0, arg);
+    return library->DoModalDialog(type, static_cast<CStructure*>(object), 0, arg);
 }
 
 void CFrameInput::OpenLibraryWindow(int type) {
@@ -667,43 +669,79 @@ void CFrameInput::Repaint() {
     UpdateWindow();
 }
 
+// The combos sit on a bar's row right of its buttons, at the offsets from the right edge R that
+// the platform's widths give (Models combo at R - 180, its label at R - 230, Selection at R - 420,
+// its label at R - 470, the combos 5 and the labels 10 below the row's top; the Sections combo
+// and its label likewise on the view bar's row, 7 and 12 below it), wider apart where a
+// binding's controls are wider. Where the bar's buttons leave no room for them (a binding's
+// buttons are wider too), they go in a row of their own below the bars. The drawing starts below
+// the bars and that row, never higher than kDrawingTop.
 void CFrameInput::LayoutControls(const CRect& client) {
-    const int r = client.right;
-    auto place = [this](int id, int x, int y) {
-        if (CWnd* w = GetDlgItem(id)) {
-            Rect at = w->GetWindowRect();
-            at.x = x, at.y = y;
-            w->MoveWindow(at);
-        }
+    constexpr int kGap = 4;
+    auto width = [this](int id) {
+        const CWnd* w = GetDlgItem(id);
+        return w ? w->GetWindowRect().cx : 0;
+    };
+    auto height = [this](int id) {
+        const CWnd* w = GetDlgItem(id);
+        return w ? w->GetWindowRect().cy : 0;
     };
     auto show = [this](int id, bool on) {
         if (CWnd* w = GetDlgItem(id)) w->ShowWindow(on);
     };
-    if (m_displayMode == kFrameMode) {
-        show(kIdSelectionLabel, true);
-        show(kIdSelection, true);
-        place(kIdModels, r - 180, 5);
-        place(kIdModelsLabel, r - 230, 10);
-        place(kIdSelection, r - 420, 5);
-        place(kIdSelectionLabel, r - 470, 10);
-    } else {
-        show(kIdSelectionLabel, false);
-        show(kIdSelection, false);
-        place(kIdSections, r - 180, 35);
-        place(kIdSectionsLabel, r - 230, 40);
+    // Right to left: each control at least `offset` left of the one before, and clear of it.
+    struct Slot {
+        int id, offset, gap;
+    };
+    int barsBottom = 0;
+    for (CToolBar* bar : {m_commandBar, m_viewBar})
+        if (bar && bar->IsWindowVisible()) barsBottom = std::max(barsBottom, bar->GetWindowRect().Bottom());
+    const bool frameMode = m_displayMode == kFrameMode;
+    show(kIdSelectionLabel, frameMode);
+    show(kIdSelection, frameMode);
+    std::vector<int> xs;
+    const std::vector<Slot> slots = frameMode ? std::vector<Slot>{{kIdModels, 180, 10},
+                                                                  {kIdModelsLabel, 50, 2},
+                                                                  {kIdSelection, 190, 10},
+                                                                  {kIdSelectionLabel, 50, 2}}
+                                              : std::vector<Slot>{{kIdSections, 180, 10}, {kIdSectionsLabel, 50, 2}};
+    int left = client.right;
+    for (const Slot& s : slots) {
+        left -= std::max(s.offset, width(s.id) + s.gap);
+        xs.push_back(left);
     }
+    const int combo = frameMode ? kIdModels : kIdSections;
+    const CToolBar* bar = frameMode ? m_commandBar : m_viewBar;
+    const Rect barRect = bar ? bar->GetWindowRect() : Rect{};
+    // On the bar's row the combos stand this far below its top, their labels 5 further.
+    const int comboDy = frameMode ? 5 : 7;
+    const bool onBar = bar && bar->IsWindowVisible() && left >= barRect.x + bar->GetButtonsWidth() + kGap &&
+                       comboDy + height(combo) <= barRect.cy;
+    const int top = onBar ? barRect.y : barsBottom + kGap;
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (CWnd* w = GetDlgItem(slots[i].id)) {
+            Rect at = w->GetWindowRect();
+            const bool label = i % 2 == 1;
+            at.x = xs[i];
+            at.y = top + (onBar ? comboDy + (label ? 5 : 0) : (label ? std::max(0, (height(combo) - at.cy) / 2) : 0));
+            w->MoveWindow(at);
+        }
+    m_drawingTop = std::max({kDrawingTop, barsBottom + kGap, onBar ? 0 : top + height(combo) + kGap});
 }
 
 void CFrameInput::OnPaint(CDC& dc) {
     const CRect client = GetClientRect();
     if (m_viewBar) LayoutControls(client);
     if (!m_picture) return;
-    const CRect drawing(client.left, std::min(kDrawingTop, client.bottom), client.right, client.bottom);
+    const CRect drawing(client.left, std::min(m_drawingTop, client.bottom), client.right, client.bottom);
     CImageDC& mem = *m_picture;
     const int oldMode = mem.SetMapMode(MM_LOMETRIC);
     const CBrush oldBrush = mem.SelectObject(CBrush::Stock(WHITE_BRUSH));
     CRect zoomRect = ToLogical(mem, m_zoomRect);
-    CRect clientRect = ToLogical(mem, client);
+    // The frame and its legend are fitted to the drawing below the bars: fitted to the whole
+    // client, the legend's heading lay under them.
+    const CRect fitted(client.left, std::min(m_drawingTop, client.bottom), client.right, client.bottom);
+    CRect clientRect = ToLogical(mem, fitted);
     const CRect drawingRect = ToLogical(mem, drawing);
     mem.SelectClipRgn(nullptr);
     int zoom = 0;
@@ -860,19 +898,26 @@ bool CFrameInput::CloseModelWindow() {
             DiscardChanges();
         }
     }
-    const int level = m_flags.refLinesChanged || m_flags.structureChanged || m_flags.loadsChanged ? 1
-                      : m_flags.solved                                                            ? 2
-                      : m_flags.loadCombsChanged                                                  ? 3
-                                                                                                  : 0;
+    const int level = ReportLevel();
     m_reportLevel = level;
     m_closing = true;
     m_doc->RebuildReport(0, level, 1, 1);
-    if (CWnd* main = CWnd::GetMainWnd()) main->EnableWindow(true);
     KillTimer(kAnimationTimer);
     DestroyWindow();
     m_picture.reset();
     m_closing = false;
     return true;
+}
+
+int CFrameInput::ReportLevel() const {
+    return m_flags.refLinesChanged || m_flags.structureChanged || m_flags.loadsChanged ? 1
+           : m_flags.solved                                                            ? 2
+           : m_flags.loadCombsChanged                                                  ? 3
+                                                                                       : 0;
+}
+
+void CFrameInput::RebuildReportNow() {
+    if (m_doc) m_doc->RebuildReport(0, ReportLevel(), 1, 1);
 }
 
 // No at the close: the changes go and the project is what its files hold again. A project that

@@ -8,7 +8,8 @@
 // changes touched.
 //
 // Made by the report view's Analysis/Frame command, which keeps the object (a later command
-// makes a new one); while its window exists the program's main window is disabled. It owns its
+// makes a new one while none is open); while its window exists the main window's commands that
+// reach the model go through it, and closing the program closes it first. It owns its
 // two calculation frames, the shown key section, its section drawing settings, the off-screen
 // picture and the windows it opened; it never owns the project, the document or the view.
 #include <array>
@@ -114,7 +115,8 @@ public:
     int SaveModel();
     int DoSave() { return SaveModel(); }
     // One modal dialog of the dialog library (the object is the structure or a frame).
-    void CallDialogLibrary(int type, void* object, int unused, void* arg);
+    // The dialog's result; 0 when the library could not be called.
+    int CallDialogLibrary(int type, void* object, int unused, void* arg);
     // The sections window (7) or the alias window (11), made once and shown.
     void OpenLibraryWindow(int type);
     // The input sheet a command opens: its frame made on the first command and shown again on
@@ -144,8 +146,14 @@ public:
     // dialog; null until opened.
     CDialog* GetDisplayDialog(int templateId) const;
     // The close sequence: pending input applied, the question when anything changed, the report
-    // rebuilt, the main window enabled, this window destroyed. False when the user cancelled.
+    // rebuilt, this window destroyed. False when the user cancelled.
     bool CloseModelWindow();
+    // The chapter the report is rebuilt from for what changed here: 1 reference lines, structure
+    // or loads, else 2 a solve, else 3 combinations, else 0.
+    int ReportLevel() const;
+    // The report brought up to what changed here, as the close does (the main window prints it
+    // while this window is open).
+    void RebuildReportNow();
     // The report view's hints (1043, 1045, 1074, 1075, 1076, 1078) and messages 0x413, 0x415.
     void OnViewHint(long hint);
 
@@ -297,6 +305,8 @@ private:
     std::vector<std::pair<int, bool>> m_itemStates;
     int m_reportLevel = -1;
     int m_renders = 0;
+    // Where the drawing starts below the bars and the combos (LayoutControls).
+    int m_drawingTop = kDrawingTop;
     bool m_closing = false;
 };
 

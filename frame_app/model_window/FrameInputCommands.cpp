@@ -27,11 +27,13 @@
 #include "frame_app/sheets/InputSheetFrame.h"
 #include "frame_app/sheets/WindSpectraDlg.h"
 #include "frame_app/shell/VexaFrameDoc.h"
+#include "frame_app/shell/VexaFrameView.h"
 #include "geometry/KeySection.h"
 #include "model/FrameDrawAtt.h"
 #include "model/Structure.h"
 #include "model/Utility.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/App.h"
 #include "platform/ui/Menu.h"
 
 namespace vx {
@@ -212,10 +214,19 @@ void CFrameInput::Solve(int command) {
     if (command == ID_MW_SOLVE && count <= 1) {
         CSolveDlg dlg(this);
         solved = dlg.DoModal() == IDOK;
+        // What ran, where the user looks for it: the status bar and the error file.
+        if (const std::string& ran = dlg.RunSummary(); !ran.empty()) {
+            if (m_structure) m_structure->AddErrMessage(ran + "\r\n");
+            SetViewStatusMessage(m_view, ran);
+        }
     } else if (command == ID_MW_SOLVE_ANALYSIS && count > 1) {
         CSolveAnalysisDlg dlg(this);
         dlg.DoModal();
         solved = true;
+        if (const std::string& ran = dlg.RunSummary(); !ran.empty()) {
+            if (m_structure) m_structure->AddErrMessage(ran + "\r\n");
+            SetViewStatusMessage(m_view, ran);
+        }
     }
     if (solved) {
         m_flags.resultsInvalid = 0;
@@ -242,7 +253,8 @@ void CFrameInput::ClearAll() {
 void CFrameInput::ReloadDatabase() { CanChangesBePerformed(); }
 
 void CFrameInput::ReadInputFile() {
-    CallDialogLibrary(kReadInput, m_structure, 0, nullptr);
+    // A command file may have changed anything: the report is rebuilt from its first chapter.
+    if (CallDialogLibrary(kReadInput, m_structure, 0, nullptr) == 1) m_flags.structureChanged = 1;
     if (m_displayMode == kSectionMode) FillRefLineCombo();
     FillSelectionCombo();
     if (m_doc) m_doc->SetModifiedFlag(true);

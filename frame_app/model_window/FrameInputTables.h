@@ -85,7 +85,7 @@ inline constexpr MenuRow kModelWindowMenu[] = {
     {kMenuPopup, "&Help"},
     {ID_MW_HELP_TOPICS, "&Help topics..."},
     {0, nullptr},
-    {kMenuPopup, "User' Guides"},
+    {kMenuPopup, "User's Guides"},
     {32854, "VexaFrame User's Guide..."},
     {33063, "App 1. - Ascii Command Input..."},
     {33065, "App 2. - Using Reference lines..."},

@@ -30,7 +30,7 @@ int CResultPlotDlg::ScalePosition(double factor, int lower) {
 void CResultPlotDlg::InitScale(int spinId, int editId, double factor, int lower) {
     for (Scale& s : m_scales)
         if (s.spinId == 0 || s.spinId == spinId) {
-            s = {spinId, editId};
+            s = {spinId, editId, lower, factor};
             break;
         }
     if (auto* spin = GetControl<CSpinButtonCtrl>(spinId)) {
@@ -56,17 +56,46 @@ void CResultPlotDlg::OnMove(int, int) {
     if (m_modelWindow) m_modelWindow->SetKeepImage(1);
 }
 
+void CResultPlotDlg::ApplyScale(Scale& s, double factor) {
+    s.factor = factor;
+    OnScale(s.spinId, factor);
+}
+
+bool CResultPlotDlg::OnCommand(int id, unsigned code) {
+    if (code == EN_CHANGE || code == EN_KILLFOCUS)
+        for (Scale& s : m_scales) {
+            if (s.editId == 0 || s.editId != id) continue;
+            if (code == EN_KILLFOCUS) {
+                SetDlgItemText(s.editId, ScaleText(s.factor));
+                return true;
+            }
+            // A factor outside the up-down's range, or no number yet, waits for more typing.
+            double factor = 0.0;
+            if (!ReadDouble(GetDlgItemText(s.editId), factor) || !std::isfinite(factor) || factor * 10.0 < s.lower ||
+                factor * 10.0 > kScaleUpper)
+                return true;
+            // The up-down follows; the edit keeps what is being typed (the up-down would write
+            // its position there).
+            const std::string typed = GetDlgItemText(s.editId);
+            if (auto* spin = GetControl<CSpinButtonCtrl>(s.spinId)) spin->SetPos(ScalePosition(factor, s.lower));
+            SetDlgItemText(s.editId, typed);
+            ApplyScale(s, factor);
+            return true;
+        }
+    return CDialog::OnCommand(id, code);
+}
+
 std::int64_t CResultPlotDlg::WindowProc(unsigned msg, std::uint64_t wParam, std::int64_t lParam) {
     if (msg == WM_VSCROLL) {
         const unsigned code = static_cast<unsigned>(wParam & 0xFFFF);
         if (code == SB_ENDSCROLL) return 0;
-        for (const Scale& s : m_scales) {
+        for (Scale& s : m_scales) {
             const CWnd* spin = s.spinId ? GetDlgItem(s.spinId) : nullptr;
             if (!spin || static_cast<std::int64_t>(spin->GetSafeHwnd()) != lParam) continue;
             const int pos = static_cast<std::int16_t>((wParam >> 16) & 0xFFFF);
             const double factor = pos / 10.0;
             SetDlgItemText(s.editId, ScaleText(factor));
-            OnScale(s.spinId, factor);
+            ApplyScale(s, factor);
             return 0;
         }
     }

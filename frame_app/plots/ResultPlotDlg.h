@@ -9,7 +9,9 @@
 // the last picture.
 //
 // The scale up-downs of the family run from 1 (0 in the steel design-result dialog) to 1000, the
-// position being ten times the factor, which the buddy edit shows as "%3.1f".
+// position being ten times the factor, which the buddy edit shows as "%3.1f". A factor typed
+// into an edit that takes typing applies as it is typed when it lies in the up-down's range
+// (the up-down follows); leaving the edit shows the factor in force again.
 #include <string>
 
 #include "platform/ui/Dialog.h"
@@ -48,6 +50,7 @@ protected:
     void OnCancel() override { Close(); }
     void OnClose() override;
     void OnMove(int x, int y) override;
+    bool OnCommand(int id, unsigned code) override;
     std::int64_t WindowProc(unsigned msg, std::uint64_t wParam, std::int64_t lParam) override;
 
 private:
@@ -57,8 +60,12 @@ private:
     // The up-downs InitScale set up, with their edits.
     struct Scale {
         int spinId, editId;
+        int lower = kScaleLower;
+        double factor = 1.0;  // in force
     };
     Scale m_scales[3] = {{0, 0}, {0, 0}, {0, 0}};
+    // The factor a scale takes (from its up-down or its edit): kept, shown, handed on.
+    void ApplyScale(Scale& s, double factor);
 };
 
 }  // namespace vx

@@ -294,6 +294,10 @@ bool CSolveAnalysisDlg::RunAnalyses(const std::vector<CAnalysis*>& analyses, int
     showLists();
     if (!m_structure) return true;
     ReportChange(*m_structure, CID_ALL_ANALYSIS);
+    std::string ran;
+    for (CAnalysis* a : analyses)
+        if (a && a->GetAnalysisNo() != 0) ran += (ran.empty() ? "analysis " : ", ") + std::to_string(a->GetAnalysisNo());
+    m_summary = "Solve stopped: " + ran;
     m_statusWnd.SetWindowText(kStrDeletingCombResults);
     m_structure->DeleteCalcResults(0, 3);
 
@@ -303,7 +307,7 @@ bool CSolveAnalysisDlg::RunAnalyses(const std::vector<CAnalysis*>& analyses, int
         a->RunAnalysis(m_structure, &m_infoWnd, &m_statusWnd, &errors, &warnings, deleteOld, 0);
         showLists();
         if (!warnings.empty()) {
-            AppendFormat(m_warnings, "%s %i %s\r\n", "Warnigs found in analysis no: ", a->GetAnalysisNo(), " :");
+            AppendFormat(m_warnings, "%s %i %s\r\n", "Warnings found in analysis no: ", a->GetAnalysisNo(), " :");
             m_warnings += warnings;
         }
         if (!errors.empty()) {
@@ -327,6 +331,7 @@ bool CSolveAnalysisDlg::RunAnalyses(const std::vector<CAnalysis*>& analyses, int
     }
 
     m_statusWnd.SetWindowText("Completed!");
+    m_summary = (m_errors.empty() ? "Solve done: " : "Solve done with errors: ") + ran;
     if (!m_warnings.empty() || !m_errors.empty())
         if (CWnd* w = GetDlgItem(kIdMessages)) w->EnableWindow(true);
     if (!m_warnings.empty()) m_statusWnd.SetWindowText("Completed! \r\nWarnings found!");

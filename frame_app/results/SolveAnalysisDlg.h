@@ -58,6 +58,10 @@ public:
     const std::vector<CAnalysis*>& GetSelectedList() const { return m_selected; }
     const std::string& GetErrorsText() const { return m_errors; }
     const std::string& GetWarningsText() const { return m_warnings; }
+    // After the last run: the analyses it ran and whether it went through ("Solve done:",
+    // "Solve done with errors:" or "Solve stopped:"), for the status bar and the error file;
+    // empty when nothing ran.
+    const std::string& RunSummary() const { return m_summary; }
 
 protected:
     bool OnInitDialog() override;
@@ -82,7 +86,7 @@ private:
     CVexaFrameDoc* m_doc;
     CStructure* m_structure;
     std::vector<CAnalysis*> m_selected;
-    std::string m_errors, m_warnings;
+    std::string m_errors, m_warnings, m_summary;
     int m_recalc = 0, m_save = 0;
     CDlgItemStatus m_infoWnd, m_statusWnd;
 };

@@ -198,6 +198,16 @@ void CSolveDlg::StartSolving() {
         CSolveAnalysisDlg::RecalcCombinations(*m_modelWindow, &m_statusWnd, &m_statusWnd);
     }
     if (ok && m_save && m_modelWindow) m_modelWindow->DoSave();
+    if (any) {
+        std::string ran;
+        for (int type = AN_STATIC; type <= AN_EULER_BUCKLING; ++type) {
+            if (!m_type[type - 1]) continue;
+            std::string name = GetDlgItemText(TypeBox(type));
+            while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.pop_back();
+            ran += (ran.empty() ? "" : ", ") + name;
+        }
+        m_summary = (ok ? "Solve done: " : "Solve stopped: ") + ran;
+    }
     EndDialog(ok ? IDOK : IDCANCEL);
 }
 

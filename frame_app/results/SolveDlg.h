@@ -30,6 +30,9 @@ public:
 
     // The check box of an analysis type (1 to 8).
     static int TypeBox(int type);
+    // After a run: what ran and whether it went through ("Solve done: ..." or "Solve stopped:
+    // ..."), for the status bar and the error file; empty when nothing ran.
+    const std::string& RunSummary() const { return m_summary; }
 
 protected:
     bool OnInitDialog() override;
@@ -56,6 +59,7 @@ private:
     int m_type[8] = {};
     int m_eigenModes = 10, m_bucklingModes = 5, m_lateralModes = 5;
     bool m_running = false, m_cancelAsked = false;
+    std::string m_summary;
 };
 
 }  // namespace vx

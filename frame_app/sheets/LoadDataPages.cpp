@@ -236,7 +236,7 @@ constexpr ResourceString kStrings[] = {
     {62806, "Factor:"},
     {62807, "Apply!"},
     {63400, "Displacements"},
-    {63401, "Given dispalcements"},
+    {63401, "Given displacements"},
     {63402, "Type"},
     {63403, "Loadcase"},
     {63404, "Loadcombination"},

@@ -63,7 +63,7 @@ constexpr DlgControl kRefLineControls[] = {
      0},
     {1578,
      CtlKind::RadioButton,
-     "General - Station by lenght of line. (Geometry by Coord. only.) ",
+     "General - Station by length of line. (Geometry by Coord. only.) ",
      0,
      {14, 68, 312, 10},
      0},

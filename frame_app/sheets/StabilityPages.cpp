@@ -108,7 +108,7 @@ using K = CBucklingPrP;
         IDC_STATIC, CtlKind::Static, unit, 0, {134, y + 2, 80, 8}, 0                                                   \
     }
 constexpr DlgControl kBucklingControls[] = {
-    {1004, CtlKind::GroupBox, "Element buckling lenghts", 0, {7, 4, 266, 150}, 0},
+    {1004, CtlKind::GroupBox, "Element buckling lengths", 0, {7, 4, 266, 150}, 0},
     {IDC_STATIC, CtlKind::Static, "First elem.", 0, {60, 14, 44, 8}, 0},
     {IDC_STATIC, CtlKind::Static, "Last elem.", 0, {108, 14, 44, 8}, 0},
     {IDC_STATIC, CtlKind::Static, "Increment", 0, {156, 14, 44, 8}, 0},

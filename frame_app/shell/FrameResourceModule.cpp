@@ -101,7 +101,7 @@ constexpr MenuRow kMenu129[] = {
     {ID_HELP_INDEX, "&Index"},
     {ID_HELP_FINDER, "&Help Topics"},
     {0, nullptr},
-    {kMenuPopup, "User' Guides"},
+    {kMenuPopup, "User's Guides"},
     {ID_USERS_GUIDE, "VexaFrame User's Guide..."},
     {ID_APP1_COMMANDS, "App 1. - Ascii Command Input..."},
     {ID_APP2_REFLINES, "App 2. - Using Reference lines..."},
@@ -131,6 +131,48 @@ constexpr ToolRow kToolBar128[] = {
     {0, nullptr, nullptr},
     {ID_APP_ABOUT, "About", "Display program information, version number and copyright"},
 };
+
+// The main tool bar's own pictures (bitmap 128, one 16 x 15 cell a button in button order): the
+// commands the window system has no picture for. Document setup: a page with a tick; automatic
+// update: a page with a turning arrow; Frame: a portal frame on its supports.
+void PaintMainToolStrip(CDC& dc, int, int) {
+    dc.FillSolidRect(CRect(0, 0, 16 * 11, 15), RGB(255, 255, 255));
+    const CBrush oldBrush = dc.SelectStockBrush(NULL_BRUSH);
+    auto page = [&dc](int x) {
+        const CPen pen(PS_SOLID, 1, RGB(64, 64, 64));
+        const CPen old = dc.SelectObject(pen);
+        dc.Rectangle(x + 2, 0, x + 12, 14);
+        dc.SelectObject(old);
+    };
+    {  // 7: document setup
+        const int x = 7 * 16;
+        page(x);
+        const CPen pen(PS_SOLID, 2, RGB(0, 128, 0));
+        const CPen old = dc.SelectObject(pen);
+        dc.MoveTo(x + 5, 8), dc.LineTo(x + 7, 11), dc.LineTo(x + 14, 3);
+        dc.SelectObject(old);
+    }
+    {  // 8: automatic update
+        const int x = 8 * 16;
+        page(x);
+        const CPen pen(PS_SOLID, 2, RGB(0, 0, 192));
+        const CPen old = dc.SelectObject(pen);
+        dc.Arc(x + 4, 3, x + 13, 12, x + 13, 7, x + 8, 3);
+        dc.MoveTo(x + 13, 7), dc.LineTo(x + 15, 5);
+        dc.MoveTo(x + 13, 7), dc.LineTo(x + 11, 5);
+        dc.SelectObject(old);
+    }
+    {  // 9: the model window, a portal frame
+        const int x = 9 * 16;
+        const CPen pen(PS_SOLID, 2, RGB(0, 64, 128));
+        const CPen old = dc.SelectObject(pen);
+        dc.MoveTo(x + 3, 12), dc.LineTo(x + 3, 3), dc.LineTo(x + 13, 3), dc.LineTo(x + 13, 12);
+        dc.SelectObject(old);
+        dc.FillSolidRect(CRect(x + 1, 12, x + 6, 14), RGB(0, 128, 0));
+        dc.FillSolidRect(CRect(x + 11, 12, x + 16, 14), RGB(0, 128, 0));
+    }
+    dc.SelectObject(oldBrush);
+}
 
 // Accelerators 128.
 constexpr AccelRow kAccel128[] = {
@@ -191,7 +233,7 @@ constexpr ResourceString kStrings[] = {
 };
 constexpr MenuResource kMenus[] = {{IDR_FRAME_MAIN, kMenu128}, {IDR_FRAME_DOCUMENT, kMenu129},
                                    kModelWindowMenus[0], kModelWindowMenus[1]};
-constexpr ToolBarResource kToolBars[] = {{IDR_FRAME_MAIN, kToolBar128, 0}, kModelWindowToolBars[0],
+constexpr ToolBarResource kToolBars[] = {{IDR_FRAME_MAIN, kToolBar128, IDR_FRAME_MAIN}, kModelWindowToolBars[0],
                                          kModelWindowToolBars[1], kModelWindowToolBars[2],
                                          kTendonDesignToolBar};
 constexpr AcceleratorResource kAccelerators[] = {{IDR_FRAME_MAIN, kAccel128}};
@@ -245,6 +287,7 @@ const CResourceModule& FrameResources() {
     static const std::vector<BitmapResource> bitmaps = [] {
         std::vector<BitmapResource> all(ReportDialogBitmaps().begin(), ReportDialogBitmaps().end());
         all.insert(all.end(), std::begin(kModelWindowBitmaps), std::end(kModelWindowBitmaps));
+        all.push_back({IDR_FRAME_MAIN, 16 * 11, 15, PaintMainToolStrip});
         all.insert(all.end(), PlotDialogBitmaps().begin(), PlotDialogBitmaps().end());
         all.insert(all.end(), TendonSheetBitmaps().begin(), TendonSheetBitmaps().end());
         all.insert(all.end(), TendonDesignBitmaps().begin(), TendonDesignBitmaps().end());

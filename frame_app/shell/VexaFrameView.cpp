@@ -62,8 +62,26 @@ CDlgLibrary* DlgLibraryOf(const CVexaFrameDoc* doc) { return doc ? doc->GetDlgLi
 }  // namespace
 
 CVexaFrameView::CVexaFrameView() {
-    MapCommand(ID_READ_INPUT_FILE, [this] { OnReadInputFile(); });
-    MapCommand(ID_GENERATE_INPUT_FILE, [this] { OnGenerateInputFile(); });
+    // While the model window is open it holds the model: the commands that change or write the
+    // model go through its own commands, which apply its pending input and redraw it.
+    MapCommand(ID_READ_INPUT_FILE, [this] {
+        if (CFrameInput* w = OpenModelWindow())
+            w->ExecuteCommand(ID_MW_READ_INPUT);
+        else
+            OnReadInputFile();
+    });
+    MapCommand(ID_GENERATE_INPUT_FILE, [this] {
+        if (CFrameInput* w = OpenModelWindow())
+            w->ExecuteCommand(ID_MW_GENERATE_INPUT);
+        else
+            OnGenerateInputFile();
+    });
+    MapCommand(ID_FILE_SAVE, [this] {
+        if (CFrameInput* w = OpenModelWindow())
+            w->ExecuteCommand(ID_MW_SAVE);
+        else if (GetDocument())
+            GetDocument()->DoFileSave();
+    });
     MapCommand(ID_VIEW_ERROR_FILE, [this] { OnViewErrorFile(); });
     MapCommand(ID_FILE_PRINT, [this] { DoPrint(); });
     MapCommand(ID_FILE_PRINT_DIRECT, [this] { DoPrint(); });
@@ -260,6 +278,8 @@ void CVexaFrameView::DrawPageFooter(CDC& dc, const CRect& footer) {
 bool CVexaFrameView::OnPreparePrinting(CPrintInfo& info) {
     CVexaFrameDoc* doc = GetFrameDocument();
     if (!doc) return false;
+    // The report takes what changed in the open model window, as its close would hand it.
+    if (CFrameInput* w = OpenModelWindow()) w->RebuildReportNow();
     if (!doc->GetAutoUpdate()) {
         if (MessageBox(kPrintQuestion, "", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
         doc->SetAutoUpdate(1);
@@ -316,11 +336,23 @@ void CVexaFrameView::OnEndPrinting(CDC&, CPrintInfo& info) {
 
 // ==== Commands
 
+bool CVexaFrameView::CloseOwnWindows() {
+    CFrameInput* w = OpenModelWindow();
+    return !w || w->CloseModelWindow();
+}
+
+CFrameInput* CVexaFrameView::OpenModelWindow() const {
+    return m_modelWindow && m_modelWindow->IsWindow() ? m_modelWindow.get() : nullptr;
+}
+
 void CVexaFrameView::OnAnalysisFrame() {
     CVexaFrameDoc* doc = GetFrameDocument();
     if (!doc || !doc->GetStructure()) return;
-    // The main window is disabled while a model window is open: a second one cannot be asked for.
-    if (m_modelWindow && m_modelWindow->IsWindow()) return;
+    // One model window per project: asked again, the open one comes to the front.
+    if (CFrameInput* open = OpenModelWindow()) {
+        open->BringWindowToTop();
+        return;
+    }
     CWaitCursor wait;
     m_modelWindow = std::make_unique<CFrameInput>(this);
     if (!m_modelWindow->Create()) m_modelWindow.reset();
@@ -330,7 +362,11 @@ void CVexaFrameView::OnReadInputFile() {
     CVexaFrameDoc* doc = GetFrameDocument();
     CDlgLibrary* library = DlgLibraryOf(doc);
     if (!doc || !doc->GetStructure() || !library) return;
-    library->DoModalDialog(kReadInputDialog, doc->GetStructure(), 0, nullptr);
+    // A command file may have changed anything: the project is modified (Exit asks before the
+    // change is lost) and the report follows it from its first chapter, as after the model window.
+    if (library->DoModalDialog(kReadInputDialog, doc->GetStructure(), 0, nullptr) != 1) return;
+    doc->SetModifiedFlag(true);
+    doc->RebuildReport(0, 1, 1, 1);
 }
 
 void CVexaFrameView::OnGenerateInputFile() {

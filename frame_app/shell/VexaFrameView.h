@@ -46,6 +46,9 @@ public:
     // The model window's hints (1043, 1045, 1074 to 1076, 1078) are its own; any other hint sets
     // the scroll sizes from the document's pages and redraws the view.
     void OnUpdate(CView* sender, long hint) override;
+    // An open model window closes first, through its own close (its question, its pending input,
+    // the report rebuilt); false when its user cancelled.
+    bool CloseOwnWindows() override;
     void OnDraw(CDC& dc) override;
     void OnPrepareDC(CDC& dc, CPrintInfo* info = nullptr) override;
 
@@ -87,6 +90,8 @@ public:
     // what it handed on can be read), and the size type its last window had (2: maximised),
     // which the next one opens with.
     CFrameInput* GetModelWindow() const { return m_modelWindow.get(); }
+    // The model window while its window is open; null otherwise.
+    CFrameInput* OpenModelWindow() const;
     int GetModelWindowSizeType() const { return m_modelWindowSizeType; }
     void SetModelWindowSizeType(int type) { m_modelWindowSizeType = type; }
 

@@ -94,6 +94,7 @@ protected:
         fs::remove_all(m_dir);
     }
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+    void* Stub() const { return m_stub; }
     CStructure& Project() { return *doc->GetStructure(); }
     std::string ComboText(int id, int index) { return wnd->GetControl<CComboBox>(id)->GetText(index); }
     // The dialog library's calls so far as (type, argument) pairs.
@@ -157,7 +158,7 @@ TEST_F(ModelWindow, OpensWithTheDefaultModelAndSwapsTheSolveItemsWithTheModelCou
     EXPECT_EQ(wnd->GetChangeFlags().resultsInvalid, 0);
     EXPECT_EQ(wnd->GetWindowText(), "Frame");
     EXPECT_EQ(wnd->GetMenuId(), 1);
-    EXPECT_FALSE(app.GetMainFrame()->IsWindowEnabled());
+    EXPECT_TRUE(app.GetMainFrame()->IsWindowEnabled());
     EXPECT_TRUE(MenuEnabled(ID_MW_SOLVE));
     EXPECT_FALSE(MenuEnabled(ID_MW_SOLVE_ANALYSIS));
 
@@ -381,7 +382,7 @@ TEST_F(ModelWindow, TheCloseRebuildsTheReportFromTheLowestChapterAChangeTouched)
             wnd = view->GetModelWindow();
             ASSERT_TRUE(wnd->IsWindow());
         }
-        EXPECT_FALSE(app.GetMainFrame()->IsWindowEnabled());
+        EXPECT_TRUE(app.GetMainFrame()->IsWindowEnabled());
         switch (c.change) {
         case 1: wnd->OnLoadCombDataChanged(); break;
         case 2: wnd->OnLoadDataChanged(); break;
@@ -440,7 +441,7 @@ TEST_F(ModelWindow, TheCloseQuestionCancelsSavesOrReadsTheProjectBack) {
     answer = IDCANCEL;
     EXPECT_FALSE(wnd->CloseModelWindow());
     EXPECT_TRUE(wnd->IsWindow());
-    EXPECT_FALSE(app.GetMainFrame()->IsWindowEnabled());
+    EXPECT_TRUE(app.GetMainFrame()->IsWindowEnabled());
 
     // No: the change list goes, the owner flag is released and the project is as saved again.
     answer = IDNO;
@@ -468,6 +469,69 @@ TEST_F(ModelWindow, TheCloseQuestionCancelsSavesOrReadsTheProjectBack) {
     SetActiveDocument(doc);
     EXPECT_EQ(reread.GetStructure()->GetMemResBasePtr()->AnyResults(1, 0), 0);
     EXPECT_EQ(reread.GetStructure()->GetModelList()->GetCount(), 1);  // "Default All" was saved
+}
+
+// Read input file in the main window, the model window closed: a file read marks the project
+// modified, so that Exit asks before the change is lost; a cancelled dialog changes nothing.
+TEST_F(ModelWindow, ReadInputFileOfTheMainWindowMarksTheProjectModifiedWhenAFileWasRead) {
+    answer = IDNO;
+    ASSERT_TRUE(wnd->CloseModelWindow());
+    using SetReadFn = void (*)(int);
+    const auto setRead = reinterpret_cast<SetReadFn>(dlsym(Stub(), "VexaTestSetReadAnswer"));
+    ASSERT_NE(setRead, nullptr);
+    for (const auto& [read, modified] : {std::pair{0, false}, std::pair{1, true}}) {
+        SCOPED_TRACE(read);
+        doc->SetModifiedFlag(false);
+        setRead(read);
+        TakeCalls();
+        ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_READ_INPUT_FILE));
+        PumpMessages();
+        EXPECT_EQ(TakeCalls(), (std::vector<std::pair<int, int>>{{1, 0}}));
+        EXPECT_EQ(doc->IsModified(), modified);
+    }
+    setRead(0);
+    doc->SetModifiedFlag(false);
+}
+
+// The main window stays usable beside the model window: Analysis/Frame brings the open window
+// forward instead of making a second one, Read input file goes through the model window's own
+// road, and File Exit closes the model window first through its close question: Cancel keeps
+// both windows, No closes the model window and ends the program with 0.
+TEST_F(ModelWindow, TheMainWindowsCommandsGoThroughItAndExitClosesItFirst) {
+    ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_ANALYSIS_FRAME));
+    PumpMessages();
+    EXPECT_EQ(view->GetModelWindow(), wnd);
+    EXPECT_TRUE(wnd->IsWindow());
+    EXPECT_EQ(CWnd::GetActiveWindow(), wnd);
+
+    TakeCalls();
+    doc->SetModifiedFlag(false);
+    ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_READ_INPUT_FILE));
+    PumpMessages();
+    EXPECT_EQ(TakeCalls(), (std::vector<std::pair<int, int>>{{1, 0}}));
+    EXPECT_TRUE(doc->IsModified());  // the model window's road: the project may have changed
+    doc->SetModifiedFlag(false);
+
+    wnd->OnLoadDataChanged();
+    answer = IDCANCEL;
+    texts.clear();
+    ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_APP_EXIT));
+    PumpMessages();
+    EXPECT_EQ(texts, std::vector<std::string>{"Do you want to save changes before closing the window?"});
+    EXPECT_TRUE(wnd->IsWindow());
+    EXPECT_TRUE(app.GetMainFrame()->IsWindow());
+
+    answer = IDNO;
+    texts.clear();
+    ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_APP_EXIT));
+    PumpMessages();
+    EXPECT_EQ(texts, std::vector<std::string>{"Do you want to save changes before closing the window?"});
+    EXPECT_FALSE(wnd->IsWindow());
+    EXPECT_EQ(wnd->GetReportRebuildLevel(), 1);
+    EXPECT_FALSE(app.GetMainFrame()->IsWindow());
+    // The loop ends with 0, and the closed document, its frames and the model window go.
+    EXPECT_EQ(app.Run(), 0);
+    wnd = nullptr, view = nullptr, doc = nullptr;
 }
 
 TEST_F(ModelWindow, RegistersTheToolTipsOfBothBarsAndShowsTheSectionBarsTips) {

@@ -435,7 +435,7 @@ TEST_F(SectionDialogs, SpectraEditorLoadsModifiesAndAppliesByPointsAndByCode) {
     std::string listed;
     const bool ran = RunModal(ID_MW_QUAKE_SPECTRA, [&](CWnd& w) {
         auto& d = static_cast<CEarthQuakeSpectraDlg&>(w);
-        EXPECT_EQ(d.GetWindowText(), "Earhquake spectra");
+        EXPECT_EQ(d.GetWindowText(), "Earthquake spectra");
         // Spectrum 1: a velocity spectrum of two horizontal points.
         EXPECT_EQ(Rows(w, Q::kIdList), std::vector<std::string>{" 1     Flat 0.5 m/s"});
         EXPECT_EQ(d.IsDlgButtonChecked(Q::kIdByPoints), 1);

@@ -216,6 +216,13 @@ TEST_F(SolveDialogs, SolveStaticWithTheRecalculationEndsOkAndFormsTheCombination
     EXPECT_NE(fs::last_write_time(Path("project.vmd")), before);
     EXPECT_EQ(shown, (std::vector<std::string>{"Solve", "10", "5", "Ready!"}));
     EXPECT_EQ(boxes, std::vector<std::string>{});
+    // What ran is said in the main window's status bar and in the error file.
+    const std::string ran = "Solve done: Static analysis; Ordinary loads";
+    ASSERT_NE(app.GetMainFrame()->GetStatusBar(), nullptr);
+    EXPECT_EQ(app.GetMainFrame()->GetStatusBar()->GetMessageText(), ran);
+    std::string errors;
+    Project().LoadErrFileToString(&errors);
+    EXPECT_NE(errors.find(ran), std::string::npos) << errors;
     EXPECT_EQ(wnd->GetChangeFlags().resultsInvalid, 0);
     // Combination 10 = 1.35 x dead + 1.5 x live of a 10 m span; element 5 starts at x = 4 m:
     // M = q x (L - x) / 2 = 19.5 * 4 * 6 / 2 = 234.0 kNm, V = q (L / 2 - x) = 19.5 kN.
@@ -299,6 +306,9 @@ TEST_F(SolveDialogs, ARunThatStopsEndsWithCancelAndKeepsOnlyTheAnalysesThatRan) 
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
         clock.watched = nullptr;
         EXPECT_EQ(open, row.staysOpen);
+        // A run that started and stopped says so and what it was; one that never started, nothing.
+        EXPECT_EQ(dlg.RunSummary(),
+                  row.staticRan ? "Solve stopped: Static analysis; Ordinary loads, Dynamic analysis; Eigen frequency" : "");
         std::vector<std::string> waitTexts;
         for (const auto& [text, ms] : clock.waits) {
             waitTexts.push_back(text);
@@ -440,7 +450,9 @@ TEST_F(SolveDialogs, StopRunAtAWarningLeavesTheLaterAnalysesUnrun) {
     EXPECT_EQ(Store().AnyResults(kLoadcaseRes, 1), 1);
     EXPECT_EQ(Store().AnyResults(kLoadcaseRes, 2), 0);
     EXPECT_EQ(Store().AnyResults(kCombinationRes, 0), 0);
-    EXPECT_NE(dlg.GetWarningsText().find("Warnigs found in analysis no:  1  :\r\n"), std::string::npos);
+    EXPECT_NE(dlg.GetWarningsText().find("Warnings found in analysis no:  1  :\r\n"), std::string::npos);
+    // The run says it stopped, and which analyses it was to solve.
+    EXPECT_EQ(dlg.RunSummary(), "Solve stopped: analysis 1, 2");
 }
 
 TEST_F(SolveDialogs, DeleteAllResultsEmptiesTheStoreAndResetsEveryStatus) {

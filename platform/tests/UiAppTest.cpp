@@ -338,6 +338,16 @@ TEST_F(UiApp, NewWindowShowsTheSameNoteInASecondFrame) {
     CNoteView* first = app->ActiveView();
     ASSERT_TRUE(Choose(ID_WINDOW_NEW));
     ASSERT_EQ(Main().GetChildFrames().size(), 2u);
+    // The frames show as tabs: Cascade has nothing to arrange, shows greyed and says why.
+    MenuItem* window = Main().GetMenu().FindPopup("Window");
+    ASSERT_NE(window, nullptr);
+    Main().OnInitMenuPopup(*window);
+    Main().OnInitMenuPopup(*window);
+    const MenuItem* cascade = Main().GetMenu().FindItem(ID_WINDOW_CASCADE);
+    ASSERT_NE(cascade, nullptr);
+    EXPECT_FALSE(cascade->enabled);
+    EXPECT_EQ(cascade->caption, std::string("&Cascade") + kWindowsAreTabs);
+    EXPECT_FALSE(Choose(ID_WINDOW_CASCADE));
     EXPECT_EQ(app->ActiveNote(), doc);
     EXPECT_NE(app->ActiveView(), first);
     EXPECT_EQ(Main().GetChildFrames()[0]->GetWindowText(), "Untitled1:1");

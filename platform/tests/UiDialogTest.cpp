@@ -13,6 +13,7 @@
 #include "platform/tests/UiTestSupport.h"
 #include "platform/tests/UiTestTemplates.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Menu.h"
 #include "tests/support/TestPaths.h"
 
 using namespace vx;
@@ -36,6 +37,30 @@ protected:
 };
 
 class UiDialog : public UiTest {};
+
+// A dialog with a Help button of its own id that counts its clicks.
+constexpr DlgControl kHelpControls[] = {
+    {IDOK, CtlKind::PushButton, "OK", 0, {10, 40, 50, 14}, CS_DEFAULT | CS_TABSTOP},
+    {IDCANCEL, CtlKind::PushButton, "Cancel", 0, {70, 40, 50, 14}, CS_TABSTOP},
+    {1077, CtlKind::PushButton, "Help", 0, {130, 40, 50, 14}, CS_TABSTOP},
+    {1078, CtlKind::Edit, "", 0, {10, 10, 100, 12}, CS_TABSTOP},
+};
+constexpr DlgTemplate kHelpDialog = {230, 190, 60, "Help test", 0, DS_MODALFRAME | DS_CAPTION, kHelpControls};
+
+class CHelpDlg : public CDialog {
+public:
+    CHelpDlg() : CDialog(kHelpDialog) {}
+    int helps = 0;
+
+protected:
+    bool OnCommand(int id, unsigned code) override {
+        if (id == 1077 && code == BN_CLICKED) {
+            ++helps;
+            return true;
+        }
+        return CDialog::OnCommand(id, code);
+    }
+};
 
 // A process locale whose decimal sign is a comma, as a Norwegian user's is; false when the system
 // has none and cannot make one.
@@ -240,6 +265,27 @@ TEST_F(UiDialog, KeysAndButtonsEndAModalDialog) {
     }
 }
 
+// F1 works as the dialog's Help button does, in the dialog or in one of its fields; a greyed
+// Help button is not pressed by it either.
+TEST_F(UiDialog, F1PressesTheHelpButtonUnlessItIsGreyed) {
+    const struct {
+        const char* what;
+        bool greyed, inField;
+        int helps;
+    } rows[] = {{"in the dialog", false, false, 1}, {"in a field", false, true, 1}, {"greyed", true, false, 0}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        CHelpDlg dlg;
+        PushModalScript([&](CWnd&) {
+            dlg.GetDlgItem(1077)->EnableWindow(!r.greyed);
+            (r.inField ? *dlg.GetDlgItem(1078) : static_cast<CWnd&>(dlg)).PressKey(VK_F1);
+            dlg.PressKey(VK_ESCAPE);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(dlg.helps, r.helps);
+    }
+}
+
 TEST_F(UiDialog, AModalDialogDisablesItsOwnerOnlyWhileItRuns) {
     CFrameWnd frame;
     ASSERT_TRUE(frame.Create("Frame", nullptr));
@@ -256,6 +302,41 @@ TEST_F(UiDialog, AModalDialogDisablesItsOwnerOnlyWhileItRuns) {
         EXPECT_FALSE(enabledDuring);
         EXPECT_EQ(frame.IsWindowEnabled(), enabledBefore);
     }
+}
+
+// A modal dialog over a modeless window keeps the main window from the user too (its Exit would
+// close the windows under the loop), and each goes back to the state it had; a window the
+// dialog's handler destroyed meanwhile is left alone.
+TEST_F(UiDialog, AModalDialogOfAModelessWindowDisablesTheMainWindowToo) {
+    CFrameWnd main, tool;
+    ASSERT_TRUE(main.Create("Main", nullptr));
+    ASSERT_TRUE(tool.Create("Tool", nullptr));
+    CWnd::SetMainWnd(&main);
+    for (bool mainBefore : {true, false}) {
+        SCOPED_TRACE(mainBefore);
+        main.EnableWindow(mainBefore);
+        CFieldsDlg dlg(&tool);
+        bool mainDuring = true, toolDuring = true;
+        PushModalScript([&](CWnd&) {
+            mainDuring = main.IsWindowEnabled();
+            toolDuring = tool.IsWindowEnabled();
+            dlg.Click(IDOK);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_FALSE(mainDuring);
+        EXPECT_FALSE(toolDuring);
+        EXPECT_EQ(main.IsWindowEnabled(), mainBefore);
+        EXPECT_TRUE(tool.IsWindowEnabled());
+    }
+    main.EnableWindow(true);
+    CFieldsDlg dlg(&tool);
+    PushModalScript([&](CWnd&) {
+        tool.DestroyWindow();
+        dlg.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(main.IsWindowEnabled());
+    CWnd::SetMainWnd(nullptr);
 }
 
 // An owner that records the messages it gets.

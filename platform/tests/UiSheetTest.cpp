@@ -5,6 +5,7 @@
 
 #include "platform/tests/UiTestSupport.h"
 #include "platform/tests/UiTestTemplates.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/PropertySheet.h"
 
 using namespace vx;
@@ -114,6 +115,18 @@ TEST_F(UiSheet, ApplyFollowsTheModifiedFlagsAndOKAppliesEveryPageMade) {
     EXPECT_EQ(a.applied, 2);
     EXPECT_EQ(b.applied, 1);
     EXPECT_EQ(TakeHelpRequests(), std::vector<unsigned>{220});
+}
+
+// F1 in a page or in the sheet is the sheet's Help: the active page's topic.
+TEST_F(UiSheet, F1InAPageOrTheSheetAsksForTheActivePagesHelp) {
+    PushModalScript([&](CWnd&) {
+        a.PressKey(VK_F1);
+        sheet.SetActivePage(1);
+        sheet.PressKey(VK_F1);
+        b.PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(TakeHelpRequests(), (std::vector<unsigned>{220, 221}));
 }
 
 TEST_F(UiSheet, CancelResetsThePagesMade) {

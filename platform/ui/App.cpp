@@ -4,8 +4,9 @@
 //    refuses leaves no document and no frame behind.
 // 2. A child frame holds one view; the view is on its document's list of views from
 //    CDocTemplate::CreateNewFrame until CMDIFrameWnd::DestroyChildFrame takes it off.
-// 3. A modified document goes only after SaveModified said it may (the user answered No, or Yes
-//    and the save succeeded): CMDIChildWnd::OnClose for its last frame, the document's Close
+// 3. A document goes only after SaveModified said it may: the windows its views opened over it
+//    closed (CView::CloseOwnWindows), and, when it is modified, the user answered No, or Yes and
+//    the save succeeded: CMDIChildWnd::OnClose for its last frame, the document's Close
 //    command, and CMDIFrameWnd::OnClose for all of them.
 // 4. A command runs only when QueryCmdUI finds it enabled (CMDIFrameWnd::ExecuteCommand); the
 //    first target of the chain view, document, child frame, main frame, application that has a
@@ -128,6 +129,9 @@ bool CDocument::WriteFile(const std::string&, std::string& reason) {
 }
 
 bool CDocument::SaveModified() {
+    const std::vector<CView*> views = m_views;
+    for (CView* v : views)
+        if (!v->CloseOwnWindows()) return false;
     if (!m_modified) return true;
     const std::string name = m_title.empty() ? m_path : m_title;
     switch (MessageBox(Format(kAskToSave, name.c_str()), "", MB_YESNOCANCEL | MB_ICONWARNING)) {
@@ -274,6 +278,12 @@ CView::~CView() {
 }
 
 CMDIChildWnd* CView::GetParentFrame() const { return dynamic_cast<CMDIChildWnd*>(GetParent()); }
+
+void SetViewStatusMessage(const CView* view, const std::string& text) {
+    CMDIChildWnd* frame = view ? view->GetParentFrame() : nullptr;
+    CMDIFrameWnd* main = frame ? frame->GetMDIFrame() : nullptr;
+    if (CStatusBar* bar = main ? main->GetStatusBar() : nullptr) bar->SetMessageText(text);
+}
 
 void CView::OnPrepareDC(CDC& dc, CPrintInfo* info) {
     dc.SetMapMode(m_mapMode);
@@ -446,6 +456,8 @@ void CMDIChildWnd::OnClose() {
         doc->OnCloseDocument();
         return;
     }
+    // Another frame keeps the document: only this view's own windows go with it.
+    if (m_view && !m_view->CloseOwnWindows()) return;
     if (m_main) m_main->DestroyChildFrame(this);
 }
 
@@ -457,8 +469,11 @@ CMDIFrameWnd::CMDIFrameWnd() {
         CDocument* doc = active ? active->GetDocument() : nullptr;
         if (doc && doc->GetDocTemplate()) doc->GetDocTemplate()->CreateNewFrame(*doc);
     });
-    // Arranging the child frames is the window system's; headless they have no places.
-    for (int id : {ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE}) MapCommand(id, [] {});
+    // The document windows show as tabs of the main window (headless they have no places): there
+    // is nothing to cascade, tile or arrange, so the commands are greyed and say why
+    // (OnInitMenuPopup).
+    for (int id : {ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE})
+        MapUpdate(id, [](CCmdUI& ui) { ui.Enable(false); });
     auto toggle = [this](int id) {
         MapCommand(id, [this, id] {
             if (CWnd* bar = GetDlgItem(id)) bar->ShowWindow(!bar->IsWindowVisible());
@@ -618,6 +633,10 @@ void CMDIFrameWnd::OnInitMenuPopup(MenuItem& popup) {
         }
     }
     CFrameWnd::OnInitMenuPopup(popup);
+    for (MenuItem& it : items)
+        if (!it.popup && (it.id == ID_WINDOW_CASCADE || it.id == ID_WINDOW_TILE_HORZ || it.id == ID_WINDOW_ARRANGE) &&
+            it.caption.find(kWindowsAreTabs) == std::string::npos)
+            it.caption += kWindowsAreTabs;
 }
 
 void CMDIFrameWnd::OnIdleUpdateCmdUI() {
@@ -673,8 +692,8 @@ bool CPreviewFrame::Create(CView& view, CWnd* owner, double dpi) {
     if (CWinApp* app = AppOf(view)) m_info.setup = app->GetPageSetup();
     if (!view.OnPreparePrinting(m_info)) return false;
     const int count = std::max(0, m_info.maxPage - m_info.minPage + 1);
-    const int start = m_info.curPage >= m_info.minPage && m_info.curPage <= m_info.maxPage ? m_info.curPage
-                                                                                          : m_info.minPage;
+    const int start =
+        m_info.curPage >= m_info.minPage && m_info.curPage <= m_info.maxPage ? m_info.curPage : m_info.minPage;
     std::unique_ptr<CImageDC> first = count > 0 ? view.RenderPreviewPage(start, dpi, nullptr, &m_info) : nullptr;
     if (!first) return false;
     CreateWindowObject(owner, 0, "Print Preview", Rect{}, DS_CAPTION | DS_SYSMENU, true);

@@ -74,8 +74,10 @@ public:
     // Contents written to the file; the document is then not modified.
     virtual bool OnSaveDocument(const std::string& path);
     virtual void DeleteContents() {}
-    // Before a modified document goes: "Save changes to TITLE?" Yes saves (false when saving
-    // fails or its file dialog is cancelled), No goes on, Cancel stops. True: the document may go.
+    // Before a document goes: its views close the windows they opened over it (CloseOwnWindows:
+    // false stops here), then, when it is modified, "Save changes to TITLE?" Yes saves (false when
+    // saving fails or its file dialog is cancelled), No goes on, Cancel stops. True: the document
+    // may go.
     virtual bool SaveModified();
     // Closes every frame of the document and the document itself.
     virtual void OnCloseDocument();
@@ -163,6 +165,10 @@ public:
     virtual void OnInitialUpdate() { OnUpdate(nullptr, 0); }
     // The document changed: the default redraws the whole view.
     virtual void OnUpdate(CView* sender, long hint);
+    // Before the document goes (its question, File Close, the program's Exit): the windows the
+    // view opened over the document close first, through their own close. False keeps the
+    // document and stops the close; the default has none.
+    virtual bool CloseOwnWindows() { return true; }
 
     // ---- Scrolling, in the logical units of the mapping mode
     void SetScrollSizes(int mapMode, CSize total, CSize page = CSize(), CSize line = CSize());
@@ -242,6 +248,14 @@ private:
 };
 
 // The main frame of a multiple-document program. A program overrides OnCreate to make its bars.
+// The message pane of the status bar of the main window that shows the view: a word of what a
+// command of the view's windows ran. Nothing without a main window or status bar.
+class CView;
+void SetViewStatusMessage(const CView* view, const std::string& text);
+
+// What Window's Cascade, Tile and Arrange Icons say, greyed: the document windows show as tabs.
+inline constexpr const char* kWindowsAreTabs = " (the windows show as tabs)";
+
 class CMDIFrameWnd : public CFrameWnd {
 public:
     CMDIFrameWnd();

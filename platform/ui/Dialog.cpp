@@ -1,8 +1,8 @@
 // A dialog's OK/Cancel protocol:
-// 1. DoModal disables the owner when it is enabled, makes the window from the template
-//    (CreateFromTemplate), runs OnInitDialog (which writes the fields, UpdateData(false)) and the
-//    waiting modal script, then the modal loop; afterwards it destroys the window and gives the
-//    owner back the enabled state it had.
+// 1. DoModal disables the owner and the main window when they are enabled (CModalDisabler),
+//    makes the window from the template (CreateFromTemplate), runs OnInitDialog (which writes the
+//    fields, UpdateData(false)) and the waiting modal script, then the modal loop; afterwards it
+//    destroys the window and gives both back the enabled state they had.
 // 2. OK (the IDOK command, or Enter on a dialog whose default button is OK) runs OnOK: the fields
 //    are read and checked (UpdateData(true)); a field that fails keeps the dialog open, with the
 //    focus on that field. Otherwise EndDialog(IDOK).
@@ -19,6 +19,8 @@
 
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/ResourceModule.h"
 #include "platform/ui/WindowHost.h"
 
@@ -243,9 +245,7 @@ bool CDialog::CreateFromTemplate(CWnd* parent) {
 }
 
 int CDialog::DoModal() {
-    CWnd* owner = GetSafeOwner(m_parentWnd);
-    const bool disableOwner = owner && owner != this && owner->IsWindowEnabled();
-    if (disableOwner) owner->EnableWindow(false);
+    const CModalDisabler disabled(GetSafeOwner(m_parentWnd), this);
     m_modal = true;
     PrepareModalLoop();
     int result = -1;
@@ -258,7 +258,6 @@ int CDialog::DoModal() {
     }
     DestroyWindow();
     m_modal = false;
-    if (disableOwner && owner->IsWindow()) owner->EnableWindow(true);
     return result;
 }
 
@@ -364,9 +363,26 @@ bool CDialog::OnCommand(int id, unsigned code) {
     return CWnd::OnCommand(id, code);
 }
 
+bool PressHelpButton(CWnd& wnd) {
+    for (CWnd* child : wnd.GetChildren()) {
+        const auto* b = dynamic_cast<const CButton*>(child);
+        if (!b || b->GetKind() != CtlKind::PushButton || !b->CanTakeInput()) continue;
+        const std::string text = b->GetWindowText();
+        if (b->GetDlgCtrlID() != IDHELP && text != "Help" && text != "&Help") continue;
+        wnd.SendMessage(WM_COMMAND, MakeCommand(b->GetDlgCtrlID(), BN_CLICKED),
+                        static_cast<std::int64_t>(b->GetSafeHwnd()));
+        return true;
+    }
+    return false;
+}
+
 std::int64_t CDialog::WindowProc(unsigned msg, std::uint64_t wParam, std::int64_t lParam) {
     if (msg != WM_KEYDOWN) return CWnd::WindowProc(msg, wParam, lParam);
     switch (wParam) {
+    case VK_F1:
+        // A window without a Help button of its own (a sheet's page) hands the key on.
+        if (PressHelpButton(*this)) return 0;
+        return CWnd::WindowProc(msg, wParam, lParam);
     case VK_RETURN: {
         // Enter presses the default button, or means OK in a dialog without one.
         const int def = GetDefID();

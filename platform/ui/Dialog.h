@@ -124,6 +124,10 @@ private:
     unsigned m_notifyMessage = 0;
 };
 
+// F1 in a window works as its Help button does: the push button IDHELP, or captioned "Help",
+// that can take input is clicked. False when the window has no such button.
+bool PressHelpButton(CWnd& wnd);
+
 // The platform's open and save file dialogs. Headless they ask an installable handler (tests);
 // without one they are cancelled. Filters as "Text (*.txt)|*.txt|All files (*.*)|*.*||".
 // Flags of a file dialog, with the platform's usual values.

@@ -151,6 +151,13 @@ ToolButton* CToolBar::FindButton(int id) {
     return nullptr;
 }
 
+int CToolBar::GetButtonsWidth() const {
+    if (m_buttonsWidth >= 0) return m_buttonsWidth;
+    int width = 0;
+    for (const ToolButton& b : m_buttons) width += b.IsSeparator() ? 8 : 23;
+    return width;
+}
+
 int CAcceleratorTable::Find(unsigned key, unsigned flags) const {
     const unsigned mods = flags & (FSHIFT | FCONTROL | FALT);
     for (const AccelRow& r : m_rows)

@@ -108,11 +108,16 @@ public:
     // Its height in the window (RepositionBars): kToolBarHeight unless a binding's bar needs more.
     int GetBarHeight() const { return m_height; }
     void SetBarHeight(int height) { m_height = height; }
+    // How far its buttons reach from its left edge: what a binding's bar needs, else the platform's
+    // buttons of 23 px and separators of 8 px. A window may place controls on the bar's row beyond.
+    int GetButtonsWidth() const;
+    void SetButtonsWidth(int width) { m_buttonsWidth = width; }
 
 private:
     std::vector<ToolButton> m_buttons;
     int m_strip = 0;
     int m_height = kToolBarHeight;
+    int m_buttonsWidth = -1;  // -1: from the buttons
 };
 
 // ---- Context menus

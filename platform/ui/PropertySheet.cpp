@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/Menu.h"
 #include "platform/ui/WindowHost.h"
 
 namespace vx {
@@ -213,9 +214,7 @@ bool CPropertySheet::PressFinish() {
 }
 
 int CPropertySheet::DoModal() {
-    CWnd* owner = GetSafeOwner(m_parentWnd);
-    const bool disableOwner = owner && owner != this && owner->IsWindowEnabled();
-    if (disableOwner) owner->EnableWindow(false);
+    const CModalDisabler disabled(GetSafeOwner(m_parentWnd), this);
     PrepareModalLoop();
     int result = -1;
     if (Build(m_parentWnd, true)) {
@@ -225,7 +224,6 @@ int CPropertySheet::DoModal() {
     for (CPropertyPage* p : m_pages) p->DestroyWindow();
     DestroyWindow();
     m_active = -1;
-    if (disableOwner && owner->IsWindow()) owner->EnableWindow(true);
     return result;
 }
 
@@ -307,6 +305,12 @@ bool CPropertySheet::OnCommand(int id, unsigned code) {
 }
 
 std::int64_t CPropertySheet::WindowProc(unsigned msg, std::uint64_t wParam, std::int64_t lParam) {
+    // F1: the active page's own Help button, else the sheet's.
+    if (msg == WM_KEYDOWN && wParam == VK_F1) {
+        CPropertyPage* page = GetActivePage();
+        if (!(page && page->IsWindow() && PressHelpButton(*page))) PressHelpButton(*this);
+        return 0;
+    }
     if (msg == WM_KEYDOWN && m_modal) {
         if (wParam == VK_RETURN && m_wizard) {
             if (!PressNext()) PressFinish();

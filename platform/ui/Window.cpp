@@ -187,6 +187,20 @@ bool CWnd::CanTakeInput() const {
     return true;
 }
 
+CModalDisabler::CModalDisabler(CWnd* owner, const CWnd* modal) : m_owner(owner) {
+    for (CWnd* w : {owner, CWnd::GetMainWnd()})
+        if (w && w != modal && w->IsWindowEnabled() &&
+            std::find(m_disabled.begin(), m_disabled.end(), w->GetSafeHwnd()) == m_disabled.end()) {
+            w->EnableWindow(false);
+            m_disabled.push_back(w->GetSafeHwnd());
+        }
+}
+
+CModalDisabler::~CModalDisabler() {
+    for (HWND h : m_disabled)
+        if (CWnd* w = CWnd::FromHandle(h)) w->EnableWindow(true);
+}
+
 void CWnd::SetFocus() { Ui().focus = m_hwnd; }
 
 CWnd* CWnd::GetFocus() { return FromHandle(Ui().focus); }
@@ -384,6 +398,13 @@ void CWnd::SetActiveWindow() {
 }
 
 CWnd* CWnd::GetActiveWindow() { return FromHandle(Ui().active); }
+
+void CWnd::BringWindowToTop() {
+    if (!IsWindow()) return;
+    ShowWindow(true);
+    SetActiveWindow();
+    if (CWindowHost* host = GetWindowHost()) host->BringToFront(*this);
+}
 
 // ---- Painting
 

@@ -105,7 +105,14 @@ inline constexpr int kScreenWidth = 1280, kScreenHeight = 1024, kToolBarHeight =
 // EN_UPDATE comes first, when the user has changed an edit's text and before it shows; EN_CHANGE
 // follows. LBN_SETFOCUS and CBN_SETFOCUS: a list or combo took the focus from the user;
 // EN_KILLFOCUS: the user left an edit.
-enum : unsigned { BN_CLICKED = 0, LBN_SELCHANGE = 1, LBN_DBLCLK = 2, CBN_SELCHANGE = 1, EN_CHANGE = 0x0300, EN_UPDATE = 0x0400 };
+enum : unsigned {
+    BN_CLICKED = 0,
+    LBN_SELCHANGE = 1,
+    LBN_DBLCLK = 2,
+    CBN_SELCHANGE = 1,
+    EN_CHANGE = 0x0300,
+    EN_UPDATE = 0x0400
+};
 enum : unsigned { EN_KILLFOCUS = 0x0200 };
 enum : unsigned { CBN_SETFOCUS = 3, LBN_SETFOCUS = 4 };
 // WM_NOTIFY: what every notification starts with. An up-down's UDN_DELTAPOS comes before it moves,
@@ -133,6 +140,7 @@ struct Rect {
     int x = 0, y = 0, cx = 0, cy = 0;
     int Bottom() const { return y + cy; }
     int Right() const { return x + cx; }
+    bool operator==(const Rect&) const = default;
 };
 
 class CButton;
@@ -368,6 +376,9 @@ public:
     bool ClickToolButton(int id);
     // The window becomes the active one (WM_ACTIVATE to it, WA_INACTIVE to the one before).
     void SetActiveWindow();
+    // Shown, made the active window and put in front of the program's other windows (a binding
+    // raises it on the screen).
+    void BringWindowToTop();
     static CWnd* GetActiveWindow();
 
     // ---- Modal loop (see PumpMessages): runs until EndModalLoop and returns its result. When no
@@ -459,6 +470,23 @@ public:
 // timer that is due fires once (a late timer fires once, not once per missed period); repeats
 // until nothing is left. Handlers may pump again (re-entrant). True when anything ran.
 bool PumpMessages();
+
+// What a modal window keeps from the user while its loop runs: its owner and the program's main
+// window (a modal dialog of a modeless window would otherwise leave the main window's Exit able
+// to close the windows under the loop). Each window it disabled is enabled again when it goes,
+// unless the window went meanwhile.
+class CModalDisabler {
+public:
+    CModalDisabler(CWnd* owner, const CWnd* modal);
+    ~CModalDisabler();
+    CModalDisabler(const CModalDisabler&) = delete;
+    CModalDisabler& operator=(const CModalDisabler&) = delete;
+    CWnd* Owner() const { return m_owner; }
+
+private:
+    CWnd* m_owner;
+    std::vector<HWND> m_disabled;
+};
 
 // Scripts for modal windows: each modal dialog or sheet that starts takes the first waiting
 // script and runs it after its initialisation, before its loop (headless tests drive modal

@@ -27,6 +27,8 @@ public:
     // A window was marked for painting: the binding repaints what it shows of it (its paint
     // event calls CWnd::Paint) and ignores windows it does not show.
     virtual void Repaint(CWnd& wnd) { (void)wnd; }
+    // A window was brought in front of the others (CWnd::BringWindowToTop): the binding raises it.
+    virtual void BringToFront(CWnd& wnd) { (void)wnd; }
     // The thread's cursor changed (a standard IDC_ one or a cursor resource's id).
     virtual void ShowCursor(int cursor) { (void)cursor; }
     // A scroll bar's state or visibility changed (SB_HORZ or SB_VERT).

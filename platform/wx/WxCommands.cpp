@@ -125,6 +125,32 @@ void CWxCommands::OnMenuOpen(CWnd& wnd, wxMenu* menu) {
     }
 }
 
+void CWxCommands::SyncChangingLabels(CWnd& wnd) {
+    std::vector<MenuItem>& bar = wnd.GetMenu().Items();
+    for (size_t k = 0; k < m_popups.size(); ++k) {
+        if (m_popups[k].path.size() != 1 || m_popups[k].path[0] >= bar.size()) continue;
+        MenuItem& popup = bar[m_popups[k].path[0]];
+        // The recent files, and the Window commands that say why they are greyed.
+        if (std::none_of(popup.items.begin(), popup.items.end(), [](const MenuItem& it) {
+                return !it.popup && (it.id == ID_FILE_MRU_FILE1 || it.id == ID_WINDOW_CASCADE);
+            }))
+            continue;
+        wnd.OnInitMenuPopup(popup);
+        wxMenu* menu = m_popups[k].menu;
+        // Made anew, not relabelled: the window system sizes a menu by the items it was made with.
+        bool same = Signature(popup.items) == m_popups[k].signature;
+        for (const MenuItem& it : popup.items)
+            if (same && !it.popup && !it.IsSeparator())
+                if (const wxMenuItem* item = menu->FindItem(WxId(it.id)); !item || U(item->GetItemLabel()) != it.caption)
+                    same = false;
+        if (same) continue;
+        m_popups[k].signature = Signature(popup.items);
+        const std::vector<size_t> path = m_popups[k].path;
+        Fill(menu, popup.items, path);
+        return;  // the list of pop-ups may have changed: the next sync sees the rest
+    }
+}
+
 int CWxCommands::PopupMenu(wxWindow& at, const MenuItem& popup, int x, int y) {
     wxMenu menu;
     // A pop-up of its own: its items must not join the menu bar's list.

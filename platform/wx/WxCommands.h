@@ -38,6 +38,9 @@ public:
     void SyncMenuBar(wxFrame& top, CWnd& wnd, bool force = false);
     // A pop-up of the menu bar opens: the window's update handlers run and its items follow them.
     void OnMenuOpen(CWnd& wnd, wxMenu* menu);
+    // The menu bar's pop-ups whose labels change (the recent files, the Window commands) follow
+    // them before they open: a label that grows while its menu is shown is cut at the menu's edge.
+    void SyncChangingLabels(CWnd& wnd);
     // A context menu as a wx pop-up at a point of a window (client pixels); the command chosen,
     // 0 when the user cancelled.
     int PopupMenu(wxWindow& at, const MenuItem& popup, int x, int y);

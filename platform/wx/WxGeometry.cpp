@@ -1,6 +1,10 @@
 #include "platform/wx/WxGeometry.h"
 
+#include <algorithm>
+
 #include <wx/control.h>
+#include <wx/mdi.h>
+#include <wx/toolbar.h>
 #include <wx/tooltip.h>
 #include <wx/window.h>
 
@@ -76,10 +80,41 @@ std::vector<std::string> CheckGeometry(const CWxHost& host, const CWnd& containe
         if (r.cy < bars.bestHeights[i])
             faults.push_back(Format("%s: tool bar %zu is %d px tall, shorter than its natural %d px", name.c_str(),
                                     i + 1, r.cy, bars.bestHeights[i]));
+        if (r.cx < bars.bestWidths[i])
+            faults.push_back(Format("%s: tool bar %zu is %d px wide and shows only part of its %d px of buttons",
+                                    name.c_str(), i + 1, r.cx, bars.bestWidths[i]));
+        const Rect buttons{r.x, r.y, std::min(r.cx, bars.bestWidths[i]), r.cy};
         for (const ShownControl& c : shown)
-            if (c.visible && Overlap(c.rect, r))
-                faults.push_back(Format("%s: control %d lies under tool bar %zu", name.c_str(), c.id, i + 1));
+            if (c.visible && Overlap(c.rect, buttons))
+                faults.push_back(
+                    Format("%s: control %d lies over the buttons of tool bar %zu", name.c_str(), c.id, i + 1));
     }
+    return faults;
+}
+
+bool CanBeSized(const CWxHost& host, const CWnd& top) {
+    const wxTopLevelWindow* w = host.TopOf(top);
+    return w && (w->HasFlag(wxRESIZE_BORDER) || dynamic_cast<const wxMDIParentFrame*>(w));
+}
+
+std::vector<std::string> CheckOnScreen(const CWxHost& host, const CWnd& top, ScreenSize screen) {
+    std::vector<std::string> faults;
+    const wxTopLevelWindow* w = host.TopOf(top);
+    if (!w) return faults;
+    const std::string name = Format("\"%s\" on a %d x %d screen", top.GetWindowText().c_str(), screen.cx, screen.cy);
+    // Its size against each screen; its place against the screen it is on, where the binding put
+    // it (a window that fits a smaller screen is placed inside it there).
+    const wxRect r = w->GetScreenRect(), display = wxGetClientDisplayRect();
+    if (r.width > screen.cx || r.height > screen.cy)
+        faults.push_back(
+            Format("%s: the window is %d x %d px, larger than the screen", name.c_str(), r.width, r.height));
+    else if (!display.Contains(r))
+        faults.push_back(Format("%s: the window lies partly off the screen at (%d, %d)", name.c_str(), r.x, r.y));
+    // The shell's main window: its tool bar shows every button.
+    if (const auto* main = dynamic_cast<const wxMDIParentFrame*>(w))
+        if (const wxToolBar* bar = main->GetToolBar(); bar && bar->IsShown() && bar->GetBestSize().x > bar->GetSize().x)
+            faults.push_back(Format("%s: the tool bar is %d px wide and shows only part of its %d px of buttons",
+                                    name.c_str(), bar->GetSize().x, bar->GetBestSize().x));
     return faults;
 }
 

@@ -38,10 +38,12 @@
 #include <wx/wx.h>
 
 #include "platform/Format.h"
+#include "platform/ui/App.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/ResourceModule.h"
+#include "platform/ui/StaticLink.h"
 #include "platform/wx/WxCommands.h"
 #include "platform/wx/WxShell.h"
 
@@ -152,10 +154,82 @@ std::string U(const wxString& s) { return std::string(s.utf8_str()); }
 
 // The margins and the button row of a sheet, in pixels.
 constexpr int kMargin = 7, kButtonGap = 6;
+// The smallest screen the programs are laid out for: a dialog or sheet taller than its work area
+// would open partly off such a screen, so its rows are drawn closer together until it fits (never
+// a control shorter than it needs). What the window frame's title and edges take, and what a
+// sheet's tabs and button row take around its page, are allowed for.
+constexpr int kSmallestScreenHeight = 768, kFrameAllowance = 56, kSheetAllowance = 110;
+
+wxColour ColourOf(COLORREF c) { return wxColour(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+int TallestClient() { return std::min(wxGetClientDisplayRect().height, kSmallestScreenHeight) - kFrameAllowance; }
+
+// The template's layout with room for the natural heights, its vertical unit made smaller until
+// it is at most maxCy tall (or the rows can come no closer). Only the first `count` controls are
+// shown.
+DialogLayout FittedLayout(const DlgTemplate& tpl, double unitX, double unitY, size_t count,
+                          std::span<const int> natural, int maxCy) {
+    auto laid = [&](double uy) {
+        DialogLayout l = TemplateLayout(tpl, unitX, uy);
+        l.controls.resize(std::min(count, l.controls.size()));
+        return ApplyHeightRule(l, natural);
+    };
+    DialogLayout layout = laid(unitY);
+    for (int i = 0; i < 6 && layout.cy > maxCy; ++i) {
+        unitY *= std::max(0.5, static_cast<double>(maxCy) / layout.cy);
+        const DialogLayout closer = laid(unitY);
+        if (closer.cy >= layout.cy) break;
+        layout = closer;
+    }
+    return layout;
+}
 
 // Pumping and syncing every few milliseconds keeps posted messages and timers running while the
 // program's own loop (or a message box's) runs.
 constexpr int kPumpMs = 15;
+// How often the test seam looks whether its next step is due.
+constexpr int kScriptMs = 50;
+
+// A box's text on one line, as the test seam prints it.
+std::string OneLine(std::string text) {
+    std::string out;
+    for (char c : text)
+        if (c == '\r')
+            continue;
+        else if (c == '\n') {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+        } else
+            out += c;
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+// The box's answer a script names; 0 when it names none the box has.
+int AnswerOf(const std::string& name, unsigned style) {
+    struct Answer {
+        const char* name;
+        int id;
+    };
+    static constexpr Answer kAnswers[] = {{"OK", IDOK}, {"Cancel", IDCANCEL}, {"Yes", IDYES}, {"No", IDNO}};
+    const unsigned buttons = style & 0xF;
+    for (const Answer& a : kAnswers) {
+        if (name != a.name) continue;
+        const bool has = a.id == IDOK       ? buttons == MB_OK || buttons == MB_OKCANCEL
+                         : a.id == IDCANCEL ? buttons == MB_OKCANCEL || buttons == MB_YESNOCANCEL
+                                            : buttons == MB_YESNO || buttons == MB_YESNOCANCEL;
+        return has ? a.id : 0;
+    }
+    return 0;
+}
+
+// A widget of that label inside a window.
+wxWindow* FindLabelled(wxWindow* in, const wxString& label) {
+    for (wxWindow* child : in->GetChildren()) {
+        if (dynamic_cast<wxButton*>(child) && child->GetLabel() == label) return child;
+        if (wxWindow* deeper = FindLabelled(child, label)) return deeper;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -180,6 +254,7 @@ struct Item {
     Rect rect;
     std::string label;  // the whole text last shown
     int bitmap = 0;     // the bitmap resource shown
+    Rect objRect;       // where the object was when the widget was placed: a move by code follows
 };
 
 struct Container {
@@ -226,7 +301,7 @@ private:
     struct Book {
         HWND sheet = 0;
         wxBookCtrlBase* notebook = nullptr;  // a wizard's book has no tabs
-        std::vector<HWND> pages;  // by tab, once the page's window exists
+        std::vector<HWND> pages;             // by tab, once the page's window exists
         std::vector<wxPanel*> panels;
     };
     std::vector<Book> m_books;
@@ -285,8 +360,13 @@ CWxView::CWxView(CWxHost& host, CWnd& wnd, wxWindow* ownerTop) : m_host(host), m
         Act(owner, hwnd, [](CWnd& w) { w.PressCloseBox(); });
     });
     // Enter and Escape are the dialog's, as its object decides; Enter stays in a multi-line edit.
+    // F1 works as the window's Help button does.
     m_top->Bind(wxEVT_CHAR_HOOK, [owner, hwnd](wxKeyEvent& e) {
         const int key = e.GetKeyCode();
+        if (key == WXK_F1 && e.GetModifiers() == wxMOD_NONE) {
+            Act(owner, hwnd, [](CWnd& w) { w.PressKey(VK_F1); });
+            return;
+        }
         auto* text = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
         const bool enter = key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
         if ((!enter && key != WXK_ESCAPE) || (enter && text && text->IsMultiLine())) {
@@ -383,18 +463,39 @@ void CWxView::Bind(Item& it) {
         break;
     case CtlKind::Edit:
         if (it.spin) {
-            const HWND spinHwnd = it.spin;
-            w->Bind(wxEVT_SPINCTRLDOUBLE, [host, parent, spinHwnd](wxSpinDoubleEvent& e) {
+            // The field shows the buddy's text, which its dialog makes from the up-down's
+            // position by a rule of its own (a factor of ten, a station): an arrow is one step of
+            // the up-down, up or down, whatever the numbers shown. The value the widget reports
+            // after a typed text is entered is that text, which the buddy already holds: no step.
+            // An arrow also shows the widget's own next value as text just before it reports the
+            // step: text is taken as typed only once the event it came in is over and no step
+            // came with it.
+            struct Field {
+                bool stepped = false;
+                int texts = 0;
+            };
+            auto field = std::make_shared<Field>();
+            const HWND spinHwnd = it.spin, buddy = it.hwnd;
+            w->Bind(wxEVT_SPINCTRLDOUBLE, [host, parent, spinHwnd, buddy, field](wxSpinDoubleEvent& e) {
+                field->stepped = true;
                 auto* s = dynamic_cast<CSpinButtonCtrl*>(CWnd::FromHandle(spinHwnd));
-                if (!s) return;
-                const int delta = static_cast<int>(std::lround(e.GetValue())) - s->GetPos();
+                const CWnd* edit = CWnd::FromHandle(buddy);
+                if (!s || !edit) return;
+                double held = 0.0;
+                const bool number = ReadDouble(edit->GetWindowText(), held);
+                if (number && std::abs(e.GetValue() - held) <= 1e-9 * std::max(1.0, std::abs(held))) return;
+                const int delta = !number || e.GetValue() > held ? 1 : -1;
                 const int spinId = s->GetDlgCtrlID();
                 Act(host, parent, [spinId, delta](CWnd& d) { d.Spin(spinId, delta); });
             });
-            // Typing into the field types into the buddy.
-            w->Bind(wxEVT_TEXT, [host, parent, id](wxCommandEvent& e) {
+            w->Bind(wxEVT_TEXT, [host, parent, id, field](wxCommandEvent& e) {
                 const std::string text = U(e.GetString());
-                Act(host, parent, [id, text](CWnd& d) { d.Type(id, text); });
+                field->stepped = false;
+                const int mine = ++field->texts;
+                wxTheApp->CallAfter([host, parent, id, field, text, mine] {
+                    if (field->texts != mine || field->stepped) return;
+                    Act(host, parent, [id, text](CWnd& d) { d.Type(id, text); });
+                });
             });
         } else {
             w->Bind(wxEVT_TEXT, [host, parent, id](wxCommandEvent& e) {
@@ -471,6 +572,19 @@ void CWxView::Bind(Item& it) {
         break;
     default: break;
     }
+    // A link shows as one: underlined, in its colour, with the hand over it; a click is the
+    // object's, which opens the address.
+    if (const auto* link = dynamic_cast<const CStaticLink*>(obj)) {
+        wxFont font = w->GetFont();
+        font.SetUnderlined(link->IsUnderlined());
+        w->SetFont(font);
+        w->SetForegroundColour(ColourOf(link->GetTextColor()));
+        w->SetCursor(wxCursor(wxCURSOR_HAND));
+        const HWND self = it.hwnd;
+        w->Bind(wxEVT_LEFT_DOWN, [host, self](wxMouseEvent&) {
+            Act(host, self, [](CWnd& l) { l.MouseAction(WM_LBUTTONDOWN, CPoint(1, 1), MK_LBUTTON); });
+        });
+    }
 }
 
 void CWxView::Populate(Container& c, CDialog& dlg) {
@@ -509,10 +623,10 @@ void CWxView::Populate(Container& c, CDialog& dlg) {
             const Rect& r = layout.controls[i];
             const bool across = r.cx > r.cy;
             auto* pane = new wxPanel(c.panel, wxID_ANY);
-            auto* down = new wxButton(pane, wxID_ANY, across ? "<" : "v", wxDefaultPosition, wxDefaultSize,
-                                      wxBU_EXACTFIT);
-            auto* up = new wxButton(pane, wxID_ANY, across ? ">" : "^", wxDefaultPosition, wxDefaultSize,
-                                    wxBU_EXACTFIT);
+            auto* down =
+                new wxButton(pane, wxID_ANY, across ? "<" : "v", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+            auto* up =
+                new wxButton(pane, wxID_ANY, across ? ">" : "^", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
             pane->Bind(wxEVT_SIZE, [pane, down, up, across](wxSizeEvent&) {
                 const wxSize sz = pane->GetClientSize();
                 if (across) {
@@ -538,7 +652,14 @@ void CWxView::Populate(Container& c, CDialog& dlg) {
         it.natural = std::max(natural[i], 0);
         c.items.push_back(it);
     }
-    c.layout = ApplyHeightRule(layout, natural);
+    // A page lies in a sheet with its tabs and buttons around it; a dialog's template is its client.
+    const bool page = c.panel != m_panel;
+    if (page || m_isDialog) {
+        c.layout = FittedLayout(tpl, span.x / 4000.0, span.y / 8000.0, n, natural,
+                                TallestClient() - (page ? kSheetAllowance : 0));
+    } else {
+        c.layout = ApplyHeightRule(layout, natural);
+    }
     for (size_t i = 0; i < n; ++i) {
         Item& it = c.items[i];
         it.rect = c.layout.controls[i];
@@ -552,7 +673,10 @@ void CWxView::Populate(Container& c, CDialog& dlg) {
             it.rect = Rect{x0, y0, cx, std::max(a.Bottom(), b.Bottom()) - y0};
         }
         // The objects keep the pixels the screen shows.
-        if (CWnd* obj = CWnd::FromHandle(it.hwnd)) obj->MoveWindow(c.layout.controls[i]);
+        if (CWnd* obj = CWnd::FromHandle(it.hwnd)) {
+            obj->MoveWindow(c.layout.controls[i]);
+            it.objRect = c.layout.controls[i];
+        }
         if (!it.widget) continue;
         it.widget->SetSize(it.rect.x, it.rect.y, it.rect.cx, it.rect.cy);
         it.label = "\x01";  // nothing shown yet
@@ -627,6 +751,7 @@ void CWxView::Relayout() {
                 it.rect.y = y;
                 it.widget->SetSize(it.rect.x, it.rect.y, it.rect.cx, it.rect.cy);
                 if (CWnd* obj = CWnd::FromHandle(it.hwnd)) obj->MoveWindow(it.rect);
+                it.objRect = it.rect;
                 continue;
             }
             lastX = x;
@@ -634,6 +759,7 @@ void CWxView::Relayout() {
             it.rect.y = y;
             it.widget->SetSize(it.rect.x, it.rect.y, it.rect.cx, it.rect.cy);
             if (CWnd* obj = CWnd::FromHandle(it.hwnd)) obj->MoveWindow(it.rect);
+            it.objRect = it.rect;
             x += it.rect.cx + kButtonGap;
         }
         y += rowHeight + kMargin;
@@ -681,8 +807,21 @@ void CWxView::FitLabel(Item& it, const std::string& text) {
 void CWxView::SyncItem(Item& it) {
     CWnd* obj = CWnd::FromHandle(it.hwnd);
     if (!obj || !it.widget) return;
+    // A window that moves its controls itself (a layout by its size) moves the widgets as far.
+    if (const Rect now = obj->GetWindowRect(); now != it.objRect && it.objRect.cx > 0) {
+        it.rect.x += now.x - it.objRect.x, it.rect.y += now.y - it.objRect.y;
+        it.rect.cx += now.cx - it.objRect.cx, it.rect.cy += now.cy - it.objRect.cy;
+        it.objRect = now;
+        it.widget->SetSize(it.rect.x, it.rect.y, it.rect.cx, it.rect.cy);
+    }
     const bool shown = obj->IsWindowVisible();
     if (it.widget->IsShown() != shown) it.widget->Show(shown);
+    // A link turns purple once it has been opened.
+    if (const auto* link = dynamic_cast<const CStaticLink*>(obj))
+        if (const wxColour c = ColourOf(link->GetTextColor()); it.widget->GetForegroundColour() != c) {
+            it.widget->SetForegroundColour(c);
+            it.widget->Refresh();
+        }
     const bool enabled = obj->IsWindowEnabled();
     if (it.widget->IsThisEnabled() != enabled) it.widget->Enable(enabled);
     const std::string text = obj->GetWindowText();
@@ -698,12 +837,18 @@ void CWxView::SyncItem(Item& it) {
     }
     case CtlKind::Edit:
         if (auto* s = dynamic_cast<wxSpinCtrlDouble*>(it.widget)) {
-            auto* ud = dynamic_cast<CSpinButtonCtrl*>(CWnd::FromHandle(it.spin));
-            if (ud) {
+            // The up-down's range is of positions, not of what the field shows (a tenth of it, a
+            // station): the widget's range only keeps it from clamping what is shown or typed, and
+            // is no wider than that needs, since the theme sizes the field by it.
+            double shown = 0.0;
+            ReadDouble(text, shown);
+            if (auto* ud = dynamic_cast<CSpinButtonCtrl*>(CWnd::FromHandle(it.spin))) {
                 int lo = 0, hi = 0;
                 ud->GetRange(lo, hi);
-                if (s->GetMin() != std::min(lo, hi) || s->GetMax() != std::max(lo, hi))
-                    s->SetRange(std::min(lo, hi), std::max(lo, hi));
+                const double most = std::max({std::abs(double(lo)), std::abs(double(hi)), std::abs(shown), 1.0});
+                const double bound = std::pow(10.0, std::floor(std::log10(most)) + 1.0) - 1.0;
+                const double low = lo < 0 || hi < 0 || shown < 0 ? -bound : 0.0;
+                if (s->GetMin() != low || s->GetMax() != bound) s->SetRange(low, bound);
             }
             // The field shows the buddy's text as typed; decimals a user typed stay.
             if (U(s->GetTextValue()) != text) {
@@ -824,7 +969,9 @@ void CWxView::Sync() {
                 book->pages.push_back(0);
                 // Until its page is made, a tab is as large as its template says.
                 const wxSize span = panel->ConvertDialogToPixels(wxSize(4000, 8000));
-                const DialogLayout l = TemplateLayout(page->GetTemplate(), span.x / 4000.0, span.y / 8000.0);
+                const DialogLayout l =
+                    FittedLayout(page->GetTemplate(), span.x / 4000.0, span.y / 8000.0,
+                                 page->GetTemplate().controls.size(), {}, TallestClient() - kSheetAllowance);
                 panel->SetMinSize(wxSize(l.cx, l.cy));
                 grown = true;
             }
@@ -993,6 +1140,7 @@ void CWxView::BindWindowEvents() {
             m_cmds.FillToolBar(*tb, *bar,
                                [strip](const ToolButton& b) { return BitmapOf(*LoadToolImage(strip, b.image)); });
             bar->SetBarHeight(std::max(kToolBarHeight, tb->GetBestSize().y));
+            bar->SetButtonsWidth(tb->GetBestSize().x);
             m_toolBars.push_back(tb);
         }
         w->RepositionBars();
@@ -1036,6 +1184,7 @@ ShownBars CWxView::Bars() const {
         const wxRect r = tb->GetRect();
         out.toolBars.push_back(Rect{r.x, r.y, r.width, r.height});
         out.bestHeights.push_back(tb->GetBestSize().y);
+        out.bestWidths.push_back(tb->GetBestSize().x);
     }
     return out;
 }
@@ -1054,10 +1203,13 @@ void CWxView::ShowScrollBar(CWnd& wnd, int bar) {
 
 CWxHost::CWxHost() {
     m_previousHost = SetWindowHost(this);
-    m_previousBox = SetMessageBoxHandler(&CWxHost::ShowBox);
+    m_previousBox = SetMessageBoxHandler([this](const std::string& text, const std::string& caption, unsigned style) {
+        return Box(text, caption, style);
+    });
     m_previousBeep = SetBeepHandler([] { wxBell(); });
-    m_previousFiles = SetFileDialogHandler(&CWxHost::ShowFileDialog);
-    m_previousPrint = SetPrintDialogHandler(&CWxHost::ShowPrintDialog);
+    m_previousFiles = SetFileDialogHandler(
+        [this](const FileDialogRequest& request, std::string& path) { return FileDialog(request, path); });
+    m_previousPrint = SetPrintDialogHandler([this](PrintRequest& request) { return PrintDialog(request); });
     m_previousSetup = SetPrintSetupHandler(&CWxHost::ShowPrintSetup);
     m_pump.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
         // Inside a modal loop the loop pumps, one message at a time.
@@ -1066,10 +1218,16 @@ CWxHost::CWxHost() {
         SyncAll();
     });
     m_pump.Start(kPumpMs);
+    if (m_script.Active()) {
+        m_scriptTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { RunScriptStep(); });
+        m_scriptTimer.Start(kScriptMs);
+    }
 }
 
 CWxHost::~CWxHost() {
     m_pump.Stop();
+    m_scriptTimer.Stop();
+    if (m_script.Left() > 0) std::printf("script: %zu steps not run\n", m_script.Left());
     m_views.clear();
     m_shells.clear();
     // The views' windows go now, while the handlers they would call still have their host.
@@ -1175,6 +1333,11 @@ void CWxHost::Repaint(CWnd& wnd) {
         if (v->Hwnd() == wnd.GetSafeHwnd() && v->Paints()) v->Panel()->Refresh(false);
 }
 
+void CWxHost::BringToFront(CWnd& wnd) {
+    SyncAll();
+    if (wxTopLevelWindow* top = TopOf(wnd)) top->Raise();
+}
+
 void CWxHost::ShowCursor(int cursor) {
     wxCursor c;
     switch (cursor) {
@@ -1267,6 +1430,108 @@ Rect CWxHost::ContainerRect(const CWnd& container) const {
             return Rect{0, 0, s.x, s.y};
         }
     return Rect{};
+}
+
+// ---- The test seam
+
+void CWxHost::RunScriptStep() {
+    auto* main = dynamic_cast<CMDIFrameWnd*>(CWnd::GetMainWnd());
+    auto* top = main ? dynamic_cast<wxFrame*>(TopOf(*main)) : nullptr;
+    if (!top || !top->IsShown() || !top->GetMenuBar()) return;
+    if (!m_menusShown) {
+        m_menusShown = true;
+        std::string titles = "menus:";
+        for (size_t i = 0; i < top->GetMenuBar()->GetMenuCount(); ++i)
+            titles += " " + U(top->GetMenuBar()->GetMenuLabelText(i));
+        std::printf("%s\n", titles.c_str());
+        std::fflush(stdout);
+    }
+    const ScriptStep* step = m_script.Due();
+    // Answers wait for their dialogs; the others for an idle program whose main window takes input.
+    if (!step || step->kind == ScriptStep::Answer || step->kind == ScriptStep::Print || step->kind == ScriptStep::Open)
+        return;
+    if (m_dialogs > 0 || m_syncing || PendingMessageCount() > 0 || !main->IsWindowEnabled()) return;
+    if (step->kind == ScriptStep::Menu) {
+        const int id = top->GetMenuBar()->FindMenuItem(W(step->first), W(step->second));
+        if (id == wxNOT_FOUND) {
+            std::printf("no menu item %s/%s\n", step->first.c_str(), step->second.c_str());
+        } else {
+            auto* e = new wxCommandEvent(wxEVT_MENU, id);
+            e->SetEventObject(top);
+            wxQueueEvent(top, e);
+        }
+    } else {
+        CPreviewFrame* preview = main->GetPreview();
+        wxTopLevelWindow* shown = preview ? TopOf(*preview) : nullptr;
+        if (!shown || !shown->IsShown()) return;
+        wxWindow* button = FindLabelled(shown, W(step->first));
+        if (!button) {
+            std::printf("no preview button %s\n", step->first.c_str());
+        } else {
+            auto* e = new wxCommandEvent(wxEVT_BUTTON, button->GetId());
+            e->SetEventObject(button);
+            wxQueueEvent(button, e);
+        }
+    }
+    std::fflush(stdout);
+    m_script.Done();
+}
+
+int CWxHost::Box(const std::string& text, const std::string& caption, unsigned style) {
+    if (!m_script.Active()) {
+        ++m_dialogs;
+        const int answer = ShowBox(text, caption, style);
+        --m_dialogs;
+        return answer;
+    }
+    std::string name;
+    const int answer = m_script.Take(ScriptStep::Answer, name) ? AnswerOf(name, style) : 0;
+    if (answer == 0) {
+        std::printf("unexpected box: %s\n", OneLine(text).c_str());
+        std::fflush(stdout);
+        const unsigned buttons = style & 0xF;
+        return buttons == MB_YESNO ? IDNO : buttons == MB_OK ? IDOK : IDCANCEL;
+    }
+    std::printf("box: %s -> %s\n", OneLine(text).c_str(), name.c_str());
+    std::fflush(stdout);
+    return answer;
+}
+
+bool CWxHost::FileDialog(const FileDialogRequest& request, std::string& path) {
+    if (!m_script.Active()) {
+        ++m_dialogs;
+        const bool chosen = ShowFileDialog(request, path);
+        --m_dialogs;
+        return chosen;
+    }
+    if (request.open && m_script.Take(ScriptStep::Open, path)) return true;
+    std::printf("unexpected file dialog\n");
+    std::fflush(stdout);
+    return false;
+}
+
+bool CWxHost::PrintDialog(PrintRequest& request) {
+    if (!m_script.Active()) {
+        ++m_dialogs;
+        const bool chosen = ShowPrintDialog(request);
+        --m_dialogs;
+        return chosen;
+    }
+    if (!m_script.Take(ScriptStep::Print, request.path)) {
+        std::printf("unexpected print dialog\n");
+        std::fflush(stdout);
+        return false;
+    }
+    // The dialog's own loop turns once, as the user takes a moment: what waits for the window
+    // system to be idle (windows destroyed meanwhile) happens under the caller, as it would.
+    ++m_dialogs;
+    wxGUIEventLoop loop;
+    wxTheApp->CallAfter([&loop] { loop.Exit(); });
+    loop.Run();
+    --m_dialogs;
+    request.fromPage = request.minPage;
+    request.toPage = request.maxPage;
+    return true;
 }
 
 void CWxHost::ShowHelp(unsigned context) {

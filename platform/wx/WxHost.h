@@ -28,6 +28,7 @@
 #include "platform/ui/Print.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowHost.h"
+#include "platform/wx/WxScript.h"
 
 class wxWindow;
 class wxTopLevelWindow;
@@ -51,12 +52,13 @@ struct ShownControl {
 };
 
 // The bars of a window that has its own frame, for the geometry check: the menu bar's titles and
-// the object's, and each tool bar's rectangle in the client with its best height.
+// the object's, and each tool bar's rectangle in the client with its best size (its buttons lie
+// from its left edge to its best width).
 struct ShownBars {
     bool framed = false;
     std::vector<std::string> menuTitles, objectTitles;
     std::vector<Rect> toolBars;
-    std::vector<int> bestHeights;
+    std::vector<int> bestHeights, bestWidths;
 };
 
 class CWxHost final : public CWindowHost {
@@ -75,6 +77,7 @@ public:
     // "Help topic %i is not available.": the help file lies outside the system.
     void ShowHelp(unsigned context) override;
     void Repaint(CWnd& wnd) override;
+    void BringToFront(CWnd& wnd) override;
     void ShowCursor(int cursor) override;
     void ScrollBarChanged(CWnd& wnd, int bar) override;
     // A context menu of a window that has its own frame, as a wx pop-up; -1 for other windows.
@@ -106,6 +109,12 @@ public:
 
 private:
     CWxView* ViewOf(const CWnd& wnd) const;
+    // The test seam's next step, when it is due and the program idle (platform/wx/WxScript.h).
+    void RunScriptStep();
+    // The seam's answers stand in for the dialogs while a script runs.
+    int Box(const std::string& text, const std::string& caption, unsigned style);
+    bool FileDialog(const FileDialogRequest& request, std::string& path);
+    bool PrintDialog(PrintRequest& request);
     CWxShellView* ShellOf(const CWnd& wnd) const;
     std::vector<std::unique_ptr<CWxView>> m_views;
     // The application shell's main frames and previews (platform/wx/WxShell.h).
@@ -120,6 +129,10 @@ private:
     wxTimer m_pump;
     bool m_syncing = false;
     int m_waiting = 0;  // depth of WaitForInput: a modal loop runs
+    int m_dialogs = 0;  // depth of the binding's own modal dialogs (boxes, files, printing)
+    CWxScript m_script;
+    wxTimer m_scriptTimer;
+    bool m_menusShown = false;
 };
 
 }  // namespace vx::wx

@@ -25,6 +25,7 @@
 #include "platform/DrawCairoDC.h"
 #include "platform/Format.h"
 #include "platform/ui/App.h"
+#include "platform/ui/ResourceModule.h"
 #include "platform/wx/WxCommands.h"
 
 namespace vx::wx {
@@ -34,12 +35,15 @@ namespace {
 wxString W(const std::string& s) { return wxString::FromUTF8(s.c_str()); }
 std::string U(const wxString& s) { return std::string(s.utf8_str()); }
 
-template <class T, class F> void ActOn(const SyncFn& sync, HWND hwnd, F f) {
+// The sync is taken by value: the action may destroy the widget whose handler holds it (a
+// preview's Print closes the preview), and a modal dialog inside the action lets wx delete it.
+template <class T, class F> void ActOn(SyncFn sync, HWND hwnd, F f) {
     if (auto* w = dynamic_cast<T*>(CWnd::FromHandle(hwnd))) f(*w);
     sync();
 }
 
-// The pictures of the tool buttons by command; other commands get the generic one.
+// The window system's pictures of the standard commands; the others are drawn by the program in
+// its tool bar's strip (one 16 x 15 cell a button), or get the generic picture without one.
 struct ToolArt {
     int id;
     const char* art;  // a wxArtProvider id
@@ -52,7 +56,7 @@ constexpr ToolArt kToolArt[] = {
 const char* ArtOf(int id) {
     for (const ToolArt& a : kToolArt)
         if (a.id == id) return a.art;
-    return "wxART_EXECUTABLE_FILE";
+    return nullptr;
 }
 
 // Keys of the window system as the layer's virtual keys; letters and digits are themselves.
@@ -110,7 +114,6 @@ private:
     int CommandOf(int wxId) const { return m_cmds.CommandOf(wxId); }
     void SyncChildren(CMDIFrameWnd& f);
     void AddChild(CMDIChildWnd& child);
-    void RunScript();
 
     SyncFn m_sync;
     // Handlers that use this view hold it; the view's wx windows may outlive it until wx is idle.
@@ -121,7 +124,6 @@ private:
     wxStatusBar* m_statusBar = nullptr;
     CWxCommands m_cmds;
     std::vector<Child> m_children;
-    bool m_scriptDone = false;
 };
 
 CWxMainView::CWxMainView(SyncFn sync, CMDIFrameWnd& wnd) : m_sync(std::move(sync)), m_hwnd(wnd.GetSafeHwnd()) {
@@ -132,8 +134,12 @@ CWxMainView::CWxMainView(SyncFn sync, CMDIFrameWnd& wnd) : m_sync(std::move(sync
     const HWND hwnd = m_hwnd;
     if (CToolBar* bar = wnd.GetToolBar()) {
         m_toolBar = top->CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
-        m_cmds.FillToolBar(*m_toolBar, *bar,
-                           [](const ToolButton& b) { return wxArtProvider::GetBitmap(ArtOf(b.id), wxART_TOOLBAR); });
+        const int strip = bar->GetBitmapStrip();
+        m_cmds.FillToolBar(*m_toolBar, *bar, [strip](const ToolButton& b) {
+            if (const char* art = ArtOf(b.id)) return wxArtProvider::GetBitmap(art, wxART_TOOLBAR);
+            if (strip != 0) return BitmapOf(*LoadToolImage(strip, b.image));
+            return wxArtProvider::GetBitmap("wxART_EXECUTABLE_FILE", wxART_TOOLBAR);
+        });
         m_toolBar->Bind(wxEVT_TOOL_ENTER, [this, alive, h, hwnd](wxCommandEvent& e) {
             if (!*alive) return;
             const int id = e.GetSelection() < 0 ? 0 : CommandOf(e.GetSelection());
@@ -171,7 +177,10 @@ CWxMainView::CWxMainView(SyncFn sync, CMDIFrameWnd& wnd) : m_sync(std::move(sync
     });
     top->Bind(wxEVT_CLOSE_WINDOW, [h, hwnd](wxCloseEvent& e) {
         if (e.CanVeto()) e.Veto();
-        ActOn<CMDIFrameWnd>(h, hwnd, [](CMDIFrameWnd& f) { f.PressCloseBox(); });
+        // While a modal window runs the frame is greyed; its close box says so with a beep.
+        ActOn<CMDIFrameWnd>(h, hwnd, [](CMDIFrameWnd& f) {
+            if (!f.PressCloseBox()) wxBell();
+        });
     });
 }
 
@@ -323,7 +332,10 @@ void CWxMainView::Sync() {
     CMDIFrameWnd* f = Frame();
     if (!f || !m_top) return;
     m_cmds.SyncMenuBar(*m_top, *f);
+    m_cmds.SyncChangingLabels(*f);
     if (U(m_top->GetTitle()) != f->GetWindowText()) m_top->SetTitle(W(f->GetWindowText()));
+    // A modal window keeps the frame from the user: its menus and tools show greyed meanwhile.
+    if (m_top->IsThisEnabled() != f->IsWindowEnabled()) m_top->Enable(f->IsWindowEnabled());
     if (CToolBar* bar = f->GetToolBar(); bar && m_toolBar) {
         m_cmds.SyncToolBar(*m_toolBar, *bar);
         if (m_toolBar->IsShown() != bar->IsWindowVisible()) {
@@ -346,14 +358,6 @@ void CWxMainView::Sync() {
     SyncChildren(*f);
     if (m_top->IsShown() != f->IsWindowVisible()) m_top->Show(f->IsWindowVisible());
     if (f->IsMaximized() && f->IsWindowVisible() && !m_top->IsMaximized()) m_top->Maximize();
-    if (!m_scriptDone && m_top->IsShown()) {
-        m_scriptDone = true;
-        const std::shared_ptr<bool> alive = m_alive;
-        if (std::getenv("VEXA_GUI_SCRIPT"))
-            m_top->CallAfter([this, alive] {
-                if (*alive) RunScript();
-            });
-    }
 }
 
 void CWxMainView::Forget(HWND hwnd) {
@@ -363,35 +367,6 @@ void CWxMainView::Forget(HWND hwnd) {
             c.wxFrame_->Destroy();
         }
     std::erase_if(m_children, [&](const Child& c) { return c.frame == hwnd; });
-}
-
-void CWxMainView::RunScript() {
-    wxMenuBar* bar = m_top ? m_top->GetMenuBar() : nullptr;
-    if (!bar) return;
-    std::string titles = "menus:";
-    for (size_t i = 0; i < bar->GetMenuCount(); ++i) titles += " " + U(bar->GetMenuLabelText(i));
-    std::printf("%s\n", titles.c_str());
-    std::fflush(stdout);
-    const std::string script = std::getenv("VEXA_GUI_SCRIPT");
-    size_t at = 0;
-    while (at <= script.size()) {
-        const size_t semi = script.find(';', at);
-        const std::string step = script.substr(at, semi == std::string::npos ? std::string::npos : semi - at);
-        const size_t slash = step.find('/');
-        if (slash != std::string::npos) {
-            const int id = bar->FindMenuItem(W(step.substr(0, slash)), W(step.substr(slash + 1)));
-            if (id == wxNOT_FOUND) {
-                std::printf("no menu item %s\n", step.c_str());
-            } else {
-                auto* e = new wxCommandEvent(wxEVT_MENU, id);
-                e->SetEventObject(m_top.get());
-                wxQueueEvent(m_top.get(), e);
-            }
-        }
-        if (semi == std::string::npos) break;
-        at = semi + 1;
-    }
-    std::fflush(stdout);
 }
 
 // ---- Preview
@@ -413,8 +388,12 @@ public:
                                 Button{AFX_ID_PREVIEW_PREV, "Prev Page"}, Button{AFX_ID_PREVIEW_CLOSE, "Close"}}) {
             auto* button = new wxButton(panel, wxID_ANY, b.text);
             const int id = b.id;
+            // Print and Close end the preview, and Print runs the print dialog: the action runs
+            // once the button's own event is over, so that no handler of a window being
+            // destroyed is still running.
             button->Bind(wxEVT_BUTTON, [h, hwnd, id](wxCommandEvent&) {
-                ActOn<CPreviewFrame>(h, hwnd, [id](CPreviewFrame& p) { p.ChooseButton(id); });
+                wxTheApp->CallAfter(
+                    [h, hwnd, id] { ActOn<CPreviewFrame>(h, hwnd, [id](CPreviewFrame& p) { p.ChooseButton(id); }); });
             });
             row->Add(button, 0, wxALL, 4);
         }
@@ -434,7 +413,13 @@ public:
             if (e.CanVeto()) e.Veto();
             ActOn<CPreviewFrame>(h, hwnd, [](CPreviewFrame& p) { p.PressCloseBox(); });
         });
+        // The preview opens in front of the main window it was asked from.
         top->Show();
+        top->Raise();
+        if (std::getenv("VEXA_GUI_SCRIPT")) {
+            std::printf("preview: %d pages\n", wnd.GetPageCount());
+            std::fflush(stdout);
+        }
     }
     ~CWxPreviewView() override {
         *m_alive = false;

@@ -6,9 +6,8 @@
 // objects keep the state: a menu choice, a tool click, a key, a mouse button or a close box
 // becomes the object's user action, and Sync shows what the objects hold.
 //
-// Test seam: when VEXA_GUI_SCRIPT holds menu paths separated by ";" ("File/Exit"), the main
-// frame, once shown, prints its menu bar's titles on stdout ("menus: File View Help") and chooses
-// each path through its menu bar in turn, as a user would; the programs' start test uses it.
+// Test seam: under VEXA_GUI_SCRIPT (platform/wx/WxScript.h) a preview prints its page count on
+// stdout as it opens ("preview: 9 pages").
 #include <functional>
 #include <memory>
 

@@ -28,7 +28,9 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -178,6 +180,8 @@ void Photograph(Gallery& g, const CWnd& top, const std::string& file) {
         g.faults.push_back(Format("%s: no window shows it", file.c_str()));
         return;
     }
+    // Every window photographed is one a user sees: each works on every screen.
+    if (const CWnd* shown = const_cast<CWnd&>(top).GetTopLevel()) CheckOnScreens(g, *shown);
     w->Refresh();
     w->Update();
     Settle();
@@ -197,6 +201,36 @@ void Photograph(Gallery& g, const CWnd& top, const std::string& file) {
 void Check(Gallery& g, const CWnd& container) {
     if (!g.check) return;
     for (const std::string& f : wx::CheckGeometry(g.host, container)) g.faults.push_back(f);
+}
+
+// A top-level window on each screen it must work on, once per kind of window: no larger than the
+// screen and inside it; a window the user can size is sized to the screen and its controls and
+// bars checked there, then given its size back.
+void CheckOnScreens(Gallery& g, const CWnd& top) {
+    if (!g.check) return;
+    const auto* dlg = dynamic_cast<const CDialog*>(&top);
+    const std::string kind =
+        Format("%s %d %s", typeid(top).name(), dlg ? dlg->GetTemplate().id : 0, dlg ? "" : top.GetWindowText().c_str());
+    if (!g.screensChecked.insert(kind).second) return;
+    wxTopLevelWindow* w = g.host.TopOf(top);
+    if (!w) return;
+    const bool sized = wx::CanBeSized(g.host, top);
+    const wxSize before = w->GetSize();
+    for (const wx::ScreenSize& screen : wx::kCheckedScreens) {
+        if (sized) {
+            w->SetSize(0, 0, screen.cx, screen.cy);
+            for (int i = 0; i < 2; ++i) {
+                PumpMessages();
+                g.host.SyncAll();
+                Settle();
+            }
+            for (const std::string& f : wx::CheckGeometry(g.host, top))
+                g.faults.push_back(Format("%s (%d x %d)", f.c_str(), screen.cx, screen.cy));
+        }
+        for (const std::string& f : wx::CheckOnScreen(g.host, top, screen)) g.faults.push_back(f);
+    }
+    // The photograph that follows lets it settle at its own size again.
+    if (sized) w->SetSize(0, 0, before.x, before.y);
 }
 
 // A few items in every list and combo, so that the picture shows what they look like filled.
@@ -409,7 +443,10 @@ int main(int argc, char** argv) {
             if (shows(name))
                 for (const GalleryWindows& row : table) row.show(g);
         for (const std::string& w : g.written) std::printf("%s\n", w.c_str());
-        for (const std::string& f : g.faults) std::fprintf(stderr, "%s\n", f.c_str());
+        // A fault seen again in a later photograph of the same window is said once.
+        std::set<std::string> said;
+        for (const std::string& f : g.faults)
+            if (said.insert(f).second) std::fprintf(stderr, "%s\n", f.c_str());
         status = g.faults.empty() ? 0 : 1;
     }
     wxEntryCleanup();

@@ -858,7 +858,7 @@ void ShowSolveDialogs(Gallery& g) {
         if (shown != 7) g.faults.push_back(Format("wind dialogs: %d of 7 pictures taken", shown));
         return shown == 7;
     });
-    // "Earhquake spectra" (292) over the same project: spectrum 1 by its points with point 2
+    // "Earthquake spectra" (292) over the same project: spectrum 1 by its points with point 2
     // chosen, then the code set after "By seismic design code".
     withModelWindow("earthquake spectra", "frame-program-quake-spectra.png", quake, [&](CFrameInput& wnd) {
         int shown = 0;

@@ -5,6 +5,7 @@
 // program and one for the dialog library, which main walks in order (DialogGallery.cpp).
 // Nothing here owns a window; each row opens what it shows and closes it again.
 #include <filesystem>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ struct Gallery {
     // The solved simple beam the frame program's windows share, made once (FrameGallery.cpp).
     std::string solved;
     bool solvedMade = false;
+    // The kinds of window checked on every screen so far (CheckOnScreens).
+    std::set<std::string> screensChecked;
 };
 
 // One row of a table of windows: what it shows, and the function that shows and photographs it.
@@ -51,6 +54,9 @@ std::string FileName(int id, const std::string& caption);
 void Photograph(Gallery& g, const vx::CWnd& top, const std::string& file);
 // The window's geometry checked when the gallery runs with --check.
 void Check(Gallery& g, const vx::CWnd& container);
+// A top-level window on every screen it must work on (platform/wx/WxGeometry.h), once per kind
+// of window; Photograph runs it for each window it photographs.
+void CheckOnScreens(Gallery& g, const vx::CWnd& top);
 // A few items in every list and combo, so that the picture shows what they look like filled.
 void Fill(vx::CWnd& dlg);
 void ShowDialog(Gallery& g, const vx::DlgTemplate& tpl);

@@ -17,6 +17,13 @@ add_executable(wx_tests ${CMAKE_SOURCE_DIR}/platform/wx/tests/WxBindingTest.cpp
 target_link_libraries(wx_tests PRIVATE VexaUiWx VexaFrameApp VexaDesignApp GTest::gtest GTest::gmock)
 add_dependencies(wx_tests IVexaDlg44)
 add_test(NAME wx_tests COMMAND ${XVFB_RUN} -a $<TARGET_FILE:wx_tests>)
+# The solved simple beam the plot test opens, saved by vexa-batch as a user saves it.
+add_test(NAME gui_solved_beam
+         COMMAND $<TARGET_FILE:vexa-batch> --save ${CMAKE_BINARY_DIR}/gui-document/beam.vmd
+                 ${CMAKE_SOURCE_DIR}/examples/simple-beam-solve.inp
+         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/gui-document)
+set_tests_properties(gui_solved_beam PROPERTIES FIXTURES_SETUP gui_beam LABELS gui)
+set_tests_properties(wx_tests PROPERTIES FIXTURES_REQUIRED gui_beam)
 
 # Every template laid out, checked and photographed, in four parts side by side: the gallery mostly
 # waits for the window system to settle before each photograph. Each part has a display of its own,
@@ -61,6 +68,21 @@ foreach(row "VexaFrame|menus: File View Options Analysis Window Help|opens_a_doc
   list(APPEND VEXA_PROGRAM_TESTS ${prog}_${what})
 endforeach()
 
+# Each program opens a saved project and its working window, previews the report, prints it to a
+# PDF from the preview, closes the preview and ends through File Exit with the window open.
+foreach(row "VexaFrame|frame" "VexaDesign|design")
+  string(REPLACE "|" ";" row "${row}")
+  list(GET row 0 prog)
+  list(GET row 1 kind)
+  add_test(NAME ${prog}_prints_its_report_and_exits
+           COMMAND ${XVFB_RUN} -a bash ${CMAKE_SOURCE_DIR}/platform/wx/tests/program-prints.sh ${kind}
+                   $<TARGET_FILE:${prog}> $<TARGET_FILE:vexa-batch> ${CMAKE_SOURCE_DIR}/examples
+                   ${CMAKE_BINARY_DIR}/gui-prints-${kind})
+  list(APPEND VEXA_PRINT_TESTS ${prog}_prints_its_report_and_exits)
+endforeach()
+
 # One at a time: two xvfb-run -a starting at the same moment may pick the same display.
-set_tests_properties(wx_tests ${VEXA_PROGRAM_TESTS} PROPERTIES LABELS gui ENVIRONMENT "${VEXA_GUI_ENV}" RESOURCE_LOCK xvfb)
+set_tests_properties(wx_tests ${VEXA_PROGRAM_TESTS} ${VEXA_PRINT_TESTS} PROPERTIES LABELS gui ENVIRONMENT "${VEXA_GUI_ENV}" RESOURCE_LOCK xvfb)
+set_tests_properties(wx_tests PROPERTIES ENVIRONMENT "${VEXA_GUI_ENV};VEXA_GUI_BEAM=${CMAKE_BINARY_DIR}/gui-document/beam.vmd")
+set_tests_properties(${VEXA_PRINT_TESTS} PROPERTIES TIMEOUT 120)
 set_tests_properties(${VEXA_PROGRAM_TESTS} PROPERTIES ENVIRONMENT "${VEXA_GUI_ENV};VEXA_GUI_SCRIPT=File/Exit" TIMEOUT 120)

@@ -17,6 +17,7 @@
 #include "platform/tests/UiTestWindow.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/PropertySheet.h"
+#include "platform/ui/StaticLink.h"
 #include "platform/wx/WxGeometry.h"
 #include "platform/wx/WxHost.h"
 
@@ -294,6 +295,38 @@ TEST_F(WxBinding, ATextTooLongIsShortenedAndShownWholeInItsTooltipAndOverlapsAre
             EXPECT_LE(c->GetBestSize().x, c->GetSize().x);
         }
         EXPECT_EQ(wx::CheckGeometry(host, w), std::vector<std::string>{"\"Cramped\": controls 3 and 4 overlap"});
+        dlg.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+// A dialog whose text 3 is a link to an address.
+constexpr DlgControl kLinkControls[] = {
+    {IDOK, CtlKind::PushButton, "OK", 0, {10, 40, 50, 14}, CS_DEFAULT | CS_TABSTOP},
+    {3, CtlKind::Static, "https://example.org/manual", 0, {10, 10, 150, 8}, 0},
+};
+constexpr DlgTemplate kLinkDialog = {902, 170, 60, "Link", 0, DS_MODALFRAME | DS_CAPTION, kLinkControls};
+class CLinkDlg : public CDialog {
+public:
+    CLinkDlg() : CDialog(kLinkDialog) {}
+
+protected:
+    std::unique_ptr<CWnd> MakeControlObject(const DlgControl& control) override {
+        if (control.id == 3) return std::make_unique<CStaticLink>();
+        return CDialog::MakeControlObject(control);
+    }
+};
+
+// A link looks like one on the screen: underlined, blue, the hand over it.
+TEST_F(WxBinding, ALinkIsDrawnUnderlinedInItsColourWithTheHand) {
+    wx::CWxHost host;
+    CLinkDlg dlg;
+    PushModalScript([&](CWnd& w) {
+        wxWindow* link = host.WidgetOf(*w.GetDlgItem(3));
+        ASSERT_NE(link, nullptr);
+        EXPECT_TRUE(link->GetFont().GetUnderlined());
+        EXPECT_EQ(link->GetForegroundColour(), wxColour(0, 0, 255));
+        EXPECT_TRUE(link->GetCursor().IsOk());
         dlg.EndDialog(IDCANCEL);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);

@@ -1,6 +1,8 @@
 // The two programs' real application objects under a display (Xvfb): each shows its main window
 // as an MDI frame with the menu bar, tool bar and status bar of its tables, and File Exit chosen
-// from the menu bar ends its loop with 0.
+// from the menu bar ends its loop with 0. The frame program's result plot: the force-scale field
+// of "Results to plot", clicked and typed into as a user does, scales the moment diagram the
+// model window draws.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -10,10 +12,24 @@
 #include <vector>
 
 #include <wx/mdi.h>
+#include <wx/spinctrl.h>
+#include <wx/uiaction.h>
 #include <wx/wx.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include "analysis/Frame.h"
 #include "design_app/DesignApp.h"
 #include "frame_app/FrameApp.h"
+#include "frame_app/model_window/FrameInput.h"
+#include "frame_app/plots/PlotDispDlg.h"
+#include "frame_app/shell/FrameResources.h"
+#include "frame_app/shell/VexaFrameView.h"
+#include "model/FrameDrawAtt.h"
+#include "platform/DrawRecordDC.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
@@ -68,6 +84,116 @@ TEST(WxPrograms, EachProgramShowsItsMainWindowAndEndsThroughFileExit) {
         EXPECT_EQ(code, 0);
         EXPECT_TRUE(boxes.empty()) << boxes.front();
     }
+}
+
+// The height of the section-force diagrams the model window draws, in the drawing's own whole
+// units (0.01 mm): the window's own frame drawn into a recording device; of every line whose
+// colour only the diagrams use, the farthest point from the beam's axis, which is where most of
+// their points (the bases of every section's ordinate) lie. Each end of a height is rounded to a
+// unit, so two heights compare within two units.
+int DiagramHeight(CFrameInput& wnd) {
+    CFrame* frame = wnd.GetFrame();
+    CFrameDrawAtt* att = wnd.GetFrameDrawAtt();
+    if (!frame || !att) return -1;
+    auto render = [&](std::vector<DrawPrimitive>& out) {
+        CRecordDC dc(DeviceKind::Screen, 96.0, 1000, 700);
+        dc.SetMapMode(MM_HIMETRIC);
+        CPoint corners[2] = {CPoint(0, 0), CPoint(1000, 700)};
+        dc.DPtoLP(corners, 2);
+        CRect page(corners[0].x, corners[0].y, corners[1].x, corners[1].y), zoom;
+        frame->DrawMe(&dc, nullptr, &page, 0, &zoom);
+        out = dc.Primitives();
+    };
+    std::vector<DrawPrimitive> with, without;
+    render(with);
+    att->SetShowSecFor(0);
+    render(without);
+    att->SetShowSecFor(1);
+    std::set<COLORREF> others;
+    for (const DrawPrimitive& p : without) others.insert(p.pen.color);
+    std::map<int, int> rows;
+    for (const DrawPrimitive& p : with)
+        if ((p.kind == DrawPrimitive::Line || p.kind == DrawPrimitive::Polyline) && !others.count(p.pen.color))
+            for (const CPoint& pt : p.points) ++rows[pt.y];
+    if (rows.empty()) return -1;
+    const int axis =
+        std::max_element(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    int height = 0;
+    for (const auto& [y, n] : rows) height = std::max(height, std::abs(y - axis));
+    return height;
+}
+
+// A click on the "+" of a spin field, where GTK draws it: the right end of the widget.
+void ClickPlus(wxWindow* field) {
+    const wxRect r = field->GetScreenRect();
+    wxUIActionSimulator sim;
+    sim.MouseMove(r.GetRight() - 8, r.GetTop() + r.GetHeight() / 2);
+    sim.MouseClick();
+}
+
+TEST(WxPrograms, TheForceScaleFieldScalesTheMomentDiagramByItsArrowsAndByTyping) {
+    const char* project = std::getenv("VEXA_GUI_BEAM");
+    ASSERT_NE(project, nullptr) << "VEXA_GUI_BEAM names the solved simple beam";
+    MessageBoxHandler old = SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return IDNO; });
+    {
+        wx::CWxHost host;
+        CVexaFrameApp app;
+        ASSERT_TRUE(app.InitInstance());
+        Settle(app);
+        CDocument* doc = app.OpenDocumentFile(project);
+        ASSERT_NE(doc, nullptr);
+        ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_ANALYSIS_FRAME));
+        Settle(app);
+        auto* view = dynamic_cast<CVexaFrameView*>(doc->GetViews().front());
+        CFrameInput* wnd = view ? view->OpenModelWindow() : nullptr;
+        ASSERT_NE(wnd, nullptr);
+        // The X-Z plane: the beam lies across the picture, its moments stand up from it.
+        ASSERT_TRUE(wnd->ExecuteCommand(33213));
+        ASSERT_TRUE(wnd->ChooseMenuItem(ID_MW_PLOT_RES));
+        Settle(app);
+        auto* results = dynamic_cast<CPlotDispDlg*>(wnd->GetPlotDialog(CPlotDispDlg::kTemplateId));
+        ASSERT_NE(results, nullptr);
+        ASSERT_TRUE(results->SelectItem(CPlotDispDlg::kIdList, 0));
+        ASSERT_TRUE(results->Click(CPlotDispDlg::kIdLoad));
+        Settle(app);
+        const int first = DiagramHeight(*wnd);
+        ASSERT_GT(first, 50);
+        auto* field = dynamic_cast<wxSpinCtrlDouble*>(host.WidgetOf(*results->GetDlgItem(CPlotDispDlg::kIdForceEdit)));
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->GetTextValue(), "1.0");
+
+        // Each click is one step of the up-down, a tenth of the factor.
+        for (int i = 0; i < 3; ++i) {
+            ClickPlus(field);
+            Settle(app);
+        }
+        EXPECT_EQ(field->GetTextValue(), "1.3");
+        EXPECT_NEAR(wnd->GetFrameDrawAtt()->GetSecForFac(), 1.3, 1e-12);
+        // Within two units of rounding over a first height of at least 50.
+        EXPECT_NEAR(DiagramHeight(*wnd) / double(first), 1.3, 2.0 * (1.0 + 1.3) / first);
+
+        // A factor typed in applies as it is typed, and stays when the field is left.
+        wxUIActionSimulator sim;
+        const wxRect r = field->GetScreenRect();
+        sim.MouseMove(r.GetLeft() + 6, r.GetTop() + r.GetHeight() / 2);
+        sim.MouseClick();
+        Settle(app);
+        sim.Char('a', wxMOD_CONTROL);
+        sim.Text("5");
+        Settle(app);
+        sim.Char(WXK_TAB);
+        Settle(app);
+        EXPECT_NEAR(wnd->GetFrameDrawAtt()->GetSecForFac(), 5.0, 1e-12);
+        EXPECT_NEAR(DiagramHeight(*wnd) / double(first), 5.0, 2.0 * (1.0 + 5.0) / first);
+        EXPECT_EQ(results->GetDlgItemText(CPlotDispDlg::kIdForceEdit), "5.0");
+
+        doc->SetModifiedFlag(false);
+        EXPECT_TRUE(wnd->CloseModelWindow());
+        app.GetMainFrame()->ChooseMenuItem(ID_APP_EXIT);
+        app.Run();
+        app.ExitInstance();
+    }
+    SetMessageBoxHandler(old);
 }
 
 }  // namespace

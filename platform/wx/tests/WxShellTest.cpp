@@ -1,7 +1,8 @@
 // The application shell under a display (Xvfb): the note program of the shell's headless tests
 // shows as an MDI frame with its menu bar, tool bar and status bar; a File New chosen from the
 // menu bar opens a document frame whose canvas the view paints through the drawing device; the
-// tool bar's Dark button toggles the note and shows pressed; F1 says the help topic is missing;
+// tool bar's Dark button toggles the note and shows pressed; a recent file shows in the File menu
+// before it opens; F1 says the help topic is missing;
 // File Exit asks for the modified note and ends the program's loop with 0.
 #include <gtest/gtest.h>
 
@@ -98,6 +99,15 @@ TEST(WxShell, TheNoteProgramRunsThroughItsMenusToolBarAndCanvas) {
         EXPECT_TRUE(app.ActiveNote()->dark);
         EXPECT_TRUE(tools->GetToolState(darkId));
         EXPECT_EQ(PixelOf(canvas, 227, 132), RGB(0, 0, 0));
+
+        // A recent file is in the File menu before it opens: a label set while the menu shows
+        // is cut at the menu's edge.
+        const std::string recent = "/a/folder/of/projects/with/a/long/name/beam-of-the-long-bridge.vmd";
+        app.AddToRecentFileList(recent);
+        Settle(app);
+        const wxMenuItem* first = mdi->GetMenuBar()->FindItem(mdi->GetMenuBar()->FindMenuItem("File", "1 " + recent));
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->GetItemLabel(), "&1 " + recent);
 
         // F1: the help file lies outside the system.
         ASSERT_TRUE(app.GetMainFrame()->PressKeys(VK_F1));
