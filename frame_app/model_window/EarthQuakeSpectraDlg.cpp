@@ -26,6 +26,7 @@
 #include "model/EarthquakeSpectra.h"
 #include "model/Id.h"
 #include "model/Structure.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
 
@@ -326,10 +327,20 @@ bool CEarthQuakeSpectraDlg::ApplySpectrum() {
     return true;
 }
 
+// Whether the project holds results that a spectrum may have produced: in its result store, where
+// the analyses put them, or in the result base it is bound to. A base without a name has no file
+// to hold any; one the project holds open stays open.
+bool CEarthQuakeSpectraDlg::ResultsStored() const {
+    if (m_structure->AnyResults(1, 0, 0)) return true;
+    CVexaBase* base = m_structure->GetResBasePtr();
+    if (!base || base->GetBaseName().empty()) return false;
+    return base->AnyResults(base->IsBaseOpen() ? 0 : 1, m_structure->GetNo(), 0, 0) != 0;
+}
+
 void CEarthQuakeSpectraDlg::Delete() {
     const int no = ChosenNo();
     if (no < 0 || !m_structure) return;
-    if (m_structure->GetConsistStatus() >= 0 && m_structure->AnyResults(1, 0, 0) &&
+    if (m_structure->GetConsistStatus() >= 0 && ResultsStored() &&
         MessageBox(kDeleteQuestion, GetProgramTitle(), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     m_structure->DeleteEarthquakeSpectra(no);

@@ -87,6 +87,7 @@ private:
     void Modify();
     void FirstFree();
     void Delete();
+    bool ResultsStored() const;
     void List();
     void OnSpectrumChosen();
     void Close();

@@ -28,9 +28,12 @@
 #include "frame_app/shell/VexaFrameDoc.h"
 #include "frame_app/shell/VexaFrameView.h"
 #include "geometry/KeySection.h"
+#include "model/Displace.h"
 #include "model/EarthquakeSpectra.h"
 #include "model/Id.h"
+#include "model/MemResBase.h"
 #include "model/Structure.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/DrawRecordDC.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
@@ -597,6 +600,42 @@ TEST_F(SectionDialogs, SpectraEditorDeletesAfterAskingWhileResultsAreStored) {
     EXPECT_EQ(captions.at(1), GetProgramTitle());
     EXPECT_FALSE(Project().AnyResults(1, 0, 0)) << "results that no longer agree are deleted";
     EXPECT_EQ(listedNone, Q::kNoneSelected);
+}
+
+// Results the store does not hold but the project's result base does still make Delete ask: the
+// question depends on the base's records, not on its being bound.
+TEST_F(SectionDialogs, SpectraEditorAsksWhileTheResultBaseHoldsResults) {
+    ASSERT_NO_FATAL_FAILURE(Open("earthquake.inp", false));
+    Project().GetMemResBasePtr()->DeleteAllResults();
+    ASSERT_FALSE(Project().AnyResults(1, 0, 0));
+    ASSERT_GE(Project().GetConsistStatus(), 0);
+    struct Case {
+        const char* name;
+        bool displacement;
+        size_t questions;
+    };
+    for (const Case& c : {Case{"holding", true, 1}, Case{"empty", false, 0}}) {
+        SCOPED_TRACE(c.name);
+        CVexaBase written(2);
+        written.SetBaseNo(2);
+        ASSERT_EQ(written.OpenNewBase(Path(c.name)), 1) << written.LastError();
+        CDisplace d(3, 1, 1, 0.001, 0.0, 0.0, 0.0, 0.0, 0.0);
+        if (c.displacement) {
+            ASSERT_EQ(written.NodeDisplaceInBase(0, BASE_WRITE, Project().GetNo(), 1, 1, 3, &d), 1);
+        }
+        ASSERT_EQ(written.CloseBase(), 1) << written.LastError();
+        Project().GetResBasePtr()->SetBaseName(Path(c.name) + ".GDD");
+        texts.clear();
+        answer = IDNO;
+        ASSERT_TRUE(RunModal(ID_MW_QUAKE_SPECTRA, [&](CWnd& w) {
+            EXPECT_TRUE(w.Click(Q::kIdDelete));
+            EXPECT_TRUE(w.PressKey(VK_ESCAPE));
+        }));
+        EXPECT_EQ(texts.size(), c.questions);
+        // No keeps the spectrum; without a question it is deleted at once.
+        EXPECT_EQ(Project().GetEarthquakeSpectraPtr(1) != nullptr, c.questions == 1);
+        EXPECT_FALSE(Project().GetResBasePtr()->IsBaseOpen());
+    }
 }
 
 TEST_F(SectionDialogs, StepDialogOnALineWithoutSectionsStillStepsAlongIt) {
