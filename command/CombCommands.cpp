@@ -91,6 +91,10 @@ int CStructureCmd::Ordcomb(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 9, name, showBoxes);
     if (r != 0)
         return r;
+    // A combination is numbered 1 or more at every warning level: one numbered 0 (a fraction
+    // below 1 cut to 0 too) would make the project's document one that does not open, so that
+    // no save of the project would succeed.
+    if (WholeOrZero(v[0]) < 1) return Refuse(3337, showBoxes, 1, v[0]);
     r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;

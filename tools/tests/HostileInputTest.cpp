@@ -127,6 +127,11 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
          "LOAD, 1, 1, 10, 1, 3, 3, -10, 0, 0, 0, \"Dead\"\nORDCOMB, 10, ULS, LC, 1, 1E307, 1, 1E307, \"Huge\"\n"
          "SOLVE, STATIC\nCALCCOMB, 1\n",
          2, "Load combination number 10", nullptr},
+        // Combination 0 would make a document that does not open, and no save would succeed.
+        {"a combination numbered 0", false, "ORDCOMB, 0, 1, 1, 0, 0.0, \"Zero\"\n", 2,
+         "is not a valid value for parameter number 1", "\"Zero\""},
+        {"a combination numbered .1, cut to 0", false, "ORDCOMB, .1, 1, 1, 0, 0.0, \"Tenth\"\n", 2,
+         "is not a valid value for parameter number 1", "\"Tenth\""},
         {"a concrete of negative strength", false, "MCONCR, 2, -45, 2400, , , , , , , , , , , \"Bad\"\n", 2,
          "is not a valid value for parameter number 2", "\"Bad\""},
         {"a steel strength that overflows in kPa", false, "MSTEEL, 3, 1E307, , , , , , , , , \"Bad\"\n", 2,
