@@ -1022,6 +1022,7 @@ int main(int argc, char** argv) {
         CStructure structure(2);
         structure.SetNo(1);
         if (HeldByTheOtherProgram(structure, docPath)) return kExitEndedEarly;
+        const int flagFound = structure.GetFileAdminFlag(docPath);
         structure.SetAppVersion(vx::kFrameAppVersion);
         structure.SetConcrCode(options.concrCode);
         structure.SetSteelCode(options.steelCode);
@@ -1156,6 +1157,11 @@ int main(int argc, char** argv) {
                 tally.Worsen(kExitNotWritten);
             }
         }
+        // A run holds nothing once it ends: what it did not save ends with it. It leaves the owner
+        // flag as it found it, so that no program is refused changes by a run that is over; a flag
+        // another holder wrote before the run stays.
+        if (structure.GetFileAdminFlag(docPath) == structure.ActiveApp() && flagFound != structure.ActiveApp())
+            structure.SetFileAdminFlag(docPath, flagFound);
     }
     vx::SetActiveDocument(nullptr);
     // The font caches a drawing filled belong to the process, not to a device.

@@ -1384,6 +1384,31 @@ TEST_F(VexaBatchTest, MistakesSayWhatToDo) {
     }
 }
 
+// A run that is over holds no unsaved changes: it leaves the owner flag beside the document as it
+// found it, whether it saved elsewhere or not at all, and a flag the frame program wrote stays.
+TEST_F(VexaBatchTest, ARunLeavesTheOwnerFlagAsItFoundIt) {
+    const std::string file = VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp";
+    const std::string doc = (dir / "f.vmd").string();
+    const struct {
+        const char* what;
+        const char* before;  // the flag file's content, or null for none
+        std::vector<std::string> args;
+        const char* after;
+    } rows[] = {
+        {"no flag, no save", nullptr, {"--doc", doc, file}, "0\n"},
+        {"free, saved elsewhere", "0\n", {"--doc", doc, "--save", (dir / "other.vmd").string(), file}, "0\n"},
+        {"held by the frame program", "2\n", {"--doc", doc, file}, "2\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        fs::remove(dir / "f.adm");
+        if (row.before) Write("f.adm", row.before);
+        const RunResult r = RunBatch(row.args, dir);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(ReadAll(dir / "f.adm"), row.after);
+    }
+}
+
 TEST_F(VexaBatchTest, HelpNamesTheCommandReferenceAndTheCodes) {
     const RunResult r = RunBatch({"--help"}, dir);
     EXPECT_EQ(r.exitCode, 0);
