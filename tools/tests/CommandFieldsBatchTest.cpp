@@ -317,7 +317,9 @@ const std::vector<Apart>& ApartFromTheWrittenLine() {
          "1)"},
         {"DISPINS", true, "written as DISPL, the keyword both displacement lines share"},
         {"MREINF", true, "the writer writes number, strength, modulus and strain limit only"},
-        {"LOAD", true, "the writer does not write loads yet (says so on stderr)"},
+        {"LOAD", true,
+         "its row goes into load case 1, which the DISPINS example made a case of given displacements: the writer "
+         "names such a row (says so on stderr) instead of writing it"},
         {"JOINT", true, "an empty step (0) is held as 1"},
         {"MODMODIF", true, "an empty step (0) is held as 1"},
         {"ORDCOMB", true, "written with the names (ULS, LC) for the numbers typed, empty pairs left out"},
