@@ -3,13 +3,13 @@
 // frame view tool bar 151, the section view tool bar 315 and the window's strings. The program's
 // registration file (frame_app/shell/FrameResourceModule.cpp) lists them; the window (frame_app/model_window/FrameInput.h)
 // is made from them through the module. Constant data: nothing here is ever changed or freed.
-#include <initializer_list>
 #include <span>
 
 #include "frame_app/model_window/FrameInputIds.h"
 #include "platform/DrawDC.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ResourceModule.h"
+#include "platform/ui/ToolPictures.h"
 
 namespace vx {
 
@@ -209,64 +209,6 @@ inline constexpr ResourceString kModelWindowStrings[] = {
 // shapes that say what the button does, so that neighbours can be told apart at a glance.
 namespace toolpic {
 
-inline void Line(CDC& dc, COLORREF c, int width, std::initializer_list<CPoint> pts) {
-    const CPen pen(PS_SOLID, width, c);
-    const CPen old = dc.SelectObject(pen);
-    dc.Polyline(pts.begin(), static_cast<int>(pts.size()));
-    dc.SelectObject(old);
-}
-inline void Fill(CDC& dc, COLORREF c, std::initializer_list<CPoint> pts) {
-    const CPen pen(PS_SOLID, 1, c);
-    const CBrush brush(c);
-    const CPen oldPen = dc.SelectObject(pen);
-    const CBrush oldBrush = dc.SelectObject(brush);
-    dc.Polygon(pts.begin(), static_cast<int>(pts.size()));
-    dc.SelectObject(oldBrush);
-    dc.SelectObject(oldPen);
-}
-inline void Box(CDC& dc, COLORREF c, int l, int t, int r, int b) {
-    const CPen pen(PS_SOLID, 1, c);
-    const CPen old = dc.SelectObject(pen);
-    const CBrush oldBrush = dc.SelectStockBrush(NULL_BRUSH);
-    dc.Rectangle(l, t, r, b);
-    dc.SelectObject(oldBrush);
-    dc.SelectObject(old);
-}
-inline void Dot(CDC& dc, COLORREF c, int cx, int cy, int r) {
-    const CPen pen(PS_SOLID, 1, c);
-    const CBrush brush(c);
-    const CPen oldPen = dc.SelectObject(pen);
-    const CBrush oldBrush = dc.SelectObject(brush);
-    dc.Ellipse(cx - r, cy - r, cx + r + 1, cy + r + 1);
-    dc.SelectObject(oldBrush);
-    dc.SelectObject(oldPen);
-}
-
-// A magnifying glass; `mark` inside: '+', '-', '1' (no zoom) or ' '.
-inline void Glass(CDC& dc, int x, char mark) {
-    const CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
-    const CPen old = dc.SelectObject(pen);
-    const CBrush glass(RGB(224, 240, 255));
-    const CBrush oldBrush = dc.SelectObject(glass);
-    dc.Ellipse(x + 1, 1, x + 11, 11);
-    dc.SelectObject(oldBrush);
-    dc.SelectObject(old);
-    Line(dc, RGB(128, 64, 0), 3, {{x + 10, 10}, {x + 14, 14}});
-    const COLORREF c = RGB(0, 0, 160);
-    if (mark == '+' || mark == '-') Line(dc, c, 1, {{x + 3, 6}, {x + 9, 6}});
-    if (mark == '+') Line(dc, c, 1, {{x + 6, 3}, {x + 6, 9}});
-    if (mark == '1') Line(dc, c, 1, {{x + 5, 4}, {x + 6, 3}, {x + 6, 9}});
-}
-
-// A filled arrow pointing along (dx, dy), one of the four directions.
-inline void Arrow(CDC& dc, int x, int dx, int dy, COLORREF c) {
-    const int cx = x + 8, cy = 7;
-    auto p = [&](int along, int across) {
-        return CPoint(cx + along * dx - across * dy, cy + along * dy + across * dx);
-    };
-    Fill(dc, c, {p(6, 0), p(1, -5), p(1, -2), p(-6, -2), p(-6, 2), p(1, 2), p(1, 5)});
-}
-
 // A turning arrow round an axis: the axis drawn in its colour (X across, Y upright, Z slanted),
 // the arc's head on the left for the positive sense and on the right for the negative.
 inline void Turn(CDC& dc, int x, char axis, bool positive) {
@@ -316,20 +258,6 @@ inline void Cube(CDC& dc, int x, Face face) {
     Line(dc, edge, 1, {{x + 10, 5}, {x + 14, 1}});
 }
 
-inline void Page(CDC& dc, int l, int t, int r, int b) {
-    dc.FillSolidRect(CRect(l, t, r, b), RGB(255, 255, 255));
-    Box(dc, RGB(64, 64, 64), l, t, r, b);
-}
-
-inline void Printer(CDC& dc, int x) {
-    Page(dc, x + 4, 1, x + 12, 7);
-    dc.FillSolidRect(CRect(x + 1, 7, x + 15, 13), RGB(128, 128, 128));
-    dc.FillSolidRect(CRect(x + 4, 10, x + 12, 14), RGB(255, 255, 255));
-    Dot(dc, RGB(0, 200, 0), x + 13, 8, 0);
-}
-
-inline void Clear(CDC& dc, int cells, int cy) { dc.FillSolidRect(CRect(0, 0, 16 * cells, cy), RGB(255, 255, 255)); }
-
 }  // namespace toolpic
 
 // The command bar: save (a disk), plot attributes (a palette of colours), print (a printer), copy
@@ -343,9 +271,7 @@ inline void PaintCommandBar(CDC& dc, int, int cy) {
     using namespace toolpic;
     Clear(dc, 15, cy);
     int x = 0;
-    dc.FillSolidRect(CRect(x + 2, 1, x + 14, 14), RGB(0, 0, 128));  // save
-    dc.FillSolidRect(CRect(x + 4, 2, x + 12, 7), RGB(255, 255, 255));
-    dc.FillSolidRect(CRect(x + 6, 10, x + 10, 14), RGB(192, 192, 192));
+    Disk(dc, x);  // save
     x += 16;  // plot attributes
     dc.FillSolidRect(CRect(x + 1, 2, x + 7, 7), RGB(220, 0, 0));
     dc.FillSolidRect(CRect(x + 9, 2, x + 15, 7), RGB(0, 160, 0));
