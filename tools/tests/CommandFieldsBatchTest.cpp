@@ -5,6 +5,7 @@
 // reads as documented yet lands a value in the wrong field, which only this catches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -257,6 +258,279 @@ TEST_F(CommandFieldsBatch, TheVerticalSegmentExampleReadsAsTheTableSays) {
     EXPECT_DOUBLE_EQ(seg->GetEndStation(), 50.0);
     EXPECT_DOUBLE_EQ(seg->GetEndZ(), 11.0);
     EXPECT_DOUBLE_EQ(seg->GetRadius(), 5000.0);
+}
+
+// Every example line of the reference, run in one vexa-batch process and written back with --write.
+// The writer writes what the model holds, so an example value that the reading lost, clamped,
+// defaulted or turned into another quantity (a grade read to a far station) shows as a written
+// field that differs from the typed one, and an example that does not read shows as a line not
+// written. Two fields exchanged alike by the reading and the writer write back as typed: the probes
+// above check those by the stored object. The writer writes one line per object, so the fields that
+// span a range (a last number, an increment) are not compared; the probes check those too.
+struct Apart {
+    const char* keyword;
+    bool run;  // false: the line would end, wipe or redirect the run, so it is not typed
+    const char* why;
+};
+
+// The commands whose written line cannot show the example's fields, each with the reason.
+const std::vector<Apart>& ApartFromTheWrittenLine() {
+    static const std::vector<Apart> apart = {
+        {"IF", false, "controls the reading; holds no object"},
+        {"ELSEIF", false, "controls the reading; holds no object"},
+        {"ELSE", false, "controls the reading; holds no object"},
+        {"ENDIF", false, "controls the reading; holds no object"},
+        {"DO", false, "controls the reading; holds no object"},
+        {"ENDDO", false, "controls the reading; holds no object"},
+        {"STOP", false, "ends the reading"},
+        {"CLEAR", false, "empties the model"},
+        {"DELETE", false, "removes objects; holds none"},
+        {"INPUT", false, "reads another file"},
+        {"OUTPUT", false, "writes a listing file; holds no object"},
+        {"SAVE", false, "writes a file; holds no object"},
+        {"LIBFILE", false, "reads a profile file"},
+        {"SOLVE", false, "runs an analysis; holds no object"},
+        {"ANSOLVE", false, "runs an analysis; holds no object"},
+        {"DCSOLVE", false, "runs a design; holds no object"},
+        {"CALCCOMB", false, "computes combinations; holds no object"},
+        {"NODE", true,
+         "the RFLNODE example re-places nodes 1 to 7 on the reference line, written as RFLNODE; NODE is checked field "
+         "by field above"},
+        {"BOUNDINS", true, "its node is re-placed by the RFLNODE example; BOUNDINS is checked field by field above"},
+        {"POLY", true, "refused on a new project: the example names objects the examples do not make (no key section)"},
+        {"SECTPT", true,
+         "refused on a new project: the example names objects the examples do not make (no key section)"},
+        {"PTFUNC", true,
+         "refused on a new project: the example names objects the examples do not make (no key section)"},
+        {"AREAELEM", true,
+         "refused on a new project: the example names objects the examples do not make (no key section)"},
+        {"LINEELEM", true,
+         "refused on a new project: the example names objects the examples do not make (no key section)"},
+        {"RFLCOLUM", true,
+         "refused on a new project: the example names objects the examples do not make (a column line must be a line "
+         "of type 2; checked field by field above)"},
+        {"RFLCOORD", true,
+         "refused on a new project: the example names objects the examples do not make (a line with segments takes no "
+         "points; checked field by field above)"},
+        {"FORCINS", true,
+         "refused on a new project: the example names objects the examples do not make (no design section on element "
+         "1)"},
+        {"DISPINS", true, "written as DISPL, the keyword both displacement lines share"},
+        {"MREINF", true, "the writer writes number, strength, modulus and strain limit only"},
+        {"LOAD", true, "the writer does not write loads yet (says so on stderr)"},
+        {"JOINT", true, "an empty step (0) is held as 1"},
+        {"MODMODIF", true, "an empty step (0) is held as 1"},
+        {"ORDCOMB", true, "written with the names (ULS, LC) for the numbers typed, empty pairs left out"},
+        {"SORTCOMB", true, "written with the names and numbers of another spelling (kind, method)"},
+        {"DCCOMB", true, "the limit state is written by its name"},
+        {"SECTFORCE", true, "the limit state is written by its name"},
+        {"BUCKLDES", true, "the kind is written as its number"},
+        {"PROJECT", true, "the design codes are written by their names"},
+        {"DPSECT", true, "the type is written by its name, an unused -1 as empty"},
+        {"CREEPLC", true,
+         "refused on a new project: the example names objects the examples do not make (no creep combination 0)"},
+        {"AXISNODE", true,
+         "refused on a new project: the example names objects the examples do not make (\"values not valid\" on a new "
+         "project)"},
+        {"AXIS2NOD", true,
+         "refused on a new project: the example names objects the examples do not make (an empty step is refused)"},
+        {"NODECOORD", true, "the nodes it places are written as NODE lines"},
+        {"MPREST", true, "written as MTEND"},
+        {"DPPREST", true, "written as DPTEND"},
+        {"RE", true, "refused on a new project: the example names objects the examples do not make (no key section)"},
+        {"REAS", true, "refused on a new project: the example names objects the examples do not make (no key section)"},
+        {"SHRE", true, "refused on a new project: the example names objects the examples do not make (no key section)"},
+        {"SHREAS", true,
+         "refused on a new project: the example names objects the examples do not make (no key section)"},
+        {"TEND", true, "refused on a new project: the example names objects the examples do not make (no key section)"},
+        {"TEAS", true, "refused on a new project: the example names objects the examples do not make (no key section)"},
+        {"SHEAR", true,
+         "refused on a new project: the example names objects the examples do not make (no key section)"},
+        {"TORAR", true,
+         "refused on a new project: the example names objects the examples do not make (no key section)"},
+        {"DCSETUP", true,
+         "the example gives positions 4 and 5, which the table does not describe and the writer does not write"},
+        {"CHART", true, "refused on a new project: the example names objects the examples do not make (limit state 0)"},
+        {"SHRETYP", true, "the writer does not write it"},
+        {"SECTFACE", true,
+         "refused on a new project: the example names objects the examples do not make (no key section)"},
+        {"SELE", true, "a selection of the run; the writer does not write it"},
+        {"SELEDEL", true, "removes a selection; holds no object"},
+        {"PROFILE", true, "the writer does not write it"},
+        {"TENGROUP", true,
+         "refused on a new project: the example names objects the examples do not make (no tendon 0)"},
+        {"PT", true, "the writer writes no section points (their coordinates are not in the written text)"},
+        {"CONN", true, "written inside the SECT line of its key section"},
+        {"SUBAR", true,
+         "refused: the section's points are numbered anew by then (\"Section point number 1 is not defined\")"},
+        {"CHARTLN", true, "the writer does not write charts"},
+        {"TENGEO", true,
+         "refused on a new project: the example names objects the examples do not make (relative type 0)"},
+        {"DCCONV", true, "option 6 is kept but not written, as the table says"},
+        {"EQSPECPT", true, "the writer does not write it"},
+        {"WINDVRTX", true, "the writer does not write it"},
+        {"TRAFDISP", true, "the writer does not write it"},
+        {"LIBPROF", true, "a library profile, not a model object; the writer does not write it"},
+        {"SECT", true, "written as XSECT, the keyword both key-section lines share"},
+        {"SHREPT", true,
+         "refused on a new project: the example names objects the examples do not make (no key section)"},
+    };
+    return apart;
+}
+
+// The objects an example line names, made just before it.
+const char* Before(const std::string& keyword) {
+    static const std::vector<std::pair<const char*, const char*>> before = {
+        {"ELEM", "NODE, 1, 11, 1, 0, 0, 0, 1\r\n"},
+        {"XSECT", "MCONCR, 2, 45, 2400\r\n"},
+        {"CHARTLN", "CHART, 1, 1, 1, 0.0, 0, 0, -3.5, 10, 10\r\n"},
+        // A concrete key section with two points and a steel one: the section lines name them.
+        {"PANEL", "XSECT, 1, 20, 11, CONCR, 1, 1, 1\r\nXSECT, 1, 30, ISS, STEEL, 1, 1, 1\r\n"
+                  "PT, 1, 20, 1, 0, 500, -200\r\nPT, 1, 20, 2, 0, 500, 200\r\n"},
+    };
+    for (const auto& [k, lines] : before)
+        if (keyword == k) return lines;
+    return "";
+}
+
+std::string KeywordOf(const std::string& line) { return line.substr(0, line.find_first_of(" ,")); }
+
+// The values of a command line after its keyword, a quoted text as one value; a written line that
+// goes on ("&&") is joined first.
+std::vector<std::string> ValuesOf(const std::string& line) {
+    std::vector<std::string> values;
+    std::string rest = line.substr(std::min(line.size(), line.find_first_of(" ,")));
+    const size_t comma = rest.find(',');
+    rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
+    std::string value;
+    bool quoted = false;
+    auto push = [&] {
+        const size_t b = value.find_first_not_of(" \t\r\n");
+        const size_t e = value.find_last_not_of(" \t\r\n");
+        values.push_back(b == std::string::npos ? "" : value.substr(b, e - b + 1));
+        value.clear();
+    };
+    for (char c : rest) {
+        if (c == '"') {
+            // A text written after a number without a comma is a value of its own.
+            if (!quoted && value.find_first_not_of(" \t") != std::string::npos) push();
+            quoted = !quoted;
+            value += c;
+        } else if (c == ',' && !quoted) {
+            push();
+        } else {
+            value += c;
+        }
+    }
+    push();
+    // The name is matched on its own: a writer may give it after more positions than were typed.
+    if (!values.empty() && !values.back().empty() && values.back().front() == '"') values.pop_back();
+    return values;
+}
+
+std::string NameOf(const std::string& line) {
+    const size_t b = line.find('"');
+    const size_t e = line.rfind('"');
+    return b == std::string::npos || e == b ? "" : line.substr(b + 1, e - b - 1);
+}
+
+bool SameValue(const std::string& typed, const std::string& written) {
+    char* e1 = nullptr;
+    char* e2 = nullptr;
+    const double a = std::strtod(typed.c_str(), &e1);
+    const double b = std::strtod(written.c_str(), &e2);
+    if (e1 != typed.c_str() && *e1 == '\0' && e2 != written.c_str() && *e2 == '\0')
+        return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a));
+    auto bare = [](std::string s) {
+        s.erase(std::remove(s.begin(), s.end(), '"'), s.end());
+        return Lower(s);
+    };
+    return bare(typed) == bare(written);
+}
+
+// The positions of a line where the written value differs from the typed one; empty when they agree.
+std::vector<int> Differing(const CommandDoc& doc, const std::vector<std::string>& typed,
+                           const std::vector<std::string>& written) {
+    std::vector<int> differ;
+    for (size_t i = 0; i < typed.size(); ++i) {
+        if (typed[i].empty()) continue;
+        const char* meaning = MeaningAt(doc, static_cast<int>(i) + 1);
+        const std::string m = meaning ? Lower(meaning) : "";
+        if (m.find("last ") != std::string::npos || m.find("increment") != std::string::npos) continue;
+        if (i >= written.size() || !SameValue(typed[i], written[i])) differ.push_back(static_cast<int>(i) + 1);
+    }
+    return differ;
+}
+
+TEST_F(CommandFieldsBatch, EveryExampleLineIsWrittenBackAsTheTableSays) {
+    std::string input = "REFLINE, 1, 1\r\n";
+    for (const CommandDoc& doc : CommandDocs()) {
+        const std::string keyword = KeywordOf(doc.example);
+        bool run = true;
+        for (const Apart& a : ApartFromTheWrittenLine())
+            if (keyword == a.keyword) run = a.run;
+        if (run) input += std::string(Before(keyword)) + doc.example + "\r\n";
+    }
+    const std::string in = Path("examples.inp"), written = Path("written.inp");
+    docfix::WriteAll(in, input);
+    // Lines a new project refuses (the objects they name are not there) are errors of the run;
+    // what matters is the text written after it.
+    const auto r = RunBatch({"--write", written, in}, m_doc.Dir());
+    ASSERT_TRUE(fs::exists(written)) << r.out << r.err;
+
+    std::vector<std::string> lines;
+    {
+        std::ifstream file(written);
+        std::string line, joined;
+        while (std::getline(file, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            const size_t on = line.find("&&");
+            if (on != std::string::npos) {
+                joined += line.substr(0, on);
+                continue;
+            }
+            lines.push_back(joined + line);
+            joined.clear();
+        }
+    }
+    int compared = 0;
+    for (const CommandDoc& doc : CommandDocs()) {
+        const std::string keyword = KeywordOf(doc.example);
+        SCOPED_TRACE(doc.example);
+        const Apart* apart = nullptr;
+        for (const Apart& a : ApartFromTheWrittenLine())
+            if (keyword == a.keyword) apart = &a;
+        const std::vector<std::string> typed = ValuesOf(doc.example);
+        std::vector<int> best;
+        std::string closest;
+        bool found = false;
+        for (const std::string& line : lines) {
+            if (KeywordOf(line) != keyword) continue;
+            std::vector<int> differ = Differing(doc, typed, ValuesOf(line));
+            if (Lower(NameOf(line)) != Lower(NameOf(doc.example))) differ.push_back(0);
+            if (!found || differ.size() < best.size()) {
+                best = differ;
+                closest = line;
+                found = true;
+            }
+        }
+        const bool agrees = found && best.empty();
+        if (apart) {
+            EXPECT_FALSE(agrees) << keyword << " is listed apart (" << apart->why
+                                 << ") yet is written back as typed: take it off the list";
+            continue;
+        }
+        ++compared;
+        if (!found) {
+            ADD_FAILURE() << keyword << " is not written back";
+            continue;
+        }
+        std::string where;
+        for (int p : best)
+            where += vx::Format(" %d (%s)", p, MeaningAt(doc, p) ? MeaningAt(doc, p) : "not in the table");
+        EXPECT_TRUE(agrees) << "written as " << closest << "\ndiffers at" << where;
+    }
+    EXPECT_GT(compared, 0);
 }
 
 }  // namespace
