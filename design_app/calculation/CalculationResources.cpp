@@ -16,6 +16,7 @@
 #include "design_app/calculation/LoadcombSetupDlg.h"
 #include "design_app/calculation/SectionSetupDlg.h"
 #include "platform/DrawDC.h"
+#include "platform/ui/ToolPictures.h"
 
 namespace vx {
 
@@ -168,34 +169,184 @@ constexpr ToolRow kToolBar158[] = {
     {K::ID_ATTRIBUTES_BUTTON, "Attributes", "Attributes"},
 };
 
-// One short mark per button, in button order, on the strip's 16 x 15 cells.
-constexpr const char* kChartMarks[] = {"S", "L", "P", "MN", "MC", "MM", "ME", "Mo", "D", "A"};
-constexpr const char* kMarks[] = {"S",  "Se", "R",  "L", "D",  "F", "P",  "UR", "V",  "MS", "MC",
-                                  "NM", "AM", "SL", "C", "Re", "T", "Sr", "Sa", "Sh", "To", "SF"};
+// The bars' pictures, one 16 x 15 cell a button in button order, each drawn from a few shapes that
+// say what the button does so that neighbours can be told apart.
 
-void PaintMarks(CDC& dc, int cy, std::span<const char* const> marks) {
-    CFont font;
-    font.CreateFont(9, 0, 0, 0, 700, false, false, false, 0, 0, 0, 0, 0, "Sans");
-    const CFont oldFont = dc.SelectObject(font);
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(RGB(0, 0, 128));
-    const CPen pen(PS_SOLID, 1, RGB(128, 128, 128));
-    const CPen oldPen = dc.SelectObject(pen);
-    const CBrush oldBrush = dc.SelectStockBrush(NULL_BRUSH);
-    int x = 0;
-    for (const char* mark : marks) {
-        dc.Rectangle(x + 1, 1, x + 15, cy - 1);
-        CRect cell(x, 2, x + 16, cy - 1);
-        dc.DrawText(mark, &cell, DT_CENTER);
-        x += 16;
-    }
-    dc.SelectObject(oldBrush);
-    dc.SelectObject(oldPen);
-    dc.SelectObject(oldFont);
+constexpr COLORREF kConcrete = RGB(176, 176, 176), kInk = RGB(0, 0, 0), kRed = RGB(200, 0, 0);
+
+void PageWithLines(CDC& dc, int x) {
+    using namespace toolpic;
+    Page(dc, x + 2, 0, x + 14, 15);
+    for (int y : {3, 6, 9, 12}) Line(dc, kInk, 1, {{x + 4, y}, {x + 12, y}});
+}
+void Concrete(CDC& dc, int x) { dc.FillSolidRect(CRect(x + 2, 1, x + 14, 14), kConcrete); }
+void Palette(CDC& dc, int x) {
+    using namespace toolpic;
+    dc.FillSolidRect(CRect(x + 1, 2, x + 7, 7), RGB(220, 0, 0));
+    dc.FillSolidRect(CRect(x + 9, 2, x + 15, 7), RGB(0, 160, 0));
+    dc.FillSolidRect(CRect(x + 1, 9, x + 7, 14), RGB(0, 0, 220));
+    dc.FillSolidRect(CRect(x + 9, 9, x + 15, 14), RGB(240, 200, 0));
+}
+void Cross(CDC& dc, int x) {
+    using namespace toolpic;
+    Line(dc, kRed, 2, {{x + 3, 2}, {x + 13, 12}});
+    Line(dc, kRed, 2, {{x + 13, 2}, {x + 3, 12}});
 }
 
-void PaintToolStrip(CDC& dc, int, int cy) { PaintMarks(dc, cy, kMarks); }
-void PaintChartToolStrip(CDC& dc, int, int cy) { PaintMarks(dc, cy, kChartMarks); }
+// The design calculation window's bar: save (a disk), setup (a page with a tick), run (a green
+// start arrow), the listing's selections (ticked boxes), to document (two pages), to file (a
+// folder), print (a printer), as utilization ratios (a part-filled gauge), as values (a table),
+// max per load combination (bars, the highest red), max per section (a beam with the governing
+// section marked), then the listings: axial and bending summary (a section with its axial arrow
+// and moment), additional moments (a moment diagram with its added part), slenderness (a buckled
+// column), concrete (a concrete section), reinforcement (its bars), tendons (a draped tendon),
+// shear reinforcement (stirrups), sub areas (a section cut into parts), shear areas (the web
+// shaded), torsion areas (a hollow box with a turning arrow) and section forces (a cut element
+// with its end forces).
+void PaintToolStrip(CDC& dc, int, int cy) {
+    using namespace toolpic;
+    Clear(dc, 22, cy);
+    int x = 0;
+    Disk(dc, x);
+    x += 16;  // setup
+    Page(dc, x + 2, 0, x + 12, 14);
+    Line(dc, RGB(0, 128, 0), 2, {{x + 5, 8}, {x + 7, 11}, {x + 14, 3}});
+    x += 16;  // run
+    Fill(dc, RGB(0, 160, 0), {{x + 4, 1}, {x + 13, 7}, {x + 4, 13}});
+    x += 16;  // selections for the listing
+    for (int y : {1, 6, 11}) {
+        Box(dc, kInk, x + 1, y, x + 5, y + 4);
+        Line(dc, RGB(0, 0, 160), 1, {{x + 7, y + 2}, {x + 15, y + 2}});
+    }
+    Line(dc, RGB(0, 128, 0), 1, {{x + 2, 3}, {x + 3, 4}, {x + 5, 0}});
+    Line(dc, RGB(0, 128, 0), 1, {{x + 2, 13}, {x + 3, 14}, {x + 5, 10}});
+    x += 16;  // to document
+    Page(dc, x + 1, 1, x + 9, 11);
+    Page(dc, x + 6, 4, x + 15, 15);
+    Line(dc, RGB(0, 0, 160), 1, {{x + 8, 8}, {x + 13, 8}});
+    Line(dc, RGB(0, 0, 160), 1, {{x + 8, 11}, {x + 13, 11}});
+    x += 16;  // to file
+    Fill(dc, RGB(200, 160, 40), {{x + 1, 3}, {x + 6, 3}, {x + 7, 5}, {x + 15, 5}, {x + 15, 13}, {x + 1, 13}});
+    Line(dc, RGB(120, 90, 0), 1, {{x + 1, 6}, {x + 15, 6}});
+    x += 16;  // print
+    Printer(dc, x);
+    x += 16;  // as utilization ratios
+    Box(dc, kInk, x + 1, 4, x + 15, 11);
+    dc.FillSolidRect(CRect(x + 2, 5, x + 11, 10), RGB(0, 170, 0));
+    Line(dc, kRed, 1, {{x + 13, 2}, {x + 13, 13}});
+    x += 16;  // as values
+    Box(dc, kInk, x + 1, 1, x + 15, 14);
+    for (int y : {5, 9}) Line(dc, kInk, 1, {{x + 1, y}, {x + 15, y}});
+    Line(dc, kInk, 1, {{x + 8, 1}, {x + 8, 14}});
+    x += 16;  // max per load combination
+    dc.FillSolidRect(CRect(x + 1, 8, x + 4, 14), RGB(0, 0, 160));
+    dc.FillSolidRect(CRect(x + 5, 2, x + 8, 14), kRed);
+    dc.FillSolidRect(CRect(x + 9, 6, x + 12, 14), RGB(0, 0, 160));
+    dc.FillSolidRect(CRect(x + 13, 10, x + 16, 14), RGB(0, 0, 160));
+    x += 16;  // max per section
+    Line(dc, kInk, 2, {{x, 10}, {x + 16, 10}});
+    Line(dc, kRed, 2, {{x + 10, 1}, {x + 10, 14}});
+    Fill(dc, kRed, {{x + 7, 4}, {x + 10, 0}, {x + 13, 4}});
+    x += 16;  // axial and bending summary
+    dc.FillSolidRect(CRect(x + 1, 3, x + 7, 14), kConcrete);
+    Line(dc, RGB(0, 0, 200), 2, {{x + 4, 0}, {x + 4, 8}});
+    dc.Arc(x + 7, 2, x + 16, 13, x + 11, 2, x + 11, 13);
+    Fill(dc, RGB(0, 0, 200), {{x + 8, 11}, {x + 12, 11}, {x + 10, 14}});
+    x += 16;  // additional moments
+    Line(dc, kInk, 1, {{x + 1, 3}, {x + 15, 3}});
+    Fill(dc, RGB(240, 150, 0), {{x + 1, 3}, {x + 4, 12}, {x + 8, 14}, {x + 12, 12}, {x + 15, 3}});
+    Fill(dc, RGB(220, 60, 60), {{x + 1, 3}, {x + 4, 8}, {x + 8, 10}, {x + 12, 8}, {x + 15, 3}});
+    x += 16;  // slenderness effects
+    Fill(dc, kInk, {{x + 4, 0}, {x + 12, 0}, {x + 8, 2}});
+    Fill(dc, kInk, {{x + 4, 14}, {x + 12, 14}, {x + 8, 12}});
+    dc.Arc(x + 2, 1, x + 14, 14, x + 8, 14, x + 8, 1);
+    Line(dc, RGB(160, 160, 160), 1, {{x + 8, 2}, {x + 8, 12}});
+    x += 16;  // concrete results
+    Concrete(dc, x);
+    Box(dc, kInk, x + 2, 1, x + 14, 14);
+    x += 16;  // reinforcement results
+    Concrete(dc, x);
+    for (int bx : {4, 8, 12}) {
+        Dot(dc, kInk, x + bx - 1, 11, 1);
+        Dot(dc, kInk, x + bx - 1, 3, 1);
+    }
+    x += 16;  // tendon results
+    Concrete(dc, x);
+    Line(dc, kRed, 2, {{x + 2, 4}, {x + 5, 9}, {x + 8, 11}, {x + 11, 9}, {x + 13, 4}});
+    x += 16;  // shear reinforcement results
+    Concrete(dc, x);
+    for (int sx : {4, 8, 12}) Line(dc, kInk, 1, {{x + sx - 1, 2}, {x + sx - 1, 13}});
+    x += 16;  // sub area results
+    dc.FillSolidRect(CRect(x + 1, 1, x + 15, 5), RGB(120, 170, 220));
+    dc.FillSolidRect(CRect(x + 6, 5, x + 10, 10), kConcrete);
+    dc.FillSolidRect(CRect(x + 1, 10, x + 15, 14), RGB(220, 170, 120));
+    x += 16;  // shear area results
+    Box(dc, kInk, x + 1, 1, x + 15, 14);
+    dc.FillSolidRect(CRect(x + 6, 2, x + 10, 13), RGB(120, 170, 220));
+    Line(dc, kRed, 1, {{x + 3, 3}, {x + 3, 12}});
+    Line(dc, kRed, 1, {{x + 12, 3}, {x + 12, 12}});
+    x += 16;  // torsion area results
+    Box(dc, RGB(96, 96, 96), x + 2, 2, x + 14, 13);
+    Box(dc, RGB(96, 96, 96), x + 3, 3, x + 13, 12);
+    {
+        const CPen pen(PS_SOLID, 1, kRed);
+        const CPen old = dc.SelectObject(pen);
+        dc.Arc(x + 5, 4, x + 12, 11, x + 12, 7, x + 8, 4);
+        dc.SelectObject(old);
+    }
+    Fill(dc, kRed, {{x + 9, 2}, {x + 9, 6}, {x + 6, 4}});
+    x += 16;  // section forces
+    Line(dc, RGB(0, 64, 128), 3, {{x + 4, 7}, {x + 12, 7}});
+    Line(dc, kRed, 1, {{x, 7}, {x + 3, 7}});
+    Fill(dc, kRed, {{x, 7}, {x + 3, 4}, {x + 3, 10}});
+    Line(dc, kRed, 1, {{x + 13, 7}, {x + 16, 7}});
+    Fill(dc, kRed, {{x + 15, 7}, {x + 12, 4}, {x + 12, 10}});
+    Line(dc, RGB(0, 128, 0), 1, {{x + 8, 1}, {x + 8, 13}});
+}
+
+// A chart's axes (M across, the other quantity up) with a green plus: a new chart.
+void NewChart(CDC& dc, int x) {
+    using namespace toolpic;
+    Line(dc, kInk, 1, {{x + 1, 0}, {x + 1, 14}, {x + 15, 14}});
+    Line(dc, RGB(0, 150, 0), 1, {{x + 10, 2}, {x + 16, 2}});
+    Line(dc, RGB(0, 150, 0), 1, {{x + 13, 0}, {x + 13, 5}});
+}
+
+// The capacity chart window's bar: save (a disk), list chart results (a page of lines), print (a
+// printer), the four new charts (axes with a plus and the chart's own curve: the M-N dome, the
+// falling M-C line, the M-M quarter circle and the M-E steps), modify (a pencil), delete (a red
+// cross) and attributes (a palette).
+void PaintChartToolStrip(CDC& dc, int, int cy) {
+    using namespace toolpic;
+    Clear(dc, 10, cy);
+    Disk(dc, 0);
+    PageWithLines(dc, 16);
+    Printer(dc, 32);
+    int x = 48;
+    NewChart(dc, x);  // M-N
+    Line(dc, kRed, 2, {{x + 2, 13}, {x + 5, 6}, {x + 9, 4}, {x + 12, 7}, {x + 13, 13}});
+    x += 16;  // M-C
+    NewChart(dc, x);
+    Line(dc, kRed, 2, {{x + 2, 4}, {x + 13, 13}});
+    x += 16;  // M-M
+    NewChart(dc, x);
+    {
+        const CPen pen(PS_SOLID, 2, kRed);
+        const CPen old = dc.SelectObject(pen);
+        dc.Arc(x - 9, 3, x + 13, 25, x + 13, 14, x + 2, 3);
+        dc.SelectObject(old);
+    }
+    x += 16;  // M-E
+    NewChart(dc, x);
+    Line(dc, kRed, 2, {{x + 2, 5}, {x + 6, 5}, {x + 6, 9}, {x + 10, 9}, {x + 10, 13}});
+    x += 16;  // modify
+    Line(dc, RGB(230, 180, 0), 4, {{x + 4, 11}, {x + 13, 2}});
+    Fill(dc, kInk, {{x + 1, 14}, {x + 2, 10}, {x + 5, 13}});
+    x += 16;  // delete
+    Cross(dc, x);
+    x += 16;  // attributes
+    Palette(dc, x);
+}
 
 constexpr MenuResource kMenus[] = {{W::kMenuId, kMenu225}, {K::kMenuId, kMenu154}};
 constexpr ToolBarResource kToolBars[] = {{W::kToolBarId, kToolBar228, W::kToolBarId},

@@ -33,6 +33,7 @@
 #include "tests/support/BatchRun.h"
 #include "tests/support/ProgramShell.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/ToolPictures.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
@@ -689,3 +690,9 @@ TEST_F(DesignCalc, TheViewOpensTheWindowAndRebuildsTheReportAfterIt) {
 }
 
 }  // namespace
+
+// The design calculation's, the capacity chart's, the cross-section window's and any other bar of
+// the program: a user tells the buttons apart by their pictures.
+TEST(DesignToolBars, EveryButtonHasAPictureOfItsOwn) {
+    programtest::ExpectEveryToolButtonHasAPictureOfItsOwn(DesignResources(), 128);
+}

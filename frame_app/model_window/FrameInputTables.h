@@ -9,6 +9,7 @@
 #include "platform/DrawDC.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ResourceModule.h"
+#include "platform/ui/ToolPictures.h"
 
 namespace vx {
 
@@ -204,36 +205,176 @@ inline constexpr ResourceString kModelWindowStrings[] = {
     {62880, "Models and analyses"},
 };
 
-// The tool bars' pictures: one short mark per button, in button order, on the strip's 16 x 15 cells.
-inline constexpr const char* kCommandBarMarks[] = {"S", "At", "Pr", "Cd", "F", "X", "=", "R",
-                                                   "Tr", "St", "Co", "Se", "L", "DB", "C"};
-inline constexpr const char* kFrameViewBarMarks[] = {"+",  "-",  "[]", "1",  "ZY", "XZ", "XY", "V1", "V2", "+X", "-X",
-                                                     "+Y", "-Y", "+Z", "-Z", "0",  "P",  "<",  ">",  "^",  "v"};
-inline constexpr const char* kSectionViewBarMarks[] = {"+", "-", "[]", "1"};
+// The tool bars' pictures: one 16 x 15 cell a button, in button order, each drawn from a few
+// shapes that say what the button does, so that neighbours can be told apart at a glance.
+namespace toolpic {
 
-inline void PaintToolMarks(CDC& dc, int cy, std::span<const char* const> marks) {
-    CFont font;
-    font.CreateFont(9, 0, 0, 0, 700, false, false, false, 0, 0, 0, 0, 0, "Sans");
-    const CFont oldFont = dc.SelectObject(font);
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(RGB(0, 0, 128));
-    const CPen pen(PS_SOLID, 1, RGB(128, 128, 128));
-    const CPen oldPen = dc.SelectObject(pen);
-    const CBrush oldBrush = dc.SelectStockBrush(NULL_BRUSH);
-    int x = 0;
-    for (const char* mark : marks) {
-        dc.Rectangle(x + 1, 1, x + 15, cy - 1);
-        CRect cell(x, 2, x + 16, cy - 1);
-        dc.DrawText(mark, &cell, DT_CENTER);
-        x += 16;
-    }
-    dc.SelectObject(oldBrush);
-    dc.SelectObject(oldPen);
-    dc.SelectObject(oldFont);
+// A turning arrow round an axis: the axis drawn in its colour (X across, Y upright, Z slanted),
+// the arc's head on the left for the positive sense and on the right for the negative.
+inline void Turn(CDC& dc, int x, char axis, bool positive) {
+    const COLORREF ac = axis == 'X' ? RGB(200, 0, 0) : axis == 'Y' ? RGB(0, 150, 0) : RGB(0, 0, 200);
+    if (axis == 'X') Line(dc, ac, 2, {{x + 1, 10}, {x + 15, 10}});
+    if (axis == 'Y') Line(dc, ac, 2, {{x + 8, 2}, {x + 8, 14}});
+    if (axis == 'Z') Line(dc, ac, 2, {{x + 2, 14}, {x + 14, 4}});
+    const CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
+    const CPen old = dc.SelectObject(pen);
+    dc.Arc(x + 2, 1, x + 14, 11, x + 14, 6, x + 2, 6);
+    dc.SelectObject(old);
+    if (positive)
+        Fill(dc, RGB(0, 0, 0), {{x + 0, 5}, {x + 5, 5}, {x + 2, 9}});
+    else
+        Fill(dc, RGB(0, 0, 0), {{x + 11, 5}, {x + 16, 5}, {x + 14, 9}});
 }
-inline void PaintCommandBar(CDC& dc, int, int cy) { PaintToolMarks(dc, cy, kCommandBarMarks); }
-inline void PaintFrameViewBar(CDC& dc, int, int cy) { PaintToolMarks(dc, cy, kFrameViewBarMarks); }
-inline void PaintSectionViewBar(CDC& dc, int, int cy) { PaintToolMarks(dc, cy, kSectionViewBarMarks); }
+
+// A wire cube with one face (or, for the views, all three) shaded.
+enum class Face { ZY, XZ, XY, View1, View2 };
+inline void Cube(CDC& dc, int x, Face face) {
+    const COLORREF edge = RGB(64, 64, 64), shade = RGB(255, 192, 64);
+    // Front square (2..10, 5..13), back offset by (4, -4).
+    if (face == Face::XZ || face == Face::View1) Fill(dc, shade, {{x + 2, 5}, {x + 10, 5}, {x + 10, 13}, {x + 2, 13}});
+    if (face == Face::ZY || face == Face::View1)
+        Fill(dc, face == Face::View1 ? RGB(220, 140, 40) : shade,
+             {{x + 10, 5}, {x + 14, 1}, {x + 14, 9}, {x + 10, 13}});
+    if (face == Face::XY || face == Face::View1)
+        Fill(dc, face == Face::View1 ? RGB(255, 224, 160) : shade, {{x + 2, 5}, {x + 6, 1}, {x + 14, 1}, {x + 10, 5}});
+    if (face == Face::View2) {
+        // Seen from the other side: the side face on the left.
+        Fill(dc, RGB(80, 160, 255), {{x + 6, 5}, {x + 14, 5}, {x + 14, 13}, {x + 6, 13}});
+        Fill(dc, RGB(40, 100, 200), {{x + 2, 1}, {x + 6, 5}, {x + 6, 13}, {x + 2, 9}});
+        Fill(dc, RGB(170, 210, 255), {{x + 2, 1}, {x + 10, 1}, {x + 14, 5}, {x + 6, 5}});
+        Line(dc, edge, 1, {{x + 2, 1}, {x + 10, 1}, {x + 14, 5}, {x + 14, 13}, {x + 6, 13}, {x + 2, 9}, {x + 2, 1}});
+        return;
+    }
+    Line(dc, edge, 1,
+         {{x + 2, 5},
+          {x + 10, 5},
+          {x + 10, 13},
+          {x + 2, 13},
+          {x + 2, 5},
+          {x + 6, 1},
+          {x + 14, 1},
+          {x + 14, 9},
+          {x + 10, 13}});
+    Line(dc, edge, 1, {{x + 10, 5}, {x + 14, 1}});
+}
+
+}  // namespace toolpic
+
+// The command bar: save (a disk), plot attributes (a palette of colours), print (a printer), copy
+// to document (two pages), view frame (a portal frame: element lines on node dots), view sections
+// (a box section), solve (a green start arrow), plot results (a moment diagram under a beam), traffic
+// position results (a lorry on a beam), steel design results (a steel I), concrete design results (a
+// concrete section with its bars), section results (a section with its stress triangle), list results
+// (a page of lines), reload database (a database with a turning arrow), clear all loaded results (a
+// red cross).
+inline void PaintCommandBar(CDC& dc, int, int cy) {
+    using namespace toolpic;
+    Clear(dc, 15, cy);
+    int x = 0;
+    Disk(dc, x);  // save
+    x += 16;  // plot attributes
+    dc.FillSolidRect(CRect(x + 1, 2, x + 7, 7), RGB(220, 0, 0));
+    dc.FillSolidRect(CRect(x + 9, 2, x + 15, 7), RGB(0, 160, 0));
+    dc.FillSolidRect(CRect(x + 1, 9, x + 7, 14), RGB(0, 0, 220));
+    dc.FillSolidRect(CRect(x + 9, 9, x + 15, 14), RGB(240, 200, 0));
+    x += 16;  // print
+    Printer(dc, x);
+    x += 16;  // copy to document
+    Page(dc, x + 1, 1, x + 9, 11);
+    Page(dc, x + 6, 4, x + 15, 15);
+    Line(dc, RGB(0, 0, 160), 1, {{x + 8, 8}, {x + 13, 8}});
+    Line(dc, RGB(0, 0, 160), 1, {{x + 8, 11}, {x + 13, 11}});
+    x += 16;  // view frame
+    Line(dc, RGB(0, 64, 128), 2, {{x + 3, 13}, {x + 3, 3}, {x + 13, 3}, {x + 13, 13}});
+    for (CPoint p : {CPoint(x + 3, 3), CPoint(x + 13, 3), CPoint(x + 3, 13), CPoint(x + 13, 13)})
+        Dot(dc, RGB(200, 0, 0), p.x, p.y, 1);
+    x += 16;  // view sections
+    Fill(dc, RGB(96, 96, 96), {{x + 1, 2}, {x + 15, 2}, {x + 12, 13}, {x + 4, 13}});
+    Fill(dc, RGB(255, 255, 255), {{x + 4, 5}, {x + 12, 5}, {x + 10, 10}, {x + 6, 10}});
+    x += 16;  // solve
+    Fill(dc, RGB(0, 160, 0), {{x + 4, 1}, {x + 13, 7}, {x + 4, 13}});
+    x += 16;  // plot results
+    Line(dc, RGB(0, 0, 0), 1, {{x + 1, 4}, {x + 15, 4}});
+    Fill(dc, RGB(220, 60, 60), {{x + 1, 4}, {x + 4, 10}, {x + 8, 12}, {x + 12, 10}, {x + 15, 4}});
+    x += 16;  // traffic position results
+    Line(dc, RGB(0, 0, 0), 1, {{x, 12}, {x + 16, 12}});
+    dc.FillSolidRect(CRect(x + 2, 3, x + 11, 9), RGB(200, 100, 0));
+    dc.FillSolidRect(CRect(x + 11, 5, x + 15, 9), RGB(120, 60, 0));
+    Dot(dc, RGB(0, 0, 0), x + 4, 10, 1);
+    Dot(dc, RGB(0, 0, 0), x + 12, 10, 1);
+    x += 16;  // steel design results
+    dc.FillSolidRect(CRect(x + 2, 1, x + 14, 4), RGB(40, 80, 160));
+    dc.FillSolidRect(CRect(x + 7, 4, x + 9, 11), RGB(40, 80, 160));
+    dc.FillSolidRect(CRect(x + 2, 11, x + 14, 14), RGB(40, 80, 160));
+    x += 16;  // concrete design results
+    dc.FillSolidRect(CRect(x + 2, 1, x + 14, 14), RGB(176, 176, 176));
+    for (int bx : {4, 8, 12}) Dot(dc, RGB(0, 0, 0), x + bx - 1, 11, 1);
+    x += 16;  // section results
+    dc.FillSolidRect(CRect(x + 1, 1, x + 6, 14), RGB(128, 128, 128));
+    Fill(dc, RGB(0, 120, 220), {{x + 8, 1}, {x + 15, 1}, {x + 8, 13}});
+    Line(dc, RGB(0, 0, 0), 1, {{x + 8, 0}, {x + 8, 15}});
+    x += 16;  // list results
+    Page(dc, x + 2, 0, x + 14, 15);
+    for (int y : {3, 6, 9, 12}) Line(dc, RGB(0, 0, 0), 1, {{x + 4, y}, {x + 12, y}});
+    x += 16;  // reload database
+    dc.FillSolidRect(CRect(x + 1, 4, x + 10, 13), RGB(200, 170, 60));
+    Dot(dc, RGB(230, 200, 90), x + 5, 4, 2);
+    Line(dc, RGB(0, 0, 200), 2, {{x + 12, 13}, {x + 12, 3}});
+    Fill(dc, RGB(0, 0, 200), {{x + 9, 4}, {x + 12, 0}, {x + 15, 4}});
+    x += 16;  // clear all loaded results
+    Line(dc, RGB(200, 0, 0), 2, {{x + 3, 2}, {x + 13, 12}});
+    Line(dc, RGB(200, 0, 0), 2, {{x + 13, 2}, {x + 3, 12}});
+}
+
+// The frame view's bar: the four zooms (a glass with a plus, a minus, over a marked area, with
+// a one for no zoom), the three planes and the two views (a cube with the plane's face shaded, or
+// all faces from one side or the other), the six turns (an arrow round the axis, head on the side of
+// its sense), no rotation (the three axes), dynamic pan/rotation (a four-way arrow) and the four
+// moves (an arrow each way).
+inline void PaintZoomCells(CDC& dc) {
+    using namespace toolpic;
+    Glass(dc, 0, '+');
+    Glass(dc, 16, '-');
+    const CPen dash(PS_DOT, 1, RGB(0, 0, 0));
+    const CPen old = dc.SelectObject(dash);
+    const CBrush oldBrush = dc.SelectStockBrush(NULL_BRUSH);
+    dc.Rectangle(32, 0, 48, 15);
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(old);
+    Glass(dc, 33, ' ');
+    Glass(dc, 48, '1');
+}
+inline void PaintFrameViewBar(CDC& dc, int, int cy) {
+    using namespace toolpic;
+    Clear(dc, 21, cy);
+    PaintZoomCells(dc);
+    int x = 4 * 16;
+    for (Face f : {Face::ZY, Face::XZ, Face::XY, Face::View1, Face::View2}) Cube(dc, x, f), x += 16;
+    for (char axis : {'X', 'Y', 'Z'}) {
+        Turn(dc, x, axis, true), x += 16;
+        Turn(dc, x, axis, false), x += 16;
+    }
+    Line(dc, RGB(200, 0, 0), 2, {{x + 4, 11}, {x + 15, 11}});  // no rotation
+    Line(dc, RGB(0, 150, 0), 2, {{x + 4, 11}, {x + 4, 0}});
+    Line(dc, RGB(0, 0, 200), 2, {{x + 4, 11}, {x + 0, 15}});
+    x += 16;  // dynamic pan/rotation
+    Line(dc, RGB(0, 0, 0), 1, {{x + 8, 2}, {x + 8, 13}});
+    Line(dc, RGB(0, 0, 0), 1, {{x + 2, 7}, {x + 13, 7}});
+    Fill(dc, RGB(0, 0, 0), {{x + 8, 0}, {x + 11, 3}, {x + 5, 3}});
+    Fill(dc, RGB(0, 0, 0), {{x + 8, 14}, {x + 11, 11}, {x + 5, 11}});
+    Fill(dc, RGB(0, 0, 0), {{x + 0, 7}, {x + 3, 4}, {x + 3, 10}});
+    Fill(dc, RGB(0, 0, 0), {{x + 15, 7}, {x + 12, 4}, {x + 12, 10}});
+    x += 16;
+    const COLORREF move = RGB(0, 96, 160);
+    Arrow(dc, x, -1, 0, move), x += 16;
+    Arrow(dc, x, 1, 0, move), x += 16;
+    Arrow(dc, x, 0, -1, move), x += 16;
+    Arrow(dc, x, 0, 1, move);
+}
+inline void PaintSectionViewBar(CDC& dc, int, int cy) {
+    toolpic::Clear(dc, 4, cy);
+    PaintZoomCells(dc);
+}
 
 inline constexpr BitmapResource kModelWindowBitmaps[] = {
     {IDR_MW_COMMAND_BAR, 16 * 15, 15, PaintCommandBar},

@@ -31,9 +31,12 @@ constexpr DlgControl kControls[] = {
 constexpr DlgTemplate kTemplate = {D::kTemplateId, 400, 260, "Tendon Design", 0, DS_CAPTION | DS_SYSMENU | DS_RESIZABLE,
                                    kControls};
 
-constexpr const char* kMarks[] = {"+", "-", "[]", "1", "P"};
-
-void PaintToolStrip(CDC& dc, int, int cy) { PaintToolMarks(dc, cy, kMarks); }
+// The model window's four zoom pictures, then a printer.
+void PaintToolStrip(CDC& dc, int, int cy) {
+    toolpic::Clear(dc, 5, cy);
+    PaintZoomCells(dc);
+    toolpic::Printer(dc, 4 * 16);
+}
 
 constexpr BitmapResource kBitmaps[] = {{D::kToolBarId, 16 * 5, 15, PaintToolStrip}};
 constexpr ResourceString kStrings[] = {

@@ -32,6 +32,7 @@
 #include "tests/support/BatchRun.h"
 #include "tests/support/ProgramShell.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/ToolPictures.h"
 #include "views/DesignDrawAtt.h"
 
 using namespace vx;
@@ -609,4 +610,10 @@ TEST_F(ModelWindow, ClearAllEmptiesTheLoadedForcesAndKeepsTheStore) {
     EXPECT_EQ(wnd->GetFrame()->GetSectForces(5, 0, 1, forces), 0);
     EXPECT_TRUE(wnd->GetFrameDrawAtt()->GetLCombResToPlotList()->empty());
     EXPECT_EQ(Project().GetMemResBasePtr()->AnyResults(1, 0), 1);
+}
+
+// The model window's, the tendon design window's and any other bar of the program: a user tells
+// the buttons apart by their pictures.
+TEST(ModelWindowToolBars, EveryButtonHasAPictureOfItsOwn) {
+    ExpectEveryToolButtonHasAPictureOfItsOwn(FrameResources(), IDR_FRAME_MAIN);
 }
