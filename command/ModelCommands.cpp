@@ -127,6 +127,13 @@ std::vector<int> TrafLoadNumbers(const CStructure* s)
 
 long long CountOf(const std::vector<int>& v) { return static_cast<long long>(v.size()); }
 
+// True with `missing` set when an element the range from..to by step names is not there.
+bool AnElementMissing(const CStructure* s, int from, int to, int step, int& missing)
+{
+    return vx::num::FirstMissing(from, to, step, CountOf(ElementNumbers(s)),
+                                 [s](int n) { return s->GetElementPtr(n) != nullptr; }, missing);
+}
+
 // The range of a CALCGRP line as the group walks it: types with a number of modes, and creep,
 // take one number; a step of 0 means 1.
 void CalcGroupRange(int type, const double* v, int& from, int& to, int& step)
@@ -224,8 +231,7 @@ int CStructureCmd::ConseqDataCheck(double* v, int showBoxes)
         return range;
     int missing = 0;
     const CStructure* s = m_structure;
-    if (vx::num::FirstMissing(WholeOrZero(v[1]), WholeOrZero(v[2]), WholeOrZero(v[3]), CountOf(ElementNumbers(s)),
-                               [s](int n) { return s->GetElementPtr(n) != nullptr; }, missing)) {
+    if (AnElementMissing(s, WholeOrZero(v[1]), WholeOrZero(v[2]), WholeOrZero(v[3]), missing)) {
         Message(2027, showBoxes, missing, 0.0, nullptr);
         return -1;
     }
@@ -256,8 +262,7 @@ int CStructureCmd::ModelDataCheck(double* v, int showBoxes)
         return range;
     int missing = 0;
     const CStructure* s = m_structure;
-    if (vx::num::FirstMissing(WholeOrZero(v[3]), WholeOrZero(v[4]), WholeOrZero(v[5]), CountOf(ElementNumbers(s)),
-                               [s](int n) { return s->GetElementPtr(n) != nullptr; }, missing)) {
+    if (AnElementMissing(s, WholeOrZero(v[3]), WholeOrZero(v[4]), WholeOrZero(v[5]), missing)) {
         Message(2027, showBoxes, missing, 0.0, nullptr);
         return -1;
     }
@@ -292,8 +297,7 @@ int CStructureCmd::ModmodifDataCheck(double* v, int showBoxes)
             return Refuse(3011, showBoxes, missing);
         }
     } else if (type == 10 || type == 33) {
-        if (vx::num::FirstMissing(from, to, step, CountOf(ElementNumbers(s)),
-                                   [s](int n) { return s->GetElementPtr(n) != nullptr; }, missing)) {
+        if (AnElementMissing(s, from, to, step, missing)) {
             Message(2027, showBoxes, missing, 0.0, nullptr);
             return -1;
         }
