@@ -479,9 +479,17 @@ void CVexaFrameDoc::LayoutPages() {
     CDocTextBlock::NumberFiguresByChapter(blocks);
     double pos = 0;
     int page = 1;
+    // The running page is where a next text would start; the report ends on the last page that
+    // holds something of a text laid out here, so that a closing break adds no empty page to the
+    // screen, the preview or the print range.
+    int last = 0;
+    auto laidOut = [&last](const CFrameDocText& text) {
+        if (text.GetInclude()) last = std::max(last, text.GetStartPageNo() + text.GetPageCount() - 1);
+    };
     if (!list.empty() && GetInclFrontPage()) {
         pos = kFrontPageStart;
         list[0]->MakePageBreaks(m_textArea, m_screenPlotWidth, &pos, &page, 0, 0);
+        laidOut(*list[0]);
         ++page;
         pos = 0;
     }
@@ -489,6 +497,7 @@ void CVexaFrameDoc::LayoutPages() {
         if (list[1]->GetInclude()) {
             pos = kContentsStart;
             list[1]->MakePageBreaks(m_textArea, m_screenPlotWidth, &pos, &page, 0, 0);
+            laidOut(*list[1]);
             ++page;
             pos = 0;
         }
@@ -499,9 +508,10 @@ void CVexaFrameDoc::LayoutPages() {
             const int nextIsChapter = next != list.end() && (*next)->GetPart() == 0 ? 1 : 0;
             const int nextHasPlots = next != list.end() && (*next)->PlotCount() > 0 ? 1 : 0;
             list[i]->MakePageBreaks(m_textArea, m_screenPlotWidth, &pos, &page, nextIsChapter, nextHasPlots);
+            laidOut(*list[i]);
         }
     }
-    m_pageCount = page;
+    m_pageCount = last;
 }
 
 void CVexaFrameDoc::BuildTableOfContents() {

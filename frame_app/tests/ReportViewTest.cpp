@@ -223,10 +223,10 @@ TEST(ReportBuilder, TheModelBasesResultsCountWhileTheBaseIsOpen) {
 TEST(ReportBuilder, WritesTheTableOfContentsWithThePagesOfItsTexts) {
     CVexaFrameDoc doc;
     MakeNew(doc);
-    // A new project lays out its front page alone: two pages' height of scrolling.
-    EXPECT_EQ(doc.GetPageCount(), 2);
+    // A new project lays out its front page alone: one page, and one page's height of scrolling.
+    EXPECT_EQ(doc.GetPageCount(), 1);
     doc.ComputeScrollSizes();
-    EXPECT_EQ(doc.GetScrollTotalSize().cy, 1744);
+    EXPECT_EQ(doc.GetScrollTotalSize().cy, 882);
 
     doc.SetAutoUpdate(1);
     doc.RebuildReport(0, 10, 1, 0);
@@ -321,7 +321,7 @@ TEST(ReportBuilder, AsksAfterARebuildOfMoreThanFiveSeconds) {
         EXPECT_EQ(doc.GetAutoUpdate(), r.autoUpdate);
         EXPECT_EQ(doc.GetAskWhenSlow(), r.askWhenSlow);
         // Switched off, the pages are laid out again: the front page alone.
-        EXPECT_EQ(doc.GetPageCount(), r.autoUpdate ? pages : 2);
+        EXPECT_EQ(doc.GetPageCount(), r.autoUpdate ? pages : 1);
     }
 }
 
@@ -382,7 +382,7 @@ TEST_F(ReportView, ANewProjectShowsOnlyItsGreyFrontPage) {
     ASSERT_NE(doc, nullptr);
     ASSERT_NE(View(), nullptr);
     EXPECT_EQ(doc->GetAutoUpdate(), 0);
-    EXPECT_EQ(View()->GetTotalSize(), CSize(595, 1744));
+    EXPECT_EQ(View()->GetTotalSize(), CSize(595, 882));
     CRecordDC dc;
     View()->OnDraw(dc);
     const auto rects = dc.OfKind(DrawPrimitive::Rectangle);
@@ -436,6 +436,80 @@ TEST_F(ReportView, DrawsTheScreenHeaderOfEachPageFromTheModelsLogTime) {
     EXPECT_EQ(got, want);
     // Automatic update on: white pages.
     EXPECT_EQ(dc.OfKind(DrawPrimitive::Rectangle)[0]->brush.color, RGB(255, 255, 255));
+}
+
+// The report ends on the last page that holds something: when the last text ends so near the
+// foot of its page that the layout breaks after it, the screen draws no empty page after it, the
+// scrolling stops there and the preview and the print range count no page more. The last text is
+// given 1 to 80 lines, so that some of the lengths end in that closing break.
+TEST_F(ReportView, EndsOnTheLastPageThatHoldsText) {
+    SolvedBeam beam;
+    ASSERT_EQ(beam.result.exitCode, 0) << beam.result.out << beam.result.err;
+    ASSERT_NE(app.OpenDocumentFile(beam.Path("beam.vmd")), nullptr);
+    CVexaFrameDoc* doc = Active();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(Choose(app, ID_AUTO_UPDATE));
+    ASSERT_EQ(doc->GetAutoUpdate(), 1);
+    CFrameDocText* lastText = nullptr;
+    for (const auto& t : *doc->GetContentList())
+        if (t->GetInclude()) lastText = t.get();
+    ASSERT_NE(lastText, nullptr);
+    // Without a closing break the last page is the running page; with one, the page before it.
+    auto lastPageOf = [](const CFrameDocText& t) { return t.GetStartPageNo() + t.GetPageCount() - 1; };
+    int closingBreaks = 0, withBreak = 0;
+    for (int n = 1; n <= 80; ++n) {
+        std::string lines;
+        for (int i = 1; i <= n; ++i) lines += Format("Line %d of the last part\r\n", i);
+        lastText->SetText(lines);
+        doc->LayoutPages();
+        SCOPED_TRACE(n);
+        EXPECT_EQ(doc->GetPageCount(), lastPageOf(*lastText));
+        const auto& breaks = lastText->GetTextBreaks();
+        if (!breaks.empty() && breaks.back() == static_cast<int>(lastText->GetTextArray().size())) {
+            ++closingBreaks;
+            if (!withBreak) withBreak = n;
+        }
+    }
+    ASSERT_GT(closingBreaks, 0) << "no length ended in a closing break: the case is not shown";
+
+    // The window with such a report: one page rectangle per page, the front page first, and text
+    // of the report's parts (not the header's) on every page.
+    std::string lines;
+    for (int i = 1; i <= withBreak; ++i) lines += Format("Line %d of the last part\r\n", i);
+    lastText->SetText(lines);
+    doc->LayoutPages();
+    const int pages = doc->GetPageCount();
+    ASSERT_GE(pages, 3);
+    doc->ComputeScrollSizes();
+    EXPECT_EQ(doc->GetScrollTotalSize().cy, pages * CVexaFrameDoc::kScreenPageStep + 20);
+    CRecordDC dc;
+    View()->OnDraw(dc);
+    EXPECT_EQ(dc.OfKind(DrawPrimitive::Rectangle).size(), static_cast<size_t>(pages));
+    std::vector<int> textsOnPage(static_cast<size_t>(pages) + 1, 0);
+    for (const DrawPrimitive* t : dc.OfKind(DrawPrimitive::Text)) {
+        const int y = t->points.empty() ? t->rect.top : t->points[0].y;
+        const int page = (y - 20) / CVexaFrameDoc::kScreenPageStep;
+        const bool header = t->font.faceName == "Arial" && t->font.height == -8;
+        if (!header && page >= 0 && page < pages) ++textsOnPage[static_cast<size_t>(page)];
+    }
+    for (int p = 0; p < pages; ++p) EXPECT_GT(textsOnPage[static_cast<size_t>(p)], 0) << "page " << p + 1;
+    EXPECT_EQ(textsOnPage[static_cast<size_t>(pages)], 0);
+
+    // The preview shows the same pages, and the last one prints the last lines.
+    ASSERT_TRUE(Choose(app, ID_FILE_PRINT_PREVIEW));
+    CPreviewFrame* preview = app.GetMainFrame()->GetPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetPageCount(), pages);
+    preview->ChooseButton(AFX_ID_PREVIEW_CLOSE);
+    CRecordDC paper(DeviceKind::Printer, 600.0, 4961, 7016);
+    CPrintInfo info;
+    info.curPage = doc->GetStartPageNo() + pages - 1;
+    View()->OnPrepareDC(paper, &info);
+    View()->OnPrint(paper, info);
+    bool lastLine = false;
+    for (const DrawPrimitive* t : paper.OfKind(DrawPrimitive::Text))
+        lastLine |= t->text == Format("Line %d of the last part", withBreak);
+    EXPECT_TRUE(lastLine);
 }
 
 TEST_F(ReportView, PrintsOnlyAfterTheQuestionAndPreviewsFromTheShownPage) {

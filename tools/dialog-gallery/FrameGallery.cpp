@@ -1,10 +1,11 @@
 // The frame program's windows in the dialog gallery. Its main window with a project document
 // open, "frame-program.png" (the simple beam example solved and saved by vexa-batch), with its
 // About box "100-about-vexaframe.png"; the solved project's frame report with automatic update on,
-// at page 1 ("frame-report.png") and page 2 ("frame-report-2.png"); the report settings and
-// message dialogs as its report view opens them (ShowFrameDialogs); the model window over the
-// solved project in frame mode ("134-model-window-frame.png") and in section mode
-// ("134-model-window-sections.png"), and its structure sheet on its input-file and node pages
+// at page 1 ("frame-report.png"), at the foot of its last page ("frame-report-last.png") and at
+// page 2 ("frame-report-2.png"); the report settings and message dialogs as its report view opens
+// them (ShowFrameDialogs); the model window over the solved project in frame mode
+// ("134-model-window-frame.png") and in section mode ("134-model-window-sections.png"), and its
+// structure sheet on its input-file and node pages
 // ("177-geometry-input-file.png", "139-geometry-input-nodes.png"); the solve dialogs after a run
 // and the dynamic-properties listing and the program information, and the wind spectra and
 // basic-wind-speed dialogs with their parameter and factor dialogs (ShowSolveDialogs); the result
@@ -156,14 +157,22 @@ void ShowFrameProgram(Gallery& g) {
         ClearModalScripts();
         return shown && !solved.empty() && app.OpenDocumentFile(solved) != nullptr;
     });
-    // The solved project's report with automatic update on: page 1 at the top of the view, then
-    // the view scrolled to page 2.
+    // The solved project's report with automatic update on: page 1 at the top of the view, the
+    // view scrolled to its foot (the foot of the last page: no empty page follows), then the view
+    // scrolled to page 2.
     ShowProgram<CVexaFrameApp>(g, "frame report", "frame-report-2.png", [&](CWinApp& app) {
         CDocument* opened = solved.empty() ? nullptr : app.OpenDocumentFile(solved);
         if (!opened || !app.GetMainFrame()->ChooseMenuItem(ID_AUTO_UPDATE)) return false;
         SettleProgram(app);
         Photograph(g, *app.GetMainFrame(), "frame-report.png");
         if (opened->GetViews().empty()) return false;
+        const auto* report = dynamic_cast<CVexaFrameDoc*>(opened);
+        if (!report) return false;
+        // The foot of the scrolling: the foot of the last page.
+        opened->GetViews().front()->ScrollToPosition(
+            CPoint(0, report->GetPageCount() * CVexaFrameDoc::kScreenPageStep));
+        SettleScrolled(app);
+        Photograph(g, *app.GetMainFrame(), "frame-report-last.png");
         opened->GetViews().front()->ScrollToPosition(CPoint(0, 862));
         SettleScrolled(app);
         return true;
