@@ -254,7 +254,12 @@ int CListServer::MakeCombTracerListing(std::string& text, const CLoadfactList* f
 
     const std::string rule = std::string(101, '-') + "\r\n";
     text += vx::Format("%6s %-20s  %7.3s", "No.:", "Name:", "fact.");
-    text += vx::Format("%10s %10s %10s %10s %10s %10s\r\n", "fac*PL", "fac*PM", "fac*PN", "fac*ML", "fac*MM", "fac*MN");
+    text += vx::Format("%10s %10s %10s %10s %10s %10s", "fac*PL", "fac*PM", "fac*PN", "fac*ML", "fac*MM", "fac*MN");
+    // The percentages are shares of one force's total: the component's, which for an ordinary
+    // combination is the first (PL). Their head says which, so that no reader takes them for
+    // shares of a moment; it is as narrow as they are, so that it stays on the sheet.
+    static const char* const forces[6] = {"PL", "PM", "PN", "ML", "MM", "MN"};
+    text += vx::Format("  %% of %s\r\n", forces[k]);
     text += rule;
 
     // First pass: the sum, plain or as root of the sum of squares.

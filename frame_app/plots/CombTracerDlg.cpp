@@ -7,7 +7,8 @@
 //      combinations and lines; a new element refills its sections keeping the row; a new section
 //      takes its x/L; each keeps the component.
 //   3. OnCalculate: the element's sorted combinations recomputed in the store; the chosen
-//      combination split into load cases and its stored sum read; the listing server's text with
+//      combination split into load cases (an ordinary one by the first component, as the printed
+//      sum check splits it) and its stored sum read; the listing server's text with
 //      the "DB. sum" line (or the error line) and a rule shown in the listing window while the
 //      model window and this dialog are disabled.
 #include "frame_app/plots/CombTracerDlg.h"
@@ -188,10 +189,14 @@ void CCombTracerDlg::OnCalculate() {
             return store->SectionForceInBase(0, BASE_GET, structNo, m_elementNo, m_xOverL, code, n, limit, longTerm,
                                              sums) != 0;
         };
+        // An ordinary combination holds all six forces and its component list is off: the component
+        // left chosen from a sorted type must not pick the force its shares are of. It is split and
+        // listed as the printed sum check does, by the first component.
+        const int component = m_type == Ordinary ? 0 : m_component;
         if (m_type == Ordinary) {
             if (CLoadcomb* c = m_structure->GetLoadcombPtr(n)) {
                 name = c->GetName();
-                server.SplitLoadComb(c, &factors, 1.0, m_component, m_elementNo, m_xOverL);
+                server.SplitLoadComb(c, &factors, 1.0, component, m_elementNo, m_xOverL);
             }
             found = read(kOrdinaryCode);
         } else if (m_type == Sorted) {
@@ -215,7 +220,7 @@ void CCombTracerDlg::OnCalculate() {
             }
         }
         CListServer listing(m_structure);
-        listing.MakeCombTracerListing(text, &factors, m_elementNo, m_xOverL, m_component, method, m_showZero,
+        listing.MakeCombTracerListing(text, &factors, m_elementNo, m_xOverL, component, method, m_showZero,
                                       m_type + kListingKindOffset, govNo, n, name, govName);
         text += Format("%6s %-15s  %12s", "", "", "DB. sum  :");
         if (found)

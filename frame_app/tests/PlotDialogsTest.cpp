@@ -28,6 +28,7 @@
 #include "model/Structure.h"
 #include "model/TrafLoad.h"
 #include "platform/DrawRecordDC.h"
+#include "platform/Format.h"
 #include "platform/ui/Controls.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/TestPaths.h"
@@ -597,6 +598,62 @@ TEST_F(PlotDialogs, TracerSplitsACombinationAndSetsTheStoredSumBeneathItsOwn) {
     EXPECT_EQ(ordinary.find(std::string(102, '-')), std::string::npos);
     setHook(nullptr);
     dlclose(stub);
+}
+
+// The window shows an ordinary combination as the printed sum check lists it, whichever component
+// was chosen under a sorted type before (the component list is off for ordinary combinations):
+// the same text, shares of the first force PL, headed "% of PL". The simple beam with a sideways
+// point load of 40 kN at 7.5 m (factor 1.5) and a sideways load of 4 kN/m: at x = 2.5 m by hand
+// PL 1.5 * 40 * 2.5 / 10 = 15 and 4 * (5 - 2.5) = 10 kN (60 % and 40 %), while the sideways
+// moment MN is 37.5 kNm in each (50 %).
+TEST_F(PlotDialogs, TracerOfAnOrdinaryCombinationShowsThePrintedSumCheck) {
+    ASSERT_NO_FATAL_FAILURE(OpenSolved("simple-beam-solve.inp",
+                                       "LOAD, 3, 8, 8, 1, 4, 2, -40, 0.5, 0, 0, \"Sideways point load\"\r\n"
+                                       "LOAD, 4, 1, 10, 1, 3, 2, -4, 0, 0, 0, \"Sideways load\"\r\n"
+                                       "ORDCOMB, 20, ULS, LC, 1, 1.35, 3, 1.5, 4, 1.0, \"ULS dead and sideways\"\r\n"
+                                       "SOLVE, STATIC\r\nCALCCOMB, ALL\r\n"
+                                       "OUTPUT, ANRES, 10, 2, 3, 3, 20, 20, 0, 0, 0, 0, \"sideways.lst\"\r\n"));
+    // The listing window of the test library answers at once.
+    app.GetDlgLibrary().Free();
+    ASSERT_TRUE(app.GetDlgLibrary().Load(VEXA_FRAME_STUB_DLG_DIR));
+    std::string text;
+    PushModalScript([&](CWnd& w) {
+        auto& d = static_cast<CCombTracerDlg&>(w);
+        // Max-MN chosen for sorted combinations, then back to ordinary ones.
+        d.SelectItem(CCombTracerDlg::kIdType, 1);
+        d.SelectItem(CCombTracerDlg::kIdComponent, 5);
+        d.SelectItem(CCombTracerDlg::kIdType, 0);
+        EXPECT_FALSE(d.GetDlgItem(CCombTracerDlg::kIdComponent)->IsWindowEnabled());
+        auto* combinations = d.GetControl<CListBox>(CCombTracerDlg::kIdCombination);
+        d.SelectItem(CCombTracerDlg::kIdCombination, combinations->FindStringExact(-1, vx::Format("%5d   %-20s", 20, "ULS dead and sideways")));
+        auto* elements = d.GetControl<CListBox>(CCombTracerDlg::kIdElement);
+        d.SelectItem(CCombTracerDlg::kIdElement, elements->FindStringExact(-1, "    3 "));
+        d.SelectItem(CCombTracerDlg::kIdSection, 1);
+        d.Click(CCombTracerDlg::kIdCalculate);
+        text = d.GetText();
+        d.EndDialog(IDOK);
+    });
+    EXPECT_TRUE(wnd->ChooseMenuItem(ID_MW_COMB_TRACER));
+    PumpMessages();
+    ASSERT_NE(text.find("No.      : 20\r\n"), std::string::npos) << text;
+    ASSERT_NE(text.find("(X/L)    : 0.500\r\n"), std::string::npos) << text;
+    const std::string printed = test::ReadWholeFile(Dir() / "sideways.lst");
+    EXPECT_NE(printed.find(text), std::string::npos) << "window:\n" << text << "\nprinted:\n" << printed;
+    EXPECT_NE(text.find("fac*MN  % of PL\r\n"), std::string::npos) << text;
+    const struct {
+        const char* lc;
+        const char* pl;
+        const char* mn;
+        const char* share;
+    } hand[] = {{"     3 Sideways point load", "15.0", "37.5", "60.0%"}, {"     4 Sideways load", "10.0", "37.5", "40.0%"}};
+    for (const auto& h : hand) {
+        SCOPED_TRACE(h.lc);
+        const auto row = NumbersAfter(text, h.lc);
+        ASSERT_EQ(row.size(), 8u) << text;  // factor, six forces, share
+        EXPECT_EQ(row[1], h.pl);
+        EXPECT_EQ(row[6], h.mn);
+        EXPECT_EQ(row[7], h.share);
+    }
 }
 
 TEST_F(PlotDialogs, TracerOfASortedLineWithoutAStoredRowListsNoLoadCasesAndTheErrorLine) {

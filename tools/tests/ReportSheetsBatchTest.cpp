@@ -145,35 +145,52 @@ TEST_F(ReportSheetsBatch, EveryExamplePrintsNoEmptySheetAndNumbersFiguresByChapt
     EXPECT_GE(figures, 2);  // the capacity charts' of capacity-chart.inp and beam-design.inp
 }
 
-// The combination tracer's percentages of an ordinary combination are the shares of the sideways
-// moment (the fac*MN column), as the reference says, not of the bending moment fac*ML: checked on
-// the sum check of the viaduct's listing, its rows read by their columns.
-TEST_F(ReportSheetsBatch, TracerSharesOfAnOrdinaryCombinationAreOfTheSidewaysMoment) {
-    const auto r = RunBatch({"--time", "2026-12-14T09:05:03", (kExamples / "viaduct-static.inp").string()}, dir);
+// The combination tracer's percentages of an ordinary combination are the shares of its first
+// force, PL (fac*PL, Shear L), and their head says so: checked on the sum check of a simple beam
+// of 10 m with a sideways point load of 40 kN at 7.5 m (factor 1.5) and a sideways load of 4 kN/m
+// (factor 1.0), where the shares of PL and of the sideways moment MN differ. At x = 2.5 m by hand:
+// PL 1.5 * 40 * 2.5 / 10 = 15 and 4 * (5 - 2.5) = 10 kN, shares 60 % and 40 %; MN 15 * 2.5 = 37.5
+// and 20 * 2.5 - 4 * 2.5^2 / 2 = 37.5 kNm, shares 50 % each. Rows are read by their columns.
+TEST_F(ReportSheetsBatch, TracerSharesOfAnOrdinaryCombinationAreOfItsFirstForce) {
+    std::ofstream(dir / "sideways.inp", std::ios::binary)
+        << vx::test::ReadWholeFile(kExamples / "simple-beam-solve.inp") << "\r\n"
+        << "LOAD, 3, 8, 8, 1, 4, 2, -40, 0.5, 0, 0, \"Sideways point load\"\r\n"
+           "LOAD, 4, 1, 10, 1, 3, 2, -4, 0, 0, 0, \"Sideways load\"\r\n"
+           "ORDCOMB, 20, ULS, LC, 1, 1.35, 3, 1.5, 4, 1.0, \"ULS dead and sideways\"\r\n"
+           "SOLVE, STATIC\r\n"
+           "CALCCOMB, ALL\r\n"
+           "OUTPUT, ANRES, 10, 2, 3, 3, 20, 20, 0, 0, 0, 0, \"sideways.lst\"\r\n";
+    const auto r = RunBatch({"--time", "2026-12-14T09:05:03", (dir / "sideways.inp").string()}, dir);
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const std::string lst = vx::test::ReadWholeFile(dir / "viaduct.lst");
-    const size_t block = lst.find("Ordinary combination:");
-    ASSERT_NE(block, std::string::npos);
-    const size_t rule = lst.find("-----\r\n", block);
+    const std::string lst = vx::test::ReadWholeFile(dir / "sideways.lst");
+    const size_t block = lst.find("(X/L)    : 0.500");
+    ASSERT_NE(block, std::string::npos) << lst;
+    const size_t head = lst.find("  No.: Name:", block);
+    ASSERT_NE(head, std::string::npos);
+    EXPECT_EQ(lst.substr(head + 36 + 65, 9), "  % of PL");
+    const size_t rule = lst.find("-----\r\n", head);
     ASSERT_NE(rule, std::string::npos);
     // Rows: number (6), name (20), factor (7), six forces of 11 characters, then the share.
-    std::vector<double> ml, mn, share;
+    std::map<int, std::vector<double>> rows;  // load case: PL, MN, share
     for (size_t at = lst.find('\n', rule) + 1; lst.compare(at, 5, "-----") != 0;) {
         const size_t end = lst.find('\n', at);
         const std::string row = lst.substr(at, end - at);
         at = end + 1;
         ASSERT_GT(row.size(), 36u + 66u) << row;
-        ml.push_back(std::stod(row.substr(36 + 3 * 11, 11)));
-        mn.push_back(std::stod(row.substr(36 + 5 * 11, 11)));
-        share.push_back(std::stod(row.substr(36 + 6 * 11)));
+        rows[std::stoi(row.substr(0, 6))] = {std::stod(row.substr(36, 11)), std::stod(row.substr(36 + 5 * 11, 11)),
+                                             std::stod(row.substr(36 + 6 * 11))};
     }
-    ASSERT_GE(share.size(), 2u);
-    double sumMl = 0, sumMn = 0;
-    for (size_t i = 0; i < share.size(); ++i) sumMl += ml[i], sumMn += mn[i];
-    // The largest share, where the listing's rounding to 0.1 matters least.
-    const size_t big = static_cast<size_t>(std::max_element(share.begin(), share.end()) - share.begin());
-    EXPECT_NEAR(share[big], 100.0 * mn[big] / sumMn, 1.0);
-    EXPECT_GT(std::fabs(share[big] - 100.0 * ml[big] / sumMl), 5.0);
+    ASSERT_EQ(rows.size(), 3u) << lst;  // the dead load too, with no share of a sideways force
+    const struct {
+        int lc;
+        double pl, mn, share;
+    } hand[] = {{1, 0.0, 0.0, 0.0}, {3, 15.0, 37.5, 60.0}, {4, 10.0, 37.5, 40.0}};
+    for (const auto& h : hand) {
+        SCOPED_TRACE(h.lc);
+        EXPECT_NEAR(rows[h.lc][0], h.pl, 0.05);
+        EXPECT_NEAR(rows[h.lc][1], h.mn, 0.05);
+        EXPECT_NEAR(rows[h.lc][2], h.share, 0.05);
+    }
 }
 
 }  // namespace
