@@ -27,8 +27,10 @@ namespace {
 
 using namespace vx;
 
+// A listing's rows keep their columns: fixed pitch, scrolled sideways rather than wrapped.
+constexpr unsigned kTextStyle = CS_MULTILINE | CS_MONOSPACE | CS_HSCROLL | CS_TABSTOP;
 constexpr DlgControl kControls[] = {
-    {CListingWindow::kTextId, CtlKind::Edit, "", 0, {0, 0, 400, 250}, CS_MULTILINE | CS_MONOSPACE | CS_TABSTOP},
+    {CListingWindow::kTextId, CtlKind::Edit, "", 0, {0, 0, 400, 250}, kTextStyle},
 };
 constexpr DlgTemplate kTemplate = {
     CListingWindow::kTemplateId, 400, 250, "Listing", 0, DS_CAPTION | DS_SYSMENU | DS_RESIZABLE | DS_VISIBLE, kControls,

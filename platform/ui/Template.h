@@ -45,6 +45,7 @@ enum : unsigned {
     CS_BITMAP = 1u << 13,     // push button: shows the bitmap resource its textId names
     CS_UPPERCASE = 1u << 14,  // edit: typed letters become capitals
     CS_MONOSPACE = 1u << 15,  // edit: a fixed-pitch font, so that columns of a listing line up
+    CS_HSCROLL = 1u << 16,    // multi-line edit: a horizontal scroll bar; lines are not wrapped
 };
 
 // Dialog styles (combinable).

@@ -66,6 +66,9 @@ unsigned EditStyle(unsigned cs) {
     if (cs & CS_MULTILINE) s |= wxTE_MULTILINE;
     if (cs & CS_READONLY) s |= wxTE_READONLY;
     if (cs & CS_RIGHT) s |= wxTE_RIGHT;
+    // A line wider than the control scrolls rather than wraps: a wrapped listing row would put
+    // its last columns under the first ones of the next.
+    if ((cs & CS_MULTILINE) && (cs & CS_HSCROLL)) s |= wxHSCROLL;
     return static_cast<unsigned>(s);
 }
 

@@ -990,7 +990,7 @@ void ShowListingDialogs(Gallery& g) {
 
 // The result plot dialogs over the solved simple beam: "Results to plot" (160) with the moments
 // of load case 1 loaded and the model window drawing them, the combination tracer (325) at
-// element 5, and in section mode "Plot section results" (165) with load case 1 chosen and its
+// element 5 and its trace in the listing window, and in section mode "Plot section results" (165) with load case 1 chosen and its
 // specification (331). Over the traffic example: "Plot of governing traffic position" (168) at
 // element 15, x/L 1, Max-ML, with the model window drawing the governing loads.
 void ShowPlotDialogs(Gallery& g) {
@@ -1048,7 +1048,18 @@ void ShowPlotDialogs(Gallery& g) {
             Settle();
             Check(g, w);
             Photograph(g, w, "325-combination-tracer-element-5.png");
-            traced = true;
+            // "Calculate!": the trace of the first combination at x/L 0 in the listing window.
+            bool listed = false;
+            PushModalScript([&](CWnd& listing) {
+                g.host.SyncAll();
+                Settle();
+                Check(g, listing);
+                Photograph(g, listing, "325-combination-tracer-listing.png");
+                listed = true;
+                static_cast<CDialog&>(listing).EndDialog(IDOK);
+            });
+            w.Click(CCombTracerDlg::kIdCalculate);
+            traced = listed;
             static_cast<CDialog&>(w).EndDialog(IDOK);
         });
         wnd.ChooseMenuItem(ID_MW_COMB_TRACER);

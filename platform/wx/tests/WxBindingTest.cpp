@@ -300,6 +300,35 @@ TEST_F(WxBinding, ATextTooLongIsShortenedAndShownWholeInItsTooltipAndOverlapsAre
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
+// A listing's rows are wider than its window: with a horizontal scroll bar they stay one line
+// each, columns under columns; an edit without one wraps its text, as a message should.
+constexpr DlgControl kWideControls[] = {
+    {1, CtlKind::Edit, "", 0, {0, 0, 120, 60}, CS_MULTILINE | CS_MONOSPACE | CS_HSCROLL},
+    {2, CtlKind::Edit, "", 0, {0, 64, 120, 30}, CS_MULTILINE | CS_READONLY},
+    {IDOK, CtlKind::PushButton, "OK", 0, {70, 98, 50, 14}, CS_DEFAULT | CS_TABSTOP},
+};
+constexpr DlgTemplate kWideDialog = {903, 120, 114, "Wide", 0, DS_MODALFRAME | DS_CAPTION, kWideControls};
+
+TEST_F(WxBinding, AListingScrollsSidewaysWhereAMessageWraps) {
+    wx::CWxHost host;
+    CDialog dlg(kWideDialog);
+    PushModalScript([&](CWnd& w) {
+        const struct {
+            int id;
+            bool scrolls;
+        } rows[] = {{1, true}, {2, false}};
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.id);
+            auto* t = dynamic_cast<wxTextCtrl*>(host.WidgetOf(*w.GetDlgItem(r.id)));
+            ASSERT_NE(t, nullptr);
+            EXPECT_TRUE(t->IsMultiLine());
+            EXPECT_EQ(t->HasFlag(wxHSCROLL), r.scrolls);
+        }
+        dlg.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
 // A dialog whose text 3 is a link to an address.
 constexpr DlgControl kLinkControls[] = {
     {IDOK, CtlKind::PushButton, "OK", 0, {10, 40, 50, 14}, CS_DEFAULT | CS_TABSTOP},
