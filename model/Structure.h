@@ -510,7 +510,14 @@ public:
     // Writes the owner flag beside the document; a write that fails is told once, in the
     // interpreter's language, until a write succeeds again.
     void SetFileAdminFlag(const std::string& docPath, int value);
+    // The owner flag's value, 0 when there is none. A flag left by a process of this host that
+    // no longer runs is cleared (written 0, told once) and read as 0.
     int GetFileAdminFlag(const std::string& docPath) const;
+    // The flag file's whole text as it stands after GetFileAdminFlag ("" when there is none), and
+    // its counterpart: puts `found` back when the file holds this process's own flag, so that a
+    // run that is over leaves the flag, holder and all, as it found it.
+    std::string GetFileAdminText(const std::string& docPath) const;
+    void PutBackFileAdminText(const std::string& docPath, const std::string& found);
     int IsBaseBusy(int, int& lastSeen, int);
     int CanChangesBePerformed(int, int, int& appId, int& refreshed);
     int SetBaseBusy(int, int appId, int busy, int);
@@ -714,4 +721,6 @@ private:
     // The owner-flag file whose last write failed and was told; "" when writes succeed. A failing
     // disk is told once, not at every change.
     std::string m_AdminFlagFailed;
+    // Writes `text` into the owner-flag file `name`; a failure is told as m_AdminFlagFailed says.
+    void WriteAdminFile(const std::string& name, const std::string& text);
 };

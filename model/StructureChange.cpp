@@ -1,11 +1,19 @@
 // Change marking and the owner flag shared by the two programs.
 //
-// Protocol of the owner-flag file beside the document (one line "%i\n"):
+// Protocol of the owner-flag file beside the document (first line "%i\n"):
 // 1. 0 means free; 1 the design program, 2 the frame program holds unsaved changes.
-// 2. Every change a program makes rewrites its own id into the file (AddChange).
+// 2. Every change a program makes rewrites its own id into the file (AddChange), with a second
+//    line that names its process (platform/ProcessStamp.h). Every reader takes the first line
+//    alone, so a file of either shape reads the same; "0\n" has no second line. A flag that
+//    already gives the same id to a holder that may run (another process of the same program,
+//    or an older program's one line) is left as it is (SetFileAdminFlag).
 // 3. Before a change a program reads the file; the other program's id refuses the change with a
 //    message (IsBaseBusy, CanChangesBePerformed); its own id or 0 lets it go on.
 // 4. Saving or discarding writes 0 (SetBaseBusy with busy 0; the document writer on save).
+// 5. A flag whose second line names a process of this host that no longer runs was left by a
+//    program killed before it could save or discard: nobody holds the changes it stood for.
+//    GetFileAdminFlag clears it (writes 0) and says so once; a flag without that line, or one of
+//    another host, can name no process that can be looked at and stands as it is.
 // The file is opened, written and closed in one short step; the last writer wins. A program
 // writes the file only when its content changes (SetFileAdminFlag reads it first): a run of
 // thousands of changes, as inside one SOLVE, writes it once.
@@ -26,6 +34,7 @@
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
+#include "platform/ProcessStamp.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -34,6 +43,42 @@ namespace {
 size_t FileNameStart(const std::string& path) {
     const size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? 0 : slash + 1;
+}
+
+// The flag file's text for `value`: the value alone on the first line, then, while a program
+// holds changes, the stamp of its process on a second line (none when the system gives none).
+std::string AdminFlagText(int value) {
+    const std::string text = vx::Format("%i\n", value);
+    if (value == 0) return text;
+    const std::string stamp = vx::OwnProcessStamp();
+    return stamp.empty() ? text : text + stamp + "\n";
+}
+
+// Whether the flag text `held` gives `value` to a holder that may still run: another process of
+// the same program, or one that names no process (an older program's one line). It stays the
+// holder: were it replaced by this process's stamp, a kill of this process would later clear
+// the flag of a holder that still runs.
+bool HeldByAnother(const std::string& held, int value) {
+    if (value == 0) return false;
+    const std::vector<std::string> lines = vx::SplitLines(held);
+    int flag = 0;
+    if (lines.empty() || std::sscanf(lines.front().c_str(), "%i", &flag) != 1 || flag != value) return false;
+    return lines.size() < 2 || vx::StampedProcessState(lines[1]) != vx::StampedProcess::kGone;
+}
+
+// Clears the flag file `name` that held `text`, whose holder `stamp` no longer runs, and says so.
+// The file is read again first: a program that wrote it since keeps what it wrote.
+void ClearLeftFlag(const std::string& name, const std::string& text, const std::string& stamp, bool norwegian) {
+    std::string now;
+    if (!vx::ReadTextFile(name, now) || now != text || !vx::WriteTextFile(name, "0\n")) return;
+    const std::string pid = stamp.substr(0, stamp.find(' '));
+    vx::MessageBox(norwegian ? vx::Format("Eierflagget i \"%s\" ble satt av prosess %s, som ikke lenger kj\xC3\xB8rer: "
+                                          "det er nullstilt",
+                                          name.c_str(), pid.c_str())
+                             : vx::Format("The owner flag in \"%s\" was set by process %s, which no longer runs: it "
+                                          "was cleared",
+                                          name.c_str(), pid.c_str()),
+                   "", vx::MB_OK | vx::MB_ICONINFORMATION);
 }
 
 }  // namespace
@@ -164,10 +209,14 @@ void CStructure::GetLoggTime(int t[6]) const {
 void CStructure::SetFileAdminFlag(const std::string& docPath, int value) {
     const std::string name = AdminFileName(docPath);
     if (name.empty()) return;
-    const std::string text = vx::Format("%i\n", value);
+    const std::string text = AdminFlagText(value);
     // Reading is far cheaper than rewriting: a flag that already stands is left alone.
     std::string held;
-    if (vx::ReadTextFile(name, held) && held == text) return;
+    if (vx::ReadTextFile(name, held) && (held == text || HeldByAnother(held, value))) return;
+    WriteAdminFile(name, text);
+}
+
+void CStructure::WriteAdminFile(const std::string& name, const std::string& text) {
     if (vx::WriteTextFile(name, text)) {
         m_AdminFlagFailed.clear();
         return;
@@ -187,11 +236,32 @@ void CStructure::SetFileAdminFlag(const std::string& docPath, int value) {
 int CStructure::GetFileAdminFlag(const std::string& docPath) const {
     const std::string name = AdminFileName(docPath);
     if (name.empty()) return 0;
-    std::vector<std::string> lines;
-    if (!vx::ReadTextLines(name, lines) || lines.empty()) return 0;
+    std::string text;
+    if (!vx::ReadTextFile(name, text)) return 0;
+    const std::vector<std::string> lines = vx::SplitLines(text);
+    if (lines.empty()) return 0;
     int flag = 0;
     if (std::sscanf(lines.front().c_str(), "%i", &flag) != 1) flag = 0;
+    if (flag != 0 && lines.size() >= 2 && vx::StampedProcessState(lines[1]) == vx::StampedProcess::kGone) {
+        ClearLeftFlag(name, text, lines[1], m_Cmd && m_Cmd->GetLanguage() == 1);
+        return 0;
+    }
     return flag;
+}
+
+std::string CStructure::GetFileAdminText(const std::string& docPath) const {
+    GetFileAdminFlag(docPath);
+    std::string text;
+    if (docPath.empty() || !vx::ReadTextFile(AdminFileName(docPath), text)) return std::string();
+    return text;
+}
+
+void CStructure::PutBackFileAdminText(const std::string& docPath, const std::string& found) {
+    const std::string name = AdminFileName(docPath);
+    std::string held;
+    if (name.empty() || !vx::ReadTextFile(name, held) || held != AdminFlagText(ActiveApp())) return;
+    const std::string text = found.empty() ? vx::Format("%i\n", 0) : found;
+    if (text != held) WriteAdminFile(name, text);
 }
 
 int CStructure::IsBaseBusy(int, int& lastSeen, int) {

@@ -1021,8 +1021,11 @@ int main(int argc, char** argv) {
     {
         CStructure structure(2);
         structure.SetNo(1);
+        // A flag left by a run that was killed is cleared when it is first read, and said so in
+        // the run's language.
+        if (CStructureCmd* early = structure.GetStructureCmd()) early->SetLanguage(options.language);
         if (HeldByTheOtherProgram(structure, docPath)) return kExitEndedEarly;
-        const int flagFound = structure.GetFileAdminFlag(docPath);
+        const std::string flagFound = structure.GetFileAdminText(docPath);
         structure.SetAppVersion(vx::kFrameAppVersion);
         structure.SetConcrCode(options.concrCode);
         structure.SetSteelCode(options.steelCode);
@@ -1159,9 +1162,8 @@ int main(int argc, char** argv) {
         }
         // A run holds nothing once it ends: what it did not save ends with it. It leaves the owner
         // flag as it found it, so that no program is refused changes by a run that is over; a flag
-        // another holder wrote before the run stays.
-        if (structure.GetFileAdminFlag(docPath) == structure.ActiveApp() && flagFound != structure.ActiveApp())
-            structure.SetFileAdminFlag(docPath, flagFound);
+        // another holder wrote before the run stays, naming that holder, not this run.
+        structure.PutBackFileAdminText(docPath, flagFound);
     }
     vx::SetActiveDocument(nullptr);
     // The font caches a drawing filled belong to the process, not to a device.

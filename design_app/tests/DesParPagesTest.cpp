@@ -570,7 +570,7 @@ protected:
         }
         return false;
     }
-    std::string OwnerFlag() const { return test::ReadWholeFile(dir / "rc.adm"); }
+    std::string OwnerFlag() const { return test::OwnerFlagValue(dir / "rc.adm"); }
 
     std::unique_ptr<CVexaDesignApp> app;
     CVexaDesignDoc* doc = nullptr;

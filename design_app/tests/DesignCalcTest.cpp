@@ -358,7 +358,7 @@ TEST_F(DesignCalc, TheOrderOutlivesTheWindowAndEachKindKeepsOneOrderInTheReport)
     });
     EXPECT_TRUE(report.GetChapAndPart(8, 4) && report.GetChapAndPart(8, 5));
     EXPECT_EQ(doc->GetDesignResOrder()->GetItemCode(), 4);
-    EXPECT_EQ(test::ReadWholeFile(dir / "rc.adm"), "1\n");
+    EXPECT_EQ(test::OwnerFlagValue(dir / "rc.adm"), "1\n");
 }
 
 // ---- File, printer and save

@@ -285,7 +285,7 @@ TEST_F(DesignSetupDlgTest, ApplyAsksBeforeReplacingAndDoesNothingWithoutAnEdit) 
             EXPECT_EQ(model->GetDesignSetupList()->GetCount(), static_cast<int>(before.size()));
             EXPECT_EQ(ListLines(d, D::kIdSetupList)[0], "     1        \"Renamed\"");
             EXPECT_TRUE(doc->IsModified());
-            EXPECT_EQ(test::ReadWholeFile(dir / "rc.adm"), "1\n");
+            EXPECT_EQ(test::OwnerFlagValue(dir / "rc.adm"), "1\n");
         },
         D::kIdClose);
 }

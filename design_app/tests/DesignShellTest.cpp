@@ -241,7 +241,7 @@ TEST_F(DesignShell, OpensAndSavesAProjectVexaBatchSavedAndKeepsTheOwnerFlag) {
     // A change writes the program's id into the owner flag; the save writes 0 there.
     doc->GetStructure()->AddChange(1, std::make_unique<CId>());
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(test::ReadWholeFile(dir / "beam.adm"), "1\n");
+    EXPECT_EQ(test::OwnerFlagValue(dir / "beam.adm"), "1\n");
     ASSERT_TRUE(app->GetMainFrame()->ChooseMenuItem(ID_FILE_SAVE));
     app->Run();
     EXPECT_TRUE(asked.empty());

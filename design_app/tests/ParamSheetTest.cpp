@@ -383,7 +383,7 @@ protected:
         const CMemResBase* store = model->GetMemResBasePtr();
         return store->AnyResults(1, 1) || store->AnyResults(2, 10);
     }
-    std::string OwnerFlag() const { return test::ReadWholeFile(dir / "rc.adm"); }
+    std::string OwnerFlag() const { return test::OwnerFlagValue(dir / "rc.adm"); }
 
     std::unique_ptr<CVexaDesignApp> app;
     CVexaDesignDoc* doc = nullptr;

@@ -123,11 +123,7 @@ protected:
         wnd->OnIdleUpdateCmdUI();
         return wnd->GetCommandBar()->GetButtons().at(position);
     }
-    std::string OwnerFlag() {
-        std::string text;
-        ReadTextFile(CStructure::AdminFileName(Path("beam.vmd")), text);
-        return text;
-    }
+    std::string OwnerFlag() { return vx::test::OwnerFlagValue(CStructure::AdminFileName(Path("beam.vmd"))); }
 
     CVexaFrameApp app;
     CVexaFrameDoc* doc = nullptr;

@@ -29,6 +29,7 @@
 #include "model/Structure.h"
 #include "platform/ActiveDocument.h"
 #include "platform/MessageBox.h"
+#include "platform/ProcessStamp.h"
 #include "platform/TextFile.h"
 
 // Reaches the model's private pruning of its change list.
@@ -680,7 +681,8 @@ TEST_F(StructureTest, OwnerFlagBetweenTheTwoPrograms) {
     EXPECT_EQ(design.CanChangesBePerformed(1, 0, appId, refreshed), 1);
     EXPECT_EQ(design.SetBaseBusy(0, 1, 1, 1), 1);
     EXPECT_EQ(design.GetFileAdminFlag(path), 1);
-    EXPECT_EQ(Read((dir / "bridge.adm").string()), "1\n");
+    // The value alone on the first line, the holder's process on the second.
+    EXPECT_EQ(Read((dir / "bridge.adm").string()), "1\n" + vx::OwnProcessStamp() + "\n");
     EXPECT_EQ(design.SetBaseBusy(0, 1, 0, 0), 1);
     EXPECT_EQ(design.GetFileAdminFlag(path), 0);
 }
@@ -702,7 +704,7 @@ TEST_F(StructureTest, AFlagThatCannotBeWrittenIsToldOnceInTheRunsLanguage) {
         EXPECT_EQ(boxes[0].text.rfind(head + flag.string() + ": ", 0), 0u) << boxes[0].text;
         fs::remove_all(flag);
         s->AddChange(2, std::make_unique<CId>(1, CID_NODE, BASE_WRITE));
-        EXPECT_EQ(Read(flag.string()), "2\n");
+        EXPECT_EQ(Read(flag.string()), "2\n" + vx::OwnProcessStamp() + "\n");
         EXPECT_EQ(boxes.size(), 1u);
         fs::remove(flag);
     }

@@ -30,6 +30,14 @@ inline std::string ReadWholeFile(const std::filesystem::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The value line of an owner-flag file (its first line, with its "\n"): what both programs read.
+// The second line a holder writes, naming its process, is left out.
+inline std::string OwnerFlagValue(const std::filesystem::path& p) {
+    const std::string text = ReadWholeFile(p);
+    const size_t end = text.find('\n');
+    return end == std::string::npos ? text : text.substr(0, end + 1);
+}
+
 // stderr without the closing summary of a run (the counts, the error file, the listings written):
 // what is left is what went wrong outside the messages.
 inline std::string WithoutSummary(const std::string& err) {
