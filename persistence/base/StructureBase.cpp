@@ -17,12 +17,14 @@
 
 #include <cstring>
 
+#include "command/AsciiWriter.h"
 #include "model/MemResBase.h"
 #include "model/Structure.h"
 #include "persistence/base/BaseKinds.h"
 #include "persistence/base/FrameBaseKinds.h"
 #include "persistence/base/ResultBaseKinds.h"
 #include "persistence/base/VexaBase.h"
+#include "platform/Format.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -305,6 +307,13 @@ int CStructure::RetrieveFromDbb(int open, int level) {
             read = kind.read(*base, fresh);
         if (read) continue;
         if (base->LastError().empty()) base->Fail(std::string(kind.name) + " does not read");
+        vx::MessageBox(base->LastError(), "", vx::MB_OK | vx::MB_ICONERROR);
+        return 0;
+    }
+    // A group's placement no RE, TE or TEND line takes is refused as the rows refuse their own
+    // values: no command text could give it back.
+    if (const std::string why = ascii::DesignGroupFault(fresh); !why.empty()) {
+        base->Fail(vx::Format("%s: structure %d: ", base->GetBaseName().c_str(), fresh.GetNo()) + why);
         vx::MessageBox(base->LastError(), "", vx::MB_OK | vx::MB_ICONERROR);
         return 0;
     }
