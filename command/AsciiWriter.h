@@ -79,8 +79,9 @@ std::string ReinfTypeFault(const CStructure& s, const CReinfType& t, size_t k);
 std::string ShearTypeFault(const CStructure& s, const CShearReinfType& t, size_t k);
 std::string MissingDefaultType(CStructure& s);
 // The first reinforcement or prestress group of a key section that no RE, TE or TEND line gives
-// back (placed by coordinates, or holding a placement its section's type does not take), with its
-// section and the reason; "" when there is none.
+// back (holding a placement its section's type does not take), with its section and the reason;
+// "" when there is none. A reinforcement group by coordinates is not one: the design program's
+// sheet places such groups, and the writer names them.
 std::string DesignGroupFault(CStructure& s);
 
 constexpr int kFirstConcrCode = 101, kLastConcrCode = 106;

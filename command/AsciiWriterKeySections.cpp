@@ -769,8 +769,10 @@ std::string DesignGroupFault(CStructure& s) {
         for (const auto& ks : *line->GetKeySectionList()) {
             const std::string at =
                 vx::Format("key section %s of reference line %d: ", Num("%.3lf", ks->GetStationNo()).c_str(), ks->GetRefLineNo());
+            // A group by coordinates is the design program's own (its sheet's page places one): the
+            // stored project keeps it, and the writer names it.
             for (const auto& g : *ks->GetReinfGroupList())
-                if (std::string why = ReFault(*ks, *g); !why.empty())
+                if (std::string why = ReFault(*ks, *g); !why.empty() && g->GetType() != kReinfByCoordinates)
                     return at + vx::Format("reinforcement group %d: ", g->GetNo()) + why;
             for (const auto& g : *ks->GetPrestGroupList())
                 if (g->GetTendonNo() <= 0 && TeLine(*ks, *g).empty())

@@ -382,6 +382,10 @@ int CVexaBase::RetrieveModelList(int openFlag, int structureNo, ObjList<CModel>*
         for (CModel* m : *models)
             for (size_t i = 0; i < m->GetModelModifyList()->size(); ++i) {
                 const int from = (*m->GetModelModifyList())[i]->GetModel();
+                if (m->GetModelNo() <= 0)
+                    return Fail(vx::Format("%s: modification %d of model %d of structure %d: MODMODIF modifies the "
+                                           "models numbered from 1",
+                                           m_BaseName.c_str(), static_cast<int>(i) + 1, m->GetModelNo(), structureNo));
                 if (from != -1 && from != m->GetModelNo() && !models->FindNo(from))
                     return Fail(vx::Format("%s: modification %d of model %d of structure %d: it is a copy of one of "
                                            "model %d's, which the base does not hold",

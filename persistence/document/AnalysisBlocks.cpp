@@ -157,6 +157,9 @@ bool ReadModelModify(CStructure&, Fields& f, ReadState& r, std::string& problem)
     if (!r.loads.model) return NoParent(problem, "modification", "model (#2301)");
     // The file keeps a model's own modifications only: the copies of those of the models it
     // depends on are made again from them, and a copy of another model's could not be.
+    if (r.loads.model->GetModelNo() <= 0)
+        return f.RejectLine(vx::Format("model %d takes no modifications: MODMODIF modifies the models numbered from 1",
+                                       r.loads.model->GetModelNo()));
     if (model != r.loads.model->GetModelNo() && model != -1)
         return f.RejectLine(vx::Format("this modification of model %d carries model %d's number: the file keeps only "
                                        "a model's own modifications",

@@ -563,11 +563,13 @@ TEST_F(RoundTripTest, StoredObjectsNoCommandMakesAreRefusedOnOpen) {
          "this modification of model 2 carries model 9's number",
          "modification 1 of model 2 of structure 1: it is a copy of one of model 9's, which the base does not hold",
          {"#2304", "9 1 0 0 0 0.000 0.000 0.000 0.000 0.000 0.000"}},
-        {"a reinforcement group placed by coordinates",
-         sections + "RE, 0, 1, 1, 2, 2, 50, 50, 50, 50, 500, 1, 0, 1, \"Bottom\"\r\n",
-         [](CStructure& s) { s.GetKeySectionPtr(0, 1)->GetReinfGroupPtr(1)->SetType(2); },
-         "reinforcement group 1: it is placed by coordinates, which no RE line does",
-         "reinforcement group 1: it is placed by coordinates, which no RE line does"},
+        {"a modification of model 0, the whole structure", beam + "MODEL, 2, -1, 3, 1, 3, 1, \"Deck\"\r\n",
+         [](CStructure& s) {
+             ASSERT_NE(s.GetModelPtr(0), nullptr);
+             s.GetModelPtr(0)->GetModelModifyList()->push_back(std::make_unique<CModelModify>(0, 1));
+         },
+         "model 0 takes no modifications: MODMODIF modifies the models numbered from 1",
+         "modification 1 of model 0 of structure 1: MODMODIF modifies the models numbered from 1"},
         {"a tendon group on an arc of a rectangle",
          sections + "TE, 0, 1, 2, 3, 2, 2, 50, 50, 50, 50, 500, 1, 1, 0, \"Arc\"\r\n",
          [](CStructure& s) { s.GetKeySectionPtr(0, 1)->GetPrestGroupPtr(2)->SetStartSect(30); },
