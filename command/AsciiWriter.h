@@ -71,6 +71,18 @@ std::string WordOrNumber(const char* word, int value);
 // for the type dialogs that send a new type to the model as a command file would.
 std::string RetypLine(const CReinfType& t);
 std::string ShretypLine(const CShearReinfType& t);
+// Why a project's reinforcement (shear reinforcement) type `t`, the k-th of its number in its list
+// (from 0), is one no RETYP (SHRETYP) line gives back, for the readers of stored projects; "" when
+// its line, or a new project of the same codes, gives it back. MissingDefaultType names a default
+// type a list that holds types lacks (no command deletes a type), or gives "".
+std::string ReinfTypeFault(const CStructure& s, const CReinfType& t, size_t k);
+std::string ShearTypeFault(const CStructure& s, const CShearReinfType& t, size_t k);
+std::string MissingDefaultType(CStructure& s);
+// The first reinforcement or prestress group of a key section that no RE, TE or TEND line gives
+// back (holding a placement its section's type does not take), with its section and the reason;
+// "" when there is none. A reinforcement group by coordinates is not one: the design program's
+// sheet places such groups, and the writer names them.
+std::string DesignGroupFault(CStructure& s);
 
 constexpr int kFirstConcrCode = 101, kLastConcrCode = 106;
 

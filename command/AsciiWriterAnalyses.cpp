@@ -123,7 +123,9 @@ void Model(Writer& w) {
 
 // A model's own modifications in the value order of MODMODIF. The copies a model holds of the
 // modifications of the models it depends on are not written: reading a file makes them again from
-// the models it depends on. Copies from a model that is gone cannot be made again: named.
+// the models it depends on. No line makes a copy from a model that is gone, nor a modification of
+// model 0: the document and base readers refuse both; should one stand here all the same, it is
+// named.
 void Modmodif(Writer& w) {
     for (CModel* m : *w.s.GetModelList())
         for (const auto& mod : *m->GetModelModifyList()) {

@@ -1,6 +1,7 @@
 // The command-text writer's key sections: cross-section types and dimensions, points, panels,
 // connections and faces, and the reinforcement, tendon, shear and torsion areas of key sections,
 // with the reinforcement and shear-reinforcement types.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -581,23 +582,27 @@ bool AsFormlessReLeavesIt(const CReinfGroup& g) {
            g.GetPointNo1() == fresh.GetPointNo1() && g.GetPointNo2() == fresh.GetPointNo2();
 }
 
+// Why no RE line gives a group of a section back, or "".
+std::string ReFault(const CKeySection& ks, const CReinfGroup& g) {
+    // No line places a group by coordinates: written as a face, arc or point group it would come
+    // back as another group.
+    if (g.GetType() == kReinfByCoordinates) return "it is placed by coordinates, which no RE line does";
+    // On a section of another type (a frame section's too) the line reads none of its form fields
+    // and makes a group of type 1: only a group as such a line leaves it comes back.
+    const int t = ks.GetType();
+    if ((t < 11 || t > 13) && !AsFormlessReLeavesIt(g))
+        return vx::Format("it holds face, arc or point fields on a key section of type %d, whose RE line takes none", t);
+    return {};
+}
+
 void ReLines(Writer& w, CKeySection& ks) {
     const int t = ks.GetType();
     for (const auto& g : *ks.GetReinfGroupList()) {
-        // No line places a group by coordinates: written as a face, arc or point group it
-        // would come back as another group. It is named as not written instead.
-        if (g->GetType() == kReinfByCoordinates) {
+        if (!ReFault(ks, *g).empty()) {
             w.NotYet("RE");
             continue;
         }
-        // On a section of another type (a frame section's too) the line reads none of its form
-        // fields and makes a group of type 1: a group as such a line leaves it is written with
-        // them empty, any other would come back as another group and is named.
         const bool formless = t < 11 || t > 13;
-        if (formless && !AsFormlessReLeavesIt(*g)) {
-            w.NotYet("RE");
-            continue;
-        }
         // Each line in one piece: the fields of its form, then the fields every form ends with
         // (effective thickness, lateral location, rotation, crack flag, name).
         FieldLine line(w, "RE");
@@ -651,37 +656,131 @@ void Shre(Writer& w) { EachKeySection(w, [&](CKeySection& ks) { ShreLines(w, ks)
 void Shreas(Writer& w) { EachKeySection(w, [&](CKeySection& ks) { ShreasLines(w, ks); }); }
 void Shrept(Writer& w) { EachKeySection(w, [&](CKeySection& ks) { ShreptLinesOf(w, ks); }); }
 
-// The form follows the group type and, for groups on a face, the key-section type; the crack flag
-// and the tendon type close every line. Groups made from tendons are left out: the tendons make
-// them again.
-void TeLines(Writer& w, CKeySection& ks) {
+// Whether two prestress groups have the same input fields of their type: what a TE or TEND line
+// gives a group. The coordinates of a group on a face or an arc are its layout's, made from these
+// when its section is updated, and are not compared.
+bool SamePlacement(const CPrestGroup& a, const CPrestGroup& b) {
+    if (a.GetType() != b.GetType() || a.GetCover1() != b.GetCover1() || a.GetCover2() != b.GetCover2() ||
+        a.GetLatCover1() != b.GetLatCover1() || a.GetLatCover2() != b.GetLatCover2() ||
+        a.GetEffThick() != b.GetEffThick() || a.GetLatLocCode() != b.GetLatLocCode() ||
+        a.GetCrackFlag() != b.GetCrackFlag() || a.GetTenType() != b.GetTenType())
+        return false;
+    switch (a.GetType()) {
+        case 1:
+            return a.GetPolyLineNo1() == b.GetPolyLineNo1() && a.GetPolyLineNo2() == b.GetPolyLineNo2() &&
+                   a.GetPolyLineNo3() == b.GetPolyLineNo3() && a.GetPointNo1() == b.GetPointNo1() &&
+                   a.GetPointNo2() == b.GetPointNo2() && a.GetPointNo3() == b.GetPointNo3();
+        case 2:
+            return a.GetX1() == b.GetX1() && a.GetY1() == b.GetY1() && a.GetX2() == b.GetX2() && a.GetY2() == b.GetY2();
+        case 3:
+            return a.GetStartSect() == b.GetStartSect() && a.GetEndSect() == b.GetEndSect() &&
+                   a.GetFaceConnection() == b.GetFaceConnection() && a.GetSectEdgeCode() == b.GetSectEdgeCode();
+        default:
+            return false;
+    }
+}
+
+// One field of a group's line: its text, and the value the reader gets from it ("" for an empty
+// field, which keeps the command's default).
+struct GroupField {
+    std::string text;
+    double back;
+};
+GroupField Given(const std::string& text) { return {text, Parsed(text)}; }
+GroupField Given(int v) { return {std::to_string(v), double(v)}; }
+
+// The line of a group whose fields 5 on are `fields`, if the command `keyword` reading them gives
+// the group back; "" when it would not. `defaults` are the command's own.
+template <class Fill>
+std::string GroupLine(CKeySection& ks, const CPrestGroup& g, const char* keyword, const double* defaults,
+                      const std::vector<GroupField>& fields, Fill fill) {
+    double v[20];
+    std::copy(defaults, defaults + 20, v);
+    v[3] = g.GetType();
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (!fields[i].text.empty()) v[4 + i] = fields[i].back;
+    CPrestGroup made;
+    made.SetKeySection(&ks);
+    made.SetType(g.GetType());
+    fill(made, v);
+    if (!SamePlacement(g, made)) return {};
+    std::string line = vx::Format("%s, %s, %d, %d", keyword, Place(ks).c_str(), g.GetNo(), g.GetType());
+    for (const GroupField& f : fields) line += f.text.empty() ? std::string(",") : ", " + f.text;
+    return line + ", " + Quote(g.GetName()) + "\r\n";
+}
+
+// A group's TE line, in the form of its placement on the section's type (the faces of a rectangle,
+// two points of a general section, an arc of a circle, a line; on a section without a face form
+// the placement fields stay empty, as the command reads none), or else its TEND line (a face group
+// between two points of any polylines, or a line with two covers of its own). A group neither
+// line gives back is named. The crack flag and the tendon type close every line. Groups made from
+// tendons are left out: the tendons make them again.
+std::string TeLine(CKeySection& ks, const CPrestGroup& g) {
     const int t = ks.GetType();
+    auto n = [](double v) { return Given(Num("%.0lf", v)); };
+    auto x = [](double v) { return Given(Num("%.3lf", v)); };
+    const int type = g.GetType();
+    std::vector<GroupField> te;
+    if (type == 2)
+        te = {x(g.GetX1()), x(g.GetY1()), x(g.GetX2()), x(g.GetY2()), n(g.GetCover1()), {}};
+    else if (type == 1 && t == 11)
+        te = {Given(g.GetFaceCode1()), Given(g.GetFaceCode2()), n(g.GetCover1()), n(g.GetCover2()),
+              n(g.GetLatCover1()), n(g.GetLatCover2())};
+    else if (type == 1 && t == 13)
+        te = {n(g.GetPointNo1()), n(g.GetPointNo2()), n(g.GetCover1()), n(g.GetCover2()), n(g.GetLatCover1()),
+              n(g.GetLatCover2())};
+    else if (type == 3 && t == 12)
+        te = {n(g.GetStartSect()), n(g.GetEndSect()), Given(g.GetFaceConnection()), Given(g.GetSectEdgeCode()),
+              n(g.GetCover1()), {}};
+    else
+        te = {{}, {}, {}, {}, {}, {}};
+    const std::vector<GroupField> tail = {n(g.GetEffThick()), Given(g.GetLatLocCode()), Given(g.GetCrackFlag()),
+                                          Given(g.GetTenType())};
+    te.insert(te.end(), tail.begin(), tail.end());
+    std::string line = type >= 1 && type <= 3
+                           ? GroupLine(ks, g, "TE", CStructureCmd::kTeDefaults, te,
+                                       [t](CPrestGroup& m, const double* v) { CStructureCmd::PlaceTeGroup(m, t, v); })
+                           : std::string();
+    if (line.empty() && (type == 1 || type == 2)) {
+        std::vector<GroupField> tend;
+        if (type == 1)
+            tend = {Given(g.GetPolyLineNo1()), n(g.GetPointNo1()), Given(g.GetPolyLineNo2()), n(g.GetPointNo2())};
+        else
+            tend = {x(g.GetX1()), x(g.GetY1()), x(g.GetX2()), x(g.GetY2())};
+        for (double c : {g.GetCover1(), g.GetCover2(), g.GetLatCover1(), g.GetLatCover2()}) tend.push_back(n(c));
+        tend.insert(tend.end(), tail.begin(), tail.end());
+        line = GroupLine(ks, g, "TEND", CStructureCmd::kTendDefaults, tend, CStructureCmd::PlaceTendGroup);
+    }
+    return line;
+}
+
+void TeLines(Writer& w, CKeySection& ks) {
     for (const auto& g : *ks.GetPrestGroupList()) {
         if (g->GetTendonNo() > 0) continue;
-        auto n = [](double v) { return Num("%.0lf", v); };
-        const int type = g->GetType();
-        std::string tail = vx::Format(", %s, %d, %d, %d, ", n(g->GetEffThick()).c_str(), g->GetLatLocCode(),
-                                      g->GetCrackFlag(), g->GetTenType()) +
-                           Quote(g->GetName()) + "\r\n";
-        const std::string head = vx::Format("TE, %s, %d, %d, ", w.PlaceOf(ks).c_str(), g->GetNo(), type);
-        if (type == 2)
-            w.Line(head + vx::Format("%s, %s, %s, %s, %s,", Num("%.3lf", g->GetX1()).c_str(), Num("%.3lf", g->GetY1()).c_str(),
-                                     Num("%.3lf", g->GetX2()).c_str(), Num("%.3lf", g->GetY2()).c_str(),
-                                     n(g->GetCover1()).c_str()) + tail);
-        else if ((type == 1 || type == 3) && t == 11)
-            w.Line(head + vx::Format("%d, %d, %s, %s, %s, %s", g->GetFaceCode1(), g->GetFaceCode2(), n(g->GetCover1()).c_str(),
-                                     n(g->GetCover2()).c_str(), n(g->GetLatCover1()).c_str(),
-                                     n(g->GetLatCover2()).c_str()) + tail);
-        else if ((type == 1 || type == 3) && t == 12)
-            w.Line(head + vx::Format("%s, %s, %d, %d, %s,", n(g->GetStartSect()).c_str(), n(g->GetEndSect()).c_str(),
-                                     g->GetFaceConnection(), g->GetSectEdgeCode(), n(g->GetCover1()).c_str()) + tail);
-        else if ((type == 1 || type == 3) && t == 13)
-            w.Line(head + vx::Format("%s, %s, %s, %s, %s, %s", n(g->GetPointNo1()).c_str(), n(g->GetPointNo2()).c_str(),
-                                     n(g->GetCover1()).c_str(), n(g->GetCover2()).c_str(), n(g->GetLatCover1()).c_str(),
-                                     n(g->GetLatCover2()).c_str()) + tail);
+        if (std::string line = TeLine(ks, *g); line.empty())
+            w.NotYet("TE");
         else
-            w.NotYet("TE");  // no form of the line places it on this section
+            w.Line(line);
     }
+}
+
+std::string DesignGroupFault(CStructure& s) {
+    for (CRefLine* line : *s.GetRefLineList())
+        for (const auto& ks : *line->GetKeySectionList()) {
+            const std::string at =
+                vx::Format("key section %s of reference line %d: ", Num("%.3lf", ks->GetStationNo()).c_str(), ks->GetRefLineNo());
+            // A group by coordinates is the design program's own (its sheet's page places one): the
+            // stored project keeps it, and the writer names it.
+            for (const auto& g : *ks->GetReinfGroupList())
+                if (std::string why = ReFault(*ks, *g); !why.empty() && g->GetType() != kReinfByCoordinates)
+                    return at + vx::Format("reinforcement group %d: ", g->GetNo()) + why;
+            for (const auto& g : *ks->GetPrestGroupList())
+                if (g->GetTendonNo() <= 0 && TeLine(*ks, *g).empty())
+                    return at + vx::Format("prestress group %d: ", g->GetNo()) +
+                           "neither a TE nor a TEND line places it as it stands (its placement does not fit the "
+                           "section's type)";
+        }
+    return {};
 }
 void Te(Writer& w) { EachKeySection(w, [&](CKeySection& ks) { TeLines(w, ks); }); }
 
@@ -788,6 +887,44 @@ int UserObjects(ObjList<T>* list, ObjList<T>* defaults) {
     return count;
 }
 
+// The k-th type (from 0) of number `no` in `list`, or null.
+template <class T>
+const T* KthOfNumber(ObjList<T>* list, int no, size_t k) {
+    for (const T* t : *list)
+        if (t->GetNo() == no && k-- == 0) return t;
+    return nullptr;
+}
+
+// Whether `t`, the k-th type of its number in its list, is the default type at that place.
+template <class T>
+bool IsDefaultType(const T& t, size_t k, ObjList<T>* defaults) {
+    const T* d = KthOfNumber(defaults, t.GetNo(), k);
+    return d && SameType(t, *d);
+}
+
+// Why `t`, the k-th type of its number and no default type, has no line that gives it back; "" when
+// its line does.
+template <class T, class Make>
+std::string TypeFault(const T& t, size_t k, Make make) {
+    if (k > 0) return "it is a second type of its number, and a line replaces the first";
+    const std::unique_ptr<T> back = make(t);
+    if (!back || !SameType(t, *back))
+        return "its line would read back to another type (a kind its command does not make, or values its kind "
+               "does not keep)";
+    return {};
+}
+
+// The first default type a list that holds types lacks: "" or its number.
+template <class T>
+std::string MissingDefault(ObjList<T>* list, ObjList<T>* defaults) {
+    if (list->IsEmpty()) return {};
+    std::map<int, size_t> here, wanted;
+    for (const T* t : *list) ++here[t->GetNo()];
+    for (const T* d : *defaults)
+        if (++wanted[d->GetNo()] > here[d->GetNo()]) return std::to_string(d->GetNo());
+    return {};
+}
+
 // Reinforcement and shear-reinforcement types: every type that differs from the default types of a
 // new project of the same codes, a redefined default type included, in list order. A line replaces
 // the first type of its number in the project that reads it, or inserts a new number where the
@@ -804,52 +941,55 @@ int UserObjects(ObjList<T>* list, ObjList<T>* defaults) {
 template <class T, class Make, class WriteLine>
 void TypeLines(Writer& w, const char* keyword, ObjList<T>* list, ObjList<T>* defaults, Make make, WriteLine writeLine) {
     if (list->IsEmpty()) return;
-    // The k-th type of each number in the defaults, matched with the k-th of that number here.
-    std::map<int, std::vector<const T*>> byNo;
-    for (const T* d : *defaults) byNo[d->GetNo()].push_back(d);
     std::map<int, size_t> seen;
     for (const T* t : *list) {
         const size_t k = seen[t->GetNo()]++;
-        const auto d = byNo.find(t->GetNo());
-        if (d != byNo.end() && k < d->second.size() && SameType(*t, *d->second[k])) continue;
-        if (k > 0) {
-            w.NotYet(keyword);
-            continue;
-        }
-        const std::unique_ptr<T> back = make(*t);
-        if (!back || !SameType(*t, *back)) {
+        if (IsDefaultType(*t, k, defaults)) continue;
+        if (!TypeFault(*t, k, make).empty()) {
             w.NotYet(keyword);
             continue;
         }
         writeLine(*t);
     }
-    for (const auto& [no, types] : byNo) {
-        const auto here = seen.find(no);
-        if (here == seen.end() || here->second < types.size()) w.NotYet(keyword);
-    }
+    if (!MissingDefault(list, defaults).empty()) w.NotYet(keyword);
+}
+
+// The values of a type's line as the reader gets them (Num writes text that reads back to the same
+// double), built into a type as the command builds it.
+std::unique_ptr<CReinfType> ReinfTypeBack(const CReinfType& t) {
+    const double v[6] = {double(t.GetNo()), double(t.GetType()), t.GetValue(1), t.GetValue(2), t.GetValue(3), t.GetValue(4)};
+    return CStructureCmd::MakeReinfType(v);
+}
+std::unique_ptr<CShearReinfType> ShearTypeBack(const CShearReinfType& t) {
+    if (t.GetType() != 2) return nullptr;  // SHRETYP makes bars at a spacing only
+    const double v[4] = {double(t.GetNo()), t.GetBarsPrBundle(), t.GetDiameter(), t.GetSpacing()};
+    return CStructureCmd::MakeShearReinfType(v);
 }
 
 void Retyp(Writer& w) {
-    auto d = Defaults(w.s, 2);
-    // The values of a type's line as the reader gets them (Num writes text that reads back to the
-    // same double), built into a type as the command builds it.
-    auto make = [](const CReinfType& t) {
-        const double v[6] = {double(t.GetNo()), double(t.GetType()), t.GetValue(1),
-                             t.GetValue(2),     t.GetValue(3),       t.GetValue(4)};
-        return CStructureCmd::MakeReinfType(v);
-    };
-    TypeLines(w, "RETYP", w.s.GetReinfTypeList(), d->GetReinfTypeList(), make,
+    TypeLines(w, "RETYP", w.s.GetReinfTypeList(), Defaults(w.s, 2)->GetReinfTypeList(), ReinfTypeBack,
               [&](const CReinfType& t) { w.Line(RetypLine(t)); });
 }
 void Shretyp(Writer& w) {
-    auto d = Defaults(w.s, 2);
-    auto make = [](const CShearReinfType& t) -> std::unique_ptr<CShearReinfType> {
-        if (t.GetType() != 2) return nullptr;  // SHRETYP makes bars at a spacing only
-        const double v[4] = {double(t.GetNo()), t.GetBarsPrBundle(), t.GetDiameter(), t.GetSpacing()};
-        return CStructureCmd::MakeShearReinfType(v);
-    };
-    TypeLines(w, "SHRETYP", w.s.GetShearReinfTypeList(), d->GetShearReinfTypeList(), make,
+    TypeLines(w, "SHRETYP", w.s.GetShearReinfTypeList(), Defaults(w.s, 2)->GetShearReinfTypeList(), ShearTypeBack,
               [&](const CShearReinfType& t) { w.Line(ShretypLine(t)); });
+}
+
+std::string ReinfTypeFault(const CStructure& s, const CReinfType& t, size_t k) {
+    if (IsDefaultType(t, k, Defaults(s, 2)->GetReinfTypeList())) return {};
+    return TypeFault(t, k, ReinfTypeBack);
+}
+std::string ShearTypeFault(const CStructure& s, const CShearReinfType& t, size_t k) {
+    if (IsDefaultType(t, k, Defaults(s, 2)->GetShearReinfTypeList())) return {};
+    return TypeFault(t, k, ShearTypeBack);
+}
+std::string MissingDefaultType(CStructure& s) {
+    CStructure* d = Defaults(s, 2);
+    if (std::string no = MissingDefault(s.GetReinfTypeList(), d->GetReinfTypeList()); !no.empty())
+        return "the default reinforcement type " + no + " is missing";
+    if (std::string no = MissingDefault(s.GetShearReinfTypeList(), d->GetShearReinfTypeList()); !no.empty())
+        return "the default shear reinforcement type " + no + " is missing";
+    return {};
 }
 
 std::string RetypLine(const CReinfType& t) {

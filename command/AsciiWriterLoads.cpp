@@ -92,11 +92,12 @@ void Trafdisp(Writer& w) {
 }
 
 // Ordinary load cases from their load-input rows; the first row carries the case's name. Rows of
-// creep load lines are written by Creeplc. An ordinary row on a case of another kind no LOAD line
-// gives back (it would make the case an ordinary one before the case's own line): named.
+// creep load lines are written by Creeplc. LOAD, the converter and the readers refuse an ordinary
+// row on a case of another kind (a LOAD line would make the case an ordinary one before the case's
+// own line): should one stand there all the same, it is named.
 void LoadLines(Writer& w) {
     for (CLoadcase* lc : *w.s.GetLoadcaseList()) {
-        const bool ordinary = lc->GetType() == 1 && !lc->GetExternal();
+        const bool ordinary = lc->TakesLoads();
         bool first = true;
         for (const auto& in : *lc->GetLoadInpList()) {
             if (in->GetCreep()) continue;

@@ -7,7 +7,12 @@
 //  2. Loads only accumulate: LOAD never removes or replaces an earlier load.
 //  3. An element without both nodes, or of zero length, gets no spread load (there is no
 //     direction along it to spread over).
+//  4. Loads go only into an ordinary load case. The results of the other kinds do not come from
+//     element loads (they are given, or made by the traffic, dynamic or creep analyses), so loads
+//     there would be kept and never used; and no command text could make them again, since the
+//     case's own line comes after the LOAD lines and refuses a case LOAD has made.
 #include <memory>
+#include <string>
 
 #include "command/StructureCmd.h"
 #include "model/Element.h"
@@ -17,11 +22,18 @@
 #include "model/Loadcase.h"
 #include "model/Node.h"
 #include "model/Structure.h"
+#include "platform/Format.h"
 #include "platform/NumberRange.h"
 #include "platform/Utf8.h"
 
 using vx::num::WholeOrMin;
 using vx::num::Walk;
+
+namespace {
+
+constexpr int kLoadIntoOtherKind = 3399;
+
+}  // namespace
 
 int CStructureCmd::Load(std::string& rest, int showBoxes) {
     double v[20] = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -34,6 +46,12 @@ int CStructureCmd::Load(std::string& rest, int showBoxes) {
     WarnRangeMeetsNothing(v + 1, RangeOf::Elements, showBoxes);
     const int lcNo = WholeOrMin(v[0]), type = WholeOrMin(v[4]), dir = WholeOrMin(v[5]);
     CLoadcase* lc = m_structure->GetLoadcasePtr(lcNo);
+    if (lc && !lc->TakesLoads()) {
+        const std::string text = vx::Format("Load case %d %s: its results do not come from loads, so LOAD cannot put "
+                                            "loads on it. Give these loads a load case of their own.",
+                                            lcNo, lc->OtherKind().c_str());
+        return Refuse(kLoadIntoOtherKind, showBoxes, 0, 0.0, &text);
+    }
     if (!lc) {
         m_structure->AddLoadcase(std::make_unique<CLoadcase>(lcNo, vx::FirstBytes(name, 30), 1));
         lc = m_structure->GetLoadcasePtr(lcNo);

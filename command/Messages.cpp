@@ -418,6 +418,7 @@ const CodeRow kCodes[] = {
     {3396, 3396, "'%s' %s\r\n", "T1", {2303, 0, 0}, 0},  // a listing number the system does not have
     {3397, 3397, "%s\r\n", "T", {0, 0, 0}, 0},  // steel dimensions or a profile library line refused
     {3398, 3398, "%s\r\n", "T", {0, 0, 0}, 0},  // a geometry type that would misread a tendon's rows
+    {3399, 3399, "%s\r\n", "T", {0, 0, 0}, 0},  // loads for a load case that is not an ordinary one
     {3430, 3431, "%s %d!\r\n", "1N", {1535, 0, 0}, S1},
     {3432, 3432, "%s %d!\r\n", "1N", {1537, 0, 0}, 0},
     {3433, 3433, "%s\r\n", "1", {1538, 0, 0}, 0},

@@ -6,6 +6,8 @@
 //
 // The groups are laid out when their key section is updated. Value checks: command/GeomChecks.cpp
 // (TEND and TE share check 66; TE checks its own tendon type, which stands at position 14).
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "command/StructureCmd.h"
@@ -52,7 +54,8 @@ std::unique_ptr<CPrestGroup> NewGroup(CKeySection* ks, const double* v, const st
 
 int CStructureCmd::Te(std::string& rest, int showBoxes)
 {
-    double v[20] = {0, 1.0, 1, 1, 1, 1, 1, 1, 100, 100, 100, 100, 500, 1, 0, 0};
+    double v[20];
+    std::copy(std::begin(kTendDefaults), std::end(kTendDefaults), v);
     std::string name;
     int r = CommandValues(rest, v, 16, name, showBoxes);
     if (r < 0) return r;
@@ -63,24 +66,29 @@ int CStructureCmd::Te(std::string& rest, int showBoxes)
     const int type = WholeOrMin(v[3]);
     if (type != kFace && type != kLine) return Refuse(kBadGroupType, showBoxes, type);
     std::unique_ptr<CPrestGroup> g = NewGroup(ks, v, name);
-    if (type == kFace) {
-        g->SetPolyLineNo1(WholeOrZero(v[4]));
-        g->SetPointNo1(v[5]);
-        g->SetPolyLineNo2(WholeOrZero(v[6]));
-        g->SetPointNo2(v[7]);
-        g->SetPolyLineNo3(-1);  // the third point is not in use
-        g->SetPointNo3(-1.0);
-    } else {
-        g->SetX1(v[4]), g->SetY1(v[5]), g->SetX2(v[6]), g->SetY2(v[7]);
-    }
-    g->SetCover1(v[8]), g->SetCover2(v[9]), g->SetLatCover1(v[10]), g->SetLatCover2(v[11]);
-    g->SetEffThick(v[12]);
-    g->SetLatLocCode(WholeOrZero(v[13]));
-    g->SetCrackFlag(WholeOrZero(v[14]));
-    g->SetTenType(WholeOrZero(v[15]));
+    PlaceTendGroup(*g, v);
     ks->AddPrestGroup(std::move(g));
     KeySectionChanged(v);
     return 0;
+}
+
+void CStructureCmd::PlaceTendGroup(CPrestGroup& g, const double* v)
+{
+    if (WholeOrMin(v[3]) == kFace) {
+        g.SetPolyLineNo1(WholeOrZero(v[4]));
+        g.SetPointNo1(v[5]);
+        g.SetPolyLineNo2(WholeOrZero(v[6]));
+        g.SetPointNo2(v[7]);
+        g.SetPolyLineNo3(-1);  // the third point is not in use
+        g.SetPointNo3(-1.0);
+    } else {
+        g.SetX1(v[4]), g.SetY1(v[5]), g.SetX2(v[6]), g.SetY2(v[7]);
+    }
+    g.SetCover1(v[8]), g.SetCover2(v[9]), g.SetLatCover1(v[10]), g.SetLatCover2(v[11]);
+    g.SetEffThick(v[12]);
+    g.SetLatLocCode(WholeOrZero(v[13]));
+    g.SetCrackFlag(WholeOrZero(v[14]));
+    g.SetTenType(WholeOrZero(v[15]));
 }
 
 int CStructureCmd::Teas(std::string& rest, int showBoxes)
@@ -117,7 +125,8 @@ int CStructureCmd::Teas(std::string& rest, int showBoxes)
 
 int CStructureCmd::Te_(std::string& rest, int showBoxes)
 {
-    double v[20] = {0, 1, 1, 1, 1, 1, 100, 100, 100, 100, 500, 1, 0, 0};
+    double v[20];
+    std::copy(std::begin(kTeDefaults), std::end(kTeDefaults), v);
     std::string name;
     int r = CommandValues(rest, v, kTeValues, name, showBoxes);
     if (r < 0) return r;
@@ -132,28 +141,32 @@ int CStructureCmd::Te_(std::string& rest, int showBoxes)
     CKeySection* ks = FindKeySection(v);
     if (!ks) return -2;
     std::unique_ptr<CPrestGroup> g = NewGroup(ks, v, name);
-    const int kind = WholeOrZero(v[3]);
-    const int sectionType = ks->GetType();
-    if (kind == kFace && (sectionType == kRectangle || sectionType == kGeneral)) {
-        if (sectionType == kRectangle)
-            g->SetFaceCodes(WholeOrZero(v[4]), WholeOrZero(v[5]));
-        else
-            g->SetPointNo1(v[4]), g->SetPointNo2(v[5]);
-        g->SetCover1(v[6]), g->SetCover2(v[7]), g->SetLatCover1(v[8]), g->SetLatCover2(v[9]);
-    } else if (kind == kLine) {
-        g->SetX1(v[4]), g->SetY1(v[5]), g->SetX2(v[6]), g->SetY2(v[7]);
-        g->SetCover1(v[8]), g->SetCover2(v[8]);
-    } else if (kind == kCircleArc && sectionType == kCircle) {
-        g->SetStartSect(v[4]), g->SetEndSect(v[5]);
-        g->SetFaceConnection(WholeOrZero(v[6])), g->SetSectEdgeCode(WholeOrZero(v[7]));
-        g->SetCover1(v[8]), g->SetCover2(v[8]);
-        g->SetLatCover1(kCircleLatCover), g->SetLatCover2(kCircleLatCover);
-    }
-    g->SetEffThick(v[10]);
-    g->SetLatLocCode(WholeOrZero(v[11]));
-    g->SetCrackFlag(WholeOrZero(v[12]));
-    g->SetTenType(tendonType);
+    PlaceTeGroup(*g, ks->GetType(), v);
     ks->AddPrestGroup(std::move(g));
     KeySectionChanged(v);
     return 0;
+}
+
+void CStructureCmd::PlaceTeGroup(CPrestGroup& g, int sectionType, const double* v)
+{
+    const int kind = WholeOrZero(v[3]);
+    if (kind == kFace && (sectionType == kRectangle || sectionType == kGeneral)) {
+        if (sectionType == kRectangle)
+            g.SetFaceCodes(WholeOrZero(v[4]), WholeOrZero(v[5]));
+        else
+            g.SetPointNo1(v[4]), g.SetPointNo2(v[5]);
+        g.SetCover1(v[6]), g.SetCover2(v[7]), g.SetLatCover1(v[8]), g.SetLatCover2(v[9]);
+    } else if (kind == kLine) {
+        g.SetX1(v[4]), g.SetY1(v[5]), g.SetX2(v[6]), g.SetY2(v[7]);
+        g.SetCover1(v[8]), g.SetCover2(v[8]);
+    } else if (kind == kCircleArc && sectionType == kCircle) {
+        g.SetStartSect(v[4]), g.SetEndSect(v[5]);
+        g.SetFaceConnection(WholeOrZero(v[6])), g.SetSectEdgeCode(WholeOrZero(v[7]));
+        g.SetCover1(v[8]), g.SetCover2(v[8]);
+        g.SetLatCover1(kCircleLatCover), g.SetLatCover2(kCircleLatCover);
+    }
+    g.SetEffThick(v[10]);
+    g.SetLatLocCode(WholeOrZero(v[11]));
+    g.SetCrackFlag(WholeOrZero(v[12]));
+    g.SetTenType(WholeOrMin(v[13]));
 }

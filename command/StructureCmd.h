@@ -21,6 +21,7 @@ class CStructure;
 class CKeySection;
 class CRefLine;
 class CAnalysis;
+class CPrestGroup;
 class CReinfType;
 class CShearReinfType;
 class CTendon;
@@ -229,6 +230,14 @@ public:
     // kind outside 1 to 4, or a kind 4 whose values give no spacing.
     static std::unique_ptr<CReinfType> MakeReinfType(const double* values);
     static std::unique_ptr<CShearReinfType> MakeShearReinfType(const double* values);
+    // The placement, covers and closing fields a TE line (of a key section of `sectionType`) or a
+    // TEND line gives a prestress group, from the line's values in the order the command reads
+    // them; the writer checks with them which line gives a group back.
+    static void PlaceTeGroup(CPrestGroup& g, int sectionType, const double* values);
+    static void PlaceTendGroup(CPrestGroup& g, const double* values);
+    // The values a TE and a TEND line start from (an empty field keeps its default).
+    static constexpr double kTeDefaults[20] = {0, 1, 1, 1, 1, 1, 100, 100, 100, 100, 500, 1, 0, 0};
+    static constexpr double kTendDefaults[20] = {0, 1.0, 1, 1, 1, 1, 1, 1, 100, 100, 100, 100, 500, 1, 0, 0};
 
 protected:
     // Block handlers (conditional and repeat blocks).

@@ -7,6 +7,17 @@ CLoadcase::CLoadcase() = default;
 
 CLoadcase::CLoadcase(int no, const std::string& name, int type) : m_No(no), m_Type(type), m_Name(name) {}
 
+std::string CLoadcase::OtherKind() const {
+    if (m_External) return "holds given displacements or section forces (DISPL, FORCE)";
+    switch (m_Type) {
+        case 1: return {};
+        case 2: return "is a traffic load case (TRAFLOAD)";
+        case 3: return "is a dynamic load case (DYNWIND, EARTHQUA)";
+        case 4: return "is a creep load case (CREEPLC)";
+        default: return "is a load case of type " + std::to_string(m_Type);
+    }
+}
+
 CLoadcase::CLoadcase(const CLoadcase& other)
     : m_No(other.m_No), m_External(other.m_External), m_Active(other.m_Active), m_Type(other.m_Type),
       m_Name(other.m_Name), m_LoadClass(other.m_LoadClass), m_Results(other.m_Results) {

@@ -44,6 +44,12 @@ public:
     void SetTraffic() { m_Type = 2; }
     int GetDynamic() const { return m_Type == 3 ? 1 : 0; }
     void SetDynamic() { m_Type = 3; }
+    // Only an ordinary load case takes the loads of LOAD: the results of the others do not come
+    // from element loads (they are given, or made by the traffic, dynamic and creep analyses).
+    bool TakesLoads() const { return m_External == 0 && m_Type == 1; }
+    // What a load case that takes no loads is, with the commands that make one; empty for an
+    // ordinary one.
+    std::string OtherKind() const;
     // The stored name itself; the caller may change it.
     std::string& GetName() { return m_Name; }
     void SetName(const std::string& name) { m_Name = name; }

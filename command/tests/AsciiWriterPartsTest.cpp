@@ -179,58 +179,73 @@ TEST_F(AsciiWriterPartsTest, ShearReinforcementLines) {
 }
 
 // TE by group type and key-section type, the crack flag and the tendon type closing every line under
-// every code (15 values); a type-1 group on a key section of type 20 has no TE line but keeps its
-// TEAS line.
+// every code (15 values), each group as the line it is written with makes it: a placement the
+// section's type has no form for (an arc on a rectangle, a face on a circle or on a key section of
+// type 20) is written with its placement fields empty, as the command reads none; a face group
+// between points of other polylines, and a line with two covers of its own, are TEND lines; a
+// group that neither line makes again (an arc on a rectangle with an arc's fields) has no line.
 TEST_F(AsciiWriterPartsTest, TendonGroupLinesByTypeAndCode) {
     for (double station : {10.0, 20.0, 30.0}) {
         CPrestGroup& face = AddTendonGroup(station, 1, 1);
-        face.SetFaceCodes(2, 1), face.SetStartSect(10), face.SetEndSect(170), face.SetFaceConnection(2);
-        face.SetSectEdgeCode(1), face.SetPointNo1(3), face.SetPointNo2(4), face.SetCover1(100), face.SetCover2(90);
-        face.SetLatCover1(60), face.SetLatCover2(70), face.SetEffThick(300), face.SetLatLocCode(1);
-        face.SetCrackFlag(1), face.SetTenType(0);
+        if (station == 10.0) face.SetFaceCodes(1, 2);
+        if (station == 30.0) face.SetPointNo1(3), face.SetPointNo2(4);
+        if (station != 20.0) face.SetCover1(100), face.SetCover2(90), face.SetLatCover1(60), face.SetLatCover2(70);
+        face.SetEffThick(300), face.SetLatLocCode(1), face.SetCrackFlag(1), face.SetTenType(0);
         CPrestGroup& line = AddTendonGroup(station, 2, 2);
-        line.SetX1(-0.5), line.SetY1(0.1), line.SetX2(0.5), line.SetY2(0.12345), line.SetCover1(80);
+        line.SetX1(-0.5), line.SetY1(0.1), line.SetX2(0.5), line.SetY2(0.12345), line.SetCover1(80), line.SetCover2(80);
         line.SetEffThick(250), line.SetLatLocCode(2), line.SetTenType(1);
         CPrestGroup& circle = AddTendonGroup(station, 3, 3);
-        circle.SetFaceCodes(1, 1), circle.SetStartSect(0), circle.SetEndSect(360), circle.SetFaceConnection(1);
-        circle.SetCover1(120), circle.SetEffThick(200), circle.SetLatLocCode(3);
+        if (station == 20.0) {
+            circle.SetStartSect(0), circle.SetEndSect(360), circle.SetFaceConnection(1), circle.SetCover1(120);
+            circle.SetCover2(120), circle.SetLatCover1(9), circle.SetLatCover2(9);
+        }
+        circle.SetEffThick(200), circle.SetLatLocCode(3);
     }
+    CPrestGroup& between = AddTendonGroup(30, 5, 1);
+    between.SetPolyLineNo1(2), between.SetPointNo1(1), between.SetPolyLineNo2(2), between.SetPointNo2(3);
+    between.SetPolyLineNo3(-1), between.SetPointNo3(-1), between.SetCover1(50), between.SetCover2(60);
+    between.SetLatCover1(70), between.SetLatCover2(80), between.SetEffThick(400);
+    CPrestGroup& apart = AddTendonGroup(30, 6, 2);
+    apart.SetX1(1), apart.SetY1(2), apart.SetX2(3), apart.SetY2(4), apart.SetCover1(50), apart.SetCover2(60);
+    CPrestGroup& lost = AddTendonGroup(10, 7, 3);
+    lost.SetStartSect(30), lost.SetEndSect(90);
     AddTendonGroup(40, 4, 1);
 
-    struct Row {
-        int code;
-        const char* lines;
-    } rows[] = {
-        {101,
-         "TE, 1, 10.000, 1, 1, 1, 2, 100, 90, 60, 70, 300, 1, 1, 0, \"T1\"\r\n"
-         "TE, 1, 10.000, 2, 2, -0.500, 0.100, 0.500, 0.12345, 80,, 250, 2, 0, 1, \"T2\"\r\n"
-         "TE, 1, 10.000, 3, 3, 1, 1, 120, 0, 0, 0, 200, 3, 0, 0, \"T3\"\r\n"
-         "TE, 1, 20.000, 1, 1, 10, 170, 2, 1, 100,, 300, 1, 1, 0, \"T1\"\r\n"
-         "TE, 1, 20.000, 2, 2, -0.500, 0.100, 0.500, 0.12345, 80,, 250, 2, 0, 1, \"T2\"\r\n"
-         "TE, 1, 20.000, 3, 3, 0, 360, 1, 0, 120,, 200, 3, 0, 0, \"T3\"\r\n"
-         "TE, 1, 30.000, 1, 1, 3, 4, 100, 90, 60, 70, 300, 1, 1, 0, \"T1\"\r\n"
-         "TE, 1, 30.000, 2, 2, -0.500, 0.100, 0.500, 0.12345, 80,, 250, 2, 0, 1, \"T2\"\r\n"
-         "TE, 1, 30.000, 3, 3, 0, 0, 120, 0, 0, 0, 200, 3, 0, 0, \"T3\"\r\n"},
-        {105,
-         "TE, 1, 10.000, 1, 1, 1, 2, 100, 90, 60, 70, 300, 1, 1, 0, \"T1\"\r\n"
-         "TE, 1, 10.000, 2, 2, -0.500, 0.100, 0.500, 0.12345, 80,, 250, 2, 0, 1, \"T2\"\r\n"
-         "TE, 1, 10.000, 3, 3, 1, 1, 120, 0, 0, 0, 200, 3, 0, 0, \"T3\"\r\n"
-         "TE, 1, 20.000, 1, 1, 10, 170, 2, 1, 100,, 300, 1, 1, 0, \"T1\"\r\n"
-         "TE, 1, 20.000, 2, 2, -0.500, 0.100, 0.500, 0.12345, 80,, 250, 2, 0, 1, \"T2\"\r\n"
-         "TE, 1, 20.000, 3, 3, 0, 360, 1, 0, 120,, 200, 3, 0, 0, \"T3\"\r\n"
-         "TE, 1, 30.000, 1, 1, 3, 4, 100, 90, 60, 70, 300, 1, 1, 0, \"T1\"\r\n"
-         "TE, 1, 30.000, 2, 2, -0.500, 0.100, 0.500, 0.12345, 80,, 250, 2, 0, 1, \"T2\"\r\n"
-         "TE, 1, 30.000, 3, 3, 0, 0, 120, 0, 0, 0, 200, 3, 0, 0, \"T3\"\r\n"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.code);
-        m_model->SetConcrCode(row.code);
+    const char* const lines =
+        "TE, 1, 10.000, 1, 1, 1, 2, 100, 90, 60, 70, 300, 1, 1, 0, \"T1\"\r\n"
+        "TE, 1, 10.000, 2, 2, -0.500, 0.100, 0.500, 0.12345, 80,, 250, 2, 0, 1, \"T2\"\r\n"
+        "TE, 1, 10.000, 3, 3,,,,,,, 200, 3, 0, 0, \"T3\"\r\n"
+        "TE, 1, 20.000, 1, 1,,,,,,, 300, 1, 1, 0, \"T1\"\r\n"
+        "TE, 1, 20.000, 2, 2, -0.500, 0.100, 0.500, 0.12345, 80,, 250, 2, 0, 1, \"T2\"\r\n"
+        "TE, 1, 20.000, 3, 3, 0, 360, 1, 0, 120,, 200, 3, 0, 0, \"T3\"\r\n"
+        "TE, 1, 30.000, 1, 1, 3, 4, 100, 90, 60, 70, 300, 1, 1, 0, \"T1\"\r\n"
+        "TE, 1, 30.000, 2, 2, -0.500, 0.100, 0.500, 0.12345, 80,, 250, 2, 0, 1, \"T2\"\r\n"
+        "TE, 1, 30.000, 3, 3,,,,,,, 200, 3, 0, 0, \"T3\"\r\n"
+        "TEND, 1, 30.000, 5, 1, 2, 1, 2, 3, 50, 60, 70, 80, 400, 0, 0, 0, \"T5\"\r\n"
+        "TEND, 1, 30.000, 6, 2, 1.000, 2.000, 3.000, 4.000, 50, 60, 0, 0, 0, 0, 0, 0, \"T6\"\r\n"
+        "TE, 1, 40.000, 4, 1,,,,,,, 0, 0, 0, 0, \"T4\"\r\n";
+    for (int code : {101, 105}) {
+        SCOPED_TRACE(code);
+        m_model->SetConcrCode(code);
         const std::string te = Lines(1007);
-        EXPECT_EQ(te, row.lines);
+        EXPECT_EQ(te, lines);
         // Values after the keyword: commas of the first line plus one.
         const std::string first = te.substr(0, te.find("\r\n"));
         EXPECT_EQ(std::count(first.begin(), first.end(), ','), 15) << first;
     }
+    // The lines read back to the groups, the TEND ones too.
+    std::string text = lines, messages;
+    for (double station : {10.0, 20.0, 30.0, 40.0})
+        while (!Ks(station).GetPrestGroupList()->empty()) Ks(station).GetPrestGroupList()->pop_back();
+    ASSERT_EQ(m_model->CommandConvert(&text, &messages, 0), 0) << messages;
+    EXPECT_EQ(Lines(1007), lines);
+    ASSERT_NE(Ks(30).GetPrestGroupPtr(5), nullptr);
+    EXPECT_EQ(Ks(30).GetPrestGroupPtr(5)->GetPolyLineNo1(), 2);
+    auto again = std::make_unique<CPrestGroup>();
+    again->SetNo(7), again->SetType(3), again->SetName("T7"), again->SetKeySection(&Ks(10));
+    again->SetStartSect(30), again->SetEndSect(90);
+    Ks(10).AddPrestGroup(std::move(again));
+    EXPECT_EQ(Lines(1007), lines);
 
     // TEAS by how the amount is given; a group of neither description has no line.
     CPrestGroup& cables = *Ks(40).GetPrestGroupPtr(4);
@@ -242,7 +257,6 @@ TEST_F(AsciiWriterPartsTest, TendonGroupLinesByTypeAndCode) {
     const std::string teas = Lines(67);
     EXPECT_EQ(teas, "TEAS, 1, 10.000, 1, 1, 1, 6.25, 72.5, 2, 1200.25, 150\r\n"
                     "TEAS, 1, 40.000, 4, 1, 2, 5.00, 60, 1, 3, 150.0\r\n");
-    EXPECT_EQ(Lines(1007).find("40.000"), std::string::npos);
 }
 
 // SUBAR with and without given corners, for code 105 (strut angle) and another code; a sub-area

@@ -254,6 +254,7 @@ TEST_F(AsciiWriterTest, CreepLoadsReadBackOnEveryKindOfLoadCase) {
          "CREEPLC, 5, 1, 3, 1, 1, 0, 0.000, 0.000, 0.000\r\n"},
         {"a creep combination without load cases (empty fields would read back as load case 1)",
          "CREEPCMB, 1, 0, \"Permanent\"\r\n", "CREEPCMB, 1, 0, 0, 0, 0, 0, 0, \"Permanent\"\r\n"},
+        // LOAD refuses it: its CREEPLC line, written after the LOAD lines, could not make the case again.
         {"an ordinary load row on a creep load case",
          "LOAD, 2, 1, 3, 1, 3, 3, -10\r\nCREEPCMB, 1, 2, 1.0\r\nCREEPLC, 10, 1, 3, 1, 1, 0, 2.0, 0, 0, \"Creep\"\r\n"
          "LOAD, 10, 1, 1, 1, 3, 3, -5\r\n",
@@ -265,16 +266,18 @@ TEST_F(AsciiWriterTest, CreepLoadsReadBackOnEveryKindOfLoadCase) {
         std::ofstream(source, std::ios::binary | std::ios::trunc) << beam + c.lines;
         auto a = NewProject(101, 201);
         std::string messages;
-        ASSERT_EQ(0, a->ReadCommandFile(source.string(), &messages, 0)) << messages;
+        const int read = a->ReadCommandFile(source.string(), &messages, 0);
         std::vector<std::string> leftOut;
         const std::string first = a->GenerateAsciiText(1, 0, &leftOut);
         if (!c.written) {
-            EXPECT_EQ(leftOut, std::vector<std::string>{"LOAD"});
+            EXPECT_NE(messages.find("Load case 10 is a creep load case (CREEPLC)"), std::string::npos) << messages;
+            EXPECT_TRUE(leftOut.empty());
             EXPECT_EQ(first.find("LOAD, 10,"), std::string::npos) << first;
             EXPECT_NE(first.find("CREEPLC, 10, 1, 3, 1, 1, 0, 2.000, 0.000, 0.000, \"Creep\"\r\n"), std::string::npos)
                 << first;
             continue;
         }
+        ASSERT_EQ(0, read) << messages;
         EXPECT_TRUE(leftOut.empty());
         EXPECT_NE(first.find(c.written), std::string::npos) << first;
         EXPECT_EQ(first.find("LOAD, 2, 1, 2, 1, 1, 0,"), std::string::npos) << first;  // not as a LOAD of direction 0

@@ -1,5 +1,7 @@
 // LOAD: load cases and their input rows, plain element loads, and the spreading of gradient,
 // hydrostatic and soil loads into trapezoidal (type 8) loads, checked against hand values.
+#include <string>
+
 #include "command/tests/FrameFixture.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"
@@ -78,6 +80,43 @@ TEST_F(LoadCommandsTest, LoadChecksByLevel) {
     };
     RunCases(cases, sizeof(cases) / sizeof(cases[0]));
     EXPECT_EQ(Loads(1).size(), 8u);  // only the two last lines loaded elements 1 to 4
+}
+
+// A load case whose results do not come from loads takes no LOAD line at any warning level: its
+// loads would never be used, and its own line, written after the LOAD lines, could not make the
+// case again. Nothing of the refused line is kept; an ordinary case still takes its loads.
+TEST_F(LoadCommandsTest, LoadCaseOfAnotherKindTakesNoLoads) {
+    ASSERT_EQ(Run("DISPL, 1, 5, 3, 0, 0, -0.01, 0, 0, 0, \"Settlement\""), 0) << m_messages;
+    ASSERT_EQ(Run("DESGINS, 1, 4, 1, 0, 1, 0.5"), 0) << m_messages;
+    ASSERT_EQ(Run("FORCE, 1, 6, 1, 1, 100"), 0) << m_messages;
+    ASSERT_EQ(Run("TRAFLINE, 1, 1, 4, 1, 5, 0.0, \"Line\""), 0) << m_messages;
+    ASSERT_EQ(Run("TRAFLOAD, 101, 1, 1, 1, 1, 10, 0, 100, 0, 0, 0, 0, \"Truck\""), 0) << m_messages;
+    ASSERT_EQ(Run("LOAD, 1, 1, 4, 1, 3, 3, -10, 0, 0, 0, \"Dead\""), 0) << m_messages;
+    ASSERT_EQ(Run("CREEPCMB, 1, 1, 1.0"), 0) << m_messages;
+    ASSERT_EQ(Run("CREEPLC, 20, 1, 4, 1, 1, 0, 2.0"), 0) << m_messages;
+    const struct {
+        int lc;
+        const char* says;
+    } rows[] = {
+        {5, "Load case 5 holds given displacements or section forces (DISPL, FORCE): its results do not come "
+            "from loads, so LOAD cannot put loads on it."},
+        {6, "Load case 6 holds given displacements or section forces (DISPL, FORCE)"},
+        {101, "Load case 101 is a traffic load case (TRAFLOAD)"},
+        {20, "Load case 20 is a creep load case (CREEPLC)"},
+    };
+    for (int level : {0, 1, 2}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::to_string(row.lc) + " at level " + std::to_string(level));
+            CLoadcase& lc = *m_model->GetLoadcasePtr(row.lc);
+            const size_t loads = lc.GetLoadList()->size(), inputs = lc.GetLoadInpList()->size();
+            EXPECT_EQ(Run("LOAD, " + std::to_string(row.lc) + ", 1, 4, 1, 3, 3, -10", level), -2) << m_messages;
+            EXPECT_TRUE(Says(row.says)) << m_messages;
+            EXPECT_EQ(lc.GetLoadList()->size(), loads);
+            EXPECT_EQ(lc.GetLoadInpList()->size(), inputs);
+        }
+        EXPECT_EQ(Run("LOAD, 1, 1, 4, 1, 3, 3, -5", level), 0) << m_messages;
+    }
+    EXPECT_EQ(m_model->GetLoadcasePtr(1)->GetLoadInpList()->size(), 4u);
 }
 
 // Ordinates 0 and 10 along X: elements 0-5 and 5-10 are loaded whole, 10-15 only touches the

@@ -137,6 +137,18 @@ void CFrameConvert::CheckLoadCommand(int code, int status, int tooMany, int inse
     if (IsGradient(type) && m_real[3] < m_real[1])
         refuse("Gradient loads: ordinate 1 must be lower than ordinate 2,  in LOADINS command no. ",
                "This command will not be executed.  \r\n", nullptr);
+    // 12. A load case of another kind (given results, traffic, dynamic, creep; made by the files
+    // read before this one) takes no loads: they would never be used, and no command text could
+    // make them again.
+    const CLoadcase* lc = m_structure->GetLoadcasePtr(m_int[0]);
+    if (*error == 0 && lc && !lc->TakesLoads()) {
+        *error = 1;
+        Put(E, "Loadcase no. ");
+        PutNo(E, m_int[0]);
+        Put(E, "in LOADINS command no. ");
+        PutNo(E, insertNo);
+        Put(E, lc->OtherKind() + ": its results do not come from loads. This command will not be executed.  \r\n");
+    }
 }
 
 // Step 4 of the load check: an element of the range without a load of the load case; at most 11

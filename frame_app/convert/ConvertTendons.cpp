@@ -95,6 +95,28 @@ void CFrameConvert::CheckTendonCommand(int code, int status, int tooMany, int in
     const std::string keyword = KeywordOf(code);
     CheckCommandStart(status, tooMany, no, keyword + " command no. ", "is not valid.\r\n",
                       "To many numbers in " + keyword + " command no. ", error, warning);
+    if (*error == 0 && code == kTenGeo) CheckTenGeoAgainstRows(no, error);
+}
+
+// A tendon's rows keep the range they were given, by elements or by stations: a TENGEO for a
+// tendon that already has rows of the other kind (from a file read before this one) would misread
+// them, and is refused as the TENGEO command refuses it.
+void CFrameConvert::CheckTenGeoAgainstRows(int no, int* error) {
+    const CTendon* tendon = m_structure->GetTendonPtr(m_int[0]);
+    if (!tendon) return;
+    const int geomType = m_int[1];
+    for (bool lRows : {true, false})
+        for (const auto& g : lRows ? *tendon->GetL_GeomList() : *tendon->GetN_GeomList())
+            if (g->FitsGeomType(tendon->GetGeomType(), lRows) && !g->FitsGeomType(geomType, lRows)) {
+                *error = 1;
+                Put(Kind::kError, "TENGEO command no. ");
+                PutNo(Kind::kError, no);
+                Put(Kind::kError, "gives tendon no. ");
+                PutNo(Kind::kError, m_int[0]);
+                Put(Kind::kError, "another geometry type than its geometry rows have. This command will not be "
+                                  "executed.\r\n");
+                return;
+            }
 }
 
 // ---------------------------------------------------------------------------------------------------

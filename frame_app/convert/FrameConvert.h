@@ -213,10 +213,12 @@ public:
     void ApplyTrafLineCommand(int insert, int code);
     void CheckTrafLoadCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
     void ApplyTrafLoadCommand(int insert, int code);
-    // The tendon checkers write only that a command's values could not all be read (it is then
-    // skipped) and that it has surplus values. TENGEON counts on the delete counter, so that each
-    // of TENGEOL and TENGEON has its own command numbers.
+    // The tendon checkers write that a command's values could not all be read (it is then
+    // skipped) and that it has surplus values, and refuse a TENGEO that would misread a tendon's
+    // rows. TENGEON counts on the delete counter, so that each of TENGEOL and TENGEON has its own
+    // command numbers.
     void CheckTendonCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void CheckTenGeoAgainstRows(int no, int* error);
     void ApplyTendonCommand(int insert, int code);
     void ApplyTenGeoCommand(int insert, int code);
     void ApplyTenGeoLNCommand(int insert, int code);

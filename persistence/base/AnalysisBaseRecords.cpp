@@ -377,6 +377,21 @@ int CVexaBase::RetrieveModelList(int openFlag, int structureNo, ObjList<CModel>*
                 return 0;
             models->AddTail(std::move(m));
         }
+        // A copy of a modification of a model the base does not hold could not be made again by
+        // any command (it is copied from the model a model depends on).
+        for (CModel* m : *models)
+            for (size_t i = 0; i < m->GetModelModifyList()->size(); ++i) {
+                const int from = (*m->GetModelModifyList())[i]->GetModel();
+                if (m->GetModelNo() <= 0)
+                    return Fail(vx::Format("%s: modification %d of model %d of structure %d: MODMODIF modifies the "
+                                           "models numbered from 1",
+                                           m_BaseName.c_str(), static_cast<int>(i) + 1, m->GetModelNo(), structureNo));
+                if (from != -1 && from != m->GetModelNo() && !models->FindNo(from))
+                    return Fail(vx::Format("%s: modification %d of model %d of structure %d: it is a copy of one of "
+                                           "model %d's, which the base does not hold",
+                                           m_BaseName.c_str(), static_cast<int>(i) + 1, m->GetModelNo(), structureNo,
+                                           from));
+            }
         if (q.GetErrorWord() != 0) {
             std::vector<int32_t> head;
             long length = 0;

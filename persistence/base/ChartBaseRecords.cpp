@@ -203,6 +203,9 @@ std::string LineFault(const ChartLineStruct& rec, const std::vector<BaseExtValue
                       std::vector<CChartPoint>& points) {
     if (!std::isfinite(Get<double>(&rec, kLnPhi))) return "its angle phi is not a finite number";
     if (!std::isfinite(Get<double>(&rec, kLnN))) return "its axial force N is not a finite number";
+    // A line's count is that of one of its density levels, the only counts CHARTLN gives.
+    if (const int setting = Get<int32_t>(&rec, kLnCount); setting != 15 && setting != 25 && setting != 45 && setting != 95)
+        return vx::Format("its point count %d is no density level's count (15, 25, 45 or 95)", setting);
     const double n = TableValue(rec, 0, 0);
     if (!std::isfinite(n) || n < 0.0 || n > kTablePoints)
         return vx::Format("its point count %g is not a number of 0 to %d", n, kTablePoints);

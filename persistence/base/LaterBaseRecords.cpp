@@ -1219,6 +1219,12 @@ int CVexaBase::RetrieveTendonGeomList(int openFlag, int structureNo, int tendonN
                                Get<double>(&r, 40));
                 g->SetValues(Get<double>(&r, 48), Get<double>(&r, 56), Get<double>(&r, 64));
                 g->SetLength(Get<double>(&r, 128));
+                // TENGEO refuses a geometry type that would read the rows standing otherwise.
+                if (!g->FitsGeomType(tendon->GetGeomType(), r.key4 == kTendonDirL))
+                    return Refuse(*this, vx::Format("geometry row %d of tendon %d", r.key5, tendonNo), structureNo,
+                                  vx::Format("it is given otherwise than the tendon's geometry type %d reads its rows",
+                                             tendon->GetGeomType())),
+                           false;
                 if (r.key4 == kTendonDirL)
                     tendon->AddTendonGeomL(std::move(g));
                 else

@@ -119,6 +119,18 @@ std::string Refusal(CVexaBase& base, const std::string& kind, int structureNo, c
     return vx::Format("%s: %s of structure %d: %s", base.GetBaseName().c_str(), kind.c_str(), structureNo, why.c_str());
 }
 
+// A load case's input rows as a command could have made them: LOAD refuses a load case of another
+// kind, so an ordinary row there is refused, naming the row.
+std::string InputsFault(const CLoadcase& lc, const CLoadInpList& inputs, int& row) {
+    if (lc.TakesLoads()) return {};
+    for (size_t i = 0; i < inputs.size(); ++i)
+        if (!inputs[i]->GetCreep()) {
+            row = static_cast<int>(i) + 1;
+            return vx::Format("the load case %s and takes no loads", lc.OtherKind().c_str());
+        }
+    return {};
+}
+
 // --- Load cases
 
 enum LoadcaseOffset {
@@ -379,6 +391,9 @@ std::string ReadSetup(CqStructure& q, DesignSetupStruct& rec, CDesignSetup& d) {
     rec.aItems = rec.bItems = rec.cItems = nullptr;
     rec.dItems = nullptr;
     if (!read) return "its rows do not agree with its stored length";
+    // DCSETUP makes setups of ordinary (2) or sorted (4) combinations only.
+    if (const int comb = Get<int32_t>(&rec, kDsComb); comb != 2 && comb != 4)
+        return vx::Format("its combination code %d is neither 2 (ordinary) nor 4 (sorted combinations)", comb);
     for (size_t i = 0; i < tails.sections.size(); ++i)
         if (!std::isfinite(tails.sections[i]))
             return vx::Format("its section row %d value %d is not a finite number", static_cast<int>(i / 4) + 1,
@@ -477,6 +492,11 @@ int CVexaBase::LoadcaseInBase(int openFlag, int op, int structureNo, CLoadcase* 
         if (!RetrieveLoadList(0, structureNo, rec.key2, &loads) ||
             !RetrieveLoadInpList(0, structureNo, rec.key2, &inputs))
             return 0;
+        CLoadcase kind;
+        TakeLoadcase(rec, name, kind);
+        int row = 0;
+        if (const std::string fault = InputsFault(kind, inputs, row); !fault.empty())
+            return Fail(Refusal(*this, vx::Format("input row %d of load case %d", row, rec.key2), structureNo, fault));
         TakeLoadcase(rec, name, *loadcase);
         for (auto& l : loads) loadcase->GetLoadList()->push_back(std::move(l));
         for (auto& in : inputs) loadcase->GetLoadInpList()->push_back(std::move(in));
@@ -631,6 +651,10 @@ int CVexaBase::RetrieveLoadcaseList(int openFlag, int structureNo, ObjList<CLoad
                 !RetrieveLoadInpList(0, structureNo, rec.key2, lc->GetLoadInpList()) ||
                 !later_base::ReadLoadcaseParts(*this, structureNo, *lc))
                 return 0;
+            int row = 0;
+            if (const std::string fault = InputsFault(*lc, *lc->GetLoadInpList(), row); !fault.empty())
+                return Fail(
+                    Refusal(*this, vx::Format("input row %d of load case %d", row, rec.key2), structureNo, fault));
             list->AddTail(std::move(lc));
         }
         const std::string code = ErrorCodeText();

@@ -36,11 +36,14 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "command/AsciiWriter.h"
 #include "database/StructureObjects.h"
 #include "design/DesPar.h"
 #include "design/MatPar.h"
@@ -664,6 +667,33 @@ template <class K> bool ReadKind(CVexaBase& base, CStructure& fresh) {
         if (!read.IsEmpty())
             for (int kind : K::kUnsetKinds) K::List(fresh)->AddTail(std::make_unique<typename K::Obj>(0, kind));
     while (!read.IsEmpty()) K::List(fresh)->AddTail(read.Remove(read.GetHeadPosition()));
+    // A bar type no command line makes (a kind its command does not make, values its kind does
+    // not keep) could not be written back as command text.
+    if constexpr (requires { K::kUnsetKinds; }) {
+        std::map<int, size_t> seen;
+        for (const typename K::Obj* t : *K::List(fresh)) {
+            const size_t k = seen[t->GetNo()]++;
+            std::string why;
+            if constexpr (std::is_same_v<typename K::Obj, CReinfType>)
+                why = ascii::ReinfTypeFault(fresh, *t, k);
+            else
+                why = ascii::ShearTypeFault(fresh, *t, k);
+            if (!why.empty()) {
+                base.Fail(vx::Format("%s: %s %d of structure %d: ", base.GetBaseName().c_str(), K::kName, t->GetNo(),
+                                     fresh.GetNo()) +
+                          why);
+                return false;
+            }
+        }
+        // No command deletes a type either. The shear types are read after the others: both
+        // lists stand by then.
+        if constexpr (std::is_same_v<typename K::Obj, CShearReinfType>)
+            if (const std::string why = ascii::MissingDefaultType(fresh); !why.empty()) {
+                base.Fail(vx::Format("%s: the bar types of structure %d: ", base.GetBaseName().c_str(), fresh.GetNo()) +
+                          why + ": no command deletes a type");
+                return false;
+            }
+    }
     return true;
 }
 

@@ -17,12 +17,14 @@
 
 #include <cstring>
 
+#include "command/AsciiWriter.h"
 #include "model/MemResBase.h"
 #include "model/Structure.h"
 #include "persistence/base/BaseKinds.h"
 #include "persistence/base/FrameBaseKinds.h"
 #include "persistence/base/ResultBaseKinds.h"
 #include "persistence/base/VexaBase.h"
+#include "platform/Format.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -256,6 +258,20 @@ int CStructure::DoINeedToRetrieveData(int, int level) const {
     return m_RetrievedLevel != 0 && Covers(m_RetrievedLevel, level) ? 0 : 1;
 }
 
+namespace {
+
+// A group's placement no RE, TE or TEND line takes is refused as the rows refuse their own values:
+// no command text could give it back. True when the base is refused, having said why.
+bool GroupNoLineGivesBack(CVexaBase& base, CStructure& fresh) {
+    const std::string why = ascii::DesignGroupFault(fresh);
+    if (why.empty()) return false;
+    base.Fail(vx::Format("%s: structure %d: ", base.GetBaseName().c_str(), fresh.GetNo()) + why);
+    vx::MessageBox(base.LastError(), "", vx::MB_OK | vx::MB_ICONERROR);
+    return true;
+}
+
+}  // namespace
+
 int CStructure::RetrieveFromDbb(int open, int level) {
     CVexaBase* base = m_Database;
     if (!base) return 0;
@@ -308,6 +324,7 @@ int CStructure::RetrieveFromDbb(int open, int level) {
         vx::MessageBox(base->LastError(), "", vx::MB_OK | vx::MB_ICONERROR);
         return 0;
     }
+    if (GroupNoLineGivesBack(*base, fresh)) return 0;
     DeleteAllObjects(0);
     LoadProfileLibData(-1);
     const int oldOption = SetMsgOption(1);

@@ -155,6 +155,15 @@ bool ReadModelModify(CStructure&, Fields& f, ReadState& r, std::string& problem)
     for (double& x : v) f.Real(x, "value");
     if (!f.Ok() || !RangeOk(f, from, to, step)) return false;
     if (!r.loads.model) return NoParent(problem, "modification", "model (#2301)");
+    // The file keeps a model's own modifications only: the copies of those of the models it
+    // depends on are made again from them, and a copy of another model's could not be.
+    if (r.loads.model->GetModelNo() <= 0)
+        return f.RejectLine(vx::Format("model %d takes no modifications: MODMODIF modifies the models numbered from 1",
+                                       r.loads.model->GetModelNo()));
+    if (model != r.loads.model->GetModelNo() && model != -1)
+        return f.RejectLine(vx::Format("this modification of model %d carries model %d's number: the file keeps only "
+                                       "a model's own modifications",
+                                       r.loads.model->GetModelNo(), model));
     auto mod = std::make_unique<CModelModify>(model, type);
     mod->SetInterval(from, to, step);
     mod->SetValues(v[0], v[1], v[2], v[3], v[4], v[5]);

@@ -184,6 +184,9 @@ bool ReadChartLine(CStructure&, Fields& f, ReadState& r, std::string& problem) {
     f.Real(phi, "phi");
     f.Real(n, "N");
     f.Int(density, "density");
+    // A curve's count is that of one of its density levels, the only counts CHARTLN gives.
+    if (f.Ok() && count != 15 && count != 25 && count != 45 && count != 95)
+        return f.Reject("point count", vx::Format("%d is no density level's count (15, 25, 45 or 95)", count));
     if (!f.Ok()) return false;
     CChart* c = r.design.chart;
     if (!c) return NoParent(problem, "chart curve", "chart (#4001)");
@@ -206,6 +209,11 @@ bool ReadDesignSetup(CStructure& s, Fields& f, ReadState& r, std::string&) {
         "ordinary spacing", "crack",        "lock types",       "lock shear types", "step compression",
         "ordinary first type", "shear first type", "calculated tendons", "given tendons", "long-term losses"};
     for (int i = 0; i < 20; ++i) f.Int(v[i], kFields[i]);
+    // DCSETUP makes setups of ordinary (2) or sorted (4) combinations only.
+    if (f.Ok() && v[2] != 2 && v[2] != 4)
+        return f.Reject("combination code", vx::Format("%d is neither 2 (ordinary) nor 4 (sorted combinations), the "
+                                                       "codes a design setup takes",
+                                                       v[2]));
     if (!f.Ok()) return false;
     // A second setup of one number would replace the first without a word.
     if (s.GetDesignSetupPtr(v[0]))

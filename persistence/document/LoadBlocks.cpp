@@ -168,6 +168,10 @@ bool ReadLoadInput(CStructure&, Fields& f, ReadState& r, std::string& problem) {
     f.Int(creep, "creep row", 0, 1);
     if (!f.Ok()) return false;
     if (!r.loads.loadcase) return NoParent(problem, "load input", "load-case (#2201)");
+    // LOAD refuses a load case of another kind, so no command could make this row again.
+    if (creep == 0 && !r.loads.loadcase->TakesLoads())
+        return f.RejectLine(vx::Format("this load input row is on load case %d, which %s and takes no loads",
+                                       r.loads.loadcase->GetLoadcaseNo(), r.loads.loadcase->OtherKind().c_str()));
     auto in = std::make_unique<CLoadInp>(from, to, inc, type, dir, v[0], v[1], v[2], v[3]);
     in->SetCreep(creep == 1);
     r.loads.loadcase->GetLoadInpList()->push_back(std::move(in));

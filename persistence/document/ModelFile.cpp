@@ -34,6 +34,7 @@
 #include <string>
 #include <string_view>
 
+#include "command/AsciiWriter.h"
 #include "command/CommandString.h"
 #include "design/DesPar.h"
 #include "design/MatPar.h"
@@ -555,6 +556,14 @@ void AddType(ObjList<T>& list, std::unique_ptr<T> type) {
     list.AddTail(std::move(type));
 }
 
+// The types of number `no` a list holds so far.
+template <class T>
+size_t CountOfNumber(ObjList<T>& list, int no) {
+    size_t n = 0;
+    for (const T* t : list) n += t->GetNo() == no ? 1 : 0;
+    return n;
+}
+
 // Why a type line whose values its command refuses is refused.
 const char* const kTypeValues = "holds values its command refuses (bars per bundle, count, diameter, spacing or "
                                 "area out of range)";
@@ -580,6 +589,9 @@ bool ReadReinfType(CStructure& s, CDocFields& f) {
     type->SetArea(t.area);
     type->SetDiameter(t.diameter);
     if (!IsValidReinfType(*type)) return f.RejectLine(vx::Format("type %d ", t.no) + kTypeValues);
+    if (const std::string why = ascii::ReinfTypeFault(s, *type, CountOfNumber(*s.GetReinfTypeList(), t.no));
+        !why.empty())
+        return f.RejectLine(vx::Format("reinforcement type %d is one no RETYP line makes: ", t.no) + why);
     AddType(*s.GetReinfTypeList(), std::move(type));
     return true;
 }
@@ -597,6 +609,9 @@ bool ReadShearType(CStructure& s, CDocFields& f) {
     type->SetSpacing(t.spacing);
     type->SetDiameter(t.diameter);
     if (!IsValidShearReinfType(*type)) return f.RejectLine(vx::Format("type %d ", t.no) + kTypeValues);
+    if (const std::string why = ascii::ShearTypeFault(s, *type, CountOfNumber(*s.GetShearReinfTypeList(), t.no));
+        !why.empty())
+        return f.RejectLine(vx::Format("shear-reinforcement type %d is one no SHRETYP line makes: ", t.no) + why);
     AddType(*s.GetShearReinfTypeList(), std::move(type));
     return true;
 }
@@ -956,5 +971,12 @@ int CStructure::ReadModelFromFile(const std::string& text, const std::string& fi
     }
     if (reader.Failed()) return refuse(reader.Problem());
     if (const std::string why = rules.AtEnd(); !why.empty()) return refuse(fileName + ": " + why);
+    // No command deletes a type, so a list of types without a default one no command text makes.
+    if (const std::string why = ascii::MissingDefaultType(*this); !why.empty())
+        return refuse(fileName + (why.find("shear") == std::string::npos ? ": block #2031: " : ": block #2032: ") + why +
+                      ": no command deletes a type");
+    // A group's placement is whole only with its later blocks (#2570, #2571): it is checked here.
+    if (const std::string why = ascii::DesignGroupFault(*this); !why.empty())
+        return refuse(fileName + ": blocks #2054 to #2056: " + why);
     return 0;
 }

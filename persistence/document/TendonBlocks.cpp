@@ -70,6 +70,13 @@ bool ReadGeomRow(Fields& f, ReadState& r, std::string& problem, bool lDirection)
     g->SetElements(from, to, step, fromSt, toSt);
     g->SetValues(a, b, c);
     g->SetLength(length);
+    // TENGEO refuses a geometry type that would read the rows standing otherwise, so a row of the
+    // other type is one no command could make.
+    if (!g->FitsGeomType(t->GetGeomType(), lDirection))
+        return f.RejectLine(vx::Format("this geometry row of tendon %d is given by %s, but the tendon's geometry type "
+                                       "%d reads its rows by %s",
+                                       t->GetNo(), t->GetGeomType() == 0 ? "stations or axes" : "elements",
+                                       t->GetGeomType(), t->GetGeomType() == 0 ? "elements" : "stations or axes"));
     if (lDirection)
         t->AddTendonGeomL(std::move(g));
     else
@@ -130,6 +137,8 @@ bool ReadTendon(CStructure& s, Fields& f, ReadState& r, std::string&) {
     f.Real(duct, "duct diameter");
     f.Real(grout, "grout strength");
     if (!f.Ok()) return false;
+    // TENDON replaces a tendon of its number, and the other tendon commands reach the first alone.
+    if (s.GetTendonPtr(no)) return f.RejectLine(vx::Format("tendon %d stands on an earlier line too", no));
     auto t = std::make_unique<CTendon>(no, type);
     t->SetGeomType(geomType);
     t->SetExternal(external);

@@ -100,7 +100,9 @@ protected:
             g->SetStartSect(0), g->SetEndSect(360), g->SetLatLocCode(type), g->SetFaceConnection(2);
             g->SetSectEdgeCode(1), g->SetX1(-0.5), g->SetY1(0.1), g->SetX2(0.5), g->SetY2(0.12345);
             g->SetEpssi(0.00625), g->SetTendonNo(type == 3 ? 7 : 0), g->SetCrackFlag(1);
-            g->SetPolyLineNo1(2), g->SetPolyLineNo2(2), g->SetPolyLineNo3(1), g->SetExternal(type == 3);
+            // A face group's third point is not in use, as the TEND line that places one leaves it.
+            g->SetPolyLineNo1(2), g->SetPolyLineNo2(2), g->SetPolyLineNo3(type == 1 ? -1 : 1), g->SetExternal(type == 3);
+            if (type == 1) g->SetPointNo3(-1);
             const double slope[2] = {0.0125, -0.03};
             g->SetInclination(slope);
             g->SetAddEpssi(0.0001);
@@ -142,7 +144,7 @@ protected:
         ks.AddTorsionArea(std::move(torsion));
     }
 
-    // Two charts (three curves of 15, 30 and 95 points; none), a design setup of each combination
+    // Two charts (three curves of 15, 25 and 95 points; none), a design setup of each combination
     // code, and a report of two text blocks, one holding a plot of a section and one of a chart.
     static void AddChartsSetupsAndReport(CStructure& s) {
         auto chart = std::make_unique<CChart>();
@@ -157,7 +159,7 @@ protected:
         const std::string name(80, 'c');
         chart->SetName(&name);
         chart->AddChartLine(std::make_unique<CChartLine>(0.0, -1500.0, 15));
-        chart->AddChartLine(std::make_unique<CChartLine>(0.5, 0.0, 30));
+        chart->AddChartLine(std::make_unique<CChartLine>(0.5, 0.0, 25));
         chart->AddChartLine(std::make_unique<CChartLine>(1.25, 250.75, 95));
         chart->SetStructure(&s);
         s.AddChart(std::move(chart));
@@ -474,27 +476,34 @@ TEST_F(DesignBlocksTest, TendonsComeBackFieldForField) {
     size_t first = 0;
     while (first < lines.size() && lines[first] != "#2111\r\n") ++first;
     ASSERT_LT(first + 1, lines.size());
-    // A second tendon 1, named by 70 characters, with no rows, stressed in order 1.
+    // A tendon 9 before the others, named by 70 characters, with no rows, stressed in order 1.
     const std::string name70(70, 'n');
     const std::vector<std::string> twin = {
-        "#2111\r\n", "1 0 0 0 0 1 -1 1 1 500.000 60.000 45.000 \"" + name70 + "\"\r\n",
+        "#2111\r\n", "9 0 0 0 0 1 -1 1 1 500.000 60.000 45.000 \"" + name70 + "\"\r\n",
         "#2113\r\n", "#2114\r\n",
         "#2116\r\n", "0 1 0 0 0 0 0 0 0 0 60 0 0 0 0 0 0 0 0 0\r\n"};
     lines.insert(lines.begin() + static_cast<long>(first), twin.begin(), twin.end());
-    std::string text;
-    for (size_t i = 0; i + 2 < lines.size(); ++i) text += lines[i];
-    text += "#9999\r\n" + std::to_string(lines.size() - 2) + "\r\n";
+    auto textOf = [](const std::vector<std::string>& l) {
+        std::string t;
+        for (size_t i = 0; i + 2 < l.size(); ++i) t += l[i];
+        return t + "#9999\r\n" + std::to_string(l.size() - 2) + "\r\n";
+    };
+    const std::string text = textOf(lines);
     auto twice = NewProject();
     ASSERT_EQ(Open(*twice, text, &why), 1) << why;
-    std::vector<const CTendon*> ones;
-    for (const CTendon* x : *twice->GetTendonList())
-        if (x->GetNo() == 1) ones.push_back(x);
-    ASSERT_EQ(ones.size(), 2u);
-    EXPECT_EQ(ones[0]->GetName(), std::string(60, 'n'));
-    EXPECT_EQ(ones[0]->GetStressCode(), 1);
-    EXPECT_EQ(ones[0]->GetStress2(), 60.0);
-    EXPECT_TRUE(ones[0]->GetL_GeomList()->empty());
-    EXPECT_EQ(ones[1]->GetName(), "Straight");
+    const CTendon* nine = twice->GetTendonPtr(9);
+    ASSERT_NE(nine, nullptr);
+    EXPECT_EQ(nine->GetName(), std::string(60, 'n'));
+    EXPECT_EQ(nine->GetStressCode(), 1);
+    EXPECT_EQ(nine->GetStress2(), 60.0);
+    EXPECT_TRUE(nine->GetL_GeomList()->empty());
+    EXPECT_EQ(twice->GetTendonPtr(1)->GetName(), "Straight");
+    // A second tendon of one number: TENDON replaces a tendon of its number, so no command makes one.
+    std::vector<std::string> same = lines;
+    same[first + 1] = "1" + twin[1].substr(1);
+    auto refused = NewProject();
+    EXPECT_EQ(Open(*refused, textOf(same), &why), 0);
+    EXPECT_NE(why.find("tendon 1 stands on an earlier line too"), std::string::npos) << why;
 
     const std::vector<std::string> before = Describe(*twice, true);
     const struct {
@@ -563,8 +572,8 @@ TEST_F(DesignBlocksTest, ReopenedTendonsWriteTheSameCommandText) {
     ExpectSameLines(LinesOf(first), LinesOf(second));
 }
 
-// Charts, design setups and the report come back field for field: a curve of 30 points stays one of
-// 30, a station of 12.34567 stays 12.34567, the 108 part flags and the plot's drawing settings come
+// Charts, design setups and the report come back field for field: a curve of 25 points stays one of
+// 25, a station of 12.34567 stays 12.34567, the 108 part flags and the plot's drawing settings come
 // back as saved; a chart without curves is its #4001 and #4002 lines and "#4003" alone.
 TEST_F(DesignBlocksTest, ChartsSetupsAndReportComeBack) {
     auto original = DesignProject();
@@ -581,7 +590,7 @@ TEST_F(DesignBlocksTest, ChartsSetupsAndReportComeBack) {
     EXPECT_FALSE(m_doc.Get()->IsModified()) << "reading design setups reports no change";
     ExpectSameLines(Describe(*original, true), Describe(*opened, true));
     ASSERT_EQ(opened->GetChartList()->GetCount(), 2);
-    EXPECT_EQ(opened->GetChartPtr(1)->GetChartLineList()->at(1)->GetCount(), 30);
+    EXPECT_EQ(opened->GetChartPtr(1)->GetChartLineList()->at(1)->GetCount(), 25);
     EXPECT_EQ(opened->GetChartPtr(1)->GetStationNo(), 12.34567);
     // The outline's 26 blocks and the two added.
     ASSERT_EQ(opened->GetDesignDocPtr()->GetContentList()->size(), 28u);
@@ -593,7 +602,7 @@ TEST_F(DesignBlocksTest, ChartsSetupsAndReportComeBack) {
                                   "#4002\r\n1 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0 0.000 0.000 0.000 0.000 1 1 1\r\n"
                                   "#4003\r\n#4011\r\n";
     EXPECT_NE(model.find(bareChart), std::string::npos);
-    EXPECT_NE(model.find("#4003\r\n15 0.000 -1500.000 1\r\n30 0.500 0.000 4\r\n95 1.250 250.750 4\r\n"), std::string::npos);
+    EXPECT_NE(model.find("#4003\r\n15 0.000 -1500.000 1\r\n25 0.500 0.000 2\r\n95 1.250 250.750 4\r\n"), std::string::npos);
     EXPECT_NE(model.find("#7002\r\n3 0 1 1 1 0 1 1 0 1 1 0 1 1 0\r\n"), std::string::npos);
     // Each added block stands after the outline's block of its chapter and part.
     EXPECT_NE(model.find("#7011\r\n0 1 1 0\r\n#7011\r\n6 0 1 0\r\n#7011\r\n0 1 1 1\r\n"), std::string::npos);

@@ -73,8 +73,9 @@ double RealAt(const std::vector<int32_t>& w, size_t valueWord) {
     return d;
 }
 
+// A general section (type 13): its groups are placed between its points, as RE lines place them.
 std::unique_ptr<CKeySection> Section(double station) {
-    auto ks = std::make_unique<CKeySection>(station, 1, "K");
+    auto ks = std::make_unique<CKeySection>(station, 13, "K");
     auto pl = std::make_unique<CPolyLine>(1, 0, 1);
     for (int i = 1; i <= 8; ++i) pl->AddSectPoint(std::make_unique<CSectPoint>(double(i), 1, 0.1 * i, 0.2 * i));
     ks->GetPolyLineList()->push_back(std::move(pl));
@@ -101,6 +102,7 @@ std::unique_ptr<CPrestGroup> Prest(int no, int tendon) {
     auto g = std::make_unique<CPrestGroup>();
     g->SetNo(no);
     g->SetName(vx::Format("P%d", no));
+    g->SetType(2);  // along a line, as a TE line places one
     g->SetTendonNo(tendon);
     g->SetCrackFlag(1);
     g->SetTenType(1);
@@ -328,6 +330,9 @@ TEST_F(DesignObjectBaseTest, WhatTheRecordsCannotHoldComesBack) {
     CKeySection& back = *t.GetRefLinePtr(1)->GetKeySectionList()->front();
     ASSERT_EQ(back.GetPrestGroupList()->size(), 1u);
     EXPECT_EQ(back.GetPrestGroupList()->front()->GetTendonNo(), 0);
+    // The outline the general section makes for itself when the open updates it is temporary: no
+    // stored part.
+    std::erase_if(*back.GetAreaElemList(), [](const auto& e) { return e->GetTemporary() != 0; });
     ASSERT_EQ(back.GetAreaElemList()->size(), 1u);
     EXPECT_EQ(back.GetAreaElemList()->front()->GetPointCount(), 60);
     const auto& points = back.GetSubAreaList()->front()->GetSectPointArray();

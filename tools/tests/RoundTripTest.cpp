@@ -15,14 +15,30 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "design/Chart.h"
+#include "design/DesignSetup.h"
+#include "design/PrestGroup.h"
+#include "design/ReinfGroup.h"
+#include "design/ReinfType.h"
+#include "design/Tendon.h"
+#include "geometry/KeySection.h"
+#include "model/Load.h"
+#include "model/Loadcase.h"
+#include "model/Model.h"
+#include "model/Structure.h"
+#include "persistence/base/BaseKinds.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/MathConst.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/DocumentFixture.h"
 #include "tests/support/TestPaths.h"
 
 namespace roundtrip {
@@ -365,6 +381,20 @@ TEST_F(RoundTripTest, EachObjectOnceLeftOutReadsBackFromItsLine) {
          {"TENGEON, 1, 1, 0.000, 10.000,, 0.000, 0.000, 0.000\r\n",
           "TENGEOL, 1, 1, 0.000, 10.000,, 0.100, 0.200, 0.300\r\n"},
          ""},
+        // Tendon groups the TE line has no form for on their section (a face on a key section of
+        // given properties) and groups only a TEND line places (between points of another polyline,
+        // a line with two covers of its own).
+        {"tendon groups without a face form, and TEND groups",
+         {},
+         "",
+         "REFLINE, 0, 1, \"R\"\r\nXSECT, 0, 1, 1, 30000, 0.2, \"Given\"\r\nXSECT, 0, 2, 13, CONCR, 1, 1, 1, \"Points\"\r\n"
+         "TE, 0, 1, 1, 1, 2, 2, 50, 50, 50, 50, 500, 1, 1, 0, \"Face\"\r\n"
+         "TEND, 0, 2, 5, 1, 1, 2, 1, 3, 100, 90, 80, 70, 500, 1, 0\r\n"
+         "TEND, 0, 2, 6, 2, 10, 20, 30, 40, 100, 90, 80, 70, 500, 1, 0\r\n",
+         {"TE, 0, 1.000, 1, 1,,,,,,, 500, 1, 1, 0, \"Face\"\r\n",
+          "TEND, 0, 2.000, 5, 1, 1, 2, 1, 3, 100, 90, 80, 70, 500, 1, 0, 0, \"\"\r\n",
+          "TEND, 0, 2.000, 6, 2, 10.000, 20.000, 30.000, 40.000, 100, 90, 80, 70, 500, 1, 0, 0, \"\"\r\n"},
+         ""},
         // A setup of sorted combinations with every switch DCOPT sets, the orders and the
         // ordinary spacing of positions 17 to 19 among them.
         {"design setup switches",
@@ -411,6 +441,182 @@ TEST_F(RoundTripTest, EachObjectOnceLeftOutReadsBackFromItsLine) {
             EXPECT_EQ(Listing(doc / "o.lst"), listing);
             EXPECT_EQ(Listing(again / "o.lst"), listing);
         }
+    }
+}
+
+
+// Input that would make an object no command line gives back is refused at its line, at the line
+// of the older syntax too (OLD:LINE), and the rest of the run goes on: the written text names no
+// kind as left out (exit 2 for the error, never 5).
+TEST_F(RoundTripTest, InputNoLineGivesBackIsRefusedAtItsLine) {
+    const std::string beam = "NODE, 1, 4, 1, 0, 0, 0, 5\r\nELEM, 1, 3, 1, 1, 2, 1\r\n";
+    const struct {
+        const char* name;
+        std::string text;  // read first
+        std::string old;   // then converted
+        std::string says;
+    } rows[] = {
+        {"loads for a load case of given displacements",
+         beam + "DISPL, 1, 5, 3, 0, 0, -0.01, 0, 0, 0, \"Settlement\"\r\nLOAD, 5, 1, 3, 1, 3, 3, -10\r\n", "",
+         "own.inp:4: *** Error ***\nLoad case 5 holds given displacements or section forces (DISPL, FORCE): its "
+         "results do not come from loads, so LOAD cannot put loads on it. Give these loads a load case of their own."},
+        {"loads for a traffic load case",
+         beam + "TRAFLINE, 1, 1, 3, 1, 5, 0.0, \"Line\"\r\nTRAFLOAD, 101, 1, 1, 1, 1, 10, 0, 100, 0, 0, 0, 0, \"T\"\r\n"
+                "LOAD, 101, 1, 3, 1, 3, 3, -10\r\n",
+         "", "own.inp:5: *** Error ***\nLoad case 101 is a traffic load case (TRAFLOAD)"},
+        {"converted loads for a load case of given displacements",
+         beam + "DISPL, 1, 5, 3, 0, 0, -0.01, 0, 0, 0, \"Settlement\"\r\n", "LOADINS 5 1 3 1 3 3 -10 0 0 0 Deck\n",
+         "old.txt:1: Loadcase no. 5 in LOADINS command no. 1 holds given displacements or section forces (DISPL, "
+         "FORCE): its results do not come from loads."},
+        {"a converted geometry type that would misread a tendon's rows",
+         beam + "TENDON, 1, 0, 1, 1, 2800, 90, 35, \"T1\"\r\nTENGEO, 1, 0, 0, 1\r\n"
+                "TENGEON, 1, 1, 1, 3, 1, 0, 0, 0\r\nTENGEOL, 1, 1, 1, 3, 1, 0.1, 0.2, 0.3\r\n",
+         "TENGEO 1 1 0 1\n",
+         "old.txt:1: TENGEO command no. 1 gives tendon no. 1 another geometry type than its geometry rows have."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(dir / "run");
+        fs::create_directories(dir / "run");
+        std::ofstream(dir / "run" / "own.inp", std::ios::binary) << row.text;
+        std::ofstream(dir / "run" / "old.txt", std::ios::binary) << row.old;
+        std::vector<std::string> args = {"--write", "x.inp", (dir / "run" / "own.inp").string()};
+        if (!row.old.empty()) args.insert(args.end(), {"--convert", (dir / "run" / "old.txt").string()});
+        const BatchResult run = RunBatch(Args({}, args), dir / "run");
+        EXPECT_EQ(run.exitCode, 2) << run.out << run.err;
+        std::string out = run.out;
+        out.erase(std::remove(out.begin(), out.end(), '\r'), out.end());
+        EXPECT_TRUE(Has(out, row.says)) << out;
+        EXPECT_FALSE(Has(run.err, "lacks the objects")) << run.err;
+    }
+}
+
+// What only a stored project can hold, since no command line makes it, and so no command text could
+// give back: a document or a model base holding it is refused when opened, naming the file, the
+// object and why, and nothing of it is read. Each project is made from its lines, changed as a
+// stored file could hold it, and saved as a document and as a base.
+TEST_F(RoundTripTest, StoredObjectsNoCommandMakesAreRefusedOnOpen) {
+    const std::string beam = "NODE, 1, 4, 1, 0, 0, 0, 5\r\nELEM, 1, 3, 1, 1, 2, 1\r\n";
+    const std::string sections = "REFLINE, 0, 1, \"R\"\r\nXSECT, 0, 1, 11, CONCR, 1, 1, 1, \"R\"\r\nDIM, 0, 1, 400, 800\r\n";
+    const std::string tendon = beam + "TENDON, 1, 0, 1, 1, 2800, 90, 35, \"T1\"\r\nTENGEO, 1, 0, 0, 1\r\n"
+                                      "TENGEON, 1, 1, 1, 3, 1, 0, 0, 0\r\nTENGEOL, 1, 1, 1, 3, 1, 0.1, 0.2, 0.3\r\n";
+    auto firstOfNo = [](CStructure& s, int no) -> CReinfType* {
+        for (CReinfType* t : *s.GetReinfTypeList())
+            if (t->GetNo() == no) return t;
+        return nullptr;
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        std::function<void(CStructure&)> change;
+        std::string document;  // what the refusal of the document says
+        std::string base;      // of the base; empty where a base cannot hold it (one record a number)
+        // A line of the model file put after the last line of the given tag, for what the
+        // document's writer never writes (it keeps a model's own modifications only).
+        std::pair<std::string, std::string> added = {};
+    } rows[] = {
+        {"an ordinary load row on a load case of given displacements",
+         beam + "DISPL, 1, 5, 3, 0, 0, -0.01, 0, 0, 0, \"Settlement\"\r\n",
+         [](CStructure& s) {
+             s.GetLoadcasePtr(5)->GetLoadInpList()->push_back(std::make_unique<CLoadInp>(1, 3, 1, 3, 3, -10, 0, 0, 0));
+         },
+         "this load input row is on load case 5, which holds given displacements or section forces (DISPL, FORCE) "
+         "and takes no loads",
+         "input row 1 of load case 5 of structure 1: the load case holds given displacements or section forces"},
+        {"a design setup of combination code 3",
+         "DCSETUP, 7, 0, 2, \"Sorted\"\r\n", [](CStructure& s) { s.GetDesignSetupPtr(7)->SetCombCode(3); },
+         "3 is neither 2 (ordinary) nor 4 (sorted combinations)",
+         "its combination code 3 is neither 2 (ordinary) nor 4 (sorted combinations)"},
+        {"a chart line of 30 points",
+         vx::test::ReadWholeFile(kRoot + "/examples/capacity-chart.inp"),
+         [](CStructure& s) { s.GetChartList()->GetHead()->GetChartLineList()->front()->SetCount(30); },
+         "30 is no density level's count (15, 25, 45 or 95)", "its point count 30 is no density level's count"},
+        {"a second tendon of one number", tendon,
+         [](CStructure& s) { s.GetTendonList()->AddTail(std::make_unique<CTendon>(1, 0)); },
+         "tendon 1 stands on an earlier line too", ""},
+        {"tendon rows of the other geometry type", tendon,
+         [](CStructure& s) { s.GetTendonPtr(1)->SetGeomType(1); },
+         "this geometry row of tendon 1 is given by elements, but the tendon's geometry type 1 reads its rows by "
+         "stations or axes",
+         "geometry row 1 of tendon 1 of structure 1: it is given otherwise than the tendon's geometry type 1"},
+        {"a reinforcement type whose spacing its area does not give",
+         "RETYP, 950, 4, 1340, 1, 16\r\n", [firstOfNo](CStructure& s) { firstOfNo(s, 950)->SetSpacing(123); },
+         "reinforcement type 950 is one no RETYP line makes: its line would read back to another type",
+         "reinforcement type 950 of structure 1: its line would read back to another type"},
+        {"a second reinforcement type of one number", "RETYP, 950, 1, 4, 1, 25\r\n",
+         [firstOfNo](CStructure& s) {
+             s.GetReinfTypeList()->AddTail(std::make_unique<CReinfType>(*firstOfNo(s, 950)));
+         },
+         "it is a second type of its number, and a line replaces the first", ""},
+        {"a default reinforcement type gone", "",
+         [](CStructure& s) {
+             for (CReinfType* t : *s.GetReinfTypeList())
+                 if (t->GetNo() > 0) {
+                     s.DeleteReinfType(t->GetNo());
+                     break;
+                 }
+         },
+         "the default reinforcement type", "the default reinforcement type"},
+        {"a copy of a modification of a model that is not there",
+         beam + "MODEL, 2, -1, 3, 1, 3, 1, \"Deck\"\r\n",
+         [](CStructure& s) { s.GetModelPtr(2)->GetModelModifyList()->push_back(std::make_unique<CModelModify>(9, 1)); },
+         "this modification of model 2 carries model 9's number",
+         "modification 1 of model 2 of structure 1: it is a copy of one of model 9's, which the base does not hold",
+         {"#2304", "9 1 0 0 0 0.000 0.000 0.000 0.000 0.000 0.000"}},
+        {"a modification of model 0, the whole structure", beam + "MODEL, 2, -1, 3, 1, 3, 1, \"Deck\"\r\n",
+         [](CStructure& s) {
+             ASSERT_NE(s.GetModelPtr(0), nullptr);
+             s.GetModelPtr(0)->GetModelModifyList()->push_back(std::make_unique<CModelModify>(0, 1));
+         },
+         "model 0 takes no modifications: MODMODIF modifies the models numbered from 1",
+         "modification 1 of model 0 of structure 1: MODMODIF modifies the models numbered from 1"},
+        {"a tendon group on an arc of a rectangle",
+         sections + "TE, 0, 1, 2, 3, 2, 2, 50, 50, 50, 50, 500, 1, 1, 0, \"Arc\"\r\n",
+         [](CStructure& s) { s.GetKeySectionPtr(0, 1)->GetPrestGroupPtr(2)->SetStartSect(30); },
+         "prestress group 2: neither a TE nor a TEND line places it",
+         "prestress group 2: neither a TE nor a TEND line places it"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path at = dir / "stored";
+        fs::remove_all(at);
+        fs::create_directories(at);
+        auto s = docfix::NewProject(101);
+        std::string messages;
+        ASSERT_EQ(s->CommandConvert(&row.text, &messages, 0), 0) << messages;
+        // Saved as made from its lines; then its model file as the changed project's (a save itself
+        // refuses to write a model file that would not open again).
+        const std::string docPath = (at / "x.vmd").string();
+        std::string why, model;
+        ASSERT_EQ(s->SaveToFile(docPath, &why), 1) << why;
+        row.change(*s);
+        ASSERT_EQ(s->SaveModelToFile(&model), 0);
+        if (!row.added.first.empty()) {
+            std::vector<std::string> lines = docfix::UnstampedLinesOf(model);
+            const auto tag = std::find(lines.rbegin(), lines.rend(), row.added.first + "\r\n");
+            ASSERT_NE(tag, lines.rend());
+            lines.insert(tag.base(), row.added.second + "\r\n");
+            lines.back() = std::to_string(lines.size() - 2) + "\r\n";  // the end marker's count
+            model.clear();
+            for (const std::string& l : lines) model += l;
+        }
+        std::ofstream(docPath, std::ios::binary | std::ios::trunc) << model;
+        const BatchResult opened = RunBatch(Args({}, {"--open", docPath, "--write", "y.inp"}), at);
+        EXPECT_EQ(opened.exitCode, 4) << opened.out << opened.err;
+        EXPECT_TRUE(Has(opened.err, "cannot open the document \"" + docPath + "\": " + docPath)) << opened.err;
+        EXPECT_TRUE(Has(opened.err, row.document)) << opened.err;
+        EXPECT_FALSE(fs::exists(at / "y.inp"));
+        if (row.base.empty()) continue;
+        CVexaBase base(2);
+        base.SetBaseNo(1);
+        base.SetStructureNo(s->GetNo());
+        ASSERT_TRUE(WriteProjectToNewBase(base, *s, (at / "x").string())) << base.LastError();
+        base.CloseBase();
+        const BatchResult read = RunBatch(Args({}, {"--base-open", (at / "x.gdd").string(), "--write", "z.inp"}), at);
+        EXPECT_EQ(read.exitCode, 4) << read.out << read.err;
+        EXPECT_TRUE(Has(read.err, "cannot read the base")) << read.err;
+        EXPECT_TRUE(Has(read.err, row.base)) << read.err;
+        EXPECT_FALSE(fs::exists(at / "z.inp"));
     }
 }
 
