@@ -10,8 +10,8 @@
 //  2. Round trip (when the environment sets VEXA_FUZZ_ROUND_TRIP=1): the model the input left is
 //     written as command text, read into a second new project, and written again. The two texts
 //     must be equal and reading must give no message but the warning of a kept LOAD whose range
-//     meets no element (its load case is kept). A model holding objects the writer names as
-//     not available yet is left out of this oracle. A finding aborts with both texts on stderr.
+//     meets no element (its load case is kept). The writer may name nothing it left out: what
+//     command lines made, a line gives back. A finding aborts with both texts on stderr.
 //     The same model is also saved as a project document and opened into a third new project:
 //     the open must succeed without a word (the document is whole: its end marker, its stamp the
 //     same in the model and result files, every block as many lines as the stamp counts) and
@@ -169,7 +169,13 @@ void CheckDocumentRoundTrip(CStructure& structure, const std::string& written) {
 void CheckRoundTrip(CStructure& structure, const std::string& firstRun) {
     std::vector<std::string> leftOut;
     const std::string first = structure.GenerateAsciiText(1, 0, &leftOut);
-    if (!leftOut.empty()) return;
+    // Whatever command lines made, a line gives back: the writer names only objects stored data
+    // alone can hold, so a name here is an input the commands should have refused.
+    if (!leftOut.empty()) {
+        std::string names;
+        for (const std::string& w : leftOut) names += (names.empty() ? "" : ", ") + w;
+        RoundTripFinding("the writer leaves out what command lines made", names, first);
+    }
     const std::filesystem::path written = g_scratch / "written.inp";
     {
         std::ofstream out(written, std::ios::binary | std::ios::trunc);

@@ -1,7 +1,7 @@
 // Every input that once crashed, hung, leaked or failed the round trip under fuzzing
 // (fuzz/regressions/) runs through the built vexa-batch on a new project, as a user's command file
 // does, under the sanitizers of the build. Each must end with one of the program's own exit codes
-// and no sanitizer report, and the model it leaves, written by --write, must read back into a new
+// and no sanitizer report, and the model it leaves, written whole by --write, must read back into a new
 // project without a message (but the warning of a kept LOAD whose range meets no element) and
 // write the same text again (the fuzz target's second oracle).
 #include <gtest/gtest.h>
@@ -93,11 +93,12 @@ TEST(FuzzRegressionTest, EveryKeptInputRunsCleanly) {
         const fs::path first = dir / "first.inp", second = dir / "second.inp";
         const int code = RunBatch(input, dir, err, "input.vmd", first, &firstOut);
         EXPECT_GE(code, 0) << err;
-        // 5: the model holds objects whose lines are not available yet, named on stderr.
-        EXPECT_TRUE(code <= 3 || code == 5) << err;
+        // Not 5: whatever command lines made, --write gives back (the writer names only what stored
+        // data alone can hold).
+        EXPECT_LE(code, 3) << err;
         EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
         EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
-        if (code == 5) continue;
+        if (code > 3) continue;
         std::string out;
         const int again = RunBatch(first, dir, err, "back.vmd", second, &out);
         // A kept LOAD whose range met no element repeats its warning, a kept object the notes its
