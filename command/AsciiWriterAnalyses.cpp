@@ -244,7 +244,8 @@ void Ordcomb(Writer& w) {
                 w.Line(text + "\r\n");
             }
         }
-        if (!named) w.NotYet("ORDCOMB");  // a combination without factors
+        // A combination without factors, as an ORDCOMB line of no pairs makes it.
+        if (!named) w.Linef("ORDCOMB, %d, %s, LC, %s\r\n", c->GetLoadcombNo(), ls.c_str(), Quote(c->GetName()).c_str());
     }
 }
 

@@ -298,7 +298,8 @@ void MemberLines(Writer& w) {
     for (CMember* m : *w.s.GetMemberList()) {
         const auto* elements = m->GetElementList();
         if (elements->empty()) {
-            w.NotYet("MEMBER");
+            // A MEMBER line whose range walks nothing makes the member and gives it no element.
+            w.Linef("MEMBER, %d, %d, 0, 0, 0, %s\r\n", m->GetNo(), m->GetType(), Quote(m->GetName()).c_str());
             continue;
         }
         for (const CElement* e : *elements)

@@ -387,7 +387,8 @@ TEST_F(RoundTripTest, EachObjectOnceLeftOutReadsBackFromItsLine) {
         {"tendon groups without a face form, and TEND groups",
          {},
          "",
-         "REFLINE, 0, 1, \"R\"\r\nXSECT, 0, 1, 1, 30000, 0.2, \"Given\"\r\nXSECT, 0, 2, 13, CONCR, 1, 1, 1, \"Points\"\r\n"
+         "REFLINE, 0, 1, \"R\"\r\nXSECT, 0, 1, 1, 30000, 0.2, \"Given\"\r\nXSECT, 0, 2, 13, CONCR, 1, 1, 1, "
+         "\"Points\"\r\n"
          "TE, 0, 1, 1, 1, 2, 2, 50, 50, 50, 50, 500, 1, 1, 0, \"Face\"\r\n"
          "TEND, 0, 2, 5, 1, 1, 2, 1, 3, 100, 90, 80, 70, 500, 1, 0\r\n"
          "TEND, 0, 2, 6, 2, 10, 20, 30, 40, 100, 90, 80, 70, 500, 1, 0\r\n",
@@ -395,6 +396,22 @@ TEST_F(RoundTripTest, EachObjectOnceLeftOutReadsBackFromItsLine) {
           "TEND, 0, 2.000, 5, 1, 1, 2, 1, 3, 100, 90, 80, 70, 500, 1, 0, 0, \"\"\r\n",
           "TEND, 0, 2.000, 6, 2, 10.000, 20.000, 30.000, 40.000, 100, 90, 80, 70, 500, 1, 0, 0, \"\"\r\n"},
          ""},
+        // A member whose range walks no element: it stays, without elements.
+        {"members without elements",
+         {},
+         "",
+         "NODE, 1, 4, 1, 0, 0, 0, 5\r\nELEM, 1, 3, 1, 1, 2, 1\r\nMEMBER, 2, 1, , , , \"Empty\"\r\n"
+         "MEMBER, 4, 1, 1, 2, 1, \"Pier\"\r\n",
+         {"MEMBER, 2, 1, 0, 0, 0, \"Empty\"\r\n", "MEMBER, 4, 1, 1, 1, 1, \"Pier\"\r\n",
+          "MEMBER, 4, 1, 2, 2, 1, \"Pier\"\r\n"},
+         ""},
+        // Ordinary combinations given no factors yet, one of them by a bare keyword.
+        {"combinations without factors",
+         {},
+         "",
+         "ORDCOMB\r\nORDCOMB, 3, SLS, LC, \"Empty\"\r\n",
+         {"ORDCOMB, 1, ULS, LC, \"\"\r\n", "ORDCOMB, 3, SLS, LC, \"Empty\"\r\n"},
+         "OUTPUT, MODEL, 601, \"o.lst\"\r\n"},
         // A setup of sorted combinations with every switch DCOPT sets, the orders and the
         // ordinary spacing of positions 17 to 19 among them.
         {"design setup switches",
