@@ -35,6 +35,7 @@
 #include "model/DynLoad.h"
 #include "model/EarthquakeSpectra.h"
 #include "model/Element.h"
+#include "model/LibProfile.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
@@ -325,19 +326,12 @@ const std::vector<Apart>& ApartFromTheWrittenLine() {
          "refused on a new project: the example names objects the examples do not make (no key section)"},
         {"LINEELEM", true,
          "refused on a new project: the example names objects the examples do not make (no key section)"},
-        {"RFLCOLUM", true,
-         "refused on a new project: the example names objects the examples do not make (a column line must be a line "
-         "of type 2; checked field by field above)"},
-        {"RFLCOORD", true,
-         "refused on a new project: the example names objects the examples do not make (a line with segments takes no "
-         "points; checked field by field above)"},
         {"FORCINS", true,
          "refused on a new project: the example names objects the examples do not make (no design section on element "
          "1)"},
         {"DISPINS", true, "written as DISPL, the keyword both displacement lines share"},
         {"MREINF", true, "the writer writes number, strength, modulus and strain limit only"},
         {"MODEL", true, "written as the elements it holds, without the base model they were copied from"},
-        {"MODMODIF", true, "an empty step (0) is held as 1"},
         {"ORDCOMB", true, "written with the names (ULS, LC) for the numbers typed, empty pairs left out"},
         {"SORTCOMB", true, "written with the names and numbers of another spelling (kind, method)"},
         {"DCCOMB", true, "the limit state is written by its name"},
@@ -380,9 +374,7 @@ const std::vector<Apart>& ApartFromTheWrittenLine() {
          "refused: the section's points are numbered anew by then (\"Section point number 1 is not defined\")"},
         {"CHARTLN", true, "the writer does not write charts"},
         {"DCCONV", true, "option 6 is kept but not written, as the table says"},
-        {"EQSPECPT", true, "the writer does not write it"},
         {"WINDVRTX", true, "the writer does not write it"},
-        {"TRAFDISP", true, "the writer does not write it"},
         {"LIBPROF", true, "a library profile, not a model object; the writer does not write it"},
         {"SECT", true, "written as XSECT, the keyword both key-section lines share"},
         {"SHREPT", true,
@@ -396,6 +388,8 @@ const char* Before(const std::string& keyword) {
     static const std::vector<std::pair<const char*, const char*>> before = {
         {"ELEM", "NODE, 1, 11, 1, 0, 0, 0, 1\r\n"},
         {"ELSPINS", "SECTINS, 7, 3, 35000, 0.2, 0.8, 1.6\r\n"},
+        {"RFLCOLUM", "REFLINE, 2, 2\r\n"},
+        {"RFLCOORD", "REFLINE, 3, 1\r\n"},
         {"MODEL", "MODEL, 2, -1, 3, 10, 10, 1\r\n"},
         {"CALCGRP", "LOAD, 3, 1, 1, 1, 3, 3, -3\r\nLOAD, 7, 1, 1, 1, 3, 3, -7\r\n"},
         {"ANALYSIS", "ANSETUP, 1, 1\r\n"},
@@ -422,11 +416,24 @@ const char* After(const std::string& keyword) {
 std::string KeywordOf(const std::string& line) { return line.substr(0, line.find_first_of(" ,")); }
 
 // The values of a command line after its keyword, a quoted text as one value; a written line that
-// goes on ("&&") is joined first.
+// goes on ("&&") is joined first. A line without commas has its values apart by blanks.
 std::vector<std::string> ValuesOf(const std::string& line) {
     std::vector<std::string> values;
     std::string rest = line.substr(std::min(line.size(), line.find_first_of(" ,")));
     const size_t comma = rest.find(',');
+    if (comma == std::string::npos && rest.find('"') == std::string::npos) {
+        // The writer's column form: the values apart by blanks.
+        std::string word;
+        for (char c : rest + " ") {
+            if (c == ' ' || c == '\t' || c == '\r') {
+                if (!word.empty()) values.push_back(word);
+                word.clear();
+            } else {
+                word += c;
+            }
+        }
+        return values;
+    }
     rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
     std::string value;
     bool quoted = false;
@@ -784,6 +791,43 @@ double ConvOption(const CStructure& s, int i) {
     double v[6] = {};
     s.GetConvOptions(v);
     return v[i];
+}
+
+// The column values of line 2: station, offset, angle, top, bottom.
+double Column(const CStructure& s, int i) {
+    double v[5] = {};
+    s.GetRefLinePtr(2)->GetColumnValues(&v[0], &v[1], &v[2], &v[3], &v[4]);
+    return v[i];
+}
+const CModelModify* Modify(const CStructure& s, size_t i) {
+    CModelModifyList* list = s.GetModelPtr(6)->GetModelModifyList();
+    return i < list->size() ? (*list)[i].get() : nullptr;
+}
+double ModifyInterval(const CStructure& s, int i) {
+    int v[3] = {};
+    Modify(s, 0)->GetInterval(&v[0], &v[1], &v[2]);
+    return v[i];
+}
+// Point `index` of direction `direction` of earthquake spectrum 2: 0 its frequency, 1 its value.
+double SpectrumPoint(const CStructure& s, int direction, int index, int i) {
+    double f = 0, v = 0;
+    s.GetEarthquakeSpectraPtr(2)->GetPoint(direction, index, &f, &v);
+    return i ? v : f;
+}
+const CLibProfile* LibProfile(const CStructure& s, const std::string& name) {
+    for (const auto& profile : s.GetProfileLib())
+        if (profile->GetName() == name) return profile.get();
+    return nullptr;
+}
+double LibProfileValue(const CStructure& s, const std::string& name, int i) {
+    const CLibProfile* profile = LibProfile(s, name);
+    return profile ? profile->GetValues()[i + 1] : NAN;  // value 0 is the family
+}
+double LibProfileFamily(const CStructure& s, const std::string& name) {
+    const auto& lib = s.GetProfileLib();
+    for (size_t i = 0; i < lib.size(); ++i)
+        if (lib[i]->GetName() == name) return s.GetLibProfileCategory(static_cast<int>(i));
+    return -1;
 }
 
 const std::vector<ExampleProbe>& ExampleProbes() {
@@ -1374,6 +1418,87 @@ const std::vector<ExampleProbe>& ExampleProbes() {
          {{1, "project number", [](const Probed& p) { return p.s.GetProjectNo(); }},
           {2, "concrete design code", [](const Probed& p) { return p.s.GetConcrCode(); }},
           {3, "steel design code", [](const Probed& p) { return p.s.GetSteelCode(); }}}},
+        {"RFLCOLUM",
+         "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nREFLINE, 2, 2\r\n",
+         0,
+         {{1, "column line", [](const Probed& p) { return Line(p.s, 2)->GetColumn() ? 2.0 : 0.0; }},
+          {2, "carrying line", [](const Probed& p) { return Line(p.s, 2)->GetRefLineFromColumn(); }},
+          {3, "column type", [](const Probed& p) { return Line(p.s, 2)->GetColumnType(); }},
+          {4, "station on the carrying line", [](const Probed& p) { return Column(p.s, 0); }},
+          {5, "offset", [](const Probed& p) { return Column(p.s, 1); }},
+          {6, "skew angle", [](const Probed& p) { return Column(p.s, 2); }},
+          {7, "upper elevation", [](const Probed& p) { return Column(p.s, 3); }},
+          {8, "lower elevation", [](const Probed& p) { return Column(p.s, 4); }}}},
+        {"RFLCOORD",
+         "REFLINE, 3, 1\r\n",
+         0,
+         {{1, "point number", [](const Probed& p) { return Line(p.s, 3)->GetCoordPtr(2) ? 2.0 : 0.0; }},
+          {2, "reference line number", [](const Probed& p) { return Line(p.s, 3)->GetCoordPtr(2)->GetRefLineNo(); }},
+          {3, "point type", [](const Probed& p) { return Line(p.s, 3)->GetCoordPtr(2)->GetType(); }},
+          {4, "x", [](const Probed& p) { return Line(p.s, 3)->GetCoordPtr(2)->GetX(); }},
+          {5, "y", [](const Probed& p) { return Line(p.s, 3)->GetCoordPtr(2)->GetY(); }},
+          {6, "z", [](const Probed& p) { return Line(p.s, 3)->GetCoordPtr(2)->GetZ(); }},
+          {7, "station", [](const Probed& p) { return Line(p.s, 3)->GetCoordPtr(2)->GetStationNo(); }}}},
+        {"MODMODIF",
+         "NODE, 1, 11, 1, 0, 0, 0, 1\r\nELEM, 1, 10, 1, 1, 2, 1\r\nMODEL, 6, -1, 3, 1, 10, 1\r\n",
+         0,
+         {{1, "model number", [](const Probed& p) { return Modify(p.s, 0) ? 6.0 : 0.0; }},
+          {2, "modification type", [](const Probed& p) { return Modify(p.s, 0)->GetType(); }},
+          {3, "first node, element", [](const Probed& p) { return ModifyInterval(p.s, 0); }},
+          {4, "last number", [](const Probed& p) { return ModifyInterval(p.s, 1); }},
+          {5, "step", [](const Probed& p) { return ModifyInterval(p.s, 2); }},
+          {6, "values d1 to d6", [](const Probed& p) { return Modify(p.s, 0)->GetData1(); }},
+          {7, "values d1 to d6", [](const Probed& p) { return Modify(p.s, 0)->GetData2(); }},
+          {8, "values d1 to d6", [](const Probed& p) { return Modify(p.s, 0)->GetData3(); }},
+          {9, "values d1 to d6", [](const Probed& p) { return Modify(p.s, 0)->GetData4(); }},
+          {10, "values d1 to d6", [](const Probed& p) { return Modify(p.s, 0)->GetData5(); }},
+          {11, "values d1 to d6", [](const Probed& p) { return Modify(p.s, 0)->GetData6(); }}}},
+        {"SELEDEL",
+         kElements,
+         0,
+         {{1, "kind", [](const Probed& p) { return !p.s.GetElementPtr(3)->GetVisible() && p.s.GetNodePtr(3)->GetVisible() ? 2.0 : 0.0; }},
+          {2, "first number", [](const Probed& p) { return !p.s.GetElementPtr(3)->GetVisible() && p.s.GetElementPtr(2)->GetVisible() ? 3.0 : 0.0; }},
+          {3, "last number", [](const Probed& p) { return !p.s.GetElementPtr(9)->GetVisible() && p.s.GetElementPtr(10)->GetVisible() ? 9.0 : 0.0; }},
+          {4, "step", [](const Probed& p) { return !p.s.GetElementPtr(9)->GetVisible() && p.s.GetElementPtr(6)->GetVisible() ? 6.0 : 0.0; }}}},
+        {"BUCKLDES",
+         kCombinations,
+         0,
+         {{1, "kind", [](const Probed& p) { return p.s.GetLoadcombPtr(10)->GetBucklDes() ? 2.0 : 0.0; }, 2},
+          {2, "first number", [](const Probed& p) { return p.s.GetLoadcombPtr(10)->GetBucklDes() ? 10.0 : 0.0; }},
+          {3, "last number", [](const Probed& p) { return p.s.GetLoadcombPtr(12)->GetBucklDes() ? 12.0 : 0.0; }},
+          {4, "step", [](const Probed& p) { return p.s.GetLoadcombPtr(11)->GetBucklDes() ? 1.0 : 0.0; }},
+          {5, "flags a, b, c", [](const Probed& p) { return p.s.GetLoadcombPtr(10)->GetBucklDes() / 100; }},
+          {6, "flags a, b, c", [](const Probed& p) { return p.s.GetLoadcombPtr(10)->GetBucklDes() / 10 % 10; }},
+          {7, "flags a, b, c", [](const Probed& p) { return p.s.GetLoadcombPtr(10)->GetBucklDes() % 10; }},
+          {8, "buckling model number", [](const Probed& p) { return p.s.GetLoadcombPtr(10)->GetBucklModel(); }}}},
+        {"EQSPECPT",
+         "EQSPEC, 2, 1, 1, 5, 0\r\n",
+         0,
+         {{1, "spectrum number", [](const Probed& p) { return SpectrumPoint(p.s, 1, 3, 0) == 2.5 ? 2.0 : 0.0; }},
+          {2, "direction", [](const Probed& p) { return SpectrumPoint(p.s, 1, 3, 0) == 2.5 ? 1.0 : 0.0; }},
+          {3, "point index", [](const Probed& p) { return SpectrumPoint(p.s, 1, 3, 0) == 2.5 ? 3.0 : 0.0; }},
+          {4, "frequency", [](const Probed& p) { return SpectrumPoint(p.s, 1, 3, 0); }},
+          {5, "spectral value", [](const Probed& p) { return SpectrumPoint(p.s, 1, 3, 1); }}}},
+        {"TRAFDISP",
+         "NODE, 1, 11, 1, 0, 0, 0, 1\r\nELEM, 1, 10, 1, 1, 2, 1\r\nDESGINS, 1, 10, 1, 0, 1, 0.5\r\n",
+         0,
+         {{1, "element number", [](const Probed& p) { return std::floor(p.s.GetNodePtr(9)->GetSortDisplace()); }},
+          {2, "position along the element",
+           [](const Probed& p) { return (p.s.GetNodePtr(9)->GetSortDisplace() - 4) * 10; }},
+          {3, "node number", [](const Probed& p) { return p.s.GetNodePtr(9)->GetSortDisplace() > 0 ? 9.0 : 0.0; }}}},
+        {"LIBPROF",
+         "",
+         0,
+         {{1, "profile family", [](const Probed& p) { return LibProfileFamily(p.s, "TUBE150x10"); }, 140},  // TUBE
+          {2, "the numbers of the profile", [](const Probed& p) { return LibProfileValue(p.s, "TUBE150x10", 0); }},
+          {3, "the numbers of the profile", [](const Probed& p) { return LibProfileValue(p.s, "TUBE150x10", 1); }},
+          {4, "the numbers of the profile", [](const Probed& p) { return LibProfileValue(p.s, "TUBE150x10", 2); }},
+          {5, "the numbers of the profile", [](const Probed& p) { return LibProfileValue(p.s, "TUBE150x10", 3); }},
+          {6, "the numbers of the profile", [](const Probed& p) { return LibProfileValue(p.s, "TUBE150x10", 4); }},
+          {7, "the numbers of the profile", [](const Probed& p) { return LibProfileValue(p.s, "TUBE150x10", 5); }},
+          {8, "the numbers of the profile", [](const Probed& p) { return LibProfileValue(p.s, "TUBE150x10", 6); }},
+          {9, "the numbers of the profile", [](const Probed& p) { return LibProfileValue(p.s, "TUBE150x10", 7); }},
+          {10, "the numbers of the profile", [](const Probed& p) { return LibProfileValue(p.s, "TUBE150x10", 8); }}}},
     };
     return probes;
 }
