@@ -23,7 +23,9 @@
 #include "geometry/Axis.h"
 #include "geometry/Coord.h"
 #include "geometry/HorSegment.h"
+#include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
+#include "geometry/SectPoint.h"
 #include "geometry/VerSegment.h"
 #include "model/Analysis.h"
 #include "model/AnalysisSetup.h"
@@ -393,7 +395,7 @@ const char* Before(const std::string& keyword) {
         {"MODEL", "MODEL, 2, -1, 3, 10, 10, 1\r\n"},
         {"CALCGRP", "LOAD, 3, 1, 1, 1, 3, 3, -3\r\nLOAD, 7, 1, 1, 1, 3, 3, -7\r\n"},
         {"ANALYSIS", "ANSETUP, 1, 1\r\n"},
-        {"XSECT", "MCONCR, 2, 45, 2400\r\n"},
+        {"XSECT", "MCONCR, 2, 45, 2400\r\nDPCONCR, 3\r\nDPSECT, 4, 1\r\n"},
         {"CHARTLN", "CHART, 1, 1, 1, 0.0, 0, 0, -3.5, 10, 10\r\n"},
         // A concrete key section with two points and a steel one: the section lines name them.
         {"PANEL", "XSECT, 1, 20, 11, CONCR, 1, 1, 1\r\nXSECT, 1, 30, ISS, STEEL, 1, 1, 1\r\n"
@@ -829,6 +831,12 @@ double LibProfileFamily(const CStructure& s, const std::string& name) {
         if (lib[i]->GetName() == name) return s.GetLibProfileCategory(static_cast<int>(i));
     return -1;
 }
+
+// Reference line 1 with concrete material set 2, concrete design set 3 and section design set 4.
+const char* const kSectionSets =
+    "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nMCONCR, 2, 45, 2400\r\nDPCONCR, 3\r\nDPSECT, 4, 1\r\n";
+
+const CKeySection* Key(const CStructure& s, int line, double station) { return s.GetKeySectionPtr(line, station); }
 
 const std::vector<ExampleProbe>& ExampleProbes() {
     static const std::vector<ExampleProbe> probes = {
@@ -1499,6 +1507,61 @@ const std::vector<ExampleProbe>& ExampleProbes() {
           {8, "the numbers of the profile", [](const Probed& p) { return LibProfileValue(p.s, "TUBE150x10", 6); }},
           {9, "the numbers of the profile", [](const Probed& p) { return LibProfileValue(p.s, "TUBE150x10", 7); }},
           {10, "the numbers of the profile", [](const Probed& p) { return LibProfileValue(p.s, "TUBE150x10", 8); }}}},
+        {"XSECT",
+         kSectionSets,
+         0,
+         {{1, "reference-line number", [](const Probed& p) { return Key(p.s, 1, 15) ? 1.0 : 0.0; }},
+          {2, "station", [](const Probed& p) { return Key(p.s, 1, 15)->GetStationNo(); }},
+          {3, "section type", [](const Probed& p) { return Key(p.s, 1, 15)->GetType(); }},
+          {4, "material type", [](const Probed& p) { return Key(p.s, 1, 15)->GetMatType(); }, 1},
+          {5, "material parameter set", [](const Probed& p) { return Key(p.s, 1, 15)->GetMatParNo(); }},
+          {6, "design parameter set", [](const Probed& p) { return Key(p.s, 1, 15)->GetDesParNo(); }},
+          {7, "section design parameter set", [](const Probed& p) { return Key(p.s, 1, 15)->GetSectDesParNo(); }}}},
+        {"CONN",
+         "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 20, 13, CONCR, 1, 1, 1\r\n"
+         "PT, 1, 20, 1, 0, -500, -200\r\nPT, 1, 20, 2, 0, 500, -200\r\nPT, 1, 20, 3, 0, 0, 300\r\n",
+         0,
+         {{1, "reference-line number", [](const Probed& p) { return Key(p.s, 1, 20)->GetConnectType() >= 3 ? 1.0 : 0.0; }},
+          {2, "station", [](const Probed& p) { return Key(p.s, 1, 20)->GetConnectType() >= 3 ? 20.0 : 0.0; }},
+          // The section keeps the kind with whether an offset is given: 1 and 2 its origin, 3 and
+          // 4 a section point.
+          {3, "connection kind", [](const Probed& p) { return (Key(p.s, 1, 20)->GetConnectType() + 1) / 2; }},
+          {4, "section point number", [](const Probed& p) { return Key(p.s, 1, 20)->GetConnectSectPointNo(); }},
+          {5, "offset x", [](const Probed& p) { return Key(p.s, 1, 20)->GetDeltaX(); }},
+          {6, "offset y", [](const Probed& p) { return Key(p.s, 1, 20)->GetDeltaY(); }}}},
+        {"SECT",
+         kSectionSets,
+         0,
+         {{1, "reference-line number", [](const Probed& p) { return Key(p.s, 1, 25) ? 1.0 : 0.0; }},
+          {2, "station", [](const Probed& p) { return Key(p.s, 1, 25)->GetStationNo(); }},
+          {3, "section type", [](const Probed& p) { return Key(p.s, 1, 25)->GetType(); }},
+          {4, "material parameter set", [](const Probed& p) { return Key(p.s, 1, 25)->GetMatParNo(); }},
+          {5, "design parameter set", [](const Probed& p) { return Key(p.s, 1, 25)->GetDesParNo(); }},
+          {6, "section design parameter set", [](const Probed& p) { return Key(p.s, 1, 25)->GetSectDesParNo(); }},
+          {7, "connection type", [](const Probed& p) { return Key(p.s, 1, 25)->GetConnectType(); }},
+          {8, "connection section point", [](const Probed& p) { return Key(p.s, 1, 25)->GetConnectSectPointNo(); }},
+          {9, "connection offset x", [](const Probed& p) { return Key(p.s, 1, 25)->GetDeltaX(); }},
+          {10, "connection offset y", [](const Probed& p) { return Key(p.s, 1, 25)->GetDeltaY(); }}}},
+        {"PT",
+         "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 20, 13, CONCR, 1, 1, 1\r\n",
+         0,
+         {{1, "reference-line number", [](const Probed& p) { return Key(p.s, 1, 20)->GetSectPointPtr(3.0) ? 1.0 : 0.0; }},
+          {2, "station", [](const Probed& p) { return Key(p.s, 1, 20)->GetSectPointPtr(3.0) ? 20.0 : 0.0; }},
+          {3, "point number", [](const Probed& p) { return Key(p.s, 1, 20)->GetSectPointPtr(3.0) ? 3.0 : 0.0; }},
+          {4, "point type", [](const Probed& p) { return Key(p.s, 1, 20)->GetSectPointPtr(3.0)->GetType(); }},
+          {5, "x, or the radius", [](const Probed& p) { return Key(p.s, 1, 20)->GetSectPointPtr(3.0)->GetX() * 1000; }},
+          {6, "y", [](const Probed& p) { return Key(p.s, 1, 20)->GetSectPointPtr(3.0)->GetY() * 1000; }}}},
+        {"DIM",
+         "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 30, ISS, STEEL, 1, 1, 1\r\n",
+         0,
+         {{1, "reference-line number", [](const Probed& p) { return Key(p.s, 1, 30)->GetSpecParam(0) == 800 ? 1.0 : 0.0; }},
+          {2, "station", [](const Probed& p) { return Key(p.s, 1, 30)->GetSpecParam(0) == 800 ? 30.0 : 0.0; }},
+          {3, "dimensions d1 to d8", [](const Probed& p) { return Key(p.s, 1, 30)->GetSpecParam(0); }},
+          {4, "dimensions d1 to d8", [](const Probed& p) { return Key(p.s, 1, 30)->GetSpecParam(1); }},
+          {5, "dimensions d1 to d8", [](const Probed& p) { return Key(p.s, 1, 30)->GetSpecParam(2); }},
+          {6, "dimensions d1 to d8", [](const Probed& p) { return Key(p.s, 1, 30)->GetSpecParam(3); }},
+          {7, "dimensions d1 to d8", [](const Probed& p) { return Key(p.s, 1, 30)->GetSpecParam(4); }},
+          {8, "dimensions d1 to d8", [](const Probed& p) { return Key(p.s, 1, 30)->GetSpecParam(5); }}}},
     };
     return probes;
 }
