@@ -838,6 +838,20 @@ const char* const kSectionSets =
 
 const CKeySection* Key(const CStructure& s, int line, double station) { return s.GetKeySectionPtr(line, station); }
 
+// A general section at station 20 of line 1 with four points on polyline 1.
+const char* const kGeneralSection =
+    "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 20, 13, CONCR, 1, 1, 1\r\n"
+    "PT, 1, 20, 1, 0, -500, -300\r\nPT, 1, 20, 2, 0, 500, -300\r\nPT, 1, 20, 3, 0, 500, 300\r\nPT, 1, 20, 4, 0, -500, "
+    "300\r\n";
+
+// The law of section point 4 of that section across (direction 2): 0 its type, 1 to 3 A, B, C.
+double PointLaw(const CStructure& s, int i) {
+    const CSectPoint* point = s.GetKeySectionPtr(1, 20)->GetSectPointPtr(1, 4.0);
+    const double v[] = {double(point->GetParaType(1)), point->GetAfactor(1), point->GetBfactor(1),
+                        point->GetCfactor(1)};
+    return v[i];
+}
+
 const std::vector<ExampleProbe>& ExampleProbes() {
     static const std::vector<ExampleProbe> probes = {
         {"NODE",
@@ -1562,6 +1576,39 @@ const std::vector<ExampleProbe>& ExampleProbes() {
           {6, "dimensions d1 to d8", [](const Probed& p) { return Key(p.s, 1, 30)->GetSpecParam(3); }},
           {7, "dimensions d1 to d8", [](const Probed& p) { return Key(p.s, 1, 30)->GetSpecParam(4); }},
           {8, "dimensions d1 to d8", [](const Probed& p) { return Key(p.s, 1, 30)->GetSpecParam(5); }}}},
+        {"POLY",
+         kGeneralSection,
+         0,
+         {{1, "reference-line number", [](const Probed& p) { return Key(p.s, 1, 20)->GetPolyLinePtr(2) ? 1.0 : 0.0; }},
+          {2, "station", [](const Probed& p) { return Key(p.s, 1, 20)->GetPolyLinePtr(2) ? 20.0 : 0.0; }},
+          {3, "polyline number", [](const Probed& p) { return Key(p.s, 1, 20)->GetPolyLinePtr(2) ? 2.0 : 0.0; }},
+          {4, "closed", [](const Probed& p) { return Key(p.s, 1, 20)->GetPolyLinePtr(2)->GetClosed(); }},
+          {5, "polyline type", [](const Probed& p) { return Key(p.s, 1, 20)->GetPolyLinePtr(2)->GetType(); }}}},
+        {"SECTPT",
+         "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 20, 13, CONCR, 1, 1, 1\r\nPOLY, 1, 20, 2, 1, 1\r\n",
+         0,
+         {{1, "reference line number", [](const Probed& p) { return Key(p.s, 1, 20)->GetSectPointPtr(2, 5.0) ? 1.0 : 0.0; }},
+          {2, "station", [](const Probed& p) { return Key(p.s, 1, 20)->GetSectPointPtr(2, 5.0) ? 20.0 : 0.0; }},
+          {3, "polyline number", [](const Probed& p) { return Key(p.s, 1, 20)->GetSectPointPtr(2, 5.0)->GetPLine(); }},
+          {4, "point number", [](const Probed& p) { return Key(p.s, 1, 20)->GetSectPointPtr(2, 5.0)->GetNo(); }},
+          {5, "point type", [](const Probed& p) { return Key(p.s, 1, 20)->GetSectPointPtr(2, 5.0)->GetType(); }},
+          {6, "delta x", [](const Probed& p) { return Key(p.s, 1, 20)->GetSectPointPtr(2, 5.0)->GetBaseDeltaX(); }},
+          {7, "delta y", [](const Probed& p) { return Key(p.s, 1, 20)->GetSectPointPtr(2, 5.0)->GetBaseDeltaY(); }},
+          {8, "slope x", [](const Probed& p) { return Key(p.s, 1, 20)->GetSectPointPtr(2, 5.0)->GetSlopeX(); }},
+          {9, "slope y", [](const Probed& p) { return Key(p.s, 1, 20)->GetSectPointPtr(2, 5.0)->GetSlopeY(); }}}},
+        {"PTFUNC",
+         kGeneralSection,
+         0,
+         {{1, "reference-line number", [](const Probed& p) { return PointLaw(p.s, 0) == 3 ? 1.0 : 0.0; }},
+          {2, "station", [](const Probed& p) { return PointLaw(p.s, 0) == 3 ? 20.0 : 0.0; }},
+          {3, "polyline number", [](const Probed& p) { return PointLaw(p.s, 0) == 3 ? 1.0 : 0.0; }},
+          {4, "number of the section point", [](const Probed& p) { return PointLaw(p.s, 0) == 3 ? 4.0 : 0.0; }},
+          {5, "direction of the variation",
+           [](const Probed& p) { return Key(p.s, 1, 20)->GetSectPointPtr(1, 4.0)->GetParaType(1) == 3 ? 2.0 : 0.0; }},
+          {6, "function type", [](const Probed& p) { return PointLaw(p.s, 0); }},
+          {7, "function parameters", [](const Probed& p) { return PointLaw(p.s, 1); }},
+          {8, "function parameters", [](const Probed& p) { return PointLaw(p.s, 2); }},
+          {9, "function parameters", [](const Probed& p) { return PointLaw(p.s, 3); }}}},
     };
     return probes;
 }
