@@ -390,6 +390,7 @@ const char* Before(const std::string& keyword) {
     static const std::vector<std::pair<const char*, const char*>> before = {
         {"ELEM", "NODE, 1, 11, 1, 0, 0, 0, 1\r\n"},
         {"ELSPINS", "SECTINS, 7, 3, 35000, 0.2, 0.8, 1.6\r\n"},
+        {"FORCINS", "DESGINS, 1, 10, 1, 0, 1, 0.5\r\n"},
         {"RFLCOLUM", "REFLINE, 2, 2\r\n"},
         {"RFLCOORD", "REFLINE, 3, 1\r\n"},
         {"MODEL", "MODEL, 2, -1, 3, 10, 10, 1\r\n"},
@@ -675,6 +676,8 @@ const char* RowMeaning(const CommandDoc& doc, int position) {
     return nullptr;
 }
 
+Found Scaled(Found f, double factor) { return Found(f.value * factor, f.tolerance * factor); }
+
 struct ExampleField {
     int position;
     const char* words;  // what the table's row for the position says
@@ -687,6 +690,7 @@ struct ExampleProbe {
     const char* before;  // the objects the example names, made before it
     int listing;         // the model listing that prints the values (0: the model is read)
     std::vector<ExampleField> fields;
+    const char* output = nullptr;  // another listing line that prints them, writing to "%s.lst"
 };
 
 // Ten elements on eleven nodes, and frame section 7 for ELSPINS.
@@ -1609,6 +1613,35 @@ const std::vector<ExampleProbe>& ExampleProbes() {
           {7, "function parameters", [](const Probed& p) { return PointLaw(p.s, 1); }},
           {8, "function parameters", [](const Probed& p) { return PointLaw(p.s, 2); }},
           {9, "function parameters", [](const Probed& p) { return PointLaw(p.s, 3); }}}},
+        {"FORCINS",
+         "NODE, 1, 11, 1, 0, 0, 0, 1\r\nELEM, 1, 10, 1, 1, 2, 1\r\nDESGINS, 1, 10, 1, 0, 1, 0.5\r\n",
+         0,
+         {{1, "kind of result", [](const Probed& p) { return InRow(p.listing, "Torsion", 6, 3).value == 7 ? 1.0 : 0.0; }},
+          {2, "load-case or load-combination number", [](const Probed& p) { return InRow(p.listing, "Torsion", 6, 3); }},
+          {3, "element number", [](const Probed& p) { return InRow(p.listing, "Torsion", 6, 1); }},
+          {4, "design section of the element",
+           [](const Probed& p) { return InRow(p.listing, "Torsion", 6, 2).value == 0.5 ? 2.0 : 0.0; }},
+          {5, "shear force pl", [](const Probed& p) { return InRow(p.listing, "Torsion", 6, 5); }},
+          {6, "normal force pm", [](const Probed& p) { return InRow(p.listing, "Torsion", 6, 4); }},
+          {7, "shear force pn", [](const Probed& p) { return InRow(p.listing, "Torsion", 6, 6); }},
+          {8, "moment ml", [](const Probed& p) { return InRow(p.listing, "Torsion", 6, 7); }},
+          {9, "moment mm", [](const Probed& p) { return InRow(p.listing, "Torsion", 6, 9); }},
+          {10, "moment mn", [](const Probed& p) { return InRow(p.listing, "Torsion", 6, 8); }}},
+         "OUTPUT, ANRES, 1, 1, 6, 6, 7, 7, 0, 0, 0, 0, \"%s.lst\""},
+        {"DISPINS",
+         "NODE, 1, 11, 1, 0, 0, 0, 1\r\n",
+         0,
+         {{1, "kind of result", [](const Probed& p) { return InRow(p.listing, "Rz", 3, 2).value == 4 ? 1.0 : 0.0; }},
+          {2, "load-case or load-combination number", [](const Probed& p) { return InRow(p.listing, "Rz", 3, 2); }},
+          {3, "node number", [](const Probed& p) { return InRow(p.listing, "Rz", 3, 1); }},
+          // The listing gives the displacements in mm.
+          {4, "displacements ux", [](const Probed& p) { return Scaled(InRow(p.listing, "Rz", 3, 3), 1e-3); }},
+          {5, "displacements ux", [](const Probed& p) { return Scaled(InRow(p.listing, "Rz", 3, 4), 1e-3); }},
+          {6, "displacements ux", [](const Probed& p) { return Scaled(InRow(p.listing, "Rz", 3, 5), 1e-3); }},
+          {7, "rotations rx", [](const Probed& p) { return InRow(p.listing, "Rz", 3, 6); }},
+          {8, "rotations rx", [](const Probed& p) { return InRow(p.listing, "Rz", 3, 7); }},
+          {9, "rotations rx", [](const Probed& p) { return InRow(p.listing, "Rz", 3, 8); }}},
+         "OUTPUT, ANRES, 0, 1, 3, 3, 4, 4, 0, 0, 0, 0, \"%s.lst\""},
     };
     return probes;
 }
@@ -1620,6 +1653,78 @@ double Typed(const std::vector<std::string>& values, int position) {
     char* end = nullptr;
     const double d = std::strtod(v.c_str(), &end);
     return end != v.c_str() && *end == '\0' ? d : NAN;
+}
+
+// The examples not checked on the model, each with the reason; every other example has a probe.
+const std::vector<std::pair<const char*, const char*>>& NotOnTheModel() {
+    static const std::vector<std::pair<const char*, const char*>> apart = {
+        {"IF", "controls the reading; holds no object"},
+        {"ELSEIF", "controls the reading; holds no object"},
+        {"ELSE", "controls the reading; holds no object"},
+        {"ENDIF", "controls the reading; holds no object"},
+        {"DO", "controls the reading; holds no object"},
+        {"ENDDO", "controls the reading; holds no object"},
+        {"STOP", "ends the reading"},
+        {"CLEAR", "empties the model"},
+        {"DELETE", "removes objects; holds none"},
+        {"INPUT", "reads another file"},
+        {"OUTPUT", "writes a listing file; holds no object"},
+        {"SAVE", "writes a file; holds no object"},
+        {"LIBFILE", "reads a profile file"},
+        {"SOLVE", "runs an analysis; holds no object"},
+        {"ANSOLVE", "runs an analysis; holds no object"},
+        {"DCSOLVE", "runs a design; holds no object"},
+        {"CALCCOMB", "computes combinations; holds no object"},
+        {"WINDVRTX", "reads its values and stores none"},
+        {"AREAELEM", "not probed yet"},
+        {"LINEELEM", "not probed yet"},
+        {"RFLPROF", "not probed yet"},
+        {"CREEPLC", "not probed yet"},
+        {"RE", "not probed yet"},
+        {"REAS", "not probed yet"},
+        {"SHRE", "not probed yet"},
+        {"SHREAS", "not probed yet"},
+        {"TEND", "not probed yet"},
+        {"TEAS", "not probed yet"},
+        {"SHEAR", "not probed yet"},
+        {"TORAR", "not probed yet"},
+        {"SECTFORCE", "not probed yet"},
+        {"CHART", "not probed yet"},
+        {"CHARTLN", "not probed yet"},
+        {"SHRETYP", "not probed yet"},
+        {"SECTFACE", "not probed yet"},
+        {"SELE", "not probed yet"},
+        {"PROFILE", "not probed yet"},
+        {"PANEL", "not probed yet"},
+        {"TENDON", "not probed yet"},
+        {"TENGROUP", "not probed yet"},
+        {"TENGEO", "not probed yet"},
+        {"TENGEON", "not probed yet"},
+        {"TENGEOL", "not probed yet"},
+        {"TENLOSS", "not probed yet"},
+        {"TENSTRESS", "not probed yet"},
+        {"ESEL", "not probed yet"},
+        {"SUBAR", "not probed yet"},
+        {"SHREPT", "not probed yet"},
+        {"TE", "not probed yet"},
+    };
+    return apart;
+}
+
+// Every example has a probe above or a reason in the list, never both.
+TEST(CommandExampleCoverage, EveryExampleIsCheckedOnTheModelOrSaysWhyNot) {
+    int probed = 0;
+    for (const CommandDoc& doc : CommandDocs()) {
+        const std::string keyword = KeywordOf(doc.example);
+        const bool hasProbe = std::any_of(ExampleProbes().begin(), ExampleProbes().end(),
+                                          [&](const ExampleProbe& p) { return keyword == p.keyword; });
+        const bool listed = std::any_of(NotOnTheModel().begin(), NotOnTheModel().end(),
+                                        [&](const auto& a) { return keyword == a.first; });
+        EXPECT_NE(hasProbe, listed) << keyword
+                                    << (hasProbe ? ": probed and listed apart" : ": neither probed nor listed");
+        probed += hasProbe;
+    }
+    EXPECT_EQ(probed, static_cast<int>(ExampleProbes().size())) << "a probe names a keyword no example has";
 }
 
 class CommandExamples : public docfix::DocumentTest {
@@ -1658,6 +1763,7 @@ TEST_F(CommandExamples, EachTypedValueLandsWhereTheTableSays) {
             if (probe.listing)
                 text +=
                     vx::Format("OUTPUT, MODEL, %d, -1, -1, , , , , , , 0, \"%s.lst\"\r\n", probe.listing, tag.c_str());
+            if (probe.output) text += vx::Format(probe.output, tag.c_str()) + "\r\n";
             docfix::WriteAll(input, text);
             const auto r = RunBatch({"--save", saved, input}, m_doc.Dir());
             ASSERT_EQ(r.exitCode, 0) << text << r.out << r.err;
@@ -1665,7 +1771,7 @@ TEST_F(CommandExamples, EachTypedValueLandsWhereTheTableSays) {
             auto s = docfix::NewProject();
             std::string why;
             ASSERT_EQ(s->ReadFromFile(saved, &why), 1) << why;
-            const Probed probed{*s, probe.listing ? vx::test::ReadWholeFile(listed) : std::string()};
+            const Probed probed{*s, probe.listing || probe.output ? vx::test::ReadWholeFile(listed) : std::string()};
             for (size_t i = 0; i < probe.fields.size(); ++i) {
                 const ExampleField& f = probe.fields[i];
                 const Found found = f.find(probed);
