@@ -20,6 +20,7 @@
 #include "design/DesignSetup.h"
 #include "design/MatPar.h"
 #include "design/ReinfType.h"
+#include "design/Tendon.h"
 #include "geometry/Axis.h"
 #include "geometry/Coord.h"
 #include "geometry/HorSegment.h"
@@ -368,8 +369,6 @@ const std::vector<Apart>& ApartFromTheWrittenLine() {
         {"SELE", true, "a selection of the run; the writer does not write it"},
         {"SELEDEL", true, "removes a selection; holds no object"},
         {"PROFILE", true, "the writer does not write it"},
-        {"TENGROUP", true,
-         "refused on a new project: the example names objects the examples do not make (no tendon 0)"},
         {"PT", true, "the writer writes no section points (their coordinates are not in the written text)"},
         {"CONN", true, "written inside the SECT line of its key section"},
         {"SUBAR", true,
@@ -390,6 +389,7 @@ const char* Before(const std::string& keyword) {
     static const std::vector<std::pair<const char*, const char*>> before = {
         {"ELEM", "NODE, 1, 11, 1, 0, 0, 0, 1\r\n"},
         {"ELSPINS", "SECTINS, 7, 3, 35000, 0.2, 0.8, 1.6\r\n"},
+        {"TENDON", "MPREST, 2\r\nDPPREST, 4\r\n"},
         {"FORCINS", "DESGINS, 1, 10, 1, 0, 1, 0.5\r\n"},
         {"RFLCOLUM", "REFLINE, 2, 2\r\n"},
         {"RFLCOORD", "REFLINE, 3, 1\r\n"},
@@ -855,6 +855,9 @@ double PointLaw(const CStructure& s, int i) {
                         point->GetCfactor(1)};
     return v[i];
 }
+
+// Tendon 3's friction, wobble, wedge draw-in (m), creep, shrinkage, S0, S1, T1.
+double TendonLoss(const CStructure& s, int i) { return s.GetTendonPtr(3)->GetLossParam()[i]; }
 
 const std::vector<ExampleProbe>& ExampleProbes() {
     static const std::vector<ExampleProbe> probes = {
@@ -1642,6 +1645,53 @@ const std::vector<ExampleProbe>& ExampleProbes() {
           {8, "rotations rx", [](const Probed& p) { return InRow(p.listing, "Rz", 3, 7); }},
           {9, "rotations rx", [](const Probed& p) { return InRow(p.listing, "Rz", 3, 8); }}},
          "OUTPUT, ANRES, 0, 1, 3, 3, 4, 4, 0, 0, 0, 0, \"%s.lst\""},
+        {"TENDON",
+         "MPREST, 2\r\nDPPREST, 4\r\n",
+         0,
+         {{1, "tendon number", [](const Probed& p) { return p.s.GetTendonPtr(3) ? 3.0 : 0.0; }},
+          {2, "tendon type", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetType(); }},
+          {3, "prestress material parameter set", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetMatParNo(); }},
+          {4, "prestress design parameter set", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetDesParNo(); }},
+          {5, "area", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetArea(); }},
+          {6, "duct diameter", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetDuctDiameter(); }},
+          {7, "grout strength", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetGroutStrength(); }}}},
+        {"TENGROUP",
+         "TENDON, 3\r\n",
+         0,
+         {{1, "tendon number", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetNoOfTendons() == 4 ? 3.0 : 0.0; }},
+          {2, "number of tendons", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetNoOfTendons(); }},
+          {3, "spacing in the l direction", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetSpaceLDir(); }},
+          {4, "spacing in the n direction", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetSpaceNDir(); }},
+          {5, "connected tendon", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetConnectTendon(); }},
+          {6, "l offset", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetLOffset(); }},
+          {7, "n offset", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetNOffset(); }}}},
+        {"TENGEO",
+         "REFLINE, 1, 1\r\nTENDON, 3\r\n",
+         0,
+         {{1, "tendon number", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetRefLineNo() == 1 ? 3.0 : 0.0; }},
+          {2, "geometry type", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetGeomType(); }},
+          {3, "reference line number", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetRefLineNo(); }},
+          {4, "relative type", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetRelativeType(); }},
+          {5, "relative point number", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetRelPointNo(); }}}},
+        {"TENLOSS",
+         "TENDON, 3\r\n",
+         0,
+         {{1, "tendon number", [](const Probed& p) { return TendonLoss(p.s, 0) == 0.19 ? 3.0 : 0.0; }},
+          {2, "friction coefficient", [](const Probed& p) { return TendonLoss(p.s, 0); }},
+          {3, "wobble coefficient", [](const Probed& p) { return TendonLoss(p.s, 1); }},
+          {4, "wedge draw-in, in mm", [](const Probed& p) { return TendonLoss(p.s, 2) * 1000; }},
+          {5, "shrinkage", [](const Probed& p) { return TendonLoss(p.s, 4); }},
+          {6, "creep", [](const Probed& p) { return TendonLoss(p.s, 3); }},
+          {7, "relaxation s0", [](const Probed& p) { return TendonLoss(p.s, 5); }},
+          {8, "relaxation s1", [](const Probed& p) { return TendonLoss(p.s, 6); }},
+          {9, "relaxation t1", [](const Probed& p) { return TendonLoss(p.s, 7); }}}},
+        {"TENSTRESS",
+         "TENDON, 3\r\n",
+         0,
+         {{1, "tendon number", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetStress1() == 75 ? 3.0 : 0.0; }},
+          {2, "stress at end 1", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetStress1(); }},
+          {3, "stress at end 2", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetStress2(); }},
+          {4, "stressing code", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetStressCode(); }}}},
     };
     return probes;
 }
@@ -1696,13 +1746,8 @@ const std::vector<std::pair<const char*, const char*>>& NotOnTheModel() {
         {"SELE", "not probed yet"},
         {"PROFILE", "not probed yet"},
         {"PANEL", "not probed yet"},
-        {"TENDON", "not probed yet"},
-        {"TENGROUP", "not probed yet"},
-        {"TENGEO", "not probed yet"},
         {"TENGEON", "not probed yet"},
         {"TENGEOL", "not probed yet"},
-        {"TENLOSS", "not probed yet"},
-        {"TENSTRESS", "not probed yet"},
         {"ESEL", "not probed yet"},
         {"SUBAR", "not probed yet"},
         {"SHREPT", "not probed yet"},
