@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "command/CommandReference.h"
+#include "design/Chart.h"
 #include "design/DesPar.h"
 #include "design/DesignSetup.h"
 #include "design/MatPar.h"
@@ -363,7 +364,6 @@ const std::vector<Apart>& ApartFromTheWrittenLine() {
          "refused on a new project: the example names objects the examples do not make (no key section)"},
         {"TORAR", true,
          "refused on a new project: the example names objects the examples do not make (no key section)"},
-        {"SHRETYP", true, "the writer does not write it"},
         {"SECTFACE", true,
          "refused on a new project: the example names objects the examples do not make (no key section)"},
         {"SELE", true, "a selection of the run; the writer does not write it"},
@@ -858,6 +858,13 @@ double PointLaw(const CStructure& s, int i) {
 
 // Tendon 3's friction, wobble, wedge draw-in (m), creep, shrinkage, S0, S1, T1.
 double TendonLoss(const CStructure& s, int i) { return s.GetTendonPtr(3)->GetLossParam()[i]; }
+
+// Value i (0 to 3) of the load of a load case on an element.
+double LoadValue(const CStructure& s, int loadcase, int element, int i) {
+    double v[4] = {};
+    s.GetLoadPtr(loadcase, element)->GetLoadValues(&v[0], &v[1], &v[2], &v[3]);
+    return v[i];
+}
 
 const std::vector<ExampleProbe>& ExampleProbes() {
     static const std::vector<ExampleProbe> probes = {
@@ -1692,6 +1699,47 @@ const std::vector<ExampleProbe>& ExampleProbes() {
           {2, "stress at end 1", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetStress1(); }},
           {3, "stress at end 2", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetStress2(); }},
           {4, "stressing code", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetStressCode(); }}}},
+        {"CREEPLC",
+         "NODE, 1, 11, 1, 0, 0, 0, 1\r\nELEM, 1, 10, 1, 1, 2, 1\r\nLOAD, 1, 1, 1, 1, 3, 3, -1\r\nCREEPCMB, 1, 1, 1.0\r\n",
+         0,
+         {{1, "creep load-case number", [](const Probed& p) { return p.s.GetLoadPtr(4, 2) ? 4.0 : 0.0; }},
+          {2, "first element number", [](const Probed& p) { return p.s.GetLoadPtr(4, 2) && !p.s.GetLoadPtr(4, 1) ? 2.0 : 0.0; }},
+          {3, "last element number", [](const Probed& p) { return p.s.GetLoadPtr(4, 8) && !p.s.GetLoadPtr(4, 9) ? 8.0 : 0.0; }},
+          {4, "step", [](const Probed& p) { return p.s.GetLoadPtr(4, 5) && !p.s.GetLoadPtr(4, 3) ? 3.0 : 0.0; }},
+          // An element's creep load carries the creep combination where other loads keep a
+          // direction; the line's row keeps the mode there.
+          {5, "creep-combination number", [](const Probed& p) { return p.s.GetLoadPtr(4, 2)->GetDirection(); }},
+          {6, "creep-factor mode",
+           [](const Probed& p) { return p.s.GetLoadcasePtr(4)->GetLoadInpList()->front()->GetDirection(); }},
+          {7, "creep value 1", [](const Probed& p) { return LoadValue(p.s, 4, 2, 0); }},
+          {8, "creep value 2", [](const Probed& p) { return LoadValue(p.s, 4, 2, 2); }},
+          {9, "creep value 3", [](const Probed& p) { return LoadValue(p.s, 4, 2, 3); }}}},
+        {"CHART",
+         "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 20, 11, CONCR, 1, 1, 1\r\n",
+         0,
+         {{1, "chart number", [](const Probed& p) { return p.s.GetChartPtr(4) ? 4.0 : 0.0; }},
+          {2, "chart type", [](const Probed& p) { return p.s.GetChartPtr(4)->GetType(); }},
+          {3, "reference-line number", [](const Probed& p) { return p.s.GetChartPtr(4)->GetRefLineNo(); }},
+          {4, "station", [](const Probed& p) { return p.s.GetChartPtr(4)->GetStationNo(); }},
+          {5, "limit state", [](const Probed& p) { return p.s.GetChartPtr(4)->GetLimitState(); }},
+          {6, "strain limits", [](const Probed& p) { return p.s.GetChartPtr(4)->GetUseDesignEps(); }},
+          {7, "concrete strain limit", [](const Probed& p) { return p.s.GetChartPtr(4)->GetEpslimC(); }},
+          {8, "reinforcing-steel strain limit", [](const Probed& p) { return p.s.GetChartPtr(4)->GetEpslimS(); }},
+          {9, "prestressing-steel strain limit", [](const Probed& p) { return p.s.GetChartPtr(4)->GetEpslimP(); }}}},
+        {"SHRETYP",
+         "",
+         0,
+         {{1, "type number", [](const Probed& p) { return p.s.GetShearReinfTypePtr(3) ? 3.0 : 0.0; }},
+          {2, "bars per bundle", [](const Probed& p) { return p.s.GetShearReinfTypePtr(3)->GetBarsPrBundle(); }},
+          {3, "diameter", [](const Probed& p) { return p.s.GetShearReinfTypePtr(3)->GetDiameter(); }},
+          {4, "spacing", [](const Probed& p) { return p.s.GetShearReinfTypePtr(3)->GetSpacing(); }}}},
+        {"SELE",
+         "NODE, 1, 11, 1, 0, 0, 0, 1\r\nELEM, 1, 10, 1, 1, 2, 1\r\nSELEDEL, 2, 1, 10, 1\r\n",
+         0,
+         {{1, "kind", [](const Probed& p) { return p.s.GetElementPtr(3)->GetVisible() ? 2.0 : 0.0; }},
+          {2, "first number", [](const Probed& p) { return p.s.GetElementPtr(3)->GetVisible() && !p.s.GetElementPtr(2)->GetVisible() ? 3.0 : 0.0; }},
+          {3, "last number", [](const Probed& p) { return p.s.GetElementPtr(9)->GetVisible() && !p.s.GetElementPtr(10)->GetVisible() ? 9.0 : 0.0; }},
+          {4, "step", [](const Probed& p) { return p.s.GetElementPtr(9)->GetVisible() && !p.s.GetElementPtr(6)->GetVisible() ? 6.0 : 0.0; }}}},
     };
     return probes;
 }
@@ -1729,7 +1777,6 @@ const std::vector<std::pair<const char*, const char*>>& NotOnTheModel() {
         {"AREAELEM", "not probed yet"},
         {"LINEELEM", "not probed yet"},
         {"RFLPROF", "not probed yet"},
-        {"CREEPLC", "not probed yet"},
         {"RE", "not probed yet"},
         {"REAS", "not probed yet"},
         {"SHRE", "not probed yet"},
@@ -1739,11 +1786,8 @@ const std::vector<std::pair<const char*, const char*>>& NotOnTheModel() {
         {"SHEAR", "not probed yet"},
         {"TORAR", "not probed yet"},
         {"SECTFORCE", "not probed yet"},
-        {"CHART", "not probed yet"},
         {"CHARTLN", "not probed yet"},
-        {"SHRETYP", "not probed yet"},
         {"SECTFACE", "not probed yet"},
-        {"SELE", "not probed yet"},
         {"PROFILE", "not probed yet"},
         {"PANEL", "not probed yet"},
         {"TENGEON", "not probed yet"},
