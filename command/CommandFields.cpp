@@ -673,7 +673,7 @@ const CommandDoc kCommandDocs[] = {
       {"18", "torsion ordering switch of the section design (the design setup dialog sets it with the given tendons)", "", "0", "0 or 1"},
       {"19", "ordinary-reinforcement spacing switch (kept with the setup; no design step reads it)", "", "0", "0 or 1"}}},
     {77, "Gives the design forces of a frame section directly.",
-     "SECTFORCE, 1, 1, 1, -1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0",
+     "SECTFORCE, 3, 2, 5, 4, -100, 20, 30, 40, 50, 60",
      {{"1", "load-combination number of the force set", "", "1", kWhole},
       {"2", "limit state: 1 ULS, 2 PLS, 3 SLS", "", "1", "see meaning"},
       {"3", "frame-section number (the key section of reference line 0 at this station)", "", "1", "see meaning"},

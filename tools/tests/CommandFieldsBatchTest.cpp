@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@
 #include "model/DynLoad.h"
 #include "model/EarthquakeSpectra.h"
 #include "model/Element.h"
+#include "model/Force.h"
 #include "model/LibProfile.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"
@@ -390,6 +392,7 @@ const char* Before(const std::string& keyword) {
         {"ELEM", "NODE, 1, 11, 1, 0, 0, 0, 1\r\n"},
         {"ELSPINS", "SECTINS, 7, 3, 35000, 0.2, 0.8, 1.6\r\n"},
         {"TENDON", "MPREST, 2\r\nDPPREST, 4\r\n"},
+        {"SECTFORCE", "SECTINS, 5, 3, 35000, 0.2, 0.8, 1.6\r\n"},
         {"FORCINS", "DESGINS, 1, 10, 1, 0, 1, 0.5\r\n"},
         {"RFLCOLUM", "REFLINE, 2, 2\r\n"},
         {"RFLCOORD", "REFLINE, 3, 1\r\n"},
@@ -864,6 +867,18 @@ double LoadValue(const CStructure& s, int loadcase, int element, int i) {
     double v[4] = {};
     s.GetLoadPtr(loadcase, element)->GetLoadValues(&v[0], &v[1], &v[2], &v[3]);
     return v[i];
+}
+
+// The design forces of combination `comb` at frame section 5: 0 to 5 in the store's order, -1 the
+// section number when there are forces (0 when not), -2 the limit state, -3 the long-term
+// combination.
+double DesignForce(const CStructure& s, int comb, int i) {
+    std::unique_ptr<CForce> f(s.GetForcePtr(1, -5, 0.0, 16, comb));
+    if (!f) return 0;
+    if (i == -1) return 5;
+    if (i == -2) return f->GetLimitState();
+    if (i == -3) return f->GetLongTermCombNo();
+    return f->GetForce(i);
 }
 
 const std::vector<ExampleProbe>& ExampleProbes() {
@@ -1740,6 +1755,21 @@ const std::vector<ExampleProbe>& ExampleProbes() {
           {2, "first number", [](const Probed& p) { return p.s.GetElementPtr(3)->GetVisible() && !p.s.GetElementPtr(2)->GetVisible() ? 3.0 : 0.0; }},
           {3, "last number", [](const Probed& p) { return p.s.GetElementPtr(9)->GetVisible() && !p.s.GetElementPtr(10)->GetVisible() ? 9.0 : 0.0; }},
           {4, "step", [](const Probed& p) { return p.s.GetElementPtr(9)->GetVisible() && !p.s.GetElementPtr(6)->GetVisible() ? 6.0 : 0.0; }}}},
+        {"SECTFORCE",
+         "SECTINS, 5, 3, 35000, 0.2, 0.8, 1.6\r\n",
+         0,
+         // The store keeps a frame section's design forces under element -(section) in the
+         // order PL, PM, PN, ML, MM, MN of the element's axes.
+         {{1, "load-combination number", [](const Probed& p) { return DesignForce(p.s, 3, -1) ? 3.0 : 0.0; }},
+          {2, "limit state", [](const Probed& p) { return DesignForce(p.s, 3, -2); }},
+          {3, "frame-section number", [](const Probed& p) { return DesignForce(p.s, 3, -1); }},
+          {4, "long-term combination number", [](const Probed& p) { return DesignForce(p.s, 3, -3); }},
+          {5, "design forces", [](const Probed& p) { return DesignForce(p.s, 3, 1); }},
+          {6, "design forces", [](const Probed& p) { return DesignForce(p.s, 3, 3); }},
+          {7, "design forces", [](const Probed& p) { return DesignForce(p.s, 3, 5); }},
+          {8, "design forces", [](const Probed& p) { return DesignForce(p.s, 3, 0); }},
+          {9, "design forces", [](const Probed& p) { return DesignForce(p.s, 3, 2); }},
+          {10, "design forces", [](const Probed& p) { return DesignForce(p.s, 3, 4); }}}},
     };
     return probes;
 }
@@ -1785,7 +1815,6 @@ const std::vector<std::pair<const char*, const char*>>& NotOnTheModel() {
         {"TEAS", "not probed yet"},
         {"SHEAR", "not probed yet"},
         {"TORAR", "not probed yet"},
-        {"SECTFORCE", "not probed yet"},
         {"CHARTLN", "not probed yet"},
         {"SECTFACE", "not probed yet"},
         {"PROFILE", "not probed yet"},
