@@ -21,6 +21,7 @@
 #include "design/DesPar.h"
 #include "design/DesignSetup.h"
 #include "design/MatPar.h"
+#include "design/ReinfGroup.h"
 #include "design/ReinfType.h"
 #include "design/Tendon.h"
 #include "geometry/Axis.h"
@@ -880,6 +881,11 @@ double DesignForce(const CStructure& s, int comb, int i) {
     if (i == -3) return f->GetLongTermCombNo();
     return f->GetForce(i);
 }
+
+// A concrete rectangle 800 by 1200 mm at station 20 of line 1.
+const char* const kRectangle =
+    "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 20, 11, CONCR, 1, 1, 1\r\n"
+    "DIM, 1, 20, 800, 1200\r\n";
 
 const std::vector<ExampleProbe>& ExampleProbes() {
     static const std::vector<ExampleProbe> probes = {
@@ -1770,6 +1776,33 @@ const std::vector<ExampleProbe>& ExampleProbes() {
           {8, "design forces", [](const Probed& p) { return DesignForce(p.s, 3, 0); }},
           {9, "design forces", [](const Probed& p) { return DesignForce(p.s, 3, 2); }},
           {10, "design forces", [](const Probed& p) { return DesignForce(p.s, 3, 4); }}}},
+        {"RE",
+         kRectangle,
+         0,
+         {{1, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetReinfGroupPtr(4) ? 1.0 : 0.0; }},
+          {2, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetReinfGroupPtr(4) ? 20.0 : 0.0; }},
+          {3, "reinforcement group number", [](const Probed& p) { return Key(p.s, 1, 20)->GetReinfGroupPtr(4) ? 4.0 : 0.0; }},
+          {4, "face", [](const Probed& p) { return Key(p.s, 1, 20)->GetReinfGroupPtr(4)->GetFaceCode1(); }},
+          {5, "face", [](const Probed& p) { return Key(p.s, 1, 20)->GetReinfGroupPtr(4)->GetFaceCode2(); }},
+          {6, "cover at the first end", [](const Probed& p) { return Key(p.s, 1, 20)->GetReinfGroupPtr(4)->GetCover1(); }},
+          {7, "cover at the second end", [](const Probed& p) { return Key(p.s, 1, 20)->GetReinfGroupPtr(4)->GetCover2(); }},
+          {8, "lateral cover at the first", [](const Probed& p) { return Key(p.s, 1, 20)->GetReinfGroupPtr(4)->GetLatCover1(); }},
+          {9, "lateral cover at the second", [](const Probed& p) { return Key(p.s, 1, 20)->GetReinfGroupPtr(4)->GetLatCover2(); }},
+          {10, "effective thickness", [](const Probed& p) { return Key(p.s, 1, 20)->GetReinfGroupPtr(4)->GetEffThick(); }},
+          {11, "the length the bundles leave free", [](const Probed& p) { return Key(p.s, 1, 20)->GetReinfGroupPtr(4)->GetLatLocCode(); }},
+          {12, "extra rotation", [](const Probed& p) { return Key(p.s, 1, 20)->GetReinfGroupPtr(4)->GetRotation(); }},
+          {13, "crack widths checked", [](const Probed& p) { return Key(p.s, 1, 20)->GetReinfGroupPtr(4)->GetCrackFlag(); }}}},
+        {"REAS",
+         "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 20, 11, CONCR, 1, 1, 1\r\n"
+         "DIM, 1, 20, 800, 1200\r\nMREINF, 2\r\nDPREINF, 3\r\nRE, 1, 20, 4, 1, 2\r\n",
+         0,
+         {{1, "reference-line number", [](const Probed& p) { return Key(p.s, 1, 20)->GetReinfGroupPtr(4)->GetReinfMatParNo() == 2 ? 1.0 : 0.0; }},
+          {2, "station", [](const Probed& p) { return Key(p.s, 1, 20)->GetReinfGroupPtr(4)->GetReinfMatParNo() == 2 ? 20.0 : 0.0; }},
+          {3, "reinforcement group number", [](const Probed& p) { return Key(p.s, 1, 20)->GetReinfGroupPtr(4)->GetReinfMatParNo() == 2 ? 4.0 : 0.0; }},
+          {4, "reinforcement material set", [](const Probed& p) { return Key(p.s, 1, 20)->GetReinfGroupPtr(4)->GetReinfMatParNo(); }},
+          {5, "reinforcement design set", [](const Probed& p) { return Key(p.s, 1, 20)->GetReinfGroupPtr(4)->GetReinfDesParNo(); }},
+          {7, "reinforcement type number", [](const Probed& p) { return Key(p.s, 1, 20)->GetReinfGroupPtr(4)->GetReinfTypeNo(); }},
+          {8, "type lock", [](const Probed& p) { return Key(p.s, 1, 20)->GetReinfGroupPtr(4)->GetReinfTypeLock(); }}}},
     };
     return probes;
 }
@@ -1807,8 +1840,6 @@ const std::vector<std::pair<const char*, const char*>>& NotOnTheModel() {
         {"AREAELEM", "not probed yet"},
         {"LINEELEM", "not probed yet"},
         {"RFLPROF", "not probed yet"},
-        {"RE", "not probed yet"},
-        {"REAS", "not probed yet"},
         {"SHRE", "not probed yet"},
         {"SHREAS", "not probed yet"},
         {"TEND", "not probed yet"},
