@@ -23,6 +23,7 @@
 #include "design/MatPar.h"
 #include "design/ReinfGroup.h"
 #include "design/ReinfType.h"
+#include "design/ShearReinf.h"
 #include "design/Tendon.h"
 #include "geometry/Axis.h"
 #include "geometry/Coord.h"
@@ -1803,6 +1804,23 @@ const std::vector<ExampleProbe>& ExampleProbes() {
           {5, "reinforcement design set", [](const Probed& p) { return Key(p.s, 1, 20)->GetReinfGroupPtr(4)->GetReinfDesParNo(); }},
           {7, "reinforcement type number", [](const Probed& p) { return Key(p.s, 1, 20)->GetReinfGroupPtr(4)->GetReinfTypeNo(); }},
           {8, "type lock", [](const Probed& p) { return Key(p.s, 1, 20)->GetReinfGroupPtr(4)->GetReinfTypeLock(); }}}},
+        {"SHRE",
+         kRectangle,
+         0,
+         {{1, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetShearReinfPtr(5) ? 1.0 : 0.0; }},
+          {2, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetShearReinfPtr(5) ? 20.0 : 0.0; }},
+          {3, "shear reinforcement number", [](const Probed& p) { return Key(p.s, 1, 20)->GetShearReinfPtr(5) ? 5.0 : 0.0; }}}},
+        {"SHREAS",
+         "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 20, 11, CONCR, 1, 1, 1\r\n"
+         "DIM, 1, 20, 800, 1200\r\nMREINF, 2\r\nDPREINF, 3\r\nSHRETYP, 4, 2, 12, 150\r\nSHRE, 1, 20, 5\r\n",
+         0,
+         {{1, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetShearReinfPtr(5)->GetReinfMatParNo() == 2 ? 1.0 : 0.0; }},
+          {2, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetShearReinfPtr(5)->GetReinfMatParNo() == 2 ? 20.0 : 0.0; }},
+          {3, "number of an existing shear reinforcement", [](const Probed& p) { return Key(p.s, 1, 20)->GetShearReinfPtr(5)->GetReinfMatParNo() == 2 ? 5.0 : 0.0; }},
+          {4, "reinforcement material parameter set", [](const Probed& p) { return Key(p.s, 1, 20)->GetShearReinfPtr(5)->GetReinfMatParNo(); }},
+          {5, "reinforcement design parameter set", [](const Probed& p) { return Key(p.s, 1, 20)->GetShearReinfPtr(5)->GetReinfDesParNo(); }},
+          {7, "shear reinforcement type number", [](const Probed& p) { return Key(p.s, 1, 20)->GetShearReinfPtr(5)->GetShearReinfTypeNo(); }},
+          {8, "type lock", [](const Probed& p) { return Key(p.s, 1, 20)->GetShearReinfPtr(5)->GetShearReinfTypeLock(); }}}},
     };
     return probes;
 }
@@ -1840,8 +1858,6 @@ const std::vector<std::pair<const char*, const char*>>& NotOnTheModel() {
         {"AREAELEM", "not probed yet"},
         {"LINEELEM", "not probed yet"},
         {"RFLPROF", "not probed yet"},
-        {"SHRE", "not probed yet"},
-        {"SHREAS", "not probed yet"},
         {"TEND", "not probed yet"},
         {"TEAS", "not probed yet"},
         {"SHEAR", "not probed yet"},
