@@ -361,7 +361,7 @@ const CommandDoc kCommandDocs[] = {
       {"7", "factor of the third load case", "", "0.0", "any"},
       {"name", "name of the creep combination, used only when it is created", "", "empty", "text"}}},
     {41, "Defines a creep load case over a range of elements from a creep combination.",
-     "CREEPLC, 4, 2, 8, 3, 1, 1, 7, 28, 365, \"Creep\"",
+     "CREEPLC, 6, 2, 8, 3, 1, 1, 7, 28, 365, \"Creep\"",
      {{"1", "creep load-case number", "", "1", kWhole},
       {"2", "first element number", "", "1", kWhole},
       {"3", "last element number", "", "1", kWhole},
