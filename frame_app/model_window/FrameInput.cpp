@@ -137,7 +137,7 @@ constexpr DlgControl kControls[] = {
     {CFrameInput::kIdModels, CtlKind::ComboBox, "", 0, {338, 3, 113, 14}, CS_SORTED | CS_TABSTOP},
     {CFrameInput::kIdSectionsLabel, CtlKind::Static, "Sections:", 0, {304, 24, 32, 8}, 0},
     {CFrameInput::kIdSections, CtlKind::ComboBox, "", 0, {338, 21, 113, 14}, CS_TABSTOP},
-    {CFrameInput::kIdSelectionLabel, CtlKind::Static, "Selection:", 0, {144, 6, 32, 8}, 0},
+    {CFrameInput::kIdSelectionLabel, CtlKind::Static, "Selection:", 0, {136, 6, 40, 8}, 0},
     {CFrameInput::kIdSelection, CtlKind::ComboBox, "", 0, {178, 3, 113, 14}, CS_SORTED | CS_TABSTOP},
 };
 constexpr DlgTemplate kTemplate = {CFrameInput::kTemplateId,

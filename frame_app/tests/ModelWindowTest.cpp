@@ -287,7 +287,7 @@ TEST_F(ModelWindow, PaintsTheCombosFromTheRightEdgeAndCopiesAKeptImage) {
         {CFrameInput::kIdModels, 720, 5},
         {CFrameInput::kIdModelsLabel, 670, 10},
         {CFrameInput::kIdSelection, 480, 5},
-        {CFrameInput::kIdSelectionLabel, 430, 10},
+        {CFrameInput::kIdSelectionLabel, 418, 10},  // its label is wide enough for "Selection:"
     };
     for (const auto& p : places) {
         SCOPED_TRACE(p.id);

@@ -432,7 +432,7 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         wx::CWxHost host;
-        Gallery g{host, folder, check, {}, {}};
+        Gallery g{host, folder, check};
         if (shows("modules")) {
             ShowModule(g, PlatformResources(), false);
             ShowModule(g, uitest::UiTestResources(), true);

@@ -21,12 +21,12 @@ struct Gallery {
     vx::wx::CWxHost& host;
     std::filesystem::path folder;
     bool check = false;
-    std::vector<std::string> faults, written;
+    std::vector<std::string> faults{}, written{};
     // The solved simple beam the frame program's windows share, made once (FrameGallery.cpp).
-    std::string solved;
+    std::string solved{};
     bool solvedMade = false;
     // The kinds of window checked on every screen so far (CheckOnScreens).
-    std::set<std::string> screensChecked;
+    std::set<std::string> screensChecked{};
 };
 
 // One row of a table of windows: what it shows, and the function that shows and photographs it.
