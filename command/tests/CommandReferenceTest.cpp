@@ -85,8 +85,7 @@ TEST(CommandReference, EveryKeywordIsDescribed) {
     const size_t next = text.find("\n### ", at + 1);
     const std::string te = text.substr(at, next - at);
     EXPECT_NE(te.find("| 14 | tendon type: 0 post-tensioned, 1 pre-tensioned"), std::string::npos) << te;
-    EXPECT_NE(te.find("    TE, 1, 20, 1, 1, 2, 2, 80, 80, 100, 100, 500, 1, 0, 0, \"Bottom\"\n"), std::string::npos)
-        << te;
+    EXPECT_NE(te.find("    TE, 1, 20, 4, 1, 1, 2, 80, 70, 110, 90, 450, 3, 1, 0, \"Top\"\n"), std::string::npos) << te;
 }
 
 }  // namespace

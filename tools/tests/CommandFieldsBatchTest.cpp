@@ -21,6 +21,7 @@
 #include "design/DesPar.h"
 #include "design/DesignSetup.h"
 #include "design/MatPar.h"
+#include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
 #include "design/ReinfType.h"
 #include "design/ShearReinf.h"
@@ -1807,6 +1808,34 @@ const std::vector<ExampleProbe>& ExampleProbes() {
           {5, "reinforcement design parameter set", [](const Probed& p) { return Key(p.s, 1, 20)->GetShearReinfPtr(5)->GetReinfDesParNo(); }},
           {7, "shear reinforcement type number", [](const Probed& p) { return Key(p.s, 1, 20)->GetShearReinfPtr(5)->GetShearReinfTypeNo(); }},
           {8, "type lock", [](const Probed& p) { return Key(p.s, 1, 20)->GetShearReinfPtr(5)->GetShearReinfTypeLock(); }}}},
+        {"TE",
+         kRectangle,
+         0,
+         {{1, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4) ? 1.0 : 0.0; }},
+          {2, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4) ? 20.0 : 0.0; }},
+          {3, "prestress group number", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4) ? 4.0 : 0.0; }},
+          {5, "placement 1, type 11: face", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetFaceCode1(); }},
+          {6, "placement 1, type 11: face", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetFaceCode2(); }},
+          {7, "cover at the first end", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetCover1(); }},
+          {8, "cover at the second end", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetCover2(); }},
+          {9, "lateral cover at the first end", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetLatCover1(); }},
+          {10, "lateral cover at the second end", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetLatCover2(); }},
+          {11, "effective thickness", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetEffThick(); }},
+          {12, "the length the tendons leave free", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetLatLocCode(); }},
+          {13, "crack flag", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetCrackFlag(); }},
+          {14, "tendon type", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetTenType(); }}}},
+        {"TEAS",
+         "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 20, 11, CONCR, 1, 1, 1\r\n"
+         "DIM, 1, 20, 800, 1200\r\nMPREST, 2\r\nDPPREST, 5\r\nTE, 1, 20, 4, 1, 1, 2\r\n",
+         0,
+         {{1, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetPrestMatParNo() == 2 ? 1.0 : 0.0; }},
+          {2, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetPrestMatParNo() == 2 ? 20.0 : 0.0; }},
+          {3, "number of an existing prestress group", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetPrestMatParNo() == 2 ? 4.0 : 0.0; }},
+          {4, "prestress material parameter set", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetPrestMatParNo(); }},
+          {5, "prestress design parameter set", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetPrestDesParNo(); }},
+          {7, "duct diameter", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetDuctDiam(); }},
+          {8, "description", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetDescription(); }},
+          {10, "prestress area", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetPrestArea(); }}}},
     };
     return probes;
 }
@@ -1845,7 +1874,6 @@ const std::vector<std::pair<const char*, const char*>>& NotOnTheModel() {
         {"LINEELEM", "not checked on the model yet"},
         {"RFLPROF", "not checked on the model yet"},
         {"TEND", "not checked on the model yet"},
-        {"TEAS", "not checked on the model yet"},
         {"SHEAR", "not checked on the model yet"},
         {"TORAR", "not checked on the model yet"},
         {"CHARTLN", "not checked on the model yet"},
@@ -1857,7 +1885,6 @@ const std::vector<std::pair<const char*, const char*>>& NotOnTheModel() {
         {"ESEL", "not checked on the model yet"},
         {"SUBAR", "not checked on the model yet"},
         {"SHREPT", "not checked on the model yet"},
-        {"TE", "not checked on the model yet"},
     };
     return apart;
 }
