@@ -85,8 +85,7 @@ TEST(CommandReference, EveryKeywordIsDescribed) {
     const size_t next = text.find("\n### ", at + 1);
     const std::string te = text.substr(at, next - at);
     EXPECT_NE(te.find("| 14 | tendon type: 0 post-tensioned, 1 pre-tensioned"), std::string::npos) << te;
-    EXPECT_NE(te.find("    TE, 1, 20, 1, 1, 2, 2, 80, 80, 100, 100, 500, 1, 0, 0, \"Bottom\"\n"), std::string::npos)
-        << te;
+    EXPECT_NE(te.find("    TE, 1, 20, 4, 1, 1, 2, 80, 70, 110, 90, 450, 3, 1, 0, \"Top\"\n"), std::string::npos) << te;
 }
 
 }  // namespace
@@ -116,7 +115,8 @@ TEST_F(CommandReferenceExamples, EveryExampleLineIsAccepted) {
     // The section lines name a key section with its points: one is made first.
     const char* const keySection =
         "REFLINE, 1, 1\r\nXSECT, 1, 20, 11, CONCR, 1, 1, 1\r\nXSECT, 1, 30, ISS, STEEL, 1, 1, 1\r\n"
-        "PT, 1, 20, 1, 0, 500, -200\r\nPT, 1, 20, 2, 0, 500, 200\r\n";
+        "PT, 1, 20, 1, 0, 500, -200\r\nPT, 1, 20, 2, 0, 500, 200\r\nPT, 1, 20, 3, 0, 0, 300\r\n"
+        "MCONCR, 2, 45, 2400\r\nDPCONCR, 3\r\nDPSECT, 4, 1\r\n";
     const std::set<std::string> onKeySection = {"PT", "DIM", "PANEL", "CONN", "SECT", "TE"};
     // Lines whose check refuses, on a new project, the objects they name with the general "values
     // not valid" message rather than naming what is missing.
