@@ -42,6 +42,9 @@ int RunBatch(const fs::path& input, const fs::path& dir, std::string& err, const
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // The kept inputs name OUTPUT files of every shape: they land in the scratch folder, never
+    // where the test was started.
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
     std::vector<std::string> args = {program, "--time", "2026-12-14T09:05:03", "--doc", doc};
     if (!writeTo.empty()) {
         args.push_back("--write");
