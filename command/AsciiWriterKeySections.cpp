@@ -895,10 +895,18 @@ const T* KthOfNumber(ObjList<T>* list, int no, size_t k) {
     return nullptr;
 }
 
-// Whether `t`, the k-th type of its number in its list, is the default type at that place.
+// Whether `t`, the k-th type (from 0) of its number in `list`, is a default type of its place. A
+// type line walks the list from its start and replaces the first type of its number, or goes in
+// before the first larger number it meets; the default lists are not in number order, so a new
+// type may stand before the default of its number, which then is the second of that number.
 template <class T>
-bool IsDefaultType(const T& t, size_t k, ObjList<T>* defaults) {
-    const T* d = KthOfNumber(defaults, t.GetNo(), k);
+bool IsDefaultType(const T& t, size_t k, ObjList<T>* list, ObjList<T>* defaults) {
+    if (const T* d = KthOfNumber(defaults, t.GetNo(), k); d && SameType(t, *d)) return true;
+    if (k == 0) return false;
+    const T* first = KthOfNumber(list, t.GetNo(), 0);
+    const T* firstDefault = KthOfNumber(defaults, t.GetNo(), 0);
+    if (!first || (firstDefault && SameType(*first, *firstDefault))) return false;
+    const T* d = KthOfNumber(defaults, t.GetNo(), k - 1);
     return d && SameType(t, *d);
 }
 
@@ -944,7 +952,7 @@ void TypeLines(Writer& w, const char* keyword, ObjList<T>* list, ObjList<T>* def
     std::map<int, size_t> seen;
     for (const T* t : *list) {
         const size_t k = seen[t->GetNo()]++;
-        if (IsDefaultType(*t, k, defaults)) continue;
+        if (IsDefaultType(*t, k, list, defaults)) continue;
         if (!TypeFault(*t, k, make).empty()) {
             w.NotYet(keyword);
             continue;
@@ -976,11 +984,11 @@ void Shretyp(Writer& w) {
 }
 
 std::string ReinfTypeFault(const CStructure& s, const CReinfType& t, size_t k) {
-    if (IsDefaultType(t, k, Defaults(s, 2)->GetReinfTypeList())) return {};
+    if (IsDefaultType(t, k, s.GetReinfTypeList(), Defaults(s, 2)->GetReinfTypeList())) return {};
     return TypeFault(t, k, ReinfTypeBack);
 }
 std::string ShearTypeFault(const CStructure& s, const CShearReinfType& t, size_t k) {
-    if (IsDefaultType(t, k, Defaults(s, 2)->GetShearReinfTypeList())) return {};
+    if (IsDefaultType(t, k, s.GetShearReinfTypeList(), Defaults(s, 2)->GetShearReinfTypeList())) return {};
     return TypeFault(t, k, ShearTypeBack);
 }
 std::string MissingDefaultType(CStructure& s) {

@@ -371,6 +371,14 @@ TEST_F(RoundTripTest, EachObjectOnceLeftOutReadsBackFromItsLine) {
           "RETYP, 999997, 4, 1340.0, 1.0, 16.0, 0.0\r\n", "RETYP, 999996, 2, 1.0, 16.0, 150.0, 0.0\r\n",
           "SHRETYP, 999999, 1.0, 12.0, 200.0\r\n"},
          ""},
+        // A new type of a default number: the line goes in before the first larger number of the
+        // default list (which is not in number order), ahead of the default of its number, which stays.
+        {"reinforcement types of a default number",
+         {},
+         "",
+         "RETYP, 50, 1, 2, 1, 32\r\nSHRETYP, 50, 1, 12, 200\r\n",
+         {"RETYP, 50, 1, 2.0, 1.0, 32.0, 0.0\r\n", "SHRETYP, 50, 1.0, 12.0, 200.0\r\n"},
+         ""},
         // A tendon by stations converted from the older syntax: its L row by stations holds the
         // element numbers TENGEOL gives one, so its line reads back to the same row.
         {"tendon rows by stations, converted",
