@@ -1718,11 +1718,14 @@ TEST_F(VexaBatchTest, DesignCalculationWritesTheChosenTypes) {
         RunBatch({"--codes", "105,202", "--doc", (dir / "design.vmd").string(), "--write",
                   (dir / "written.inp").string(), file.string()},
                  dir);
-    // 5: the types made by bundle count have no line of the writer yet; everything else is written.
-    EXPECT_EQ(r.exitCode, 5) << r.out << r.err;
-    EXPECT_TRUE(Has(r.err, "lacks the objects of RETYP")) << r.err;
+    // The types of default numbers stand ahead of the defaults of their numbers: written whole.
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_FALSE(Has(r.err, "lacks the objects")) << r.err;
     EXPECT_EQ(r.out, "");
     const std::string written = ReadAll(dir / "written.inp");
+    for (const char* line : {"RETYP, 12, 1, 3.0, 1.0, 12.0, 0.0\r\n", "RETYP, 16, 1, 3.0, 1.0, 16.0, 0.0\r\n",
+                             "RETYP, 20, 1, 3.0, 1.0, 20.0, 0.0\r\n", "RETYP, 112, 1, 2.0, 1.0, 12.0, 0.0\r\n"})
+        EXPECT_TRUE(Has(written, line)) << line << written;
     EXPECT_TRUE(Has(written, "REAS, 0, 5.000, 1, 1, 1,, 20, 0, 12, 16, 20\r\n")) << written;
     EXPECT_TRUE(Has(written, "REAS, 0, 5.000, 2, 1, 1,, 112, 1")) << written;
 }
@@ -1753,8 +1756,8 @@ TEST_F(VexaBatchTest, DesignCalculationStepsForTheCrackWidth) {
     const RunResult r = RunBatch({"--codes", "105,202", "--doc", (dir / "crack.vmd").string(), "--write",
                                   (dir / "written.inp").string(), file.string()},
                                  dir);
-    EXPECT_EQ(r.exitCode, 5) << r.out << r.err;
-    EXPECT_TRUE(Has(r.err, "lacks the objects of RETYP")) << r.err;
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_FALSE(Has(r.err, "lacks the objects")) << r.err;
     const std::string written = ReadAll(dir / "written.inp");
     EXPECT_TRUE(Has(written, "REAS, 0, 5.000, 1, 1, 1,, 20, 0, 12, 16, 20\r\n")) << written;
     EXPECT_TRUE(Has(written, "REAS, 0, 5.000, 2, 1, 1,, 112, 1")) << written;
