@@ -26,10 +26,12 @@
 #include "design/ReinfType.h"
 #include "design/ShearReinf.h"
 #include "design/Tendon.h"
+#include "design/TendonGeom.h"
 #include "geometry/Axis.h"
 #include "geometry/Coord.h"
 #include "geometry/HorSegment.h"
 #include "geometry/KeySection.h"
+#include "geometry/LineElem.h"
 #include "geometry/RefLine.h"
 #include "geometry/SectPoint.h"
 #include "geometry/VerSegment.h"
@@ -52,6 +54,7 @@
 #include "model/Member.h"
 #include "model/Model.h"
 #include "model/Node.h"
+#include "model/Selection.h"
 #include "model/SortComb.h"
 #include "model/SortCombLine.h"
 #include "model/Structure.h"
@@ -365,12 +368,17 @@ const std::vector<Apart>& ApartFromTheWrittenLine() {
         {"CONN", true, "written inside the SECT line of its key section"},
         {"SUBAR", true,
          "refused: the section's points are numbered anew by then (\"Section point number 1 is not defined\")"},
-        {"CHARTLN", true, "the writer does not write charts"},
         {"DCCONV", true, "option 6 is kept but not written, as the table says"},
         {"WINDVRTX", true, "the writer does not write it"},
         {"LIBPROF", true, "a library profile, not a model object; the writer does not write it"},
         {"SECT", true, "written as XSECT, the keyword both key-section lines share"},
         {"SHREPT", true, "the key section it names is not made in this one run (its check on the model makes its own)"},
+        {"TENGEON", true,
+         "the TENGEO example before it makes tendon 3 go by stations, where the step is not used (its check on the "
+         "model goes by elements)"},
+        {"TENGEOL", true,
+         "the TENGEO example before it makes tendon 3 go by stations, where the step is not used (its check on the "
+         "model goes by elements)"},
     };
     return apart;
 }
@@ -390,9 +398,9 @@ const char* Before(const std::string& keyword) {
         {"ANALYSIS", "ANSETUP, 1, 1\r\n"},
         {"XSECT", "MCONCR, 2, 45, 2400\r\nDPCONCR, 3\r\nDPSECT, 4, 1\r\n"},
         {"CHARTLN", "CHART, 1, 1, 1, 0.0, 0, 0, -3.5, 10, 10\r\n"},
-        // A concrete key section with two points and a steel one: the section lines name them.
+        // A concrete key section with three points and a steel one: the section lines name them.
         {"PANEL", "XSECT, 1, 20, 11, CONCR, 1, 1, 1\r\nXSECT, 1, 30, ISS, STEEL, 1, 1, 1\r\n"
-                  "PT, 1, 20, 1, 0, 500, -200\r\nPT, 1, 20, 2, 0, 500, 200\r\n"},
+                  "PT, 1, 20, 1, 0, 500, -200\r\nPT, 1, 20, 2, 0, 500, 200\r\nPT, 1, 20, 3, 0, 0, 300\r\n"},
     };
     for (const auto& [k, lines] : before)
         if (keyword == k) return lines;
@@ -874,6 +882,46 @@ double DesignForce(const CStructure& s, int comb, int i) {
 const char* const kRectangle =
     "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 20, 11, CONCR, 1, 1, 1\r\n"
     "DIM, 1, 20, 800, 1200\r\n";
+
+// The first geometry row of tendon 3 in the L (1) or N (2) direction: 0 its type, 1 to 3 its
+// first and last element and step, 4 to 6 its three values.
+double TendonRowValue(const CStructure& s, int dir, int i) {
+    const CTendon* t = s.GetTendonPtr(3);
+    const auto* rows = dir == 1 ? t->GetL_GeomList() : t->GetN_GeomList();
+    if (rows->empty()) return NAN;
+    const CTendonGeom& g = *rows->front();
+    int e[3] = {};
+    double v[3] = {};
+    g.GetElements(&e[0], &e[1], &e[2]);
+    g.GetValues(&v[0], &v[1], &v[2]);
+    const double out[] = {double(g.GetType()), double(e[0]), double(e[1]), double(e[2]), v[0], v[1], v[2]};
+    return out[i];
+}
+// Line element `no` of the section at station 20 of line 1: 0 whether it is there, 1 and 2 the
+// point numbers of its first and second point, 3 its first thickness in mm.
+double PanelValue(const CStructure& s, int no, int i) {
+    for (const auto& e : *s.GetKeySectionPtr(1, 20)->GetLineElemList()) {
+        if (e->GetNo() != no) continue;
+        int line = 0;
+        double first = 0, second = 0;
+        e->GetPoint(0, line, first);
+        e->GetPoint(1, line, second);
+        const double out[] = {1.0, first, second, e->GetThick1() * 1000};
+        return out[i];
+    }
+    return i ? NAN : 0.0;
+}
+// The face code of section point `no` of polyline 1 of the section at station 20 of line 1.
+double FaceOf(const CStructure& s, double no) {
+    const CSectPoint* p = s.GetKeySectionPtr(1, 20)->GetSectPointPtr(1, no);
+    return p ? p->GetFaceConnection() : NAN;
+}
+// Range `i` of selection 2: 0 to 2 its first and last element and step; NAN when it has none.
+double SelectionRange(const CStructure& s, int i) {
+    CSelection* sel = s.GetSelectionPtr(2);
+    if (!sel || sel->GetSelectionArrayPtr()->empty()) return NAN;
+    return sel->GetSelectionArrayPtr()->front()[i];
+}
 
 const std::vector<ExampleProbe>& ExampleProbes() {
     static const std::vector<ExampleProbe> probes = {
@@ -1814,6 +1862,7 @@ const std::vector<ExampleProbe>& ExampleProbes() {
          {{1, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4) ? 1.0 : 0.0; }},
           {2, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4) ? 20.0 : 0.0; }},
           {3, "prestress group number", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4) ? 4.0 : 0.0; }},
+          {4, "placement", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetType(); }},
           {5, "placement 1, type 11: face", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetFaceCode1(); }},
           {6, "placement 1, type 11: face", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetFaceCode2(); }},
           {7, "cover at the first end", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetCover1(); }},
@@ -1833,9 +1882,97 @@ const std::vector<ExampleProbe>& ExampleProbes() {
           {3, "number of an existing prestress group", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetPrestMatParNo() == 2 ? 4.0 : 0.0; }},
           {4, "prestress material parameter set", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetPrestMatParNo(); }},
           {5, "prestress design parameter set", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetPrestDesParNo(); }},
+          {6, "initial strain, in per mille", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetEpssi() * 1000; }},
           {7, "duct diameter", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetDuctDiam(); }},
           {8, "description", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetDescription(); }},
+          {9, "number of cables", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetNumOfCables(); }},
           {10, "prestress area", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetPrestArea(); }}}},
+        {"CHARTLN",
+         "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 20, 11, CONCR, 1, 1, 1\r\n"
+         "CHART, 4, 3, 1, 20, 2, 0, -3.5, 10, 8, \"Mx-My at the pier\"\r\n",
+         0,
+         {{1, "chart number", [](const Probed& p) { return p.s.GetChartPtr(4)->GetChartLineList()->empty() ? 0.0 : 4.0; }},
+          // The line's angle is also the chart's smallest.
+          {2, "angle phi of the line, also the chart's smallest angle",
+           [](const Probed& p) {
+               const CChart* chart = p.s.GetChartPtr(4);
+               const double phi = chart->GetChartLineList()->front()->GetPhi();
+               return chart->GetPhiMin() == phi ? phi : NAN;
+           }},
+          {3, "the chart's largest angle", [](const Probed& p) { return p.s.GetChartPtr(4)->GetPhiMax(); }},
+          {4, "axial force n", [](const Probed& p) { return p.s.GetChartPtr(4)->GetChartLineList()->front()->GetN(); }},
+          {5, "point density", [](const Probed& p) { return p.s.GetChartPtr(4)->GetChartLineList()->front()->GetDensity(); }}}},
+        {"SECTFACE",
+         "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 20, 13, CONCR, 1, 1, 1\r\n"
+         "PT, 1, 20, 1, 0, -500, -300\r\nPT, 1, 20, 2, 0, 0, -300\r\nPT, 1, 20, 3, 0, 500, -300\r\n"
+         "PT, 1, 20, 4, 0, 500, 0\r\nPT, 1, 20, 5, 0, 500, 300\r\nPT, 1, 20, 6, 0, 0, 300\r\n"
+         "PT, 1, 20, 7, 0, -500, 300\r\nPT, 1, 20, 8, 0, -500, 0\r\n",
+         0,
+         // Points 2 and 5 take the face; 1 lies before the run, 3 and 4 between its steps, 8 past it.
+         {{1, "reference line number", [](const Probed& p) { return FaceOf(p.s, 2) == 4 ? 1.0 : 0.0; }},
+          {2, "station of the key section", [](const Probed& p) { return FaceOf(p.s, 2) == 4 ? 20.0 : 0.0; }},
+          {3, "first point number", [](const Probed& p) { return FaceOf(p.s, 2) == 4 && FaceOf(p.s, 1) != 4 ? 2.0 : 0.0; }},
+          {4, "last point number", [](const Probed& p) { return FaceOf(p.s, 5) == 4 && FaceOf(p.s, 8) != 4 ? 7.0 : 0.0; }},
+          {5, "point number step", [](const Probed& p) { return FaceOf(p.s, 5) == 4 && FaceOf(p.s, 3) != 4 && FaceOf(p.s, 4) != 4 ? 3.0 : 0.0; }},
+          {6, "face code", [](const Probed& p) { return FaceOf(p.s, 2); }}}},
+        {"PANEL",
+         kGeneralSection,
+         0,
+         {{1, "reference-line number", [](const Probed& p) { return PanelValue(p.s, 4, 0); }},
+          {2, "station of the key section", [](const Probed& p) { return PanelValue(p.s, 4, 0) * 20; }},
+          {3, "panel number", [](const Probed& p) { return PanelValue(p.s, 4, 0) * 4; }},
+          {4, "first section point number", [](const Probed& p) { return PanelValue(p.s, 4, 1); }},
+          {5, "second section point number", [](const Probed& p) { return PanelValue(p.s, 4, 2); }},
+          {6, "plate thickness", [](const Probed& p) { return PanelValue(p.s, 4, 3); }}}},
+        {"TENGEON",
+         "NODE, 1, 11, 1, 0, 0, 0, 1\r\nELEM, 1, 10, 1, 1, 2, 1\r\nTENDON, 3\r\n",
+         0,
+         {{1, "tendon number", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetN_GeomList()->empty() ? 0.0 : 3.0; }},
+          {2, "row type", [](const Probed& p) { return TendonRowValue(p.s, 2, 0); }},
+          {3, "first element number", [](const Probed& p) { return TendonRowValue(p.s, 2, 1); }},
+          {4, "last element number", [](const Probed& p) { return TendonRowValue(p.s, 2, 2); }},
+          {5, "element number step", [](const Probed& p) { return TendonRowValue(p.s, 2, 3); }},
+          {6, "the three values", [](const Probed& p) { return TendonRowValue(p.s, 2, 4); }},
+          {7, "the three values", [](const Probed& p) { return TendonRowValue(p.s, 2, 5); }},
+          {8, "the three values", [](const Probed& p) { return TendonRowValue(p.s, 2, 6); }}}},
+        {"TENGEOL",
+         // An L row lies within the tendon's N geometry.
+         "NODE, 1, 11, 1, 0, 0, 0, 1\r\nELEM, 1, 10, 1, 1, 2, 1\r\nTENDON, 3\r\nTENGEON, 3, 1, 1, 10, 1, 0, 0, 0\r\n",
+         0,
+         {{1, "tendon number", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetL_GeomList()->empty() ? 0.0 : 3.0; }},
+          {2, "row type", [](const Probed& p) { return TendonRowValue(p.s, 1, 0); }},
+          {3, "first element number", [](const Probed& p) { return TendonRowValue(p.s, 1, 1); }},
+          {4, "last element number", [](const Probed& p) { return TendonRowValue(p.s, 1, 2); }},
+          {5, "element number step", [](const Probed& p) { return TendonRowValue(p.s, 1, 3); }},
+          {6, "the three values", [](const Probed& p) { return TendonRowValue(p.s, 1, 4); }},
+          {7, "the three values", [](const Probed& p) { return TendonRowValue(p.s, 1, 5); }},
+          {8, "the three values", [](const Probed& p) { return TendonRowValue(p.s, 1, 6); }}}},
+        {"ESEL",
+         kElements,
+         0,
+         {{1, "selection number", [](const Probed& p) { return p.s.GetSelectionPtr(2) ? 2.0 : 0.0; }},
+          {2, "first element number", [](const Probed& p) { return SelectionRange(p.s, 0); }},
+          {3, "last element number", [](const Probed& p) { return SelectionRange(p.s, 1); }},
+          {4, "step of the range", [](const Probed& p) { return SelectionRange(p.s, 2); }}}},
+        {"TEND",
+         kGeneralSection,
+         0,
+         {{1, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5) ? 1.0 : 0.0; }},
+          {2, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5) ? 20.0 : 0.0; }},
+          {3, "prestress group number", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5) ? 5.0 : 0.0; }},
+          {4, "group type", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetType(); }},
+          {5, "polyline of the first point", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetPolyLineNo1(); }},
+          {6, "number of the first point", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetPointNo1(); }},
+          {7, "polyline of the second point", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetPolyLineNo2(); }},
+          {8, "number of the second point", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetPointNo2(); }},
+          {9, "cover 1", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetCover1(); }},
+          {10, "cover 2", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetCover2(); }},
+          {11, "lateral cover 1", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetLatCover1(); }},
+          {12, "lateral cover 2", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetLatCover2(); }},
+          {13, "effective thickness", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetEffThick(); }},
+          {14, "lateral location code", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetLatLocCode(); }},
+          {15, "crack flag", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetCrackFlag(); }},
+          {16, "tendon type", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetTenType(); }}}},
     };
     return probes;
 }
@@ -1873,16 +2010,9 @@ const std::vector<std::pair<const char*, const char*>>& NotOnTheModel() {
         {"AREAELEM", "not checked on the model yet"},
         {"LINEELEM", "not checked on the model yet"},
         {"RFLPROF", "not checked on the model yet"},
-        {"TEND", "not checked on the model yet"},
         {"SHEAR", "not checked on the model yet"},
         {"TORAR", "not checked on the model yet"},
-        {"CHARTLN", "not checked on the model yet"},
-        {"SECTFACE", "not checked on the model yet"},
         {"PROFILE", "not checked on the model yet"},
-        {"PANEL", "not checked on the model yet"},
-        {"TENGEON", "not checked on the model yet"},
-        {"TENGEOL", "not checked on the model yet"},
-        {"ESEL", "not checked on the model yet"},
         {"SUBAR", "not checked on the model yet"},
         {"SHREPT", "not checked on the model yet"},
     };
