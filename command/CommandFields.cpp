@@ -154,7 +154,8 @@ const CommandDoc kCommandDocs[] = {
       {"3", "station of the axis", "m", "0.0", "any"},
       {"name", "axis name; only its first 30 characters are stored", "", "empty", "text"}}},
     {17, "Adds a road cross-fall profile to a reference line.",
-     "RFLPROF, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0",
+     "RFLPROF, 1, 30, 0.5, 3.5, 0.025, 1.25, 2, 3.25, 0.021, 0.75, 0.031, 0.15, 0.051, 0.35, 0.061, "
+     "0.6, 3.6, 0.026, 1.35, 3, 3.3, 0.022, 0.85, 0.032, 0.16, 0.052, 0.36, 0.062",
      {{"1", "reference line number", "", "1", kWhole},
       {"2", "station", "m", "0", "any"},
       {"3 to 15", "the thirteen left-side profile values (widths and cross-falls)", "", "0", "see meaning"},
@@ -782,7 +783,7 @@ const CommandDoc kCommandDocs[] = {
       {"4 to 6", "buckling data values a1, a2, a3", "", "0", "any"},
       {"7 to 9", "buckling data values b1, b2, b3", "", "0", "any"}}},
     {107, "Defines a steel profile section by its family and dimensions.",
-     "PROFILE, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, \"Name\"",
+     "PROFILE, 1, 40, 1000, 800, 300, 20, 12, 350, 25, 5, 6, 0, \"Girder\"",
      {{"1", "reference line number", "", "0", kWhole},
       {"2", "station", "m", "0", "any"},
       {"3", "section type (whole part), typically a parametric standard type 1000 to 1005 (IDS, ISS, T, BOX, PIPE, WBOX)", "", "1", "see meaning"},

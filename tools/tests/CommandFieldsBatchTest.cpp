@@ -33,6 +33,7 @@
 #include "geometry/KeySection.h"
 #include "geometry/LineElem.h"
 #include "geometry/RefLine.h"
+#include "geometry/RoadProfile.h"
 #include "geometry/SectPoint.h"
 #include "geometry/VerSegment.h"
 #include "model/Analysis.h"
@@ -921,6 +922,15 @@ double SelectionRange(const CStructure& s, int i) {
     CSelection* sel = s.GetSelectionPtr(2);
     if (!sel || sel->GetSelectionArrayPtr()->empty()) return NAN;
     return sel->GetSelectionArrayPtr()->front()[i];
+}
+
+// Value i (0 to 12) of the left (side 0) or right (side 1) half of the first road profile of line 1.
+double RoadValue(const CStructure& s, int side, int i) {
+    const CRoadProfileList* list = s.GetRefLinePtr(1)->GetRoadProfileList();
+    if (list->empty()) return NAN;
+    double v[CRoadProfile::kValueCount] = {};
+    side ? list->front()->GetProfRight(v) : list->front()->GetProfLeft(v);
+    return v[i];
 }
 
 const std::vector<ExampleProbe>& ExampleProbes() {
@@ -1973,6 +1983,31 @@ const std::vector<ExampleProbe>& ExampleProbes() {
           {14, "lateral location code", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetLatLocCode(); }},
           {15, "crack flag", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetCrackFlag(); }},
           {16, "tendon type", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetTenType(); }}}},
+        {"RFLPROF",
+         "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\n",
+         0,
+         [] {
+             std::vector<ExampleField> fields = {
+                 {1, "reference line number", [](const Probed& p) { return p.s.GetRefLinePtr(1)->GetRoadProfileList()->empty() ? 0.0 : 1.0; }},
+                 {2, "station", [](const Probed& p) { return p.s.GetRefLinePtr(1)->GetRoadProfileList()->front()->GetStationNo(); }}};
+             for (int i = 0; i < 13; ++i) {
+                 fields.push_back({3 + i, "left-side profile values", [i](const Probed& p) { return RoadValue(p.s, 0, i); }});
+                 fields.push_back({16 + i, "right-side profile values", [i](const Probed& p) { return RoadValue(p.s, 1, i); }});
+             }
+             return fields;
+         }()},
+        {"PROFILE",
+         "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\n",
+         0,
+         [] {
+             std::vector<ExampleField> fields = {
+                 {1, "reference line number", [](const Probed& p) { return Key(p.s, 1, 40) ? 1.0 : 0.0; }},
+                 {2, "station", [](const Probed& p) { return Key(p.s, 1, 40) ? 40.0 : 0.0; }},
+                 {3, "section type", [](const Probed& p) { return Key(p.s, 1, 40)->GetType(); }}};
+             for (int i = 0; i < 8; ++i)
+                 fields.push_back({4 + i, "dimensions d1 to d8", [i](const Probed& p) { return Key(p.s, 1, 40)->GetParams()[i]; }});
+             return fields;
+         }()},
     };
     return probes;
 }
@@ -2009,10 +2044,8 @@ const std::vector<std::pair<const char*, const char*>>& NotOnTheModel() {
         {"WINDVRTX", "reads its values and stores none"},
         {"AREAELEM", "not checked on the model yet"},
         {"LINEELEM", "not checked on the model yet"},
-        {"RFLPROF", "not checked on the model yet"},
         {"SHEAR", "not checked on the model yet"},
         {"TORAR", "not checked on the model yet"},
-        {"PROFILE", "not checked on the model yet"},
         {"SUBAR", "not checked on the model yet"},
         {"SHREPT", "not checked on the model yet"},
     };
