@@ -24,9 +24,13 @@
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
 #include "design/ReinfType.h"
+#include "design/ShearArea.h"
 #include "design/ShearReinf.h"
+#include "design/SubArea.h"
 #include "design/Tendon.h"
 #include "design/TendonGeom.h"
+#include "design/TorsionArea.h"
+#include "geometry/AreaElem.h"
 #include "geometry/Axis.h"
 #include "geometry/Coord.h"
 #include "geometry/HorSegment.h"
@@ -648,16 +652,23 @@ Found InRow(const std::string& text, const std::string& anchor, double row, int 
     return Found(NAN, 0);
 }
 
-// The meaning of the table's row that covers a position: "5", "5, 6, 7", "7 to 9" or
-// "11, 12 ... 119, 120".
+// The meaning of the table's row that covers a position: "5", "5, 6, 7", "7 to 9",
+// "11, 12 ... 119, 120", every fourth in "4, 8, ..., 80", or all from 9 on in "9, 10, ...". A
+// bracketed aside gives the positions under another design code and is passed over: the
+// examples run under the project's default code.
 const char* RowMeaning(const CommandDoc& doc, int position) {
     for (const CommandFieldDoc& row : doc.fields) {
         if (!row.position) break;
         std::vector<int> numbers;
         std::vector<std::string> joins;
         std::string text = row.position, join;
+        int depth = 0;
         for (size_t i = 0; i < text.size();) {
-            if (std::isdigit(static_cast<unsigned char>(text[i]))) {
+            if (text[i] == '(' || text[i] == ')') {
+                depth += text[i++] == '(' ? 1 : -1;
+            } else if (depth > 0) {
+                ++i;
+            } else if (std::isdigit(static_cast<unsigned char>(text[i]))) {
                 size_t end = i;
                 while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
                 numbers.push_back(std::atoi(text.substr(i, end - i).c_str()));
@@ -668,11 +679,19 @@ const char* RowMeaning(const CommandDoc& doc, int position) {
                 join += text[i++];
             }
         }
+        // A "..." steps on as its first two numbers do.
+        auto stride = [&](size_t k) { return k >= 2 && numbers[k - 1] > numbers[k - 2] ? numbers[k - 1] - numbers[k - 2] : 1; };
         for (size_t k = 0; k < numbers.size(); ++k) {
             if (numbers[k] == position) return row.meaning;
-            const bool span = joins[k].find("to") != std::string::npos || joins[k].find("...") != std::string::npos;
-            if (k > 0 && span && position > numbers[k - 1] && position < numbers[k]) return row.meaning;
+            const bool to = joins[k].find("to") != std::string::npos, dots = joins[k].find("...") != std::string::npos;
+            if (k > 0 && (to || dots) && position > numbers[k - 1] && position < numbers[k] &&
+                (to || (position - numbers[k - 1]) % stride(k) == 0))
+                return row.meaning;
         }
+        const size_t n = numbers.size();
+        if (n > 0 && join.find("...") != std::string::npos && position > numbers[n - 1] &&
+            (position - numbers[n - 1]) % stride(n) == 0)
+            return row.meaning;
     }
     return nullptr;
 }
@@ -931,6 +950,49 @@ double RoadValue(const CStructure& s, int side, int i) {
     double v[CRoadProfile::kValueCount] = {};
     side ? list->front()->GetProfRight(v) : list->front()->GetProfLeft(v);
     return v[i];
+}
+
+// Area element 5 of the section at station 20 of line 1: 0 whether it is there, 1 to 5 its
+// phase, shape, type, material type and number, 6 and after its corners (polyline, point) in turn.
+double AreaElemValue(const CStructure& s, int i) {
+    for (const auto& e : *s.GetKeySectionPtr(1, 20)->GetAreaElemList()) {
+        if (e->GetNo() != 5) continue;
+        const double head[] = {1.0, double(e->GetPhase()), double(e->GetShape()), double(e->GetType()),
+                               double(e->GetMatType()), double(e->GetMatNo())};
+        if (i < 6) return head[i];
+        if ((i - 6) / 2 >= e->GetPointCount()) return NAN;
+        int line = 0;
+        double no = 0;
+        e->GetPoint((i - 6) / 2, line, no);
+        return (i - 6) % 2 ? no : line;
+    }
+    return i ? NAN : 0.0;
+}
+// Line element 6 there: 0 whether it is there, 1 to 5 as for an area element, 6 to 9 its two
+// points (polyline, point), 10 and 11 its thicknesses at them.
+double LineElemValue(const CStructure& s, int i) {
+    for (const auto& e : *s.GetKeySectionPtr(1, 20)->GetLineElemList()) {
+        if (e->GetNo() != 6) continue;
+        const double head[] = {1.0, double(e->GetPhase()), double(e->GetShape()), double(e->GetType()),
+                               double(e->GetMatType()), double(e->GetMatNo())};
+        if (i < 6) return head[i];
+        if (i == 10) return e->GetThick1();
+        if (i == 11) return e->GetThick3();
+        int line = 0;
+        double no = 0;
+        e->GetPoint((i - 6) / 2, line, no);
+        return (i - 6) % 2 ? no : line;
+    }
+    return i ? NAN : 0.0;
+}
+// Value i (0 point number, 1 kind, 2 and 3 covers in mm) of point `index` from the end of the
+// path of shear reinforcement 5 at station 20 of line 1.
+double PathPoint(const CStructure& s, int index, int i) {
+    const CShearReinf* r = s.GetKeySectionPtr(1, 20)->GetShearReinfPtr(5);
+    const int n = static_cast<int>(r->GetReinfPointArray().size());
+    const double* point = r->GetReinfPoint(n - index);
+    if (!point) return NAN;
+    return i >= 2 ? point[i] * 1000 : point[i];
 }
 
 const std::vector<ExampleProbe>& ExampleProbes() {
@@ -2008,6 +2070,87 @@ const std::vector<ExampleProbe>& ExampleProbes() {
                  fields.push_back({4 + i, "dimensions d1 to d8", [i](const Probed& p) { return Key(p.s, 1, 40)->GetParams()[i]; }});
              return fields;
          }()},
+        {"AREAELEM",
+         kGeneralSection,
+         0,
+         {{1, "reference-line number", [](const Probed& p) { return AreaElemValue(p.s, 0); }},
+          {2, "station of the key section", [](const Probed& p) { return AreaElemValue(p.s, 0) * 20; }},
+          {3, "element number", [](const Probed& p) { return AreaElemValue(p.s, 0) * 5; }},
+          {4, "phase", [](const Probed& p) { return AreaElemValue(p.s, 1); }},
+          {5, "shape", [](const Probed& p) { return AreaElemValue(p.s, 2); }},
+          {6, "type", [](const Probed& p) { return AreaElemValue(p.s, 3); }},
+          {7, "material type", [](const Probed& p) { return AreaElemValue(p.s, 4); }},
+          {8, "material number", [](const Probed& p) { return AreaElemValue(p.s, 5); }},
+          {9, "first corner: polyline number", [](const Probed& p) { return AreaElemValue(p.s, 6); }},
+          {10, "first corner: polyline number, point number", [](const Probed& p) { return AreaElemValue(p.s, 7); }},
+          {11, "further corners", [](const Probed& p) { return AreaElemValue(p.s, 8); }},
+          {12, "further corners", [](const Probed& p) { return AreaElemValue(p.s, 9); }},
+          {13, "further corners", [](const Probed& p) { return AreaElemValue(p.s, 10); }},
+          {14, "further corners", [](const Probed& p) { return AreaElemValue(p.s, 11); }}}},
+        {"LINEELEM",
+         kGeneralSection,
+         0,
+         {{1, "reference-line number", [](const Probed& p) { return LineElemValue(p.s, 0); }},
+          {2, "station of the key section", [](const Probed& p) { return LineElemValue(p.s, 0) * 20; }},
+          {3, "element number", [](const Probed& p) { return LineElemValue(p.s, 0) * 6; }},
+          {4, "phase", [](const Probed& p) { return LineElemValue(p.s, 1); }},
+          {5, "shape", [](const Probed& p) { return LineElemValue(p.s, 2); }},
+          {6, "type", [](const Probed& p) { return LineElemValue(p.s, 3); }},
+          {7, "material type", [](const Probed& p) { return LineElemValue(p.s, 4); }},
+          {8, "material number", [](const Probed& p) { return LineElemValue(p.s, 5); }},
+          {9, "point 1: polyline number", [](const Probed& p) { return LineElemValue(p.s, 6); }},
+          {10, "point 1: polyline number, point number", [](const Probed& p) { return LineElemValue(p.s, 7); }},
+          {11, "point 2: polyline number", [](const Probed& p) { return LineElemValue(p.s, 8); }},
+          {12, "point 2: polyline number, point number", [](const Probed& p) { return LineElemValue(p.s, 9); }},
+          {13, "thickness at point 1", [](const Probed& p) { return LineElemValue(p.s, 10); }},
+          {14, "thickness at point 2", [](const Probed& p) { return LineElemValue(p.s, 11); }}}},
+        {"SUBAR",
+         kGeneralSection,
+         0,
+         {{1, "reference-line number", [](const Probed& p) { return Key(p.s, 1, 20)->GetSubAreaPtr(9) ? 1.0 : 0.0; }},
+          {2, "station of the key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetSubAreaPtr(9) ? 20.0 : 0.0; }},
+          {3, "sub-area number", [](const Probed& p) { return Key(p.s, 1, 20)->GetSubAreaPtr(9) ? 9.0 : 0.0; }},
+          {4, "type", [](const Probed& p) { return Key(p.s, 1, 20)->GetSubAreaPtr(9)->GetType(); }},
+          {9, "outline in order", [](const Probed& p) { return Key(p.s, 1, 20)->GetSubAreaPtr(9)->GetSectPointArray().at(0)[0]; }},
+          {10, "outline in order", [](const Probed& p) { return Key(p.s, 1, 20)->GetSubAreaPtr(9)->GetSectPointArray().at(1)[0]; }},
+          {11, "outline in order", [](const Probed& p) { return Key(p.s, 1, 20)->GetSubAreaPtr(9)->GetSectPointArray().at(2)[0]; }},
+          {12, "outline in order", [](const Probed& p) { return Key(p.s, 1, 20)->GetSubAreaPtr(9)->GetSectPointArray().at(3)[0]; }}}},
+        {"SHEAR",
+         "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 20, 13, CONCR, 1, 1, 1\r\n"
+         "PT, 1, 20, 1, 0, -500, -300\r\nPT, 1, 20, 2, 0, 500, -300\r\nPT, 1, 20, 3, 0, 500, 300\r\nPT, 1, 20, 4, 0, -500, "
+         "300\r\nSUBAR, 1, 20, 9, 5,,,,, 1, 2, 3, 4\r\n",
+         0,
+         {{1, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetShearAreaPtr(4) ? 1.0 : 0.0; }},
+          {2, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetShearAreaPtr(4) ? 20.0 : 0.0; }},
+          {3, "shear area number", [](const Probed& p) { return Key(p.s, 1, 20)->GetShearAreaPtr(4) ? 4.0 : 0.0; }},
+          {4, "direction", [](const Probed& p) { return Key(p.s, 1, 20)->GetShearAreaPtr(4)->GetDir(); }},
+          {5, "sub-area number", [](const Probed& p) { return Key(p.s, 1, 20)->GetShearAreaPtr(4)->GetSubAreaNo(); }}}},
+        {"TORAR",
+         "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 20, 13, CONCR, 1, 1, 1\r\n"
+         "PT, 1, 20, 1, 0, -500, -300\r\nPT, 1, 20, 2, 0, 500, -300\r\nPT, 1, 20, 3, 0, 500, 300\r\nPT, 1, 20, 4, 0, -500, "
+         "300\r\nSUBAR, 1, 20, 5, 0,,,,, 1, 2, 3, 4\r\n",
+         0,
+         // Area type 0 takes one sub-area; the other three are read for type 1 only.
+         {{1, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetTorsionAreaPtr(3) ? 1.0 : 0.0; }},
+          {2, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetTorsionAreaPtr(3) ? 20.0 : 0.0; }},
+          {3, "torsion area number", [](const Probed& p) { return Key(p.s, 1, 20)->GetTorsionAreaPtr(3) ? 3.0 : 0.0; }},
+          {4, "area type", [](const Probed& p) { return Key(p.s, 1, 20)->GetTorsionAreaPtr(3)->GetAreaType(); }},
+          {5, "sub-area 1 number", [](const Probed& p) { return Key(p.s, 1, 20)->GetTorsionAreaPtr(3)->GetSubArea1No(); }}}},
+        {"SHREPT",
+         "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 20, 11, CONCR, 1, 1, 1\r\n"
+         "DIM, 1, 20, 800, 1200\r\nMREINF, 2\r\nDPREINF, 3\r\nSHRETYP, 4, 2, 12, 150\r\nSHRE, 1, 20, 5\r\n",
+         0,
+         {{1, "reference-line number", [](const Probed& p) { return PathPoint(p.s, 2, 0) == 2 ? 1.0 : 0.0; }},
+          {2, "station of the key section", [](const Probed& p) { return PathPoint(p.s, 2, 0) == 2 ? 20.0 : 0.0; }},
+          {3, "number of an existing shear reinforcement", [](const Probed& p) { return PathPoint(p.s, 2, 0) == 2 ? 5.0 : 0.0; }},
+          {4, "kind of the point", [](const Probed& p) { return PathPoint(p.s, 2, 1); }},
+          {5, "section point number", [](const Probed& p) { return PathPoint(p.s, 2, 0); }},
+          {6, "first cover", [](const Probed& p) { return PathPoint(p.s, 2, 2); }},
+          {7, "second cover", [](const Probed& p) { return PathPoint(p.s, 2, 3); }},
+          {8, "kind of the point", [](const Probed& p) { return PathPoint(p.s, 1, 1); }},
+          {9, "section point number", [](const Probed& p) { return PathPoint(p.s, 1, 0); }},
+          {10, "first cover", [](const Probed& p) { return PathPoint(p.s, 1, 2); }},
+          {11, "second cover", [](const Probed& p) { return PathPoint(p.s, 1, 3); }}}},
     };
     return probes;
 }
@@ -2042,12 +2185,6 @@ const std::vector<std::pair<const char*, const char*>>& NotOnTheModel() {
         {"DCSOLVE", "runs a design; holds no object"},
         {"CALCCOMB", "computes combinations; holds no object"},
         {"WINDVRTX", "reads its values and stores none"},
-        {"AREAELEM", "not checked on the model yet"},
-        {"LINEELEM", "not checked on the model yet"},
-        {"SHEAR", "not checked on the model yet"},
-        {"TORAR", "not checked on the model yet"},
-        {"SUBAR", "not checked on the model yet"},
-        {"SHREPT", "not checked on the model yet"},
     };
     return apart;
 }
