@@ -24,13 +24,20 @@
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
 #include "design/ReinfType.h"
+#include "design/ShearArea.h"
 #include "design/ShearReinf.h"
+#include "design/SubArea.h"
 #include "design/Tendon.h"
+#include "design/TendonGeom.h"
+#include "design/TorsionArea.h"
+#include "geometry/AreaElem.h"
 #include "geometry/Axis.h"
 #include "geometry/Coord.h"
 #include "geometry/HorSegment.h"
 #include "geometry/KeySection.h"
+#include "geometry/LineElem.h"
 #include "geometry/RefLine.h"
+#include "geometry/RoadProfile.h"
 #include "geometry/SectPoint.h"
 #include "geometry/VerSegment.h"
 #include "model/Analysis.h"
@@ -52,6 +59,7 @@
 #include "model/Member.h"
 #include "model/Model.h"
 #include "model/Node.h"
+#include "model/Selection.h"
 #include "model/SortComb.h"
 #include "model/SortCombLine.h"
 #include "model/Structure.h"
@@ -365,12 +373,17 @@ const std::vector<Apart>& ApartFromTheWrittenLine() {
         {"CONN", true, "written inside the SECT line of its key section"},
         {"SUBAR", true,
          "refused: the section's points are numbered anew by then (\"Section point number 1 is not defined\")"},
-        {"CHARTLN", true, "the writer does not write charts"},
         {"DCCONV", true, "option 6 is kept but not written, as the table says"},
         {"WINDVRTX", true, "the writer does not write it"},
         {"LIBPROF", true, "a library profile, not a model object; the writer does not write it"},
         {"SECT", true, "written as XSECT, the keyword both key-section lines share"},
         {"SHREPT", true, "the key section it names is not made in this one run (its check on the model makes its own)"},
+        {"TENGEON", true,
+         "the TENGEO example before it makes tendon 3 go by stations, where the step is not used (its check on the "
+         "model goes by elements)"},
+        {"TENGEOL", true,
+         "the TENGEO example before it makes tendon 3 go by stations, where the step is not used (its check on the "
+         "model goes by elements)"},
     };
     return apart;
 }
@@ -390,9 +403,9 @@ const char* Before(const std::string& keyword) {
         {"ANALYSIS", "ANSETUP, 1, 1\r\n"},
         {"XSECT", "MCONCR, 2, 45, 2400\r\nDPCONCR, 3\r\nDPSECT, 4, 1\r\n"},
         {"CHARTLN", "CHART, 1, 1, 1, 0.0, 0, 0, -3.5, 10, 10\r\n"},
-        // A concrete key section with two points and a steel one: the section lines name them.
+        // A concrete key section with three points and a steel one: the section lines name them.
         {"PANEL", "XSECT, 1, 20, 11, CONCR, 1, 1, 1\r\nXSECT, 1, 30, ISS, STEEL, 1, 1, 1\r\n"
-                  "PT, 1, 20, 1, 0, 500, -200\r\nPT, 1, 20, 2, 0, 500, 200\r\n"},
+                  "PT, 1, 20, 1, 0, 500, -200\r\nPT, 1, 20, 2, 0, 500, 200\r\nPT, 1, 20, 3, 0, 0, 300\r\n"},
     };
     for (const auto& [k, lines] : before)
         if (keyword == k) return lines;
@@ -639,16 +652,23 @@ Found InRow(const std::string& text, const std::string& anchor, double row, int 
     return Found(NAN, 0);
 }
 
-// The meaning of the table's row that covers a position: "5", "5, 6, 7", "7 to 9" or
-// "11, 12 ... 119, 120".
+// The meaning of the table's row that covers a position: "5", "5, 6, 7", "7 to 9",
+// "11, 12 ... 119, 120", every fourth in "4, 8, ..., 80", or all from 9 on in "9, 10, ...". A
+// bracketed aside gives the positions under another design code and is passed over: the
+// examples run under the project's default code.
 const char* RowMeaning(const CommandDoc& doc, int position) {
     for (const CommandFieldDoc& row : doc.fields) {
         if (!row.position) break;
         std::vector<int> numbers;
         std::vector<std::string> joins;
         std::string text = row.position, join;
+        int depth = 0;
         for (size_t i = 0; i < text.size();) {
-            if (std::isdigit(static_cast<unsigned char>(text[i]))) {
+            if (text[i] == '(' || text[i] == ')') {
+                depth += text[i++] == '(' ? 1 : -1;
+            } else if (depth > 0) {
+                ++i;
+            } else if (std::isdigit(static_cast<unsigned char>(text[i]))) {
                 size_t end = i;
                 while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
                 numbers.push_back(std::atoi(text.substr(i, end - i).c_str()));
@@ -659,11 +679,19 @@ const char* RowMeaning(const CommandDoc& doc, int position) {
                 join += text[i++];
             }
         }
+        // A "..." steps on as its first two numbers do.
+        auto stride = [&](size_t k) { return k >= 2 && numbers[k - 1] > numbers[k - 2] ? numbers[k - 1] - numbers[k - 2] : 1; };
         for (size_t k = 0; k < numbers.size(); ++k) {
             if (numbers[k] == position) return row.meaning;
-            const bool span = joins[k].find("to") != std::string::npos || joins[k].find("...") != std::string::npos;
-            if (k > 0 && span && position > numbers[k - 1] && position < numbers[k]) return row.meaning;
+            const bool to = joins[k].find("to") != std::string::npos, dots = joins[k].find("...") != std::string::npos;
+            if (k > 0 && (to || dots) && position > numbers[k - 1] && position < numbers[k] &&
+                (to || (position - numbers[k - 1]) % stride(k) == 0))
+                return row.meaning;
         }
+        const size_t n = numbers.size();
+        if (n > 0 && join.find("...") != std::string::npos && position > numbers[n - 1] &&
+            (position - numbers[n - 1]) % stride(n) == 0)
+            return row.meaning;
     }
     return nullptr;
 }
@@ -874,6 +902,98 @@ double DesignForce(const CStructure& s, int comb, int i) {
 const char* const kRectangle =
     "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 20, 11, CONCR, 1, 1, 1\r\n"
     "DIM, 1, 20, 800, 1200\r\n";
+
+// The first geometry row of tendon 3 in the L (1) or N (2) direction: 0 its type, 1 to 3 its
+// first and last element and step, 4 to 6 its three values.
+double TendonRowValue(const CStructure& s, int dir, int i) {
+    const CTendon* t = s.GetTendonPtr(3);
+    const auto* rows = dir == 1 ? t->GetL_GeomList() : t->GetN_GeomList();
+    if (rows->empty()) return NAN;
+    const CTendonGeom& g = *rows->front();
+    int e[3] = {};
+    double v[3] = {};
+    g.GetElements(&e[0], &e[1], &e[2]);
+    g.GetValues(&v[0], &v[1], &v[2]);
+    const double out[] = {double(g.GetType()), double(e[0]), double(e[1]), double(e[2]), v[0], v[1], v[2]};
+    return out[i];
+}
+// Line element `no` of the section at station 20 of line 1: 0 whether it is there, 1 and 2 the
+// point numbers of its first and second point, 3 its first thickness in mm.
+double PanelValue(const CStructure& s, int no, int i) {
+    for (const auto& e : *s.GetKeySectionPtr(1, 20)->GetLineElemList()) {
+        if (e->GetNo() != no) continue;
+        int line = 0;
+        double first = 0, second = 0;
+        e->GetPoint(0, line, first);
+        e->GetPoint(1, line, second);
+        const double out[] = {1.0, first, second, e->GetThick1() * 1000};
+        return out[i];
+    }
+    return i ? NAN : 0.0;
+}
+// The face code of section point `no` of polyline 1 of the section at station 20 of line 1.
+double FaceOf(const CStructure& s, double no) {
+    const CSectPoint* p = s.GetKeySectionPtr(1, 20)->GetSectPointPtr(1, no);
+    return p ? p->GetFaceConnection() : NAN;
+}
+// Range `i` of selection 2: 0 to 2 its first and last element and step; NAN when it has none.
+double SelectionRange(const CStructure& s, int i) {
+    CSelection* sel = s.GetSelectionPtr(2);
+    if (!sel || sel->GetSelectionArrayPtr()->empty()) return NAN;
+    return sel->GetSelectionArrayPtr()->front()[i];
+}
+
+// Value i (0 to 12) of the left (side 0) or right (side 1) half of the first road profile of line 1.
+double RoadValue(const CStructure& s, int side, int i) {
+    const CRoadProfileList* list = s.GetRefLinePtr(1)->GetRoadProfileList();
+    if (list->empty()) return NAN;
+    double v[CRoadProfile::kValueCount] = {};
+    side ? list->front()->GetProfRight(v) : list->front()->GetProfLeft(v);
+    return v[i];
+}
+
+// Area element 5 of the section at station 20 of line 1: 0 whether it is there, 1 to 5 its
+// phase, shape, type, material type and number, 6 and after its corners (polyline, point) in turn.
+double AreaElemValue(const CStructure& s, int i) {
+    for (const auto& e : *s.GetKeySectionPtr(1, 20)->GetAreaElemList()) {
+        if (e->GetNo() != 5) continue;
+        const double head[] = {1.0, double(e->GetPhase()), double(e->GetShape()), double(e->GetType()),
+                               double(e->GetMatType()), double(e->GetMatNo())};
+        if (i < 6) return head[i];
+        if ((i - 6) / 2 >= e->GetPointCount()) return NAN;
+        int line = 0;
+        double no = 0;
+        e->GetPoint((i - 6) / 2, line, no);
+        return (i - 6) % 2 ? no : line;
+    }
+    return i ? NAN : 0.0;
+}
+// Line element 6 there: 0 whether it is there, 1 to 5 as for an area element, 6 to 9 its two
+// points (polyline, point), 10 and 11 its thicknesses at them.
+double LineElemValue(const CStructure& s, int i) {
+    for (const auto& e : *s.GetKeySectionPtr(1, 20)->GetLineElemList()) {
+        if (e->GetNo() != 6) continue;
+        const double head[] = {1.0, double(e->GetPhase()), double(e->GetShape()), double(e->GetType()),
+                               double(e->GetMatType()), double(e->GetMatNo())};
+        if (i < 6) return head[i];
+        if (i == 10) return e->GetThick1();
+        if (i == 11) return e->GetThick3();
+        int line = 0;
+        double no = 0;
+        e->GetPoint((i - 6) / 2, line, no);
+        return (i - 6) % 2 ? no : line;
+    }
+    return i ? NAN : 0.0;
+}
+// Value i (0 point number, 1 kind, 2 and 3 covers in mm) of point `index` from the end of the
+// path of shear reinforcement 5 at station 20 of line 1.
+double PathPoint(const CStructure& s, int index, int i) {
+    const CShearReinf* r = s.GetKeySectionPtr(1, 20)->GetShearReinfPtr(5);
+    const int n = static_cast<int>(r->GetReinfPointArray().size());
+    const double* point = r->GetReinfPoint(n - index);
+    if (!point) return NAN;
+    return i >= 2 ? point[i] * 1000 : point[i];
+}
 
 const std::vector<ExampleProbe>& ExampleProbes() {
     static const std::vector<ExampleProbe> probes = {
@@ -1814,6 +1934,7 @@ const std::vector<ExampleProbe>& ExampleProbes() {
          {{1, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4) ? 1.0 : 0.0; }},
           {2, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4) ? 20.0 : 0.0; }},
           {3, "prestress group number", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4) ? 4.0 : 0.0; }},
+          {4, "placement", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetType(); }},
           {5, "placement 1, type 11: face", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetFaceCode1(); }},
           {6, "placement 1, type 11: face", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetFaceCode2(); }},
           {7, "cover at the first end", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetCover1(); }},
@@ -1833,9 +1954,203 @@ const std::vector<ExampleProbe>& ExampleProbes() {
           {3, "number of an existing prestress group", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetPrestMatParNo() == 2 ? 4.0 : 0.0; }},
           {4, "prestress material parameter set", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetPrestMatParNo(); }},
           {5, "prestress design parameter set", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetPrestDesParNo(); }},
+          {6, "initial strain, in per mille", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetEpssi() * 1000; }},
           {7, "duct diameter", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetDuctDiam(); }},
           {8, "description", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetDescription(); }},
+          {9, "number of cables", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetNumOfCables(); }},
           {10, "prestress area", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(4)->GetPrestArea(); }}}},
+        {"CHARTLN",
+         "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 20, 11, CONCR, 1, 1, 1\r\n"
+         "CHART, 4, 3, 1, 20, 2, 0, -3.5, 10, 8, \"Mx-My at the pier\"\r\n",
+         0,
+         {{1, "chart number", [](const Probed& p) { return p.s.GetChartPtr(4)->GetChartLineList()->empty() ? 0.0 : 4.0; }},
+          // The line's angle is also the chart's smallest.
+          {2, "angle phi of the line, also the chart's smallest angle",
+           [](const Probed& p) {
+               const CChart* chart = p.s.GetChartPtr(4);
+               const double phi = chart->GetChartLineList()->front()->GetPhi();
+               return chart->GetPhiMin() == phi ? phi : NAN;
+           }},
+          {3, "the chart's largest angle", [](const Probed& p) { return p.s.GetChartPtr(4)->GetPhiMax(); }},
+          {4, "axial force n", [](const Probed& p) { return p.s.GetChartPtr(4)->GetChartLineList()->front()->GetN(); }},
+          {5, "point density", [](const Probed& p) { return p.s.GetChartPtr(4)->GetChartLineList()->front()->GetDensity(); }}}},
+        {"SECTFACE",
+         "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 20, 13, CONCR, 1, 1, 1\r\n"
+         "PT, 1, 20, 1, 0, -500, -300\r\nPT, 1, 20, 2, 0, 0, -300\r\nPT, 1, 20, 3, 0, 500, -300\r\n"
+         "PT, 1, 20, 4, 0, 500, 0\r\nPT, 1, 20, 5, 0, 500, 300\r\nPT, 1, 20, 6, 0, 0, 300\r\n"
+         "PT, 1, 20, 7, 0, -500, 300\r\nPT, 1, 20, 8, 0, -500, 0\r\n",
+         0,
+         // Points 2 and 5 take the face; 1 lies before the run, 3 and 4 between its steps, 8 past it.
+         {{1, "reference line number", [](const Probed& p) { return FaceOf(p.s, 2) == 4 ? 1.0 : 0.0; }},
+          {2, "station of the key section", [](const Probed& p) { return FaceOf(p.s, 2) == 4 ? 20.0 : 0.0; }},
+          {3, "first point number", [](const Probed& p) { return FaceOf(p.s, 2) == 4 && FaceOf(p.s, 1) != 4 ? 2.0 : 0.0; }},
+          {4, "last point number", [](const Probed& p) { return FaceOf(p.s, 5) == 4 && FaceOf(p.s, 8) != 4 ? 7.0 : 0.0; }},
+          {5, "point number step", [](const Probed& p) { return FaceOf(p.s, 5) == 4 && FaceOf(p.s, 3) != 4 && FaceOf(p.s, 4) != 4 ? 3.0 : 0.0; }},
+          {6, "face code", [](const Probed& p) { return FaceOf(p.s, 2); }}}},
+        {"PANEL",
+         kGeneralSection,
+         0,
+         {{1, "reference-line number", [](const Probed& p) { return PanelValue(p.s, 4, 0); }},
+          {2, "station of the key section", [](const Probed& p) { return PanelValue(p.s, 4, 0) * 20; }},
+          {3, "panel number", [](const Probed& p) { return PanelValue(p.s, 4, 0) * 4; }},
+          {4, "first section point number", [](const Probed& p) { return PanelValue(p.s, 4, 1); }},
+          {5, "second section point number", [](const Probed& p) { return PanelValue(p.s, 4, 2); }},
+          {6, "plate thickness", [](const Probed& p) { return PanelValue(p.s, 4, 3); }}}},
+        {"TENGEON",
+         "NODE, 1, 11, 1, 0, 0, 0, 1\r\nELEM, 1, 10, 1, 1, 2, 1\r\nTENDON, 3\r\n",
+         0,
+         {{1, "tendon number", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetN_GeomList()->empty() ? 0.0 : 3.0; }},
+          {2, "row type", [](const Probed& p) { return TendonRowValue(p.s, 2, 0); }},
+          {3, "first element number", [](const Probed& p) { return TendonRowValue(p.s, 2, 1); }},
+          {4, "last element number", [](const Probed& p) { return TendonRowValue(p.s, 2, 2); }},
+          {5, "element number step", [](const Probed& p) { return TendonRowValue(p.s, 2, 3); }},
+          {6, "the three values", [](const Probed& p) { return TendonRowValue(p.s, 2, 4); }},
+          {7, "the three values", [](const Probed& p) { return TendonRowValue(p.s, 2, 5); }},
+          {8, "the three values", [](const Probed& p) { return TendonRowValue(p.s, 2, 6); }}}},
+        {"TENGEOL",
+         // An L row lies within the tendon's N geometry.
+         "NODE, 1, 11, 1, 0, 0, 0, 1\r\nELEM, 1, 10, 1, 1, 2, 1\r\nTENDON, 3\r\nTENGEON, 3, 1, 1, 10, 1, 0, 0, 0\r\n",
+         0,
+         {{1, "tendon number", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetL_GeomList()->empty() ? 0.0 : 3.0; }},
+          {2, "row type", [](const Probed& p) { return TendonRowValue(p.s, 1, 0); }},
+          {3, "first element number", [](const Probed& p) { return TendonRowValue(p.s, 1, 1); }},
+          {4, "last element number", [](const Probed& p) { return TendonRowValue(p.s, 1, 2); }},
+          {5, "element number step", [](const Probed& p) { return TendonRowValue(p.s, 1, 3); }},
+          {6, "the three values", [](const Probed& p) { return TendonRowValue(p.s, 1, 4); }},
+          {7, "the three values", [](const Probed& p) { return TendonRowValue(p.s, 1, 5); }},
+          {8, "the three values", [](const Probed& p) { return TendonRowValue(p.s, 1, 6); }}}},
+        {"ESEL",
+         kElements,
+         0,
+         {{1, "selection number", [](const Probed& p) { return p.s.GetSelectionPtr(2) ? 2.0 : 0.0; }},
+          {2, "first element number", [](const Probed& p) { return SelectionRange(p.s, 0); }},
+          {3, "last element number", [](const Probed& p) { return SelectionRange(p.s, 1); }},
+          {4, "step of the range", [](const Probed& p) { return SelectionRange(p.s, 2); }}}},
+        {"TEND",
+         kGeneralSection,
+         0,
+         {{1, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5) ? 1.0 : 0.0; }},
+          {2, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5) ? 20.0 : 0.0; }},
+          {3, "prestress group number", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5) ? 5.0 : 0.0; }},
+          {4, "group type", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetType(); }},
+          {5, "polyline of the first point", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetPolyLineNo1(); }},
+          {6, "number of the first point", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetPointNo1(); }},
+          {7, "polyline of the second point", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetPolyLineNo2(); }},
+          {8, "number of the second point", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetPointNo2(); }},
+          {9, "cover 1", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetCover1(); }},
+          {10, "cover 2", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetCover2(); }},
+          {11, "lateral cover 1", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetLatCover1(); }},
+          {12, "lateral cover 2", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetLatCover2(); }},
+          {13, "effective thickness", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetEffThick(); }},
+          {14, "lateral location code", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetLatLocCode(); }},
+          {15, "crack flag", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetCrackFlag(); }},
+          {16, "tendon type", [](const Probed& p) { return Key(p.s, 1, 20)->GetPrestGroupPtr(5)->GetTenType(); }}}},
+        {"RFLPROF",
+         "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\n",
+         0,
+         [] {
+             std::vector<ExampleField> fields = {
+                 {1, "reference line number", [](const Probed& p) { return p.s.GetRefLinePtr(1)->GetRoadProfileList()->empty() ? 0.0 : 1.0; }},
+                 {2, "station", [](const Probed& p) { return p.s.GetRefLinePtr(1)->GetRoadProfileList()->front()->GetStationNo(); }}};
+             for (int i = 0; i < 13; ++i) {
+                 fields.push_back({3 + i, "left-side profile values", [i](const Probed& p) { return RoadValue(p.s, 0, i); }});
+                 fields.push_back({16 + i, "right-side profile values", [i](const Probed& p) { return RoadValue(p.s, 1, i); }});
+             }
+             return fields;
+         }()},
+        {"PROFILE",
+         "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\n",
+         0,
+         [] {
+             std::vector<ExampleField> fields = {
+                 {1, "reference line number", [](const Probed& p) { return Key(p.s, 1, 40) ? 1.0 : 0.0; }},
+                 {2, "station", [](const Probed& p) { return Key(p.s, 1, 40) ? 40.0 : 0.0; }},
+                 {3, "section type", [](const Probed& p) { return Key(p.s, 1, 40)->GetType(); }}};
+             for (int i = 0; i < 8; ++i)
+                 fields.push_back({4 + i, "dimensions d1 to d8", [i](const Probed& p) { return Key(p.s, 1, 40)->GetParams()[i]; }});
+             return fields;
+         }()},
+        {"AREAELEM",
+         kGeneralSection,
+         0,
+         {{1, "reference-line number", [](const Probed& p) { return AreaElemValue(p.s, 0); }},
+          {2, "station of the key section", [](const Probed& p) { return AreaElemValue(p.s, 0) * 20; }},
+          {3, "element number", [](const Probed& p) { return AreaElemValue(p.s, 0) * 5; }},
+          {4, "phase", [](const Probed& p) { return AreaElemValue(p.s, 1); }},
+          {5, "shape", [](const Probed& p) { return AreaElemValue(p.s, 2); }},
+          {6, "type", [](const Probed& p) { return AreaElemValue(p.s, 3); }},
+          {7, "material type", [](const Probed& p) { return AreaElemValue(p.s, 4); }},
+          {8, "material number", [](const Probed& p) { return AreaElemValue(p.s, 5); }},
+          {9, "first corner: polyline number", [](const Probed& p) { return AreaElemValue(p.s, 6); }},
+          {10, "first corner: polyline number, point number", [](const Probed& p) { return AreaElemValue(p.s, 7); }},
+          {11, "further corners", [](const Probed& p) { return AreaElemValue(p.s, 8); }},
+          {12, "further corners", [](const Probed& p) { return AreaElemValue(p.s, 9); }},
+          {13, "further corners", [](const Probed& p) { return AreaElemValue(p.s, 10); }},
+          {14, "further corners", [](const Probed& p) { return AreaElemValue(p.s, 11); }}}},
+        {"LINEELEM",
+         kGeneralSection,
+         0,
+         {{1, "reference-line number", [](const Probed& p) { return LineElemValue(p.s, 0); }},
+          {2, "station of the key section", [](const Probed& p) { return LineElemValue(p.s, 0) * 20; }},
+          {3, "element number", [](const Probed& p) { return LineElemValue(p.s, 0) * 6; }},
+          {4, "phase", [](const Probed& p) { return LineElemValue(p.s, 1); }},
+          {5, "shape", [](const Probed& p) { return LineElemValue(p.s, 2); }},
+          {6, "type", [](const Probed& p) { return LineElemValue(p.s, 3); }},
+          {7, "material type", [](const Probed& p) { return LineElemValue(p.s, 4); }},
+          {8, "material number", [](const Probed& p) { return LineElemValue(p.s, 5); }},
+          {9, "point 1: polyline number", [](const Probed& p) { return LineElemValue(p.s, 6); }},
+          {10, "point 1: polyline number, point number", [](const Probed& p) { return LineElemValue(p.s, 7); }},
+          {11, "point 2: polyline number", [](const Probed& p) { return LineElemValue(p.s, 8); }},
+          {12, "point 2: polyline number, point number", [](const Probed& p) { return LineElemValue(p.s, 9); }},
+          {13, "thickness at point 1", [](const Probed& p) { return LineElemValue(p.s, 10); }},
+          {14, "thickness at point 2", [](const Probed& p) { return LineElemValue(p.s, 11); }}}},
+        {"SUBAR",
+         kGeneralSection,
+         0,
+         {{1, "reference-line number", [](const Probed& p) { return Key(p.s, 1, 20)->GetSubAreaPtr(9) ? 1.0 : 0.0; }},
+          {2, "station of the key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetSubAreaPtr(9) ? 20.0 : 0.0; }},
+          {3, "sub-area number", [](const Probed& p) { return Key(p.s, 1, 20)->GetSubAreaPtr(9) ? 9.0 : 0.0; }},
+          {4, "type", [](const Probed& p) { return Key(p.s, 1, 20)->GetSubAreaPtr(9)->GetType(); }},
+          {9, "outline in order", [](const Probed& p) { return Key(p.s, 1, 20)->GetSubAreaPtr(9)->GetSectPointArray().at(0)[0]; }},
+          {10, "outline in order", [](const Probed& p) { return Key(p.s, 1, 20)->GetSubAreaPtr(9)->GetSectPointArray().at(1)[0]; }},
+          {11, "outline in order", [](const Probed& p) { return Key(p.s, 1, 20)->GetSubAreaPtr(9)->GetSectPointArray().at(2)[0]; }},
+          {12, "outline in order", [](const Probed& p) { return Key(p.s, 1, 20)->GetSubAreaPtr(9)->GetSectPointArray().at(3)[0]; }}}},
+        {"SHEAR",
+         "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 20, 13, CONCR, 1, 1, 1\r\n"
+         "PT, 1, 20, 1, 0, -500, -300\r\nPT, 1, 20, 2, 0, 500, -300\r\nPT, 1, 20, 3, 0, 500, 300\r\nPT, 1, 20, 4, 0, -500, "
+         "300\r\nSUBAR, 1, 20, 9, 5,,,,, 1, 2, 3, 4\r\n",
+         0,
+         {{1, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetShearAreaPtr(4) ? 1.0 : 0.0; }},
+          {2, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetShearAreaPtr(4) ? 20.0 : 0.0; }},
+          {3, "shear area number", [](const Probed& p) { return Key(p.s, 1, 20)->GetShearAreaPtr(4) ? 4.0 : 0.0; }},
+          {4, "direction", [](const Probed& p) { return Key(p.s, 1, 20)->GetShearAreaPtr(4)->GetDir(); }},
+          {5, "sub-area number", [](const Probed& p) { return Key(p.s, 1, 20)->GetShearAreaPtr(4)->GetSubAreaNo(); }}}},
+        {"TORAR",
+         "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 20, 13, CONCR, 1, 1, 1\r\n"
+         "PT, 1, 20, 1, 0, -500, -300\r\nPT, 1, 20, 2, 0, 500, -300\r\nPT, 1, 20, 3, 0, 500, 300\r\nPT, 1, 20, 4, 0, -500, "
+         "300\r\nSUBAR, 1, 20, 5, 0,,,,, 1, 2, 3, 4\r\n",
+         0,
+         // Area type 0 takes one sub-area; the other three are read for type 1 only.
+         {{1, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetTorsionAreaPtr(3) ? 1.0 : 0.0; }},
+          {2, "key section", [](const Probed& p) { return Key(p.s, 1, 20)->GetTorsionAreaPtr(3) ? 20.0 : 0.0; }},
+          {3, "torsion area number", [](const Probed& p) { return Key(p.s, 1, 20)->GetTorsionAreaPtr(3) ? 3.0 : 0.0; }},
+          {4, "area type", [](const Probed& p) { return Key(p.s, 1, 20)->GetTorsionAreaPtr(3)->GetAreaType(); }},
+          {5, "sub-area 1 number", [](const Probed& p) { return Key(p.s, 1, 20)->GetTorsionAreaPtr(3)->GetSubArea1No(); }}}},
+        {"SHREPT",
+         "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 20, 11, CONCR, 1, 1, 1\r\n"
+         "DIM, 1, 20, 800, 1200\r\nMREINF, 2\r\nDPREINF, 3\r\nSHRETYP, 4, 2, 12, 150\r\nSHRE, 1, 20, 5\r\n",
+         0,
+         {{1, "reference-line number", [](const Probed& p) { return PathPoint(p.s, 2, 0) == 2 ? 1.0 : 0.0; }},
+          {2, "station of the key section", [](const Probed& p) { return PathPoint(p.s, 2, 0) == 2 ? 20.0 : 0.0; }},
+          {3, "number of an existing shear reinforcement", [](const Probed& p) { return PathPoint(p.s, 2, 0) == 2 ? 5.0 : 0.0; }},
+          {4, "kind of the point", [](const Probed& p) { return PathPoint(p.s, 2, 1); }},
+          {5, "section point number", [](const Probed& p) { return PathPoint(p.s, 2, 0); }},
+          {6, "first cover", [](const Probed& p) { return PathPoint(p.s, 2, 2); }},
+          {7, "second cover", [](const Probed& p) { return PathPoint(p.s, 2, 3); }},
+          {8, "kind of the point", [](const Probed& p) { return PathPoint(p.s, 1, 1); }},
+          {9, "section point number", [](const Probed& p) { return PathPoint(p.s, 1, 0); }},
+          {10, "first cover", [](const Probed& p) { return PathPoint(p.s, 1, 2); }},
+          {11, "second cover", [](const Probed& p) { return PathPoint(p.s, 1, 3); }}}},
     };
     return probes;
 }
@@ -1870,21 +2185,6 @@ const std::vector<std::pair<const char*, const char*>>& NotOnTheModel() {
         {"DCSOLVE", "runs a design; holds no object"},
         {"CALCCOMB", "computes combinations; holds no object"},
         {"WINDVRTX", "reads its values and stores none"},
-        {"AREAELEM", "not checked on the model yet"},
-        {"LINEELEM", "not checked on the model yet"},
-        {"RFLPROF", "not checked on the model yet"},
-        {"TEND", "not checked on the model yet"},
-        {"SHEAR", "not checked on the model yet"},
-        {"TORAR", "not checked on the model yet"},
-        {"CHARTLN", "not checked on the model yet"},
-        {"SECTFACE", "not checked on the model yet"},
-        {"PROFILE", "not checked on the model yet"},
-        {"PANEL", "not checked on the model yet"},
-        {"TENGEON", "not checked on the model yet"},
-        {"TENGEOL", "not checked on the model yet"},
-        {"ESEL", "not checked on the model yet"},
-        {"SUBAR", "not checked on the model yet"},
-        {"SHREPT", "not checked on the model yet"},
     };
     return apart;
 }
