@@ -405,7 +405,6 @@ int CFrame::MakeLoadMatrix(StaticSystem* sys) {
                 sums[sys->kind[static_cast<size_t>(eq - 1)] - 1] -= F[i];
             }
         }
-        lc->SetSumAppForces(sums);
         // The loads as the equations hold them, moved to their nodes' equations by any rigid link
         // or eccentricity: what the supports must carry.
         if (m_AnType == AN_STATIC) {
@@ -418,8 +417,13 @@ int CFrame::MakeLoadMatrix(StaticSystem* sys) {
                     continue;
                 applied.Add(*equationNodes[i].node, f);
             }
+            // A static case's moment sums are its loads' moments about the origin, so that they
+            // balance the reactions' (CalcReactionForces); the column holds the fixed-end forces,
+            // the loads with their sign reversed.
+            for (int d = 3; d < 6; ++d) sums[d] = -applied.sum[d] + 0.0;
             m_AppliedResultants.push_back(applied);
         }
+        lc->SetSumAppForces(sums);
         ++column;
     }
     return failed ? 0 : 1;
