@@ -389,7 +389,7 @@ bool PivotsSound(const CBandSolver& k, const double* band, const std::vector<dou
     const int w = k.BandWidth();
     for (int i = 0; i < k.Equations(); ++i) {
         const double diagonal = band[static_cast<size_t>(i) * w] - shift * mass[static_cast<size_t>(i)];
-        if (std::fabs(k.Row(i)[0]) < kRelativeZeroPivot * std::fabs(diagonal)) return false;
+        if (k.RelativelyZeroPivot(i, diagonal)) return false;
     }
     return true;
 }
@@ -570,7 +570,7 @@ bool FactorOnce(CBandSolver* k, const vx::CLargeArray& band, SubspaceResult& res
     res.negativePivots = pivots.negative;
     res.zeroPivot = pivots.zeroPivot;
     for (int i = 0; i < n && res.zeroPivot == 0; ++i)
-        if (std::fabs(k->Row(i)[0]) < kRelativeZeroPivot * std::fabs(band[static_cast<size_t>(i) * w]))
+        if (k->RelativelyZeroPivot(i, band[static_cast<size_t>(i) * w]))
             res.zeroPivot = i + 1;
     if (res.zeroPivot == 0) return true;
     res.failure = SubspaceFailure::ZeroPivot;

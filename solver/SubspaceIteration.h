@@ -55,10 +55,6 @@ enum class SubspaceFailure {
     MissingModes,    // the Sturm check still finds eigenvalues missing after every recovery
 };
 
-// A pivot whose magnitude is below this share of its assembled diagonal counts as zero: in exact
-// arithmetic it is zero (a singular K), what is left is rounding.
-constexpr double kRelativeZeroPivot = 1e-12;
-
 struct SturmResult {
     double shift = 0.0;   // μ: the upper bound of the cluster that holds the last converged value
     int below = 0;        // eigenvalues the iteration found below μ (converged or still converging)
