@@ -353,6 +353,35 @@ int CFrame::MakeElementMatrix(StaticSystem* sys) const {
     return 1;
 }
 
+namespace {
+
+// The warning of a load case whose static wind loads stand on elements without a wind area
+// (WINDFACT), "" when none does: the wind pushes on the wind areas alone.
+std::string WindLoadsWithoutArea(CLoadcase& lc) {
+    int windLoads = 0, bare = 0, firstBare = 0;
+    for (const auto& load : *lc.GetLoadList()) {
+        const CElement* e = load ? load->GetElement() : nullptr;
+        const int type = load ? load->GetType() : 0;
+        if (!e || e->GetType() < 1 || e->GetNo() < 1 ||
+            (type != LOAD_WIND && type != LOAD_WIND_MEAN && type != LOAD_WIND_PEAK))
+            continue;
+        ++windLoads;
+        double areas[2][5];
+        e->CalcWindArea(areas);
+        bool any = false;
+        for (const auto& row : areas)
+            for (double a : row) any = any || a != 0.0;
+        if (!any && bare++ == 0) firstBare = e->GetNo();
+    }
+    if (bare == 0) return "";
+    return vx::Format("Load case %i: %i of its %i static wind loads stand on elements without a wind area (WINDFACT), "
+                      "the first on element no. %i, and push on nothing there. Give those elements their wind areas "
+                      "by WINDFACT.\r\n",
+                      lc.GetLoadcaseNo(), bare, windLoads, firstBare);
+}
+
+}  // namespace
+
 int CFrame::MakeLoadMatrix(StaticSystem* sys) {
     if (m_Loadcases.empty()) return 0;
     int failed = 0;
@@ -424,6 +453,7 @@ int CFrame::MakeLoadMatrix(StaticSystem* sys) {
             m_AppliedResultants.push_back(applied);
         }
         lc->SetSumAppForces(sums);
+        if (const std::string bare = WindLoadsWithoutArea(*lc); !bare.empty()) DisplayMessage(MSG_WARNING, 0, &bare);
         ++column;
     }
     return failed ? 0 : 1;

@@ -18,7 +18,8 @@
 
 struct SubspaceLimits {
     double tolerance = 1e-5;  // relative change of every wanted eigenvalue between two iterations
-    // The shapes too: ‖K·φ − λ·M·φ‖ ≤ this share of ‖K·φ‖ (maximum norms) for every wanted mode.
+    // The shapes too: ‖K·φ − λ·M·φ‖ ≤ this share of ‖K·φ‖ (maximum norms) for every wanted mode,
+    // beyond what rounding leaves of the residual (kShapeRounding in the solver).
     // The change of λ alone stops slow top modes early, their shapes still off.
     double shapeTolerance = 1e-6;
     int maxIterations = 30;   // the values of the last allowed iteration are accepted
