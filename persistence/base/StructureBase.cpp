@@ -129,6 +129,7 @@ const RowGroup kRowGroups[] = {
     {"key-section design objects", kRefLines},
     {"key-section areas and elements", kRefLines},
     {"road profiles", kRefLines},
+    {"profile sections", kRefLines},
     {"nodes", kNodes},
     {"elements", kElements},
     {"construction sequences", kElements},
