@@ -336,6 +336,48 @@ bool CopyResultsIntoResultBase(CVexaBase& model, CVexaBase& results, CStructure&
     return ok;
 }
 
+// Whether the level reads the row of the table of kinds.
+bool ReadsRow(const Level& what, const BaseKind& kind) {
+    const unsigned group = GroupOf(kind.name);
+    return group ? (what.groups & group) != 0 : what.level == kFullModelLevel;
+}
+
+bool ReadsRow(const Level& what, const char* name) {
+    for (const BaseKind& kind : BaseKinds())
+        if (std::strcmp(kind.name, name) == 0) return ReadsRow(what, kind);
+    return false;
+}
+
+// Step 3: every row the level reads, read into `fresh`. False at the first that does not read,
+// with the base's LastError naming it.
+bool ReadLevelRows(CVexaBase& base, CStructure& fresh, const Level& what) {
+    // The results row scans the displacements and section forces once for itself and for the rows
+    // of the commands' codes, which come after it; those rows then leave them out.
+    result_base::CommandRecords along;
+    if (ReadsRow(what, kResultsRow)) {
+        along.externalDispl = ReadsRow(what, kExternalRow) && (what.results & result_base::kDisplacements) != 0;
+        along.externalForces = ReadsRow(what, kExternalRow) && (what.results & result_base::kSectionForces) != 0;
+        along.designForces = ReadsRow(what, kDesignForcesRow) && (what.results & result_base::kSectionForces) != 0;
+    }
+    for (const BaseKind& kind : BaseKinds()) {
+        if (!ReadsRow(what, kind)) continue;
+        bool read;
+        if (std::strcmp(kind.name, kResultsRow) == 0)
+            // The results row reads the kinds of the level's result block.
+            read = result_base::ReadResultKinds(base, *fresh.GetMemResBasePtr(), fresh.GetNo(), what.results, along);
+        else if (std::strcmp(kind.name, kExternalRow) == 0)
+            read = frame_base::ReadExternalParts(base, fresh, !along.externalDispl, !along.externalForces);
+        else if (std::strcmp(kind.name, kDesignForcesRow) == 0 && along.designForces)
+            read = true;
+        else
+            read = kind.read(base, fresh);
+        if (read) continue;
+        if (base.LastError().empty()) base.Fail(std::string(kind.name) + " does not read");
+        return false;
+    }
+    return true;
+}
+
 // The result base a retrieval copies into: bound, another binding than the model base, and naming
 // a base (a binding never given a name has no files to receive anything).
 CVexaBase* ResultBaseOf(const CStructure& s) {
@@ -364,37 +406,7 @@ int CStructure::RetrieveFromDbb(int open, int level) {
     base->ClearError();
     CStructure fresh(m_AppId);
     fresh.SetNo(m_No);
-    const auto reads = [&](const BaseKind& kind) {
-        const unsigned group = GroupOf(kind.name);
-        return group ? (what.groups & group) != 0 : what.level == kFullModelLevel;
-    };
-    const auto readsRow = [&](const char* name) {
-        for (const BaseKind& kind : BaseKinds())
-            if (std::strcmp(kind.name, name) == 0) return reads(kind);
-        return false;
-    };
-    // The results row scans the displacements and section forces once for itself and for the rows
-    // of the commands' codes, which come after it; those rows then leave them out.
-    result_base::CommandRecords along;
-    if (readsRow(kResultsRow)) {
-        along.externalDispl = readsRow(kExternalRow) && (what.results & result_base::kDisplacements) != 0;
-        along.externalForces = readsRow(kExternalRow) && (what.results & result_base::kSectionForces) != 0;
-        along.designForces = readsRow(kDesignForcesRow) && (what.results & result_base::kSectionForces) != 0;
-    }
-    for (const BaseKind& kind : BaseKinds()) {
-        if (!reads(kind)) continue;
-        bool read;
-        if (std::strcmp(kind.name, kResultsRow) == 0)
-            // The results row reads the kinds of the level's result block.
-            read = result_base::ReadResultKinds(*base, *fresh.GetMemResBasePtr(), fresh.GetNo(), what.results, along);
-        else if (std::strcmp(kind.name, kExternalRow) == 0)
-            read = frame_base::ReadExternalParts(*base, fresh, !along.externalDispl, !along.externalForces);
-        else if (std::strcmp(kind.name, kDesignForcesRow) == 0 && along.designForces)
-            read = true;
-        else
-            read = kind.read(*base, fresh);
-        if (read) continue;
-        if (base->LastError().empty()) base->Fail(std::string(kind.name) + " does not read");
+    if (!ReadLevelRows(*base, fresh, what)) {
         vx::MessageBox(base->LastError(), "", vx::MB_OK | vx::MB_ICONERROR);
         return 0;
     }
@@ -411,7 +423,7 @@ int CStructure::RetrieveFromDbb(int open, int level) {
     const int oldOption = SetMsgOption(1);
     if (m_MemResBase) m_MemResBase->Clear();
     for (const BaseKind& kind : BaseKinds())
-        if (reads(kind)) kind.adopt(fresh, *this);
+        if (ReadsRow(what, kind)) kind.adopt(fresh, *this);
     if (what.recalc != kNoRecalc) {
         ReCalcAllRoadProfiles();
         ReCalcAllKeySections(0);
