@@ -56,6 +56,7 @@ void ReadDisplacement(CMemResBase* store, int structNo, int node, int lcNo, doub
 // The reaction of every supporting node, six values per load-case column: its held degrees of
 // freedom and the springs that act at it (rule 2), written once both are in.
 struct NodeReactions {
+    explicit NodeReactions(size_t c) : columns(c) {}
     size_t columns;
     std::unordered_map<int, std::vector<double>> of;
     std::vector<int> order;  // the supporting nodes in the order they were met
@@ -109,7 +110,7 @@ int CFrame::CalcReactionForces() {
     const size_t cols = static_cast<size_t>(columns);
     std::vector<double> sums(cols * 6, 0.0);
     std::vector<Resultant> carried(cols);
-    NodeReactions reactions{cols};
+    NodeReactions reactions(cols);
 
     for (const auto& n : m_Nodes) {
         if (!n || n->GetState() == 0) continue;

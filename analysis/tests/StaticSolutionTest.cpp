@@ -465,7 +465,9 @@ TEST_F(StaticSolutionTest, NegativeAndSingularStiffnessFailsTheRunByNodeAndDegre
                            "-1.000e+03)."),
                   std::string::npos)
             << err;
-        if (springs == 7) EXPECT_NE(err.find("... and 2 more degrees of freedom.\r\n"), std::string::npos) << err;
+        if (springs == 7) {
+            EXPECT_NE(err.find("... and 2 more degrees of freedom.\r\n"), std::string::npos) << err;
+        }
         EXPECT_FALSE(HasU(2, 1));
     }
     // A spring along the diagonal of the XY plane alone: its 2 x 2 block is singular.
