@@ -20,6 +20,9 @@ double Parsed(const std::string& text);
 // included, where that text reads back to it, else the shortest text that does (no blanks); a
 // value that is no finite number as "%g" gives it.
 void AppendReadBack(std::string& out, const char* fmt, double stored, Back back = Back::Same);
+// As AppendReadBack for a value read back as it stands, without the blanks of the width in front
+// (the fields of the document files never start with a blank).
+void AppendReadBackBare(std::string& out, const char* fmt, double stored);
 std::string Num(const char* fmt, double stored, Back back = Back::Same);
 
 // A plain decimal at p ("-12.345", "7"; no sign "+", no exponent) of at most 19 digits whose
