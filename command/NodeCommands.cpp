@@ -198,6 +198,7 @@ int CStructureCmd::Boundcond(std::string& rest, int showBoxes) {
     if (r < -1) return r;
     if (!m_structure) return -2;
     WarnRangeMeetsNothing(v, RangeOf::Nodes, showBoxes);
+    WarnRangePastLastNode(v, showBoxes);
     const int first = WholeOrMin(v[3]);
     int existing = 0;  // the master form counts only nodes that exist
     Walk(v, [&](int n, int) {
