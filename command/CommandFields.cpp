@@ -315,7 +315,7 @@ const CommandDoc kCommandDocs[] = {
       {"name", "traffic line name, first 30 characters; used only when the line creates the traffic line", "", "empty", "text"}}},
     {37, "Defines a track of a traffic load on a traffic line: the load model and its values.",
      "TRAFLOAD, 20, 2, 3, 1, 0.5, -0.5, 9, 300, 200, 100, 1.2, 2.5, \"Road\"",
-     {{"1", "traffic load number; it is also the number of the first of the load's twelve load cases", "", "1", kWhole},
+     {{"1", "traffic load number; it is also the number of the first of the load's twelve load cases: T + r (r 0 to 5) holds the arrangement that gives the largest PL, PM, PN, ML, MM, MN at each design section, T + 6 + r the one that gives the smallest, each with the other five forces that come with it; they are named \"PL-Max \" ... \"MN-Min \" and the load's name, and a sorted combination takes them as one block (SORTCOMB kind TL 3)", "", "1", kWhole},
       {"2", "track number", "", "1", kWhole},
       {"3", "traffic line number", "", "1", kWhole},
       {"4", "track type (the load model of the track)", "", "1", "any"},
