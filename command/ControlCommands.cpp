@@ -213,7 +213,7 @@ void CStructureCmd::WarnTableNotes(const CFrameResOrder& order, int showBoxes) {
                           : ": no steel section that can be checked at their design sections (their section lines "
                             "refused, or none given); their rows list '-'.") +
                      " Define the section (XSECT and DIM) before the listing!";
-        Message(2411, showBoxes, 0, 0.0, &text);
+        Message(2430, showBoxes, 0, 0.0, &text);
     }
     for (const CFrameResOrder::Note& n : order.GetNotes()) {
         const CSectDesPar* set = m_structure->GetSectDesParPtr(n.number);
@@ -240,7 +240,7 @@ void CStructureCmd::WarnTableNotes(const CFrameResOrder& order, int showBoxes) {
                         "(eller ANSOLVE) f\u00f8r listen!"
                       : "No section forces are stored for the loads of the listing: nothing was solved. Run SOLVE (or "
                         "ANSOLVE) before the listing!";
-        if (!text.empty()) Message(2411, showBoxes, 0, 0.0, &text);
+        if (!text.empty()) Message(2430, showBoxes, 0, 0.0, &text);
     }
 }
 

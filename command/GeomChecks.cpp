@@ -132,7 +132,7 @@ int CStructureCmd::XsectDataCheck(double* v, int showBoxes) {
 
 // A section design set is of one material: a steel set holds buckling lengths, curves and lateral
 // buckling data, a concrete set slenderness, creep and tolerances. A section on a set of the other
-// material is designed without what its own check needs (2412 and -1).
+// material is designed without what its own check needs (2431 and -1).
 int CStructureCmd::SectDesParMaterialCheck(const char* keyword, int position, int kind, const CSectDesPar& set,
                                            int showBoxes) {
     const int setKind = set.GetType();
@@ -159,7 +159,7 @@ int CStructureCmd::SectDesParMaterialCheck(const char* keyword, int position, in
                               ", a steel set: the design takes no buckling lengths, slenderness limits or creep factor "
                               "from it, so it computes no second-order moment. Name a concrete set (DPSECT type 1; set "
                               "1 is the default concrete set) in value " + at + "!");
-    Message(2412, showBoxes, 0, 0.0, &text);
+    Message(2431, showBoxes, 0, 0.0, &text);
     return -1;
 }
 
@@ -256,7 +256,7 @@ int CStructureCmd::ReDataCheck(double* v, int showBoxes) {
 // concrete it lies in lays the group's bars on the other side of the centre line (top bars below
 // it): the group then works as the opposite face's reinforcement. On an outer face the concrete is
 // the section (half its height, width or radius), on the inner face of a box or tube the wall
-// (its thickness). 2413 and -1.
+// (its thickness). 2432 and -1.
 int CStructureCmd::ReCoverCheck(const CKeySection& ks, const double* v, int showBoxes) {
     const double* p = ks.GetParams();  // mm: type 11 b, h, walls left, right, top, bottom; 12 r, wall
     const int type = ks.GetType(), group = WholeOrMin(v[2]);
@@ -287,7 +287,7 @@ int CStructureCmd::ReCoverCheck(const CKeySection& ks, const double* v, int show
             : vx::Format("RE group %d: the cover %g mm is more than %s, %g mm: its bars lie on the other side of the "
                          "middle. Covers are in mm from the face!",
                          group, cover, what, room);
-    Message(2413, showBoxes, 0, 0.0, &text);
+    Message(2432, showBoxes, 0, 0.0, &text);
     return -1;
 }
 
@@ -491,7 +491,7 @@ int CStructureCmd::MsteelDataCheck(double* v, int showBoxes) {
             : vx::Format("MSTEEL %d: the yield strength %g MPa lies off the steel grade tables (%g to %g MPa, S235 to "
                          "S460) and is taken as given; the strength is in MPa: type 355 for S355!",
                          WholeOrMin(v[0]), fy, kWeakest, kStrongest);
-    Message(2413, showBoxes, 0, 0.0, &text);
+    Message(2432, showBoxes, 0, 0.0, &text);
     return -1;
 }
 
@@ -552,7 +552,7 @@ int CStructureCmd::DpsectDataCheck(double* v, int showBoxes) {
                 : vx::Format("DPSECT value %d: the buckling length %g m is above %g m and is taken as given; lengths "
                              "are in m: type 6 for 6 m!",
                              pos, v[pos - 1], kLongest);
-        Message(2413, showBoxes, 0, 0.0, &text);
+        Message(2432, showBoxes, 0, 0.0, &text);
         return -1;
     }
     return 0;

@@ -88,7 +88,7 @@ int CStructureCmd::Load(std::string& rest, int showBoxes) {
     return 0;
 }
 
-// Values a load takes otherwise than typed, warned once per line (2413):
+// Values a load takes otherwise than typed, warned once per line (2432):
 //  - a temperature load's expansion coefficient (value 4) is in 1e-5 per degree: the codes' tables
 //    give 1.0 (concrete) and 1.2 (steel); a value typed as 1.2e-5 would be taken as 1.2e-10, one
 //    below 1e-5 as the default 1.0, so a value off 0.5 to 2.0 is told with what is taken;
@@ -109,7 +109,7 @@ void CStructureCmd::WarnLoadValues(const double* v, int showBoxes) {
                      "LOAD type 2: the expansion coefficient %g is in 1e-5 per degree and is taken as %g per degree; "
                      "the codes' tables give 1.0 (concrete) and 1.2 (steel). Type 1.2 for 1.2e-5!",
                      v[9], taken);
-        Message(2413, showBoxes, 0, 0.0, &text);
+        Message(2432, showBoxes, 0, 0.0, &text);
         return;
     }
     if (type != LOAD_POINT_FORCE && type != LOAD_POINT_MOMENT && type != LOAD_TRAPEZOID) return;
@@ -140,5 +140,5 @@ void CStructureCmd::WarnLoadValues(const double* v, int showBoxes) {
         }
         return true;
     });
-    if (!text.empty()) Message(2413, showBoxes, 0, 0.0, &text);
+    if (!text.empty()) Message(2432, showBoxes, 0, 0.0, &text);
 }

@@ -334,9 +334,9 @@ const CodeRow kCodes[] = {
     {2397, 2397, "%s\r\n", "T", {0, 0, 0}, 0},  // lines a profile library file may not hold
     {2398, 2398, "%s\r\n", "T", {0, 0, 0}, 0},  // a stored text's line that reaches beyond the model
     {2410, 2410, "%s\r\n", "T", {0, 0, 0}, 0},  // a range that meets no existing object
-    {2411, 2411, "%s\r\n", "T", {0, 0, 0}, 0},  // what a result table met: checks not made as asked, no results
-    {2412, 2412, "%s\r\n", "T", {0, 0, 0}, 0},  // a section on a section design set of the other material
-    {2413, 2413, "%s\r\n", "T", {0, 0, 0}, 0},  // a value taken otherwise than typed, with what is taken
+    {2430, 2430, "%s\r\n", "T", {0, 0, 0}, 0},  // what a result table met: checks not made as asked, no results
+    {2431, 2431, "%s\r\n", "T", {0, 0, 0}, 0},  // a section on a section design set of the other material
+    {2432, 2432, "%s\r\n", "T", {0, 0, 0}, 0},  // a value taken otherwise than typed, with what is taken
     {2446, 2446, "%s\r\n", "T", {0, 0, 0}, 0},  // a design calculation that told warnings
     {3000, 3000, "%s\r\n", "1", {1000, 0, 0}, 0},
     {3001, 3001, "'%s' %s\r\n", "T1", {1009, 0, 0}, 0},

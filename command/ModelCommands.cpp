@@ -727,7 +727,7 @@ void CStructureCmd::WarnSectionsInPieces(int showBoxes)
                                  "stresses, the shear centre and the torsion constant are those of the pieces. Join "
                                  "the walls at shared section points!",
                                  place.first, place.second, static_cast<int>(pieces.size()), walls.c_str());
-            Message(2413, showBoxes, 0, 0.0, &text);
+            Message(2432, showBoxes, 0, 0.0, &text);
         }
     }
 }

@@ -37,7 +37,7 @@ int CStructureCmd::SteelDimsCheck(const char* keyword, int type, const double* p
     const std::string doubt = CKeySection::SteelDimensionDoubt(type, p);
     if (!doubt.empty() && m_warnLevel >= 1) {
         const std::string text = vx::Format("%s: section type %d: %s.", keyword, type, doubt.c_str());
-        Message(2413, showBoxes, 0, 0.0, &text);
+        Message(2432, showBoxes, 0, 0.0, &text);
     }
     return 0;
 }

@@ -224,7 +224,7 @@ int CStructureCmd::Lelem(std::string& rest, int showBoxes)
     return 0;
 }
 
-// What an element of a section is taken as otherwise than typed (2413, one warning per line):
+// What an element of a section is taken as otherwise than typed (2432, one warning per line):
 //  1. a wall thicker than the tables hold: thicknesses are in m, and the steel grade tables end at
 //     250 mm plates (no concrete wall of a section is 5 m thick): a thickness typed in mm;
 //  2. an element of the other material than its section's: the section's area and second moments
@@ -262,7 +262,7 @@ void CStructureCmd::WarnSectionElement(const CKeySection& ks, const char* keywor
                                keyword, no, en[matType], matNo, en[ks.GetMatType()], ks.GetRefLineNo(),
                                ks.GetStationNo());
     }
-    if (!text.empty()) Message(2413, showBoxes, 0, 0.0, &text);
+    if (!text.empty()) Message(2432, showBoxes, 0, 0.0, &text);
 }
 
 // --- SECTPT, SECTFACE -------------------------------------------------------------------------

@@ -287,11 +287,11 @@ protected:
     int Output(std::string& rest, int showBoxes);
     int OutputModelListing(const double* v, std::string& text, int showBoxes);   // steps of Output
     static void ResultTableOrder(const double* v, CFrameResOrder& order);
-    void WarnTableNotes(const CFrameResOrder& order, int showBoxes);               // what the table met (2411)
-    // XSECT and SECT: a section on a section design set of the other material (2412, -1).
+    void WarnTableNotes(const CFrameResOrder& order, int showBoxes);               // what the table met (2430)
+    // XSECT and SECT: a section on a section design set of the other material (2431, -1).
     int SectDesParMaterialCheck(const char* keyword, int position, int kind, const CSectDesPar& set, int showBoxes);
     int DpsectCodeCheck(int kind, const double* v, int showBoxes);                 // DPSECT (3400)
-    int ReCoverCheck(const CKeySection& ks, const double* v, int showBoxes);       // RE (2413)
+    int ReCoverCheck(const CKeySection& ks, const double* v, int showBoxes);       // RE (2432)
     int WriteListingFile(const std::string& file, bool append, CFrameResOrder* table, const std::string& text,
                          int showBoxes);
     int Project(std::string& rest, int showBoxes);
@@ -329,7 +329,7 @@ protected:
     int Libfile(std::string& rest, int showBoxes);    // LIBFILE
     // 0, or 3397 naming the dimension and -2 when the dimensions `p` (mm) of a steel type 1000 to
     // 1005 make no section; `keyword` heads the message. A dimension the standard tables do not
-    // hold (typed in m) is warned (2413) and taken.
+    // hold (typed in m) is warned (2432) and taken.
     int SteelDimsCheck(const char* keyword, int type, const double* p, int showBoxes);
     // --- material and design-parameter commands (command/MaterialCommands.cpp) ---
     int Mconcr(std::string& rest, int showBoxes);     // MCONCR
