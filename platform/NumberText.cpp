@@ -165,14 +165,15 @@ void AppendWhole(std::string& out, double value, int width, int precision) {
     out.append(text, static_cast<size_t>(length));
 }
 
-// AppendReadBack; without the blanks of the width in front unless `padded`.
-void AppendNumber(std::string& out, const char* fmt, double stored, Back back, bool padded) {
+// AppendReadBack in the format `format` read; without the blanks of the width in front unless
+// `padded`.
+void AppendNumber(std::string& out, const RealFormat& format, double stored, Back back, bool padded) {
     const size_t at = out.size();
     if (!std::isfinite(stored)) return vx::AppendFormat(out, "%g", stored);
     const double written = back == Back::Times1000 ? stored / 1000.0 : back == Back::Per1000 ? stored * 1000.0 : stored;
-    int width = 0, precision = 0;
-    const bool fixed = FixedFormat(fmt, width, precision) && fmt[1] != '0';  // a zero-padded width goes to printf
-    if (!padded) width = 0;
+    const char* const fmt = format.fmt;
+    const bool fixed = format.fixed;
+    const int width = padded ? format.width : 0, precision = format.precision;
     // A whole number below 2^53 in a fixed format is its exact digits (and zero decimals): it reads
     // back as the number itself, so the read is not needed to know what it gives.
     const bool whole = fixed && written == std::trunc(written) && std::fabs(written) < 9007199254740992.0;
@@ -232,12 +233,16 @@ void AppendNumber(std::string& out, const char* fmt, double stored, Back back, b
 
 }  // namespace
 
-void AppendReadBack(std::string& out, const char* fmt, double stored, Back back) {
-    AppendNumber(out, fmt, stored, back, true);
+RealFormat::RealFormat(const char* format) : fmt(format) {
+    fixed = FixedFormat(fmt, width, precision) && fmt[1] != '0';  // a zero-padded width goes to printf
 }
 
-void AppendReadBackBare(std::string& out, const char* fmt, double stored) {
-    AppendNumber(out, fmt, stored, Back::Same, false);
+void AppendReadBack(std::string& out, const char* fmt, double stored, Back back) {
+    AppendNumber(out, RealFormat(fmt), stored, back, true);
+}
+
+void AppendReadBackBare(std::string& out, const RealFormat& format, double stored) {
+    AppendNumber(out, format, stored, Back::Same, false);
 }
 
 std::string Num(const char* fmt, double stored, Back back) {

@@ -467,7 +467,7 @@ TEST(NumberText, FixedTextOrShortestAsPrintfAndStrtodDecide) {
             const std::string& expected = std::strtod(printed.c_str(), nullptr) == v ? printed : least;
             ASSERT_EQ(vx::Num(f, v), expected) << f << " of " << least;
             std::string bare = "x";  // appended to what stands before it, without the width's blanks
-            vx::AppendReadBackBare(bare, f, v);
+            vx::AppendReadBackBare(bare, vx::RealFormat(f), v);
             ASSERT_EQ(bare, "x" + expected.substr(expected.find_first_not_of(' '))) << f << " of " << least;
         }
 }
