@@ -50,11 +50,11 @@ size_t CountLineEnds(std::string_view text) {
 // The one rule of numbers that read back (vx::AppendReadBack), with the padding of a width left
 // out: a field of these files never starts with a blank.
 void AppendReal(std::string& out, const char* fmt, double value) {
-    const size_t at = out.size();
-    vx::AppendReadBack(out, fmt, value);
-    size_t blanks = 0;
-    while (at + blanks < out.size() && out[at + blanks] == ' ') ++blanks;
-    if (blanks) out.erase(at, blanks);
+    vx::AppendReadBackBare(out, vx::RealFormat(fmt), value);
+}
+
+void AppendReal(std::string& out, const vx::RealFormat& format, double value) {
+    vx::AppendReadBackBare(out, format, value);
 }
 
 std::string Real(const char* fmt, double value) {

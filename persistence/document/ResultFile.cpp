@@ -119,9 +119,10 @@ std::string Keys(const Path& p, int count) {
 
 // Six fields of the block's format `fmt`, each as vx::doc::AppendReal gives it.
 void AppendSix(std::string& line, const char* fmt, const double* v) {
+    const vx::RealFormat format(fmt);
     for (int i = 0; i < 6; ++i) {
         line += ' ';
-        vx::doc::AppendReal(line, fmt, v[i]);
+        vx::doc::AppendReal(line, format, v[i]);
     }
 }
 
