@@ -264,6 +264,18 @@ const TextRow kTexts[] = {
     {1548, "runs an analysis, a combination or a design calculation", "kjører en analyse, en kombinasjon eller en dimensjonering"},
     {1549, "empties the model or deletes its objects", "tømmer modellen eller sletter objekter i den"},
     {1550, "a stored text only rebuilds the model, and the line is not run!", "en lagret tekst bygger bare opp modellen, og linjen kjøres ikke!"},
+    // What a stored text leaves open or reaches outside of (message 2398 too): a text is a closed
+    // unit.
+    {1581, "is not closed by its ENDDO before the text ends", "lukkes ikke av sin ENDDO før teksten slutter"},
+    {1582, "is not closed by its ENDIF before the text ends", "lukkes ikke av sin ENDIF før teksten slutter"},
+    {1583, "is continued ('&') past the end of the text", "fortsettes ('&') forbi slutten av teksten"},
+    {1584, "has no block of the text to close or continue", "har ingen blokk i teksten å lukke eller fortsette"},
+    {1585, "ends the run", "avslutter kjøringen"},
+    {1586, "a stored text is a closed unit, and its loop is not run!", "en lagret tekst er en lukket enhet, og løkken kjøres ikke!"},
+    {1587, "a stored text is a closed unit, and the block ends with the text!", "en lagret tekst er en lukket enhet, og blokken slutter med teksten!"},
+    {1588, "a stored text is a closed unit, and the line is not run!", "en lagret tekst er en lukket enhet, og linjen kjøres ikke!"},
+    {1589, "leaves out a value: a condition needs its two operands and its operator", "mangler en verdi: en betingelse trenger to operander og en operator"},
+    {1590, "the block is skipped up to its ENDIF!", "blokken hoppes over til sin ENDIF!"},
     {2000, "Wrong sign for step value!", "Feil fortegn for stepverdi!"},
     {2001, "Step value larger than interval!", "Step verdi større enn interval!"},
     {2002, "Illegal step value!", "Ugyldig step interval!"},
