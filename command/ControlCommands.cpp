@@ -129,7 +129,7 @@ int CStructureCmd::Input(std::string& rest, int showBoxes) {
     if (m_simpleFormat == INT_MIN) m_simpleFormat = 1;  // a value beyond the int range is "on"
 
     std::string line;
-    for (int n = 1; reader.Next(line); ++n) {
+    for (int n = 1; reader.Next(line, kMaxLineLength + 1); ++n) {  // see ReadCommandFile
         line += "\r\n";
         m_readingFiles.back().line = n;
         if (Command(line, nullptr, showBoxes, 1) == -3) {
