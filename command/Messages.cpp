@@ -276,6 +276,13 @@ const TextRow kTexts[] = {
     {1588, "a stored text is a closed unit, and the line is not run!", "en lagret tekst er en lukket enhet, og linjen kjøres ikke!"},
     {1589, "leaves out a value: a condition needs its two operands and its operator", "mangler en verdi: en betingelse trenger to operander og en operator"},
     {1590, "the block is skipped up to its ENDIF!", "blokken hoppes over til sin ENDIF!"},
+    // The bound of a set's value that is refused (message 3462).
+    {1591, "it must be", "den må være"},
+    {1592, "above", "over"},
+    {1593, "at least", "minst"},
+    {1594, "at most", "høyst"},
+    {1595, "a whole number", "et heltall"},
+    {1596, "and", "og"},
     {2000, "Wrong sign for step value!", "Feil fortegn for stepverdi!"},
     {2001, "Step value larger than interval!", "Step verdi større enn interval!"},
     {2002, "Illegal step value!", "Ugyldig step interval!"},
@@ -432,6 +439,7 @@ const CodeRow kCodes[] = {
     {3398, 3398, "%s\r\n", "T", {0, 0, 0}, 0},  // a geometry type that would misread a tendon's rows
     {3399, 3399, "%s\r\n", "T", {0, 0, 0}, 0},  // loads for a load case that is not an ordinary one
     {3430, 3431, "%s %d!\r\n", "1N", {1535, 0, 0}, S1},
+    {3462, 3462, "%s\r\n", "T", {0, 0, 0}, 0},  // a set's value outside its bound, with the bound
     {3432, 3432, "%s %d!\r\n", "1N", {1537, 0, 0}, 0},
     {3433, 3433, "%s\r\n", "1", {1538, 0, 0}, 0},
     {3445, 3445, "%s\r\n", "T", {0, 0, 0}, 0},  // a design calculation that did not finish

@@ -240,6 +240,13 @@ int CStructureCmd::ConseqDataCheck(double* v, int showBoxes)
 
 int CStructureCmd::ModelDataCheck(double* v, int showBoxes)
 {
+    // Every value is a whole number the model keeps as one: a base model of 2147483648 would be
+    // read as 0, the whole structure, and the model could not be written back as it was typed.
+    for (int pos = 1; pos <= 6; ++pos) {
+        if (vx::num::FitsWhole(v[pos - 1])) continue;
+        Message(3387, showBoxes, pos, 0.0, nullptr);
+        return -2;
+    }
     const int no = WholeOrZero(v[0]), base = WholeOrZero(v[1]), code = WholeOrZero(v[2]);
     // The range test comes first; its warning (2200) does not end the checking.
     int range = 0;

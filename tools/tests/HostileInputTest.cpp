@@ -311,7 +311,10 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
          "the radius lies beyond 1e9 m, the largest radius of a vertical curve", "RFLVERT, 1,"},
         // The modulus was taken, and --write overflowed turning it into a whole number.
         {"a concrete modulus of 3.61e66", false, "MCONCR, 2, 45, 2400, , , , , , , , 0.2, 3.61E66, \"B45\"\n", 2,
-         "is not a valid value for parameter number 12", "\"B45\""},
+         "3.61e+66 is not a valid value for parameter number 12: it must be above 0 and at most 10000000", "\"B45\""},
+        // The base model would read as 0, the whole structure, and not be written back as typed.
+        {"a base model beyond the whole numbers", false, "MODEL, 1, 2147483648, 2, -2\n", 2,
+         "A whole number is out of range in position 2!", "MODEL,"},
         {"design forces of 1e308", false,
          "XSECT, 0, 4, 11, CONCR, 1, 1, 1\nDIM, 0, 4, 300, 500\nSECTFORCE, 1, ULS, 4, , -1E308, 1E308, 0, 0, 0, 0\n", 2,
          "SECTFORCE: force 1 = -1e+308 is not a finite force of at most 1e+12 in size.", "SECTFORCE"},
