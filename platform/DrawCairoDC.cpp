@@ -100,10 +100,28 @@ CCairoDC::Xf CCairoDC::CurrentXf() const
     return xf;
 }
 
+namespace {
+
+// A label no page shows: one placed farther off the surface than any glyph reaches (a view
+// scaled beyond its drawing), or of a size no page holds. Cairo takes such a label into its font
+// caches as a font it cannot make, and never gives it back.
+bool OffEveryPage(const DrawPrimitive& p, int widthPx, int heightPx)
+{
+    constexpr double kMaxEmPx = 1 << 20;
+    if (!(p.emSize > 0.0 && p.emSize <= kMaxEmPx)) return true;
+    const double reach = kMaxEmPx + std::max(widthPx, heightPx);
+    for (const TextRun& run : p.runs)
+        if (!(std::fabs(run.x) <= reach && std::fabs(run.y) <= reach)) return true;
+    return false;
+}
+
+}  // namespace
+
 void CCairoDC::Emit(const DrawPrimitive& p)
 {
     if (!m_cr || !CanDraw()) return;
     if (p.kind == DrawPrimitive::StartPage || p.kind == DrawPrimitive::EndPage) return;
+    if (p.kind == DrawPrimitive::Text && OffEveryPage(p, GetDeviceCaps(HORZRES), GetDeviceCaps(VERTRES))) return;
     if (p.rop2 == R2_NOTXORPEN && !m_borrowed && Cairo().cairo_surface_get_type(m_surface) == CAIRO_SURFACE_TYPE_IMAGE) {
         EmitNotXor(p);
         return;
