@@ -59,6 +59,7 @@
 #include "platform/TextFile.h"
 #include "platform/Utf8.h"
 #include "tests/support/Describe.h"
+#include "tests/support/DocumentRecount.h"
 
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
@@ -118,51 +119,8 @@ std::string Joined(const std::vector<std::string>& lines) {
     return out;
 }
 
-// The tag of a tag line, -1 for an object line (a "##" line is a text line of a command text).
-int TagOf(const std::string& line) {
-    if (line.size() < 5 || line[0] != '#' || line[1] == '#') return -1;
-    int tag = 0;
-    for (int i = 1; i <= 4; ++i) {
-        if (line[i] < '0' || line[i] > '9') return -1;
-        tag = tag * 10 + (line[i] - '0');
-    }
-    return tag;
-}
-
-// The stamp block's counts and the end marker written again for the lines as they stand: what a
-// "6 2" file says after an editor's change that a program recounted. Other files are left as they
-// are.
-std::string Recounted(const std::string& text) {
-    std::vector<std::string> lines = LinesOf(text);
-    if (lines.size() < 3 || Bare(lines[0]) != "6 2" || Bare(lines[1]) != "#9998") return text;
-    size_t body = 3;
-    while (body < lines.size() && TagOf(lines[body]) < 0) ++body;
-    std::vector<std::string> blocks(lines.begin() + long(body), lines.end());
-    if (blocks.size() >= 2 && Bare(blocks[blocks.size() - 2]) == "#9999") blocks.resize(blocks.size() - 2);
-    std::vector<std::pair<int, size_t>> counts;
-    int at = -1;
-    for (const std::string& l : blocks) {
-        const int tag = TagOf(l);
-        if (tag >= 0) {
-            at = -1;
-            for (size_t i = 0; i < counts.size(); ++i)
-                if (counts[i].first == tag) at = int(i);
-            if (at < 0) {
-                counts.emplace_back(tag, 0);
-                at = int(counts.size()) - 1;
-            }
-        } else if (at >= 0) {
-            ++counts[size_t(at)].second;
-        }
-    }
-    std::vector<std::string> out = {lines[0], lines[1], lines[2]};
-    for (const auto& [tag, n] : counts) out.push_back(std::to_string(tag) + " " + std::to_string(n) + "\r\n");
-    out.insert(out.end(), blocks.begin(), blocks.end());
-    const size_t before = out.size();
-    out.push_back("#9999\r\n");
-    out.push_back(std::to_string(before) + "\r\n");
-    return Joined(out);
-}
+int TagOf(const std::string& line) { return vx::test::DocumentTagOf(line); }
+std::string Recounted(const std::string& text) { return vx::test::RecountedDocument(text); }
 
 // ---- the records of a document, for the faithful-reading oracle ----------------------------------
 
