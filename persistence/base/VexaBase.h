@@ -14,6 +14,7 @@
 //
 // The object owns its handle, never a CStructure; it shows its few boxes through the platform's
 // message sink and never exits.
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -839,6 +840,10 @@ private:
     vx::CFileLayer& Files() const;
     // Replaces the four files of `target` (no extension) by those of `temp`; false (temps removed).
     bool RenameOver(const std::string& temp, const std::string& target);
+    // The digest beside the base (database/BaseDigest.h): the four files' paths, and the check an
+    // open makes before it reads a byte.
+    static std::array<std::string, 4> DigestPaths(const std::string& stem);
+    bool CheckDigest(const std::string& stem);
     void RemoveBaseFiles(const std::string& path) const;
     // Makes the files of the base at `stem` (no extension) one whole base again after a save that
     // was stopped (killed, its machine halted) while it built its files or switched them: see
