@@ -252,6 +252,7 @@ int CStructureCmd::WriteListingFile(const std::string& file, bool append, CFrame
     if (!written) {
         const std::string what = "\"" + file + "\": " + why;
         Message(3382, showBoxes, 0, 0.0, &what);
+        if (m_structure) m_structure->NoteFileNotWritten(file, why);
         return -2;
     }
     if (std::find(m_writtenListings.begin(), m_writtenListings.end(), file) == m_writtenListings.end())

@@ -56,6 +56,10 @@
 #include "reports/ListingReport.h"
 #include "views/DrawingFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -485,7 +489,9 @@ const char* const kExitCodeHelp =
     "     file, or the design report was never built; or a drawing or chart listing could not be\n"
     "     made: its section or chart is missing, or its file cannot be written (the reason on\n"
     "     stderr); or the --picture or --nff file cannot be written (for --nff also a step not\n"
-    "     above 0 or an outline that cannot be made)\n";
+    "     above 0 or an outline that cannot be made); or a listing of OUTPUT, a document of SAVE,\n"
+    "     the error file or a file a calculation leaves beside the project cannot be written\n"
+    "     (each named on stderr). A file that is not written whole leaves the old one as it was\n";
 
 void PrintHelp() {
     std::fputs(kUsageLine, stdout);
@@ -1008,7 +1014,25 @@ int main(int argc, char** argv) {
                           : options.files.empty()   ? DefaultDocPath(options.baseOpenPath)
                                                     : DefaultDocPath(options.files.front());
     std::error_code ec;
-    const fs::path absolute = fs::absolute(options.docPath, ec);
+    fs::path absolute = fs::absolute(options.docPath, ec);
+    // A document opened from a folder the run may not write into (a colleague's, a read-only
+    // copy) is read where it is; the files the run writes beside its document, the error file and
+    // the owner flag, go into the run's folder instead, and a --save into that folder is refused
+    // as any save that cannot be written.
+    if (!options.openPath.empty() && options.docPath == options.openPath && !ec &&
+        ::access(absolute.parent_path().c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        const fs::path here = fs::absolute(fs::path(options.openPath).filename(), ec);
+        if (!ec && ::access(here.parent_path().c_str(), W_OK) == 0) {
+            std::fprintf(stderr,
+                         options.language == 1
+                             ? "vexa-batch: mappen til \"%s\" kan ikke skrives: feilfilen og eierflagget skrives i "
+                               "kj\xC3\xB8ringens mappe, \"%s\"\n"
+                             : "vexa-batch: the folder of \"%s\" cannot be written: the error file and the owner flag "
+                               "are written in the run's folder, \"%s\"\n",
+                         options.openPath.c_str(), CStructure::ErrFileName(here.string()).c_str());
+            absolute = here;
+        }
+    }
     const std::string docPath = ec ? options.docPath : absolute.string();
     if (!CheckWritable(CStructure::ErrFileName(docPath), kCannotWriteErr, options.language) ||
         !CheckWritable(CStructure::AdminFileName(docPath), kCannotWriteAdm, options.language))
@@ -1159,6 +1183,12 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "vexa-batch: \"%s\" not written: %s\n", options.picturePath.c_str(), why.c_str());
                 tally.Worsen(kExitNotWritten);
             }
+        }
+        // Every file the run could not write fails it, named with the reason: a listing, the
+        // error file, a file a calculation leaves beside the project.
+        for (const auto& [file, why] : structure.FilesNotWritten()) {
+            std::fprintf(stderr, "vexa-batch: \"%s\" not written: %s\n", file.c_str(), why.c_str());
+            tally.Worsen(kExitNotWritten);
         }
         // A run holds nothing once it ends: what it did not save ends with it. It leaves the owner
         // flag as it found it, so that no program is refused changes by a run that is over; a flag

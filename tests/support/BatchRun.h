@@ -135,4 +135,58 @@ inline BatchResult RunBatch(const std::vector<std::string>& args, const std::fil
     return r;
 }
 
+// Runs vexa-batch through a shell whose files may grow to `blocks` of 512 bytes (ulimit -f), with
+// the signal of an oversized write ignored, so that a write fails as on a full disk (EFBIG).
+inline BatchResult RunBatchLimited(int blocks, const std::vector<std::string>& args,
+                                   const std::filesystem::path& dir) {
+    std::string command =
+        "ulimit -f " + std::to_string(blocks) + "; trap '' XFSZ; exec \"" + VEXA_BIN_DIR + "/vexa-batch\"";
+    for (const std::string& a : args) command += " '" + a + "'";
+    const std::filesystem::path outPath = dir / "stdout.txt", errPath = dir / "stderr.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+    BatchResult r;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/bin/sh", &actions, nullptr, const_cast<char**>(argv), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    r.out = ReadWholeFile(outPath);
+    r.err = ReadWholeFile(errPath);
+    return r;
+}
+
+// RunBatch bounded by `seconds`: a run that would wait for ever (on a pipe, say) is killed and
+// gives exit code 137, so the test says so instead of hanging.
+inline BatchResult RunBatchWithin(int seconds, const std::vector<std::string>& args, const std::filesystem::path& dir) {
+    std::vector<std::string> all{"-s", "KILL", std::to_string(seconds), VEXA_BIN_DIR + "/vexa-batch"};
+    all.insert(all.end(), args.begin(), args.end());
+    const std::filesystem::path outPath = dir / "stdout.txt", errPath = dir / "stderr.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    std::vector<char*> argv{const_cast<char*>("timeout")};
+    for (const std::string& a : all) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    BatchResult r;
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "timeout", &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    r.out = ReadWholeFile(outPath);
+    r.err = ReadWholeFile(errPath);
+    return r;
+}
+
 }  // namespace vx::test

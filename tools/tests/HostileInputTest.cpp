@@ -399,31 +399,7 @@ TEST_F(HostileInputTest, ResultTablesWithoutABodyAreRefused) {
     }
 }
 
-// Runs vexa-batch through a shell whose files may grow to `blocks` of 512 bytes (ulimit -f), with the
-// signal of an oversized write ignored, so that a write fails as on a full disk.
-RunResult RunBatchLimited(int blocks, const std::vector<std::string>& args, const fs::path& dir) {
-    std::string command =
-        "ulimit -f " + std::to_string(blocks) + "; trap '' XFSZ; exec \"" + VEXA_BIN_DIR + "/vexa-batch\"";
-    for (const std::string& a : args) command += " '" + a + "'";
-    const fs::path outPath = dir / "stdout.txt", errPath = dir / "stderr.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-    const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
-    RunResult r;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, "/bin/sh", &actions, nullptr, const_cast<char**>(argv), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    r.out = ReadAll(outPath);
-    r.err = ReadAll(errPath);
-    return r;
-}
+using vx::test::RunBatchLimited;
 
 // Files under faults: a listing, the written model and the error file that cannot be written
 // whole say so, and leave the old file whole and no temporary behind.
@@ -432,8 +408,9 @@ TEST_F(HostileInputTest, FilesUnderFaultsSayWhatFailed) {
     const fs::path input = Write("list.inp", std::string(kBeam) + "OUTPUT, MODEL, 201, -1, 0, \"nodes.lst\"\n");
     Write("nodes.lst", "old listing\r\n");
     RunResult r = RunBatchLimited(1, {"--doc", (dir / "a.vmd").string(), input.string()}, dir);
-    EXPECT_EQ(r.exitCode, 2) << r.out << r.err;
+    EXPECT_EQ(r.exitCode, 5) << r.out << r.err;
     EXPECT_TRUE(Has(r.out, "Unable to write the file \"nodes.lst\": File too large")) << r.out;
+    EXPECT_TRUE(Has(r.err, "vexa-batch: \"nodes.lst\" not written: File too large")) << r.err;
     EXPECT_EQ(ReadAll(dir / "nodes.lst"), "old listing\r\n");
     EXPECT_FALSE(fs::exists(dir / "nodes.lst.tmp"));
     // Without the limit the same line writes the listing.
@@ -457,22 +434,28 @@ TEST_F(HostileInputTest, FilesUnderFaultsSayWhatFailed) {
     EXPECT_FALSE(fs::exists(dir / "model.inp.tmp"));
 }
 
-// Messages the error file cannot take are not lost without a word: stderr says so, once.
+// Messages the error file cannot take are not lost without a word: stderr says so, once, and the
+// run fails as a run that could not write its files (exit 5), naming the file.
 TEST_F(HostileInputTest, ErrorFileThatFillsUpIsNamedOnce) {
     std::string lines;
     for (int i = 0; i < 60; ++i) lines += "NOSUCH, " + std::to_string(i) + "\n";
     const fs::path input = Write("many.inp", lines);
     const RunResult r = RunBatchLimited(1, {"--doc", (dir / "c.vmd").string(), input.string()}, dir);
-    EXPECT_EQ(r.exitCode, 1) << r.err;  // unknown keywords warn
+    EXPECT_EQ(r.exitCode, 5) << r.err;
     const std::string said = "Messages could not be written to the error file";
     ASSERT_TRUE(Has(r.err, said)) << r.err;
     EXPECT_EQ(r.err.find(said), r.err.rfind(said)) << r.err;
+    EXPECT_TRUE(Has(r.err, "vexa-batch: \"" + (dir / "c.err").string() + "\" not written: File too large")) << r.err;
+    // The message that did not fit was cut back off: the file ends with a whole message.
+    const std::string err = ReadAll(dir / "c.err");
+    EXPECT_LE(err.size(), 512u);
+    EXPECT_TRUE(err.empty() || err.substr(err.size() - 4) == "\r\n\r\n") << err;
 }
 
-// An owner flag that cannot be written (the disk is full: the flag is /dev/full) is told once, in
-// the language chosen, not at every change the run makes. Only a project bound to a base flags its
-// changes, so the run opens one.
-TEST_F(HostileInputTest, OwnerFlagThatCannotBeWrittenIsToldOnce) {
+// An owner flag that is no file (/dev/full) is refused before anything runs, in the language
+// chosen: the run would replace a device or write into it. (A flag that cannot be written because
+// the disk is full is told once: FullDiskTest.)
+TEST_F(HostileInputTest, OwnerFlagThatIsNoFileIsRefusedBeforeTheRun) {
     const fs::path base = dir / "b.gdd";
     RunResult r = RunBatch(
         {"--doc", (dir / "a.vmd").string(), "--base-save", base.string(), Write("beam.inp", kBeam).string()}, dir);
