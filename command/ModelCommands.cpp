@@ -39,6 +39,10 @@
 #include "platform/Format.h"
 #include "platform/ActiveDocument.h"
 #include "platform/Progress.h"
+#include "platform/BoundedRead.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using vx::num::WholeOrZero;
 
@@ -646,10 +650,19 @@ std::string FileTail(const std::string& path, std::uintmax_t from)
 {
     if (path.empty())
         return std::string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in || !in.seekg(static_cast<std::streamoff>(from)))
+    // Without waiting, and only an ordinary file: the error file may be anything its user made.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
         return std::string();
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::uint64_t size = 0;
+    std::string tail;
+    if (vx::CheckFileToRead(fd, vx::kMaxCommandFileBytes, &size) == vx::FileRefusal::kNone && size > from) {
+        tail.resize(static_cast<size_t>(size - from));
+        const ssize_t n = ::pread(fd, tail.data(), tail.size(), static_cast<off_t>(from));
+        tail.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    }
+    ::close(fd);
+    return tail;
 }
 
 }  // namespace

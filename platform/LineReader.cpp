@@ -36,7 +36,8 @@ void CLineReader::Close() {
 
 bool CLineReader::Open(const std::string& path) {
     Close();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a pipe without a writer would wait for one (it is refused below).
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return false;
     // Only an ordinary file of at most a command file's bound.
     std::uint64_t size = 0;

@@ -70,21 +70,14 @@ std::string ExistingPath(const std::string& path) {
     return path;
 }
 
-// The bytes of a file; false with `why` set.
+// The bytes of a file; false with `why` set. Only an ordinary file is read (a pipe named as a
+// base file would be waited for).
 bool ReadFileBytes(const std::string& named, std::string& bytes, std::string& why) {
     const std::string path = ExistingPath(named);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::error_code ec;
-        why = path + ": " + (fs::exists(path, ec) ? "no permission to read it" : "no such file");
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        why = path + ": it cannot be read";
-        return false;
-    }
-    return true;
+    const vx::FileRefusal refusal = vx::ReadBoundedFile(path, vx::kMaxDocumentFileBytes, bytes);
+    if (refusal == vx::FileRefusal::kNone) return true;
+    why = path + ": " + vx::FileRefusalText(refusal, vx::kMaxDocumentFileBytes);
+    return false;
 }
 
 }  // namespace

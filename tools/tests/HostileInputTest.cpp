@@ -7,10 +7,13 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -468,15 +471,14 @@ TEST_F(HostileInputTest, OwnerFlagThatIsNoFileIsRefusedBeforeTheRun) {
         SCOPED_TRACE(language);
         r = RunBatch(
             {"--lang", language, "--doc", (dir / "f.vmd").string(), "--base-open", base.string(), input.string()}, dir);
-        const std::string said = std::string(language) == "1" ? "Klarer ikke å åpne administrator-fil (*.adm)"
-                                                              : "Unable to open the administrator file (*.adm)";
-        const std::string all = r.out + r.err;
-        ASSERT_TRUE(Has(all, said)) << all;
-        EXPECT_EQ(all.find(said), all.rfind(said)) << all;
-        EXPECT_TRUE(Has(all, (dir / "f.adm").string() + ": ")) << all;
-        EXPECT_FALSE(Has(all, std::string(language) == "1" ? "Unable to open the administrator"
-                                                           : "Klarer ikke å åpne administrator"))
-            << all;
+        EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
+        const std::string said = std::string(language) == "1"
+                                     ? "vexa-batch: kan ikke skrive eierflaggfilen \"" + (dir / "f.adm").string() +
+                                           "\": det er ikke en vanlig fil\n"
+                                     : "vexa-batch: cannot write the owner-flag file \"" + (dir / "f.adm").string() +
+                                           "\": it is not an ordinary file\n";
+        EXPECT_EQ(r.err, said);
+        EXPECT_EQ(r.out, "");
     }
 }
 
@@ -488,6 +490,63 @@ TEST_F(HostileInputTest, FileThatIsNoOrdinaryFileIsRefusedInTheLanguageChosen) {
     const RunResult norwegian = RunBatch({"--lang", "1", "--doc", (dir / "d.vmd").string(), "/dev/null"}, dir);
     EXPECT_EQ(norwegian.exitCode, 4);
     EXPECT_TRUE(Has(norwegian.err, "det er ikke en vanlig fil")) << norwegian.err;
+}
+
+// A pipe wherever a user names a file, with nothing at its other end: each is refused as no
+// ordinary file, never waited for (every run is bounded, and a killed one fails with 137).
+TEST_F(HostileInputTest, APipeNamedAsAnyFileIsRefusedNotWaitedFor) {
+    const fs::path beam = Write("beam.inp", kBeam);
+    RunResult r = RunBatch({"--doc", (dir / "beam.vmd").string(), "--save", (dir / "beam.vmd").string(),
+                            "--base-save", (dir / "beam.gdd").string(), beam.string()},
+                           dir);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    struct Case {
+        const char* what;
+        const char* pipe;  // the pipe made in the run's folder
+        std::vector<std::string> args;
+        int exitCode;
+        const char* said;  // on stdout or stderr
+    };
+    const std::string doc = (dir / "run.vmd").string();
+    const Case cases[] = {
+        {"the command file", "p.inp", {"--doc", doc, "p.inp"}, 4, "\"p.inp\": it is not an ordinary file"},
+        {"an INPUT file", "p.inp", {"--doc", doc, "input.inp"}, 3, "INPUT reads only ordinary files: \"p.inp\""},
+        {"the document of --open", "p.vmd", {"--open", "p.vmd", "--doc", doc}, 4, "cannot open the document \"p.vmd\""},
+        {"the result file of --open", "beam.vrd", {"--open", "beam.vmd", "--doc", doc}, 4, "beam.vrd"},
+        {"a base file of --base-open", "beam.GDD", {"--base-open", "beam.gdd", "--doc", doc}, 4, "cannot read the base"},
+        {"the view settings", "p.txt", {"--doc", doc, "--picture", "f.png", "--view", "p.txt", beam.string()}, 4,
+         "cannot read the view settings \"p.txt\": it is not an ordinary file"},
+        {"the dialog's answer", "p.lst", {"--doc", doc, "--dialog-file", "p.lst", beam.string()}, 4,
+         "\"p.lst\": it is not an ordinary file"},
+        {"the file to convert", "p.old", {"--doc", doc, "--convert", "p.old"}, 4, "it is not an ordinary file"},
+        {"a listing of OUTPUT", "nodes.lst", {"--doc", doc, beam.string(), "output.inp"}, 5,
+         "\"nodes.lst\" not written: it is not an ordinary file"},
+        {"the model text of --write", "p.inp", {"--doc", doc, "--write", "p.inp", beam.string()}, 5,
+         "it is not an ordinary file"},
+        {"the document of --save", "p.vmd", {"--doc", doc, "--save", "p.vmd", beam.string()}, 5,
+         "it is not an ordinary file"},
+        {"the report of --print", "p.pdf", {"--doc", doc, "--print", "p.pdf", beam.string(), "output-here.inp"}, 5,
+         "it is not an ordinary file"},
+        {"the error file", "e.err", {"--doc", (dir / "e.vmd").string(), beam.string()}, 4,
+         "cannot write the error file"},
+    };
+    Write("input.inp", "INPUT, 0, 0, \"p.inp\"\n");
+    Write("output.inp", "OUTPUT, MODEL, 201, -1, 0, \"nodes.lst\"\n");
+    Write("output-here.inp", "OUTPUT, MODEL, 201, -1, 0, \"here.lst\"\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path pipe = dir / c.pipe;
+        const fs::path kept = dir / (std::string(c.pipe) + ".kept");
+        if (fs::exists(pipe)) fs::rename(pipe, kept);
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0) << std::strerror(errno);
+        r = vx::test::RunBatchWithin(60, c.args, dir);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.out << r.err;
+        EXPECT_TRUE(Has(r.out + r.err, c.said)) << c.said << "\n" << r.out << r.err;
+        // The pipe is still a pipe: nothing replaced it.
+        EXPECT_TRUE(fs::is_fifo(pipe));
+        fs::remove(pipe);
+        if (fs::exists(kept)) fs::rename(kept, pipe);
+    }
 }
 
 // One LOAD line over many elements appends in order; a SORTLINE over a long interval is written
