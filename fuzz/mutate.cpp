@@ -493,9 +493,6 @@ std::vector<std::string> LinesLostOrGained(const std::string& seed, const std::s
     return out;
 }
 
-// Whether a base's note is the one a base without a digest gives (see --no-digest).
-bool NoDigestNote(const std::string& note) { return note.find("has no digest") != std::string::npos; }
-
 int OpenBase(const std::string& input, const std::string& digest, const std::string& seedText, const fs::path& dir,
              std::string& said) {
     const std::string path = (dir / "base").string();
@@ -507,8 +504,8 @@ int OpenBase(const std::string& input, const std::string& digest, const std::str
     if (cmd) cmd->SetMessageWatcher([&heard](int, const std::string& t) { heard += t; });
     std::vector<std::string> notes;
     const int read = base_fuzz::ReadBase(*first, path, &notes);
-    for (const std::string& note : notes)
-        if (!NoDigestNote(note)) heard += note;
+    // The word a base without a digest gets (--no-digest) is no note: it tells of the base alone.
+    for (const std::string& note : notes) heard += note;
     if (!read) return kRefused;
     if (cmd) cmd->SetMessageWatcher({});
     const std::string text = CommandText(*first);

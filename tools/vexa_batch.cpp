@@ -942,6 +942,8 @@ bool OpenModelBase(CStructure& structure, CVexaBase& base, const std::string& pa
     const int read = quietly([&] { return structure.RetrieveFromDbb(1, 20); });
     base.CloseBase();
     TellBaseNotes(base, tally);
+    // Said, and no warning of the run: such a base is as its save left it, unchecked.
+    if (!base.Unchecked().empty()) std::fprintf(stderr, "vexa-batch: %s\n", base.Unchecked().c_str());
     if (read) return true;
     structure.SetDatabasePtr(nullptr);
     std::fprintf(stderr, "vexa-batch: cannot read the base \"%s\": %s\n", path.c_str(),

@@ -242,10 +242,8 @@ int CVexaBase::CloseBase() {
         // as they are now get a new one.
         const std::string stem = Stem(m_BaseName);
         std::error_code ec;
-        std::string why;
-        if (closed && written && !stem.empty() && !fs::exists(ExistingPath(stem + base_digest::kExtension), ec) &&
-            !base_digest::Write(CvFileIo::Posix(), DigestPaths(stem), stem + base_digest::kExtension, why))
-            m_Notes.push_back("The base's digest was not written: " + why);
+        if (closed && written && !stem.empty() && !fs::exists(ExistingPath(stem + base_digest::kExtension), ec))
+            WriteDigest(stem);
         return closed ? 1 : 0;
     }
     m_Building = false;
@@ -314,12 +312,16 @@ bool CVexaBase::RenameOver(const std::string& temp, const std::string& target) {
     for (const char* ext : kSideFiles) Files().Remove(temp + ext);
     const std::string folder = fs::path(target).parent_path().string();
     Files().SyncFolder(folder.empty() ? "." : folder);
-    // The base is whole without its digest, as one of an earlier version: a digest that cannot
-    // be written fails nothing, and says so.
-    std::string why;
-    if (!base_digest::Write(CvFileIo::Posix(), DigestPaths(target), target + base_digest::kExtension, why))
-        m_Notes.push_back("The base's digest was not written: " + why);
+    WriteDigest(target);
     return true;
+}
+
+// The base is whole without its digest, as one of an earlier version: a digest that cannot be
+// written fails nothing, and says so.
+void CVexaBase::WriteDigest(const std::string& stem) {
+    std::string why;
+    if (!base_digest::Write(CvFileIo::Posix(), DigestPaths(stem), stem + base_digest::kExtension, why))
+        m_Notes.push_back("The base's digest was not written: " + why);
 }
 
 std::array<std::string, 4> CVexaBase::DigestPaths(const std::string& stem) {
@@ -336,11 +338,11 @@ bool CVexaBase::CheckDigest(const std::string& stem) {
     const std::string digest = ExistingPath(stem + base_digest::kExtension);
     const std::array<std::string, 4> paths = DigestPaths(stem);
     switch (base_digest::Verify(CvFileIo::Posix(), paths, digest, file, why)) {
-    case base_digest::Check::kMatches: return true;
+    case base_digest::Check::kMatches: m_Unchecked.clear(); return true;
     case base_digest::Check::kNone:
-        m_Notes.push_back(vx::Format("The base \"%s\" has no digest (a base of an earlier version, or one whose last "
-                                     "change was stopped): it is read as it stands, unchecked.",
-                                     stem.c_str()));
+        m_Unchecked = vx::Format("The base \"%s\" has no digest (a base of an earlier version, or one whose last "
+                                 "change was stopped): it is read as it stands, unchecked.",
+                                 stem.c_str());
         return true;
     case base_digest::Check::kDiffers:
         Fail(vx::Format("%s: %s, so the file was changed or damaged after the base was saved and the base does not "
@@ -390,6 +392,9 @@ void CVexaBase::RecoverSwitch(const std::string& stem) {
         if (!free) return;
     }
     const auto note = [this](const std::string& text) { m_Notes.push_back(text); };
+    // A stopped switch leaves no digest that holds (a save removes it before its first rename):
+    // whichever base is put together here opens unchecked.
+    CvFileIo::Posix().Remove(stem + base_digest::kExtension);
     const auto removeTemp = [&](const std::string& file) {
         Files().Remove(file);
         note("Removed \"" + file + "\", left by a base save that did not finish.");
@@ -444,6 +449,7 @@ void CVexaBase::DeleteBaseFiles() {
     const std::string stem = Stem(m_BaseName);
     if (stem.empty()) return;
     for (const char* ext : kExtensions) Files().Remove(stem + ext);
+    Files().Remove(stem + base_digest::kExtension);
 }
 
 int CVexaBase::CopyDataBase(const std::string& source, const std::string& target, int) {
@@ -504,6 +510,8 @@ int CVexaBase::CompressBase() {
         m_Handle->qucmpr(Stem(m_BaseName).c_str());
         long code = 0;
         m_Handle->quterr(&code);
+        // The switch removed the old files' digest: the new files get theirs.
+        if (code == 0) WriteDigest(Stem(m_BaseName));
     }
     if (wasOpen) OpenVexaBase();
     return 1;

@@ -257,10 +257,11 @@ TEST_F(BaseOptionsTest, ADigestHoldsTheBaseToItsSave) {
     }
     std::ofstream(dir / "p.GDD", std::ios::binary | std::ios::trunc) << data;
 
-    // Without its digest the base opens as it stands, and says so; it is given one when it closes.
+    // Without its digest the base opens as it stands, and says so (no warning of the run: the base
+    // is one of an earlier version); it is given one when it closes.
     fs::remove(dir / "p.GDS");
     r = open();
-    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_TRUE(OpenedWhole(r)) << r.err;
     EXPECT_TRUE(Has(r.err, "has no digest")) << r.err;
     EXPECT_EQ(ReadAll(dir / "y.inp"), whole);
     r = open();
