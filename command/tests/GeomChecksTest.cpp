@@ -120,6 +120,7 @@ struct Row {
 
 class GeomChecksTableTest : public GeomChecksTest {
 protected:
+    static constexpr int kSetValue = 3462;
     void RunRows(const std::vector<Row>& rows)
     {
         for (const Row& row : rows) {
@@ -133,7 +134,12 @@ protected:
                 EXPECT_TRUE(m_boxes.empty()) << m_boxes.front();
             } else {
                 ASSERT_FALSE(m_boxes.empty());
-                const std::string want = Expected(row.code, row.n, row.x);
+                // A set's value is named with its position and its bound (message 3462's text).
+                const std::string want =
+                    row.code == kSetValue ? "\r\n*** Error ***\r\n" + vx::Format("%.15g", row.x) +
+                                                " is not a valid value for parameter number " +
+                                                std::to_string(row.n) + ": it must be "
+                                          : Expected(row.code, row.n, row.x);
                 EXPECT_EQ(m_boxes.front().substr(0, want.size()), want);
             }
         }
