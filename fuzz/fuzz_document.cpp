@@ -70,16 +70,7 @@ std::string StampLine(const std::string& text) {
     return line;
 }
 
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    for (size_t start = 0; start < text.size();) {
-        size_t end = text.find('\n', start);
-        end = end == std::string::npos ? text.size() : end + 1;
-        lines.push_back(text.substr(start, end - start));
-        start = end;
-    }
-    return lines;
-}
+std::vector<std::string> LinesOf(const std::string& text) { return vx::test::DocumentLines(text); }
 
 std::string Trimmed(std::string line) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))

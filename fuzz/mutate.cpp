@@ -112,16 +112,7 @@ void WriteAll(const fs::path& p, std::string_view text) {
 // ---- lines of a document -------------------------------------------------------------------------
 
 // The lines of a text, each with its end.
-std::vector<std::string> LinesOf(std::string_view text) {
-    std::vector<std::string> lines;
-    for (size_t start = 0; start < text.size();) {
-        size_t end = text.find('\n', start);
-        end = end == std::string::npos ? text.size() : end + 1;
-        lines.emplace_back(text.substr(start, end - start));
-        start = end;
-    }
-    return lines;
-}
+std::vector<std::string> LinesOf(std::string_view text) { return vx::test::DocumentLines(text); }
 
 std::string Bare(std::string line) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();

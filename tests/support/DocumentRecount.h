@@ -21,15 +21,21 @@ inline int DocumentTagOf(std::string_view line) {
     return tag;
 }
 
-// The text of a "6 2" file with its counts made right; other files are given back as they are.
-inline std::string RecountedDocument(const std::string& text) {
+// The lines of a text, each with its end ("\r\n" or "\n"; the last may have none).
+inline std::vector<std::string> DocumentLines(std::string_view text) {
     std::vector<std::string> lines;
     for (size_t start = 0; start < text.size();) {
         size_t end = text.find('\n', start);
         end = end == std::string::npos ? text.size() : end + 1;
-        lines.push_back(text.substr(start, end - start));
+        lines.emplace_back(text.substr(start, end - start));
         start = end;
     }
+    return lines;
+}
+
+// The text of a "6 2" file with its counts made right; other files are given back as they are.
+inline std::string RecountedDocument(const std::string& text) {
+    const std::vector<std::string> lines = DocumentLines(text);
     const auto bare = [](std::string line) {
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
         return line;
