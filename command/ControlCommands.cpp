@@ -130,7 +130,7 @@ int CStructureCmd::Input(std::string& rest, int showBoxes) {
     if (m_simpleFormat == INT_MIN) m_simpleFormat = 1;  // a value beyond the int range is "on"
 
     std::string line;
-    for (int n = 1; reader.Next(line); ++n) {
+    for (int n = 1; reader.Next(line, kMaxLineLength + 1); ++n) {  // see ReadCommandFile
         line += "\r\n";
         m_readingFiles.back().line = n;
         if (Command(line, nullptr, showBoxes, 1) == -3) {
@@ -311,6 +311,7 @@ int CStructureCmd::WriteListingFile(const std::string& file, bool append, CFrame
     if (!written) {
         const std::string what = "\"" + file + "\": " + why;
         Message(3382, showBoxes, 0, 0.0, &what);
+        if (m_structure) m_structure->NoteFileNotWritten(file, why);
         return -2;
     }
     if (std::find(m_writtenListings.begin(), m_writtenListings.end(), file) == m_writtenListings.end())

@@ -456,12 +456,23 @@ int CStructureCmd::TeasDataCheck(double* v, int showBoxes) {
 namespace {
 
 // The values of a material or design set against the rows of its set (design/ParSetRules.h), the
-// same rows a document's set line is held to. 3337 names the position and the value.
+// same rows a document's set line is held to. 3462 names the value as a command line carries it
+// (never 67 digits of a fixed format), its position and the bound it breaks.
 int ParSetCheck(CStructureCmd& cmd, vx::ParSet set, const double* v, int showBoxes) {
     const CStructure* s = cmd.GetStructure();
     int pos = 0;
-    if (!vx::ParSetValueFault(set, s ? s->GetConcrCode() : 0, v, &pos)) return 0;
-    cmd.Message(3337, showBoxes, pos, v[pos - 1], nullptr);
+    const vx::ParSetRule* row = vx::ParSetValueFault(set, s ? s->GetConcrCode() : 0, v, &pos);
+    if (!row) return 0;
+    enum : int { kNotValid = 1487, kMustBe = 1591, kAbove = 1592, kAtLeast = 1593, kAtMost = 1594, kWhole = 1595,
+                 kAnd = 1596 };
+    std::string text = vx::Format("%.15g %s %d: %s ", v[pos - 1], cmd.GetString(kNotValid).c_str(), pos,
+                                  cmd.GetString(kMustBe).c_str());
+    if (row->whole) text += cmd.GetString(kWhole) + " ";
+    if (std::isfinite(row->lo)) text += cmd.GetString(row->loOpen ? kAbove : kAtLeast) + vx::Format(" %.15g", row->lo);
+    if (std::isfinite(row->hi))
+        text += (std::isfinite(row->lo) ? " " + cmd.GetString(kAnd) + " " : "") + cmd.GetString(kAtMost) +
+                vx::Format(" %.15g", row->hi);
+    cmd.Message(3462, showBoxes, pos, v[pos - 1], &text);
     return -2;
 }
 

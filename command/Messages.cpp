@@ -264,6 +264,25 @@ const TextRow kTexts[] = {
     {1548, "runs an analysis, a combination or a design calculation", "kjører en analyse, en kombinasjon eller en dimensjonering"},
     {1549, "empties the model or deletes its objects", "tømmer modellen eller sletter objekter i den"},
     {1550, "a stored text only rebuilds the model, and the line is not run!", "en lagret tekst bygger bare opp modellen, og linjen kjøres ikke!"},
+    // What a stored text leaves open or reaches outside of (message 2398 too): a text is a closed
+    // unit.
+    {1581, "is not closed by its ENDDO before the text ends", "lukkes ikke av sin ENDDO før teksten slutter"},
+    {1582, "is not closed by its ENDIF before the text ends", "lukkes ikke av sin ENDIF før teksten slutter"},
+    {1583, "is continued ('&') past the end of the text", "fortsettes ('&') forbi slutten av teksten"},
+    {1584, "has no block of the text to close or continue", "har ingen blokk i teksten å lukke eller fortsette"},
+    {1585, "ends the run", "avslutter kjøringen"},
+    {1586, "a stored text is a closed unit, and its loop is not run!", "en lagret tekst er en lukket enhet, og løkken kjøres ikke!"},
+    {1587, "a stored text is a closed unit, and the block ends with the text!", "en lagret tekst er en lukket enhet, og blokken slutter med teksten!"},
+    {1588, "a stored text is a closed unit, and the line is not run!", "en lagret tekst er en lukket enhet, og linjen kjøres ikke!"},
+    {1589, "leaves out a value: a condition needs its two operands and its operator", "mangler en verdi: en betingelse trenger to operander og en operator"},
+    {1590, "the block is skipped up to its ENDIF!", "blokken hoppes over til sin ENDIF!"},
+    // The bound of a set's value that is refused (message 3462).
+    {1591, "it must be", "den må være"},
+    {1592, "above", "over"},
+    {1593, "at least", "minst"},
+    {1594, "at most", "høyst"},
+    {1595, "a whole number", "et heltall"},
+    {1596, "and", "og"},
     {2000, "Wrong sign for step value!", "Feil fortegn for stepverdi!"},
     {2001, "Step value larger than interval!", "Step verdi større enn interval!"},
     {2002, "Illegal step value!", "Ugyldig step interval!"},
@@ -427,6 +446,7 @@ const CodeRow kCodes[] = {
     {3399, 3399, "%s\r\n", "T", {0, 0, 0}, 0},           // loads for a load case that is not an ordinary one
     {3400, 3400, "%s\r\n", "T", {0, 0, 0}, 0},           // a value outside what its field takes, with the rule
     {3430, 3431, "%s %d!\r\n", "1N", {1535, 0, 0}, S1},
+    {3462, 3462, "%s\r\n", "T", {0, 0, 0}, 0},  // a set's value outside its bound, with the bound
     {3432, 3432, "%s %d!\r\n", "1N", {1537, 0, 0}, 0},
     {3433, 3433, "%s\r\n", "1", {1538, 0, 0}, 0},
     {3445, 3445, "%s\r\n", "T", {0, 0, 0}, 0},                // a design calculation that did not finish

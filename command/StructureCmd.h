@@ -634,6 +634,7 @@ private:
     void InitAlias();
     void InitCommands();
     static bool Condition(double a, int op, double b, bool& valid);
+    int ConditionValues(std::string& rest, double* v, double* given, int showBoxes);
     int ReadNumber(const std::string& text, double& value, int depth, std::vector<ExprStep>* steps);
     int ReplayValues(CompiledValues& compiled, double* values, std::string& text, int showBoxes);
     // Where a user or temporary alias is kept, or null (for compiled lines to write to).
@@ -659,13 +660,46 @@ private:
     int RunCommandLine(const CommandRow& row, int number, std::string& line, int showBoxes);
     // The stored text being run (RunStoredText) and the number of its line being run, from 1; null
     // outside one. Not owned: it lives on RunStoredText's stack.
+    // A block or a continued line the text opened, by the text's line that opened it (a DO being
+    // recorded, each IF level, a pending continuation), so that the text's end can name it.
+    struct OpenedAt {
+        int line = 0;
+        std::string text;
+    };
     struct StoredTextRun {
         const StoredTextPlace* place;
         int line;
+        OpenedAt loop;                 // the DO whose body is being recorded
+        OpenedAt pending;              // the line continued with '&'
+        std::vector<OpenedAt> levels;  // the IF levels, outermost first
     };
     StoredTextRun* m_storedText = nullptr;
+    // The block state of invariants 1 to 5 (command/StructureCmd.cpp): a stored text sets the
+    // caller's aside at its start and gives it back at its end (TakeBlockState, PutBackBlockState).
+    struct BlockState {
+        std::array<int, kMaxIfLevels + 1> ifState;
+        int ifTop = -1, skipIf = 0, skipDo = 0;
+        double doFrom = -1.0, doTo = -1.0, doStep = -1.0, doCurrent = -1.0;
+        int doDepth = -1;
+        bool doDiscard = false;
+        std::string doBody, doVariable, pending;
+    };
+    BlockState TakeBlockState();
+    void PutBackBlockState(BlockState&& state);
     // Warning 2398 for the line being run of a stored text, whose row reaches beyond the model: -1.
     int RefuseStoredLine(const CommandRow& row, int showBoxes);
+    // Warning 2398 for the stored text's line `line` (its text `text`): the keyword, then the
+    // texts of `reason` and `outcome` (ids of command/Messages.cpp). -1.
+    int WarnStoredLine(int line, const std::string& text, int reason, int outcome, int showBoxes);
+    // A stored text's block line that would close or continue a block opened outside the text, or a
+    // STOP: refused by name (-1).
+    int RefuseStoredBlockLine(int showBoxes);
+    // At the end of a stored text: what it left open (a continuation, a DO body, IF levels) is
+    // warned by the line that opened it and dropped.
+    void CloseStoredText(int showBoxes);
+    // In a stored text, an IF or ELSEIF must give all three of its values; false, having warned,
+    // when one is left out (`given` holds the values as read, NaN where none was given).
+    bool StoredConditionWhole(const double* given, int showBoxes);
 
     CStructure* m_structure;
     std::string m_currentLine;

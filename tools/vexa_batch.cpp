@@ -56,6 +56,10 @@
 #include "reports/ListingReport.h"
 #include "views/DrawingFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -485,7 +489,9 @@ const char* const kExitCodeHelp =
     "     file, or the design report was never built; or a drawing or chart listing could not be\n"
     "     made: its section or chart is missing, or its file cannot be written (the reason on\n"
     "     stderr); or the --picture or --nff file cannot be written (for --nff also a step not\n"
-    "     above 0 or an outline that cannot be made)\n";
+    "     above 0 or an outline that cannot be made); or a listing of OUTPUT, a document of SAVE,\n"
+    "     the error file or a file a calculation leaves beside the project cannot be written\n"
+    "     (each named on stderr). A file that is not written whole leaves the old one as it was\n";
 
 void PrintHelp() {
     std::fputs(kUsageLine, stdout);
@@ -611,32 +617,28 @@ void Complain(TextId id, const std::string& path, const std::string& reason, int
 // The resolution of the --picture PNG.
 constexpr double kPictureDpi = 150.0;
 
-// Rule 1: every FILE can be opened for reading (a folder cannot).
+// Rule 1: every FILE can be opened for reading (a folder cannot). Opened without waiting, so that
+// a pipe without a writer is refused rather than waited for: the interpreter reads only ordinary
+// files, and a device or a pipe has no end.
 bool CheckFiles(const Options& o) {
     for (size_t i = 0; i < o.files.size(); ++i) {
         const std::string& file = o.files[i];
         std::error_code ec;
-        int error = 0;
         if (fs::is_directory(file, ec)) {
-            error = EISDIR;
-        } else if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
-            std::fclose(f);
-            // The interpreter reads only ordinary files: a device or a pipe has no end.
-            if (!fs::is_regular_file(file, ec)) {
-                Complain(kCannotRead, file, Text(kNotOrdinary, o.language), o.language);
-                return false;
-            }
-            const std::uint64_t limit =
-                i < o.converts.size() && o.converts[i] ? vx::kMaxOldCommandFileBytes : vx::kMaxCommandFileBytes;
-            if (fs::file_size(file, ec) > limit) {
-                Complain(kCannotRead, file, RefusalText(vx::FileRefusal::kTooLarge, limit, o.language), o.language);
-                return false;
-            }
-        } else {
-            error = errno;
+            Complain(kCannotRead, file, Reason(EISDIR, o.language), o.language);
+            return false;
         }
-        if (error != 0) {
-            Complain(kCannotRead, file, Reason(error, o.language), o.language);
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0) {
+            Complain(kCannotRead, file, Reason(errno, o.language), o.language);
+            return false;
+        }
+        const std::uint64_t limit =
+            i < o.converts.size() && o.converts[i] ? vx::kMaxOldCommandFileBytes : vx::kMaxCommandFileBytes;
+        const vx::FileRefusal refusal = vx::CheckFileToRead(fd, limit);
+        ::close(fd);
+        if (refusal != vx::FileRefusal::kNone) {
+            Complain(kCannotRead, file, RefusalText(refusal, limit, o.language), o.language);
             return false;
         }
     }
@@ -644,7 +646,8 @@ bool CheckFiles(const Options& o) {
 }
 
 // Rule 1: a file beside the document can be written. Opened for appending, so nothing in it
-// changes; a file this check had to make is removed again.
+// changes, and without waiting (a pipe without a reader would wait for one); a file this check had
+// to make is removed again. Only an ordinary file is written: the run replaces or appends to it.
 bool CheckWritable(const std::string& path, TextId id, int language) {
     if (path.empty()) return true;
     std::error_code ec;
@@ -652,11 +655,23 @@ bool CheckWritable(const std::string& path, TextId id, int language) {
     int error = 0;
     if (fs::is_directory(path, ec)) {
         error = EISDIR;
-    } else if (std::FILE* f = std::fopen(path.c_str(), "ab")) {
-        std::fclose(f);
+    } else if (const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY,
+                                     0666);
+               fd >= 0) {
+        struct stat st {};
+        const bool ordinary = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        ::close(fd);
         if (!existed) fs::remove(path, ec);
+        if (!ordinary) {
+            Complain(id, path, Text(kNotOrdinary, language), language);
+            return false;
+        }
     } else {
-        error = errno;
+        error = errno == ENXIO ? EINVAL : errno;  // ENXIO: a pipe that nothing reads
+        if (error == EINVAL) {
+            Complain(id, path, Text(kNotOrdinary, language), language);
+            return false;
+        }
     }
     if (error == 0) return true;
     Complain(id, path, Reason(error, language), language);
@@ -781,17 +796,14 @@ void PrintListings(CStructure& structure, const std::vector<std::string>& writte
                    RunTally& tally) {
     std::vector<std::pair<std::string, std::string>> listings;
     for (const std::string& file : written) {  // each file once, in the order first written
-        std::FILE* f = std::fopen(file.c_str(), "rb");
-        if (!f) {
+        std::string text;
+        const vx::FileRefusal refusal = vx::ReadBoundedFile(file, vx::kMaxCommandFileBytes, text);
+        if (refusal != vx::FileRefusal::kNone) {
             std::fprintf(stderr, "vexa-batch: the listing \"%s\" cannot be read for --print: %s\n", file.c_str(),
-                         std::strerror(errno));
+                         vx::FileRefusalText(refusal, vx::kMaxCommandFileBytes).c_str());
             tally.Worsen(kExitNotWritten);  // the report would lack it
             continue;
         }
-        std::string text;
-        char buffer[65536];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
-        std::fclose(f);
         listings.emplace_back(fs::path(file).filename().string(), std::move(text));
     }
     if (written.empty()) {
@@ -930,6 +942,8 @@ bool OpenModelBase(CStructure& structure, CVexaBase& base, const std::string& pa
     const int read = quietly([&] { return structure.RetrieveFromDbb(1, 20); });
     base.CloseBase();
     TellBaseNotes(base, tally);
+    // Said, and no warning of the run: such a base is as its save left it, unchecked.
+    if (!base.Unchecked().empty()) std::fprintf(stderr, "vexa-batch: %s\n", base.Unchecked().c_str());
     if (read) return true;
     structure.SetDatabasePtr(nullptr);
     std::fprintf(stderr, "vexa-batch: cannot read the base \"%s\": %s\n", path.c_str(),
@@ -1008,7 +1022,25 @@ int main(int argc, char** argv) {
                           : options.files.empty()   ? DefaultDocPath(options.baseOpenPath)
                                                     : DefaultDocPath(options.files.front());
     std::error_code ec;
-    const fs::path absolute = fs::absolute(options.docPath, ec);
+    fs::path absolute = fs::absolute(options.docPath, ec);
+    // A document opened from a folder the run may not write into (a colleague's, a read-only
+    // copy) is read where it is; the files the run writes beside its document, the error file and
+    // the owner flag, go into the run's folder instead, and a --save into that folder is refused
+    // as any save that cannot be written.
+    if (!options.openPath.empty() && options.docPath == options.openPath && !ec &&
+        ::access(absolute.parent_path().c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        const fs::path here = fs::absolute(fs::path(options.openPath).filename(), ec);
+        if (!ec && ::access(here.parent_path().c_str(), W_OK) == 0) {
+            std::fprintf(stderr,
+                         options.language == 1
+                             ? "vexa-batch: mappen til \"%s\" kan ikke skrives: feilfilen og eierflagget skrives i "
+                               "kj\xC3\xB8ringens mappe, \"%s\"\n"
+                             : "vexa-batch: the folder of \"%s\" cannot be written: the error file and the owner flag "
+                               "are written in the run's folder, \"%s\"\n",
+                         options.openPath.c_str(), CStructure::ErrFileName(here.string()).c_str());
+            absolute = here;
+        }
+    }
     const std::string docPath = ec ? options.docPath : absolute.string();
     if (!CheckWritable(CStructure::ErrFileName(docPath), kCannotWriteErr, options.language) ||
         !CheckWritable(CStructure::AdminFileName(docPath), kCannotWriteAdm, options.language))
@@ -1159,6 +1191,12 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "vexa-batch: \"%s\" not written: %s\n", options.picturePath.c_str(), why.c_str());
                 tally.Worsen(kExitNotWritten);
             }
+        }
+        // Every file the run could not write fails it, named with the reason: a listing, the
+        // error file, a file a calculation leaves beside the project.
+        for (const auto& [file, why] : structure.FilesNotWritten()) {
+            std::fprintf(stderr, "vexa-batch: \"%s\" not written: %s\n", file.c_str(), why.c_str());
+            tally.Worsen(kExitNotWritten);
         }
         // A run holds nothing once it ends: what it did not save ends with it. It leaves the owner
         // flag as it found it, so that no program is refused changes by a run that is over; a flag

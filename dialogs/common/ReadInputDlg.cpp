@@ -15,6 +15,7 @@
 #include "command/StructureCmd.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
+#include "platform/BoundedRead.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -60,10 +61,7 @@ constexpr DlgTemplate kTemplate = {CReadInputDlg::kTemplateId,
                                    kControls};
 
 bool CanBeRead(const std::string& path) {
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    return in.is_open();
+    return !path.empty() && CheckFileAt(path, kMaxCommandFileBytes) == FileRefusal::kNone;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 //   4. Close (OnClosing): the generated loads removed, ordered type 0, both plot lists emptied,
 //      the model window refreshed; "Close" then posts WM_USER + 15.
 #include "frame_app/plots/PlotTrafPosDlg.h"
+#include "platform/TextFile.h"
 
 #include <fstream>
 
@@ -251,10 +252,9 @@ void CPlotTrafPosDlg::Print() {
     CFileDialog dlg(false, "inp", "", kPrintFilter, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
     if (dlg.DoModal() != IDOK) return;
     CWaitCursor wait;
-    std::ofstream out(dlg.GetPathName(), std::ios::binary | std::ios::trunc);
-    const std::string written = WithCrLf(text);
-    if (out) out.write(written.data(), static_cast<std::streamsize>(written.size()));
-    if (!out || !out.flush()) MessageBox(LoadResourceString(kStrCannotOpen), "", MB_OK | MB_ICONWARNING);
+    // Whole or not at all: a full disk leaves the old file as it was.
+    if (!ReplaceTextFile(dlg.GetPathName(), WithCrLf(text)))
+        MessageBox(LoadResourceString(kStrCannotOpen), "", MB_OK | MB_ICONWARNING);
 }
 
 void CPlotTrafPosDlg::DoDataExchange(CDataExchange& dx) { DDX_Text(dx, kIdPrintLc, m_printLc); }

@@ -378,6 +378,37 @@ TEST(LineReader, GivesTheLinesOfTheWholeTextReader) {
     std::remove(path.c_str());
 }
 
+// A line longer than the bound is handed out cut to the bound, and the reader goes on at the next
+// line; what stands past the bound still decides the file's encoding (a byte above 127 there makes
+// the later lines Windows-1252, as for the whole-text reader).
+TEST(LineReader, CutsALineAtTheBoundAndGoesOn) {
+    const std::string path = (std::filesystem::temp_directory_path() / "vx_line_bound.txt").string();
+    struct Case {
+        const char* name;
+        std::string bytes;
+        size_t most;
+        std::vector<std::string> lines;
+    };
+    const std::string longLine = "A = " + std::string(3 << 20, '1');  // past several slices
+    const Case cases[] = {
+        {"long line then a short one", longLine + "\r\nB = 2\r\n", 100001, {longLine.substr(0, 100001), "B = 2"}},
+        {"bound within the first word", "NODE, 1\nX\n", 3, {"NOD", "X"}},
+        {"line exactly the bound", "ABC\nDE", 3, {"ABC", "DE"}},
+        {"nuls without a line end", std::string(5 << 20, '\0'), 10, {std::string(10, '\0')}},
+        {"windows-1252 past the bound", longLine + "\xE6\r\n\xF8\r\n", 8, {longLine.substr(0, 8), "\xC3\xB8"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteTextFile(path, c.bytes));
+        CLineReader reader;
+        ASSERT_TRUE(reader.Open(path));
+        std::vector<std::string> lines;
+        for (std::string line; reader.Next(line, c.most);) lines.push_back(line);
+        EXPECT_EQ(lines, c.lines);
+    }
+    std::remove(path.c_str());
+}
+
 TEST(LineReader, OpensOnlyOrdinaryFiles) {
     CLineReader reader;
     std::string line;

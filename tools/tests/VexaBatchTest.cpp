@@ -779,7 +779,7 @@ TEST_F(VexaBatchTest, PrintWritesTheListingsAsPagedSheets) {
     EXPECT_FALSE(fs::exists(dir / "none.pdf"));
     r = RunBatch({"--print", (dir / "no" / "such" / "x.pdf").string(), example}, dir);
     EXPECT_EQ(r.exitCode, 5);
-    EXPECT_TRUE(Has(r.err, "x.pdf\": No such file or directory")) << r.err;
+    EXPECT_TRUE(Has(r.err, "x.pdf\": the PDF document cannot be made: No such file or directory")) << r.err;
 }
 
 // --print takes each listing file once, in the order the files were first written, with the text
