@@ -64,31 +64,55 @@ struct Friction {
 // tendon's end. Walks the points from the stressed end: s and theta of each point are given by
 // `at(i)` for the i-th point of the walk. Returns true when the draw-in reaches the far end: then
 // every point loses, the far end's point too.
+//
+// The draw-in takes the work W = delta Ep Ap from the force diagram: with the friction exponent
+// g(s) = k s + mu theta, the force after draw-in mirrors the friction force about a,
+// P0 e^(g(s) - 2 g(a)), so the work taken up to a is P0 (I1(a) - e^(-2 g(a)) I2(a)) with I1 and I2
+// the integrals of e^-g and e^g from the end. F(a) = W - that work falls as a grows; a is where it
+// reaches 0. Between two points g is taken linear in s, as the trapezoidal sums take it, and a is
+// found inside the step where F turns negative, not at the point after it: the points lie 1/10 of
+// an element apart, and the first point beyond would lengthen the zone by up to that much.
 template <class At>
 bool DrawInLength(size_t n, At at, double W, double P0, const Friction& fr, double* a, double* thetaA, double* extra) {
-    double I1 = 0.0, I2 = 0.0, gPrev = 0.0, sPrev = 0.0;
+    double I1 = 0.0, I2 = 0.0, gPrev = 0.0, sPrev = 0.0, thetaPrev = 0.0, fPrev = W;
     double fMin = std::numeric_limits<double>::max();
     *extra = 0.0;
+    // The work left after the walk has gone a share t (0..1) of the step from the previous point.
+    const auto leftAt = [&](double t, double ds, double g) {
+        const double gt = gPrev + t * (g - gPrev);
+        const double i1 = I1 + t * ds / 2.0 * (std::exp(-gt) + std::exp(-gPrev));
+        const double i2 = I2 + t * ds / 2.0 * (std::exp(gt) + std::exp(gPrev));
+        return W - P0 * (i1 - std::exp(-2.0 * gt) * i2);
+    };
     for (size_t i = 0; i < n; ++i) {
         double s = 0.0, theta = 0.0;
         at(i, &s, &theta);
         const double g = fr.k * s + fr.mu * theta;
         const double ds = s - sPrev;
+        const double F = ds > 0.0 ? leftAt(1.0, ds, g) : fPrev;
+        fMin = std::min(fMin, F);
+        if (F < 0.0) {
+            // F runs from fPrev >= 0 to F < 0 over the step; halving the step 60 times leaves a
+            // share far below the rounding of s.
+            double lo = 0.0, hi = 1.0;
+            for (int k = 0; k < 60; ++k) {
+                const double mid = 0.5 * (lo + hi);
+                (leftAt(mid, ds, g) < 0.0 ? hi : lo) = mid;
+            }
+            const double t = 0.5 * (lo + hi);
+            *a = sPrev + t * ds;
+            *thetaA = thetaPrev + t * (theta - thetaPrev);
+            return false;
+        }
         if (ds > 0.0) {
             // Trapezoidal sums of exp(-g) and exp(g) over the walked length.
             I1 += ds / 2.0 * (std::exp(-g) + std::exp(-gPrev));
             I2 += ds / 2.0 * (std::exp(g) + std::exp(gPrev));
         }
-        // The work the draw-in still has to take from the force diagram.
-        const double F = W - P0 * (I1 - std::exp(-2.0 * g) * I2);
-        fMin = std::min(fMin, F);
+        fPrev = F;
         gPrev = g;
         sPrev = s;
-        if (F < 0.0) {
-            *a = s;
-            *thetaA = theta;
-            return false;
-        }
+        thetaPrev = theta;
     }
     // The draw-in reaches past the far end: the whole tendon loses, and the work left over is
     // spread over its length.
@@ -97,6 +121,10 @@ bool DrawInLength(size_t n, At at, double W, double P0, const Friction& fr, doub
     if (*a > 0.0) *extra = fMin / *a;
     return true;
 }
+
+// The loss by draw-in at a point s (s < a) of a tendon stressed to P0: the friction force there,
+// P0 e^-g(s), less the force the draw-in leaves, P0 e^(g(s) - 2 g(a)). gS and gA are g(s), g(a).
+double DrawInLoss(double P0, double gS, double gA) { return P0 * (std::exp(-gS) - std::exp(gS - 2.0 * gA)); }
 
 double CurveRadius(const double L[3], const double N[3]) {
     double k2 = 0.0;
@@ -318,8 +346,7 @@ int CTendon::CalcTendonLossesByVector(std::string* text, CStructure* structure, 
                 // The point where the draw-in ends keeps its force, unless the draw-in reaches past
                 // the far end: then the far end's point loses as every other does.
                 if (!(r.curveLength1 < a || whole)) continue;
-                r.wedgeLoss =
-                    P01 * (1.0 - std::exp(-2.0 * (fr.k * (a - r.curveLength1) + fr.mu * (thetaA - r.angle1)))) + extra;
+                r.wedgeLoss = DrawInLoss(P01, fr.From1(r), fr.k * a + fr.mu * thetaA) + extra;
                 r.force -= r.wedgeLoss;
             }
         }
@@ -335,8 +362,7 @@ int CTendon::CalcTendonLossesByVector(std::string* text, CStructure* structure, 
                 W, P02, fr, &a, &thetaA, &extra);
             for (auto& r : recs) {
                 if (!(r.curveLength2 <= a)) continue;
-                r.wedgeLoss =
-                    P02 * (1.0 - std::exp(-2.0 * (fr.k * (a - r.curveLength2) + fr.mu * (thetaA - r.angle2)))) + extra;
+                r.wedgeLoss = DrawInLoss(P02, fr.From2(r), fr.k * a + fr.mu * thetaA) + extra;
                 r.force -= r.wedgeLoss;
             }
         }
@@ -361,8 +387,9 @@ int CTendon::CalcTendonLossesByVector(std::string* text, CStructure* structure, 
     const double fpArea = area * fp;
     for (auto& r : recs) {
         const double F = r.force;
-        r.creepLoss = creep ? -m_F.creep * Ep * area * 1e-6 : 0.0;
-        r.shrinkageLoss = shrinkage ? -m_F.shrinkage * Ep * area * 1e-6 : 0.0;
+        // 0 - x rather than -x: a strain of 0 loses 0, never -0 (listed as "-0.0").
+        r.creepLoss = creep ? 0.0 - m_F.creep * Ep * area * 1e-6 : 0.0;
+        r.shrinkageLoss = shrinkage ? 0.0 - m_F.shrinkage * Ep * area * 1e-6 : 0.0;
         const double level = fpArea > 0.0 ? 100.0 * F * 1000.0 / fpArea : 0.0;
         r.relaxationLoss = relaxation ? CalcRelaxLoss(level) * F / 100.0 : 0.0;
         r.force = F - r.creepLoss - r.shrinkageLoss - r.relaxationLoss;

@@ -77,11 +77,11 @@ TEST_F(ListTendonsTest, TendonByTendonListingsCarryTheirTables) {
         const char* line;  // a line the listing of tendon 1 holds
     } rows[] = {
         {1101, "Tendon geometry in N-direction:"},
-        {1102, "    1  0.000      0.000   1155.270       39.0     58.500     29.836    112.393      17.18"},
+        {1102, "    1  0.000      0.000   1155.671       39.0     58.500     29.901    111.928      17.16"},
         {1109, "   10  1.000     50.000   1137.688       39.0     58.500     27.060      0.000      18.45"},
         {1103, "Total length along tendon:          50.000"},
         {1105, "    1 0.000     0.000     0.000     0.000     0.000     0.000    -0.300     0.300     0.000     0.000"},
-        {1106, "    1     1     1   1   7   5  1155.270 -0.300 -0.300  1.000"},
+        {1106, "    1     1     1   1   7   5  1155.671 -0.300 -0.300  1.000"},
         {1110, "Elongation end 1:                  340.219 [mm]"},
         {1111, "Tendon geometry in N-direction:"},
     };
