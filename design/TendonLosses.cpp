@@ -12,8 +12,14 @@
 //     minus those from end 1.
 //  3. Friction and elongations (ApplyFriction).
 //  4. Anchor losses (ApplyWedge, ApplyTransmission).
-//  5. Long-term losses by the loss code's digits (ApplyLongTerm).
-//  6. Results: one section result per point into its element's result; the listing rows.
+//  5. Long-term losses by the loss code's digits; none on a tendon stressed at neither end, whose
+//     force is 0 everywhere.
+//  6. The force check (ForceFault): a stressed tendon whose force after the losses is at or below
+//     zero at a point (the free end of a pre-tensioned strand, which holds nothing, aside) is no
+//     tendon: the point and the share of each loss go into the tendon's force fault, and the
+//     calculation keeps no element results and answers 0. A tendon stressed at neither end keeps
+//     its results of 0 and answers 1, with a fault that says so for the callers that need a force.
+//  7. Results: one section result per point into its element's result; the listing rows.
 //
 // Units: forces kN, lengths m, angles rad, Ep and fp MPa, areas mm2, strains per mille.
 #include <algorithm>
@@ -43,6 +49,8 @@ struct TendonDataStruct {
     double curveLength1 = 0.0, angle1 = 0.0;
     double curveLength2 = 0.0, angle2 = 0.0;
     double force = 0.0;
+    double frictionForce = 0.0;  // after friction and wobble only
+    bool transmission = false;   // inside a pre-tensioned strand's transmission length
     double wedgeLoss = 0.0;
     double creepLoss = 0.0, shrinkageLoss = 0.0, relaxationLoss = 0.0;
     double point[3] = {0, 0, 0};
@@ -125,6 +133,28 @@ bool DrawInLength(size_t n, At at, double W, double P0, const Friction& fr, doub
 // The loss by draw-in at a point s (s < a) of a tendon stressed to P0: the friction force there,
 // P0 e^-g(s), less the force the draw-in leaves, P0 e^(g(s) - 2 g(a)). gS and gA are g(s), g(a).
 double DrawInLoss(double P0, double gS, double gA) { return P0 * (std::exp(-gS) - std::exp(gS - 2.0 * gA)); }
+
+// Why the force of a stressed tendon cannot stand: the first point whose force after the losses is
+// at or below zero, with what each loss took there; empty when there is none. The free end of a
+// pre-tensioned strand holds no force by its nature and is not such a point.
+std::string ForceFault(int no, int refLineNo, bool byElements, const Records& recs, double P01, double P02) {
+    for (const TendonDataStruct& r : recs) {
+        if (r.force > 0.0 || (r.transmission && r.force >= 0.0)) continue;
+        const std::string where =
+            byElements ? vx::Format("element %d, x/L %.1f", r.elementNo, r.xOverL)
+                       : vx::Format("station %.3f of reference line %d, element %d", r.station, refLineNo, r.elementNo);
+        return vx::Format(
+            "Tendon %d: its force after the losses is %.1f kN at %.3f m from end 1 (%s): a tendon cannot push, "
+            "so its forces are no result. Stressed with %.1f kN at end 1 and %.1f kN at end 2, it loses there "
+            "%.1f kN to friction and wobble, %.1f kN to the draw-in, %.1f kN to creep, %.1f kN to shrinkage and "
+            "%.1f kN to relaxation. Check the units of its input: TENSTRESS in per cent of fsk, TENLOSS friction "
+            "per radian, wobble per metre, draw-in in mm, creep and shrinkage in per mille (shortening negative), "
+            "relaxation in per cent; and the area in mm2 on its TENDON line.",
+            no, r.force, r.curveLength1, where.c_str(), P01, P02, std::max(P01, P02) - r.frictionForce, r.wedgeLoss,
+            r.creepLoss, r.shrinkageLoss, r.relaxationLoss);
+    }
+    return {};
+}
 
 double CurveRadius(const double L[3], const double N[3]) {
     double k2 = 0.0;
@@ -237,6 +267,7 @@ int CTendon::CalcTendonLossesByVector(std::string* text, CStructure* structure, 
     const double P01 = m_Computed.end1Active ? area * fp * m_F.stress1 / 100000.0 : 0.0;
     const double P02 = m_Computed.end2Active ? area * fp * m_F.stress2 / 100000.0 : 0.0;
     m_Computed.elongation1 = m_Computed.elongation2 = 0.0;
+    m_Computed.forceFault.clear();
     DeleteTenElementData();
     const auto* geomList = GetTendonGeomList(structure);
     if (!geomList || geomList->empty()) return 0;
@@ -311,7 +342,7 @@ int CTendon::CalcTendonLossesByVector(std::string* text, CStructure* structure, 
     for (auto& r : recs) {
         const double P1 = m_Computed.end1Active ? P01 * std::exp(-fr.From1(r)) : 0.0;
         const double P2 = m_Computed.end2Active ? P02 * std::exp(-fr.From2(r)) : 0.0;
-        r.force = std::max(P1, P2);
+        r.force = r.frictionForce = std::max(P1, P2);
         const double ds = r.curveLength1 - prevLen;
         prevLen = r.curveLength1;
         const bool one = m_Computed.end1Active != 0, two = m_Computed.end2Active != 0;
@@ -373,16 +404,20 @@ int CTendon::CalcTendonLossesByVector(std::string* text, CStructure* structure, 
             if (lt1 > 0.0 && m_Computed.end1Active && r.curveLength1 < lt1) {
                 r.wedgeLoss = P01 * (lt1 - r.curveLength1) / lt1;
                 r.force -= r.wedgeLoss;
+                r.transmission = true;
             }
             if (lt2 > 0.0 && m_Computed.end2Active && r.curveLength2 < lt2) {
                 r.wedgeLoss = P02 * (lt2 - r.curveLength2) / lt2;
                 r.force -= r.wedgeLoss;
+                r.transmission = true;
             }
         }
     }
 
     // 5. Long-term losses; strains per mille with shortening negative, so shortening loses force.
-    const int code = m_Computed.lossCode;
+    // A tendon stressed at neither end has no force to lose.
+    const bool stressed = m_Computed.end1Active || m_Computed.end2Active;
+    const int code = stressed ? m_Computed.lossCode : 0;
     const bool creep = code % 10 == 1, shrinkage = code / 10 % 10 == 1, relaxation = code / 100 % 10 == 1;
     const double fpArea = area * fp;
     for (auto& r : recs) {
@@ -390,17 +425,34 @@ int CTendon::CalcTendonLossesByVector(std::string* text, CStructure* structure, 
         // 0 - x rather than -x: a strain of 0 loses 0, never -0 (listed as "-0.0").
         r.creepLoss = creep ? 0.0 - m_F.creep * Ep * area * 1e-6 : 0.0;
         r.shrinkageLoss = shrinkage ? 0.0 - m_F.shrinkage * Ep * area * 1e-6 : 0.0;
+        if (r.transmission && r.frictionForce > 0.0) {
+            // Inside the transmission length the bond holds only the share of the force it has
+            // built up, and the strand loses that share of the shortening: its free end holds 0.
+            const double share = std::clamp(F / r.frictionForce, 0.0, 1.0);
+            r.creepLoss *= share;
+            r.shrinkageLoss *= share;
+        }
         const double level = fpArea > 0.0 ? 100.0 * F * 1000.0 / fpArea : 0.0;
         r.relaxationLoss = relaxation ? CalcRelaxLoss(level) * F / 100.0 : 0.0;
         r.force = F - r.creepLoss - r.shrinkageLoss - r.relaxationLoss;
     }
 
     // 6.
+    if (stressed)
+        m_Computed.forceFault = ForceFault(m_No, m_F.refLineNo, m_F.geomType == 0, recs, P01, P02);
+    else
+        m_Computed.forceFault =
+            vx::Format("Tendon %d is stressed at neither end: its force is 0 along its whole length, so it carries "
+                       "nothing. Give its jacking stresses in per cent of fsk with TENSTRESS.",
+                       m_No);
+    const bool keep = !stressed || m_Computed.forceFault.empty();
+
+    // 7.
     double P0 = std::max(P01, P02);
     if (std::fabs(P0) < kTol) P0 = kNoJackingForce;
     std::string out = text ? Heading(kind) : std::string();
     for (const auto& r : recs) {
-        if (CTendonElemRes* res = GetTendonElemResPtr(r.elementNo)) {
+        if (CTendonElemRes* res = keep ? GetTendonElemResPtr(r.elementNo) : nullptr) {
             auto s = std::make_unique<CTendonDesSecRes>(r.xOverL, r.force, r.lValues[0], r.nValues[0], r.lValues[1],
                                                         r.nValues[1], r.lValues[2], r.nValues[2]);
             const double c[9] = {r.point[0],         r.point[1],         r.point[2],
@@ -452,6 +504,10 @@ int CTendon::CalcTendonLossesByVector(std::string* text, CStructure* structure, 
             out += vx::Format("%s%9.3f [mm]\r\n", "Elongation end 2:                ", m_Computed.elongation2 * 1000.0);
         }
         *text = out;
+    }
+    if (!keep) {
+        DeleteTenElementData();
+        return 0;
     }
     return 1;
 }

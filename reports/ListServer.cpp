@@ -284,6 +284,7 @@ int CListServer::ListAvailableItems(vx::CListBox* box, int group) const {
 
 int CListServer::MakeListing(int listingNo, std::string& text) {
     text.clear();
+    m_LeftOut.clear();
     if (!m_Structure) return 0;
     if (m_Type == 2 && !m_Frame) return 0;
     if (m_ProjHeader) MakeProjectDataListing(text);

@@ -73,6 +73,10 @@ public:
     // Empties the text, writes the project header when asked and the listing of the number; 0
     // without a structure, for type 2 without a frame, and for a number without a listing.
     int MakeListing(int listingNo, std::string& text);
+    // What the last MakeListing left out because it is no result, each text ending in "\r\n": the
+    // tendons whose forces fell to or below zero or that are stressed at neither end (the listing
+    // shows the same text in their place). Empty when the listing is whole.
+    const std::string& GetLeftOut() const { return m_LeftOut; }
     // "Listing based on:" and what: the entire structure or the model of the frame; 0 and nothing
     // written for type 2 without a frame.
     int MakeModelHeader(std::string& text);
@@ -295,4 +299,5 @@ private:
     CStructure* m_Structure = nullptr;  // not owned
     bool m_Interactive = false;
     CFrame* m_Frame = nullptr;          // not owned
+    std::string m_LeftOut;
 };

@@ -1,7 +1,8 @@
 // CStructure: the design calculation of a design setup (CalculateDesignSetup).
 //
 // A run, in order:
-//  1. Start: nothing runs without elements, the setup or the result store; the progress window
+//  1. Start: nothing runs without elements, the setup or the result store, nor when a tendon the
+//     setup calculates has a force that is no result (TendonsCarryForce); the progress window
 //     (made here unless one is handed in) gets its caption and first status.
 //  2. Pass 1, the cross-sections of reference line 0 the setup connects (DesignKeySections).
 //  3. Pass 2, the design sections of the elements whose section follows a reference line of
@@ -26,10 +27,9 @@
 #include "design/DesignSetup.h"
 #include "design/ReinfGroup.h"
 #include "design/SectionRes.h"
+#include "design/Tendon.h"
 #include "geometry/KeySection.h"
 #include "geometry/SectPoint.h"
-#include "section_design/KeySectionTypes.h"
-#include "section_design/WorkSection.h"
 #include "model/DesignSection.h"
 #include "model/Element.h"
 #include "model/Force.h"
@@ -38,6 +38,8 @@
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/Progress.h"
+#include "section_design/KeySectionTypes.h"
+#include "section_design/WorkSection.h"
 
 namespace {
 
@@ -139,6 +141,22 @@ private:
     vx::CProgressDlg* m_window;
 };
 
+// Whether every tendon of the project, computed with the loss code, has a force above zero
+// everywhere; each one that does not is an error of the run, named with its point. A design with
+// such a tendon would take it as a cable without prestrain.
+bool TendonsCarryForce(CStructure& structure, int lossCode) {
+    bool all = true;
+    if (auto* tendons = structure.GetTendonList())
+        for (CTendon* t : *tendons) {
+            if (!t) continue;
+            if (!t->IsUpdate(0, lossCode)) t->Update(&structure, 0, lossCode);
+            if (t->GetForceFault().empty()) continue;
+            structure.SendMessageA(t->GetForceFault(), kKindError, 1);
+            all = false;
+        }
+    return all;
+}
+
 // The result codes whose forces a setup designs, by its combination code (none for another code).
 std::vector<int> CodesOf(const CDesignSetup& setup) {
     std::vector<int> codes;
@@ -157,6 +175,7 @@ int CStructure::CalculateDesignSetup(int setupNo, int, int* done, vx::CWnd* pare
     if (!done) done = &unusedDone;
     const CDesignSetup* setup = GetDesignSetupPtr(setupNo);
     if (!m_ElementList || m_ElementList->IsEmpty() || !setup || !m_MemResBase) return 0;
+    if (setup->GetCalcTendons() && !TendonsCarryForce(*this, setup->GetTendonLossCode())) return 0;
     RunWindow window(progress, parent);
     window.get()->SetWindowText("Design calculations");
     window.get()->SetStatus("Starting design calculations");

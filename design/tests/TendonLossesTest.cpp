@@ -410,6 +410,60 @@ TEST_F(TendonLossesTest, ElementDataHoldsThePointsOfTheElement) {
     EXPECT_EQ(T(2)->GetTenElementData(22, &n, rows), 0);
 }
 
+// A stressed tendon whose force falls to or below zero after the losses keeps no forces: the fault
+// names the tendon and the point with what each loss took there. One stressed at neither end has
+// force 0 everywhere, long-term losses left out, and a fault that says so. The free ends of a
+// pre-tensioned strand hold 0 and are no fault; inside the transmission length the strand loses
+// only the share of the shortening its bond has built up.
+TEST_F(TendonLossesTest, ForcesAtOrBelowZeroAreNoResult) {
+    ASSERT_EQ(Run(kStraight), 0) << m_messages;
+    // Wobble typed per 100 m: 1395 e^-(0.5 s) falls below the 97.5 kN creep and shrinkage take at
+    // s = 5.3 m; the first point below zero is the one at 5.5 m (element 2, x/L 0.1).
+    ASSERT_EQ(Run("TENLOSS, 1, 0.19, 0.5, 0, -0.2, -0.3\r\nTENSTRESS, 1, 75, 0, 1\r\n"), 0) << m_messages;
+    EXPECT_EQ(T(1)->Update(m_model.get(), 0, 11), 0);
+    EXPECT_TRUE(T(1)->GetElemResList()->empty());
+    const double friction = 1395.0 * std::exp(-0.5 * 5.5);
+    EXPECT_EQ(T(1)->GetForceFault(),
+              vx::Format("Tendon 1: its force after the losses is %.1f kN at 5.500 m from end 1 (element 2, x/L 0.1): "
+                         "a tendon cannot push, so its forces are no result. Stressed with 1395.0 kN at end 1 and 0.0 "
+                         "kN at end 2, it loses there %.1f kN to friction and wobble, 0.0 kN to the draw-in, 58.5 kN "
+                         "to creep, 39.0 kN to shrinkage and 0.0 kN to relaxation. Check the units of its input: "
+                         "TENSTRESS in per cent of fsk, TENLOSS friction per radian, wobble per metre, draw-in in mm, "
+                         "creep and shrinkage in per mille (shortening negative), relaxation in per cent; and the "
+                         "area in mm2 on its TENDON line.",
+                         friction - 97.5, 1395.0 - friction));
+    // Without the long-term losses the same tendon holds a force everywhere.
+    EXPECT_EQ(T(1)->Update(m_model.get(), 0, 0), 1);
+    EXPECT_EQ(T(1)->GetForceFault(), "");
+    EXPECT_NEAR(Force(1, 10, 1.0), 1395.0 * std::exp(-25.0), 1e-12);
+
+    // Stressed at neither end: 0 everywhere, whatever the loss code.
+    ASSERT_EQ(Run("TENSTRESS, 1, 0, 0, 1\r\n"), 0) << m_messages;
+    EXPECT_EQ(T(1)->Update(m_model.get(), 0, 111), 1);
+    for (int e : {1, 5, 10}) EXPECT_EQ(Force(1, e, 0.5), 0.0) << e;
+    EXPECT_EQ(T(1)->GetForceFault(),
+              "Tendon 1 is stressed at neither end: its force is 0 along its whole length, so it carries nothing. "
+              "Give its jacking stresses in per cent of fsk with TENSTRESS.");
+
+    // Pre-tensioned over elements of 2.5 m, transmission 0.5 m at both ends, creep and shrinkage
+    // taking 97.5 kN where the strand is bonded whole.
+    ASSERT_EQ(Run("NODE, 31, 35, 1, 0, 200, 0, 2.5\r\nELEM, 31, 34, 1, 31, 32, 1\r\n"
+                  "TENDON, 3, PRE, 1, 1, 1000\r\nTENGEO, 3, BYELEM, 0, RELCOG\r\nTENGEON, 3, 4, 31, 34, 1, 0, 0\r\n"
+                  "TENLOSS, 3, 0, 0, 500, -0.2, -0.3\r\nTENSTRESS, 3, 75, 75, 1\r\n"),
+              0)
+        << m_messages;
+    EXPECT_EQ(T(3)->Update(m_model.get(), 0, 11), 1);
+    EXPECT_EQ(T(3)->GetForceFault(), "");
+    const struct {
+        int element;
+        double x, force;
+    } rows[] = {{31, 0.0, 0.0}, {31, 0.1, (1395.0 - 97.5) / 2}, {32, 0.5, 1395.0 - 97.5}, {34, 1.0, 0.0}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(vx::Format("element %d x/L %.1f", r.element, r.x));
+        EXPECT_NEAR(Force(3, r.element, r.x), r.force, 1e-9);
+    }
+}
+
 // Without element geometry, or with N rows of no length, nothing is computed.
 TEST_F(TendonLossesTest, NoGeometryNoForces) {
     ASSERT_EQ(Run("NODE, 1, 3, 1, 0, 0, 0, 5\r\nELEM, 1, 2, 1, 1, 2, 1\r\nTENDON, 1\r\nTENDON, 2\r\n"
