@@ -24,6 +24,7 @@
 #include "design/TendonElemRes.h"
 #include "platform/Format.h"
 #include "tests/support/CommandFixture.h"
+#include "tests/support/DenseOracle.h"
 
 namespace {
 
@@ -210,23 +211,16 @@ public:
 private:
     static double Slope(double x) { return 0.7 * 2.0 * (x - 20.0) / 400.0; }
     static double ArcLength(double x) {
-        return Simpson(0.0, x, [](double t) { return std::hypot(1.0, Slope(t)); });
+        return vx::oracle::Simpson(0.0, x, [](double t) { return std::hypot(1.0, Slope(t)); });
     }
     static double G(double x) {
         return kK * ArcLength(x) + kMu * std::fabs(std::atan(Slope(0.0)) - std::atan(Slope(x)));
     }
     static double Work(double a) {
         const double ga = G(a);
-        return kP0 * Simpson(0.0, a, [ga](double x) {
+        return kP0 * vx::oracle::Simpson(0.0, a, [ga](double x) {
                    return (std::exp(-G(x)) - std::exp(G(x) - 2.0 * ga)) * std::hypot(1.0, Slope(x));
                });
-    }
-    template <class F> static double Simpson(double a, double b, F f) {
-        const int n = 200;
-        const double h = (b - a) / n;
-        double sum = f(a) + f(b);
-        for (int i = 1; i < n; ++i) sum += (i % 2 ? 4.0 : 2.0) * f(a + i * h);
-        return sum * h / 3.0;
     }
     double m_a = 0.0;
 };
