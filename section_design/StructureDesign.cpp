@@ -29,6 +29,7 @@
 #include "design/SectionRes.h"
 #include "design/Tendon.h"
 #include "geometry/KeySection.h"
+#include "geometry/SectOutline.h"
 #include "geometry/SectPoint.h"
 #include "model/DesignSection.h"
 #include "model/Element.h"
@@ -78,31 +79,6 @@ const char* const kBarOutside =
 // puts it on the face, and the chords a bow is drawn with cut a little inside it.
 constexpr double kOnFaceSlack = 0.010;
 
-// The distance (m) from (x, y) to the segment a-b.
-double DistanceToSegment(double x, double y, const CSectPoint& a, const CSectPoint& b) {
-    const double ex = b.GetX() - a.GetX(), ey = b.GetY() - a.GetY();
-    const double length2 = ex * ex + ey * ey;
-    double t = length2 > 0.0 ? ((x - a.GetX()) * ex + (y - a.GetY()) * ey) / length2 : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(x - (a.GetX() + t * ex), y - (a.GetY() + t * ey));
-}
-
-// Whether (x, y) lies in the concrete the design integrates (the work section's converted outline,
-// its holes passed through by joints, so by the even-odd rule), or within kOnFaceSlack of it.
-bool InConcrete(const CWorkSection::SectPointList& outline, double x, double y) {
-    bool inside = false;
-    const size_t n = outline.size();
-    for (size_t i = 0; i < n; ++i) {
-        const CSectPoint& a = *outline[i];
-        const CSectPoint& b = *outline[(i + 1) % n];
-        if (DistanceToSegment(x, y, a, b) <= kOnFaceSlack) return true;
-        if ((a.GetY() > y) != (b.GetY() > y) &&
-            x < a.GetX() + (y - a.GetY()) * (b.GetX() - a.GetX()) / (b.GetY() - a.GetY()))
-            inside = !inside;
-    }
-    return inside;
-}
-
 // The first bar of the section's reinforcement groups that lies outside its concrete; false when
 // every bar lies in it, or the section has no outline to tell.
 bool BarOutsideConcrete(CWorkSection& work, const CReinfGroup** group, const CReinf** bar) {
@@ -111,7 +87,7 @@ bool BarOutsideConcrete(CWorkSection& work, const CReinfGroup** group, const CRe
     for (const auto& g : *work.GetReinfGroupList()) {
         if (!g) continue;
         for (const auto& r : *g->GetReinfList()) {
-            if (!r || InConcrete(outline, r->GetX(), r->GetY())) continue;
+            if (!r || outline::HoldsPoint(outline, r->GetX(), r->GetY(), kOnFaceSlack)) continue;
             *group = g.get();
             *bar = r.get();
             return true;
