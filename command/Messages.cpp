@@ -334,6 +334,9 @@ const CodeRow kCodes[] = {
     {2397, 2397, "%s\r\n", "T", {0, 0, 0}, 0},  // lines a profile library file may not hold
     {2398, 2398, "%s\r\n", "T", {0, 0, 0}, 0},  // a stored text's line that reaches beyond the model
     {2410, 2410, "%s\r\n", "T", {0, 0, 0}, 0},  // a range that meets no existing object
+    {2420, 2420, "%s\r\n", "T", {0, 0, 0}, 0},  // a tendon's loss or stress value read otherwise than meant
+    {2421, 2421, "%s\r\n", "T", {0, 0, 0}, 0},  // a tendon row over missing elements, or one its path jumps to
+    {2422, 2422, "%s\r\n", "T", {0, 0, 0}, 0},  // a tendon point outside its section's outline
     {2446, 2446, "%s\r\n", "T", {0, 0, 0}, 0},  // a design calculation that told warnings
     {3000, 3000, "%s\r\n", "1", {1000, 0, 0}, 0},
     {3001, 3001, "'%s' %s\r\n", "T1", {1009, 0, 0}, 0},
@@ -410,6 +413,7 @@ const CodeRow kCodes[] = {
     {3386, 3386, "%s %d %s\r\n", "1N2", {1010, 1533, 0}, 0},
     {3387, 3387, "%s %d!\r\n", "1N", {1534, 0, 0}, 0},
     {3388, 3388, "%s %d %s\r\n", "1N2", {1010, 2304, 0}, 0},
+    {3389, 3389, "%s\r\n", "T", {0, 0, 0}, 0},  // a tendon row's C or stressing code that means nothing
     {3390, 3390, "%s\r\n", "T", {0, 0, 0}, 0},  // a failed combination run: the run's own reason
     {3391, 3391, "%s\r\n", "T", {0, 0, 0}, 0},  // a failed analysis run: its errors
     {3392, 3392, "%s\r\n", "T", {0, 0, 0}, 0},  // a line that needs model 0
