@@ -250,6 +250,10 @@ public:
     // line per group with the sums, 1113 (2) the sums and the position of the resultant, 1114 (3)
     // the position of each group (reports/ListDesignTendons.cpp). Always 0; callers use the text.
     int MakeTendonDesignListing(std::string& text, int mode);
+    // Before a listing that takes the tendons' forces through work sections (1107, 1108, 1112 to
+    // 1114): each tendon whose forces are no result, computed as those sections compute it (key 0,
+    // every long-term loss), has its fault written into the text and added to the left-out texts.
+    void TellTendonsWithoutForce(std::string& text);
     // 1108: the largest elastic concrete stress on the upper and lower face at each design section
     // of the elements of each serviceability sort line, under the stored sort-line forces less
     // the tendons' forces. A section with no stored force writes nothing. Always 0.

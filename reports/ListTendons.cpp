@@ -1,6 +1,8 @@
 // The tendon listings: the tendon-by-tendon listings, which hand each tendon to its own listing
 // writer (CTendon::ListTendonData) with a listing kind, and the total amount of prestressing steel.
-// The interval selects tendons by number.
+// The interval selects tendons by number. The listings of what the design sections take from the
+// tendons (reports/ListDesignTendons.cpp) are told first of the tendons whose forces are no result
+// (TellTendonsWithoutForce).
 //
 // Tendon by tendon (ListEachTendon), for each tendon in list order that passes the interval:
 //  1. a working text is emptied;
@@ -75,6 +77,18 @@ int CListServer::MakeTendonGeomDetailListing(std::string& text) {
 
 int CListServer::MakeTendonLoadListing(std::string& text) {
     return ListEachTendon(*this, m_Structure, text, {1, 1106, true, "", true}, m_LeftOut);
+}
+
+void CListServer::TellTendonsWithoutForce(std::string& text) {
+    if (!m_Structure || !m_Structure->GetTendonList()) return;
+    for (CTendon* t : *m_Structure->GetTendonList()) {
+        if (!t) continue;
+        if (!t->IsUpdate(0, CTendon::kDefaultLossCode)) t->Update(m_Structure, 0, CTendon::kDefaultLossCode);
+        if (t->GetForceFault().empty()) continue;
+        const std::string fault = t->GetForceFault() + "\r\n";
+        text += "\r\n*** Error ***\r\n" + fault + "\r\n";
+        m_LeftOut += fault;
+    }
 }
 
 int CListServer::MakeTendonAmountListing(std::string& text) {

@@ -3,8 +3,9 @@
 // as load case 1 and solved, its losses listed. Each row changes some of the tendon's lines; the
 // run must say so at the line that holds the slip (FILE:LINE with its heading and text) and end
 // with the exit code of its worst message: a refused line or a tendon force at or below zero (at
-// the SOLVE and OUTPUT lines that would use it) 2, a value taken as typed but warned 1. The unchanged
-// tendon runs clean.
+// the SOLVE line and at the OUTPUT lines of its losses and of the force sums at the design
+// sections, which would use it) 2, a value taken as typed but warned 1. The unchanged tendon runs
+// clean.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -49,8 +50,11 @@ const char* const kUse[] = {
     "LOAD, 1, 1, 8, 1, 15, 5, 1, 0, 0, 111, \"Prestress\"",
     "SOLVE, STATIC",
     "OUTPUT, MODEL, 1109, -1, 0, \"losses.lst\"",
+    "OUTPUT, MODEL, 1107, -1, 0, \"sums.lst\"",
 };
-enum { kSolve = -1, kOutput = -2 };
+// The lines of kUse a message may be told at: SOLVE, the losses and the force sums at the design
+// sections.
+enum { kSolve = -1, kOutput = -2, kSums = -3 };
 
 struct Said {
     int at;               // the index of the tendon line, or kSolve, kOutput
@@ -79,7 +83,7 @@ protected:
 
 // The job of a slip and the line number (from 1) of each tendon line and of the SOLVE and OUTPUT
 // lines.
-std::string Job(const Slip& slip, std::vector<int>* lineOf, int* solveLine, int* outputLine) {
+std::string Job(const Slip& slip, std::vector<int>* lineOf, int* solveLine, int* outputLine, int* sumsLine) {
     std::string text;
     int n = 0;
     for (const char* l : kBeam) text += std::string(l) + "\n", ++n;
@@ -95,7 +99,8 @@ std::string Job(const Slip& slip, std::vector<int>* lineOf, int* solveLine, int*
         text += std::string(l) + "\n";
         ++n;
         if (std::string(l).rfind("SOLVE", 0) == 0) *solveLine = n;
-        if (std::string(l).rfind("OUTPUT", 0) == 0) *outputLine = n;
+        if (std::string(l).rfind("OUTPUT, MODEL, 1109", 0) == 0) *outputLine = n;
+        if (std::string(l).rfind("OUTPUT, MODEL, 1107", 0) == 0) *sumsLine = n;
     }
     return text;
 }
@@ -110,7 +115,8 @@ TEST_F(TendonSlipsTest, EachSlipIsToldAtItsLine) {
          2,
          {{kTenstress, "Warning", "TENSTRESS stress 5022 at end 1 of tendon 1 is above 100 per cent of fsk"},
           {kSolve, "Error", "Load case 1 (load type 15): Tendon 1: its force after the losses is -"},
-          {kOutput, "Error", "OUTPUT, MODEL, 1109 is not written:\nTendon 1: its force after the losses is -"}}},
+          {kOutput, "Error", "OUTPUT, MODEL, 1109 is not written:\nTendon 1: its force after the losses is -"},
+          {kSums, "Error", "OUTPUT, MODEL, 1107 is not written:\nTendon 1: its force after the losses is -"}}},
         // In MN: 4.185 per cent jacks 233.5 kN, which creep and shrinkage take whole.
         {"jacking stress in MN",
          {{kTenloss, "TENLOSS, 1, 0.2, 0.005, 6, -0.2, -0.3"}, {kTenstress, "TENSTRESS, 1, 4.185, 0, 1"}},
@@ -133,7 +139,8 @@ TEST_F(TendonSlipsTest, EachSlipIsToldAtItsLine) {
          {{kSolve, "Error",
            "Load case 1 (load type 15): Tendon 1 is stressed at neither end: its force is 0 along its whole length, "
            "so it carries nothing. Give its jacking stresses in per cent of fsk with TENSTRESS."},
-          {kOutput, "Error", "OUTPUT, MODEL, 1109 is not written:\nTendon 1 is stressed at neither end"}}},
+          {kOutput, "Error", "OUTPUT, MODEL, 1109 is not written:\nTendon 1 is stressed at neither end"},
+          {kSums, "Error", "OUTPUT, MODEL, 1107 is not written:\nTendon 1 is stressed at neither end"}}},
         {"friction above 1",
          {{kTenloss, "TENLOSS, 1, 20, 0.005, 6"}},
          1,
@@ -197,15 +204,18 @@ TEST_F(TendonSlipsTest, EachSlipIsToldAtItsLine) {
     for (const Slip& slip : slips) {
         SCOPED_TRACE(slip.name);
         std::vector<int> lineOf;
-        int solveLine = 0, outputLine = 0;
-        const std::string job = Job(slip, &lineOf, &solveLine, &outputLine);
+        int solveLine = 0, outputLine = 0, sumsLine = 0;
+        const std::string job = Job(slip, &lineOf, &solveLine, &outputLine, &sumsLine);
         std::ofstream(dir / "job.inp", std::ios::binary) << job;
         const vx::test::BatchResult r =
             vx::test::RunBatch({"--codes", "101,201", "--doc", (dir / "job.vmd").string(), "job.inp"}, dir);
         EXPECT_EQ(r.exitCode, slip.exitCode) << job << r.out;
         if (slip.said.empty()) EXPECT_EQ(r.out, "") << job;
         for (const Said& s : slip.said) {
-            const int line = s.at == kSolve ? solveLine : s.at == kOutput ? outputLine : lineOf[s.at];
+            const int line = s.at == kSolve    ? solveLine
+                             : s.at == kOutput ? outputLine
+                             : s.at == kSums   ? sumsLine
+                                               : lineOf[s.at];
             const std::string where = "job.inp:" + std::to_string(line) + ": *** " + s.heading + " ***\n" + s.text;
             EXPECT_NE(r.out.find(where), std::string::npos) << where << "\nin:\n" << r.out;
         }
