@@ -605,8 +605,10 @@ std::string LaterListings() {
     std::string numbers;
     for (int n = 1; n <= kLastListingNumber; ++n)
         if (CListServer::ListingState(n) == -1) numbers += (numbers.empty() ? "" : ", ") + std::to_string(n);
-    return "Listing numbers the system has but does not build yet are refused with \"not available yet\": " +
-           numbers + ". Any other number is refused as not a listing number of the system.\n";
+    const std::string refused = "is refused as not a listing number of the system.\n";
+    if (numbers.empty()) return "A number the table does not hold " + refused;
+    return "Listing numbers the system has but does not build yet are refused with \"not available yet\": " + numbers +
+           ". Any other number " + refused;
 }
 
 std::string Replace(std::string text, const std::string& mark, const std::string& with) {
