@@ -210,7 +210,9 @@ TEST_F(TendonSlipsTest, EachSlipIsToldAtItsLine) {
         const vx::test::BatchResult r =
             vx::test::RunBatch({"--codes", "101,201", "--doc", (dir / "job.vmd").string(), "job.inp"}, dir);
         EXPECT_EQ(r.exitCode, slip.exitCode) << job << r.out;
-        if (slip.said.empty()) EXPECT_EQ(r.out, "") << job;
+        if (slip.said.empty()) {
+            EXPECT_EQ(r.out, "") << job;
+        }
         for (const Said& s : slip.said) {
             const int line = s.at == kSolve    ? solveLine
                              : s.at == kOutput ? outputLine
