@@ -98,8 +98,7 @@ std::string OutsideOutline(const CKeySection& ks, double l, double n, bool heigh
     // A duct's centre on the face counts as inside, as a bar's does in the design.
     constexpr double kOnFace = 0.010;
     const bool heightInside = py >= ylo - kOnFace && py <= yhi + kOnFace;
-    if (heightOnly ? heightInside : (lRow && !heightInside) || outline::HoldsPoint(outline, px, py, kOnFace))
-        return {};
+    if (heightOnly ? heightInside : (lRow && !heightInside) || outline::HoldsPoint(outline, px, py, kOnFace)) return {};
     if (heightOnly) {
         *off = py < ylo ? ylo - py : py - yhi;
         return vx::Format("%.3f m %s the centroid; the section reaches from %.3f m below it to %.3f m above",
