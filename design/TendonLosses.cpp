@@ -14,11 +14,12 @@
 //  4. Anchor losses (ApplyWedge, ApplyTransmission).
 //  5. Long-term losses by the loss code's digits; none on a tendon stressed at neither end, whose
 //     force is 0 everywhere.
-//  6. The force check (ForceFault): a stressed tendon whose force after the losses is at or below
-//     zero at a point (the free end of a pre-tensioned strand, which holds nothing, aside) is no
-//     tendon: the point and the share of each loss go into the tendon's force fault, and the
-//     calculation keeps no element results and answers 0. A tendon stressed at neither end keeps
-//     its results of 0 and answers 1, with a fault that says so for the callers that need a force.
+//  6. The force check: a point an N row covers that cannot be placed (UnplacedFault) makes the
+//     tendon's forces no result, as does (ForceFault) a stressed tendon whose force after the
+//     losses is at or below zero at a point (the free end of a pre-tensioned strand, which holds
+//     nothing, aside): the point and why go into the tendon's force fault, and the calculation
+//     keeps no element results and answers 0. A tendon stressed at neither end keeps its results
+//     of 0 and answers 1, with a fault that says so for the callers that need a force.
 //  7. Results: one section result per point into its element's result; the listing rows.
 //
 // Units: forces kN, lengths m, angles rad, Ep and fp MPa, areas mm2, strains per mille.
@@ -156,6 +157,41 @@ std::string ForceFault(int no, int refLineNo, bool byElements, const Records& re
     return {};
 }
 
+// Why a point an N row covers could not be placed: the reference its offsets are measured from is
+// not there (a face no section point is marked with, a section point the section lacks, a
+// reference line whose distance to the centroid cannot be found) or the tendon it is connected to
+// cannot be placed. x is the point's x/L on element `elementNo`.
+std::string UnplacedFault(int no, int elementNo, double x, int relativeType, int relPointNo) {
+    std::string reference;
+    switch (relativeType) {
+    case 2:
+    case 3:
+        reference =
+            vx::Format("its offsets are measured from the section's %s face (TENGEO relative type %d), and "
+                       "no section point there is marked as that face. Mark the face's points with "
+                       "SECTFACE (%s), or measure the offsets from the centroid (RELCOG)",
+                       relativeType == 2 ? "upper" : "lower", relativeType, relativeType == 2 ? "UPPER" : "LOWER");
+        break;
+    case 4:
+        reference = "its offsets are measured from the reference line (TENGEO relative type 4), whose distance to "
+                    "the section's centroid cannot be found there. Give the element's section on the line, or "
+                    "measure the offsets from the centroid (RELCOG)";
+        break;
+    case 5:
+        reference = vx::Format("its offsets are measured from section point %d (TENGEO relative type 5), which the "
+                               "section there does not have. Give a point the section has",
+                               relPointNo);
+        break;
+    default:
+        reference = "the tendon it is given relative to (TENGROUP) cannot be placed there, or the tendons given "
+                    "relative to one another return to it. Connect it to a tendon that has a path there";
+        break;
+    }
+    return vx::Format("Tendon %d: its point at element %d, x/L %.1f cannot be placed: %s. Without it the tendon "
+                      "would run on past the point, so its forces are no result.",
+                      no, elementNo, x, reference.c_str());
+}
+
 double CurveRadius(const double L[3], const double N[3]) {
     double k2 = 0.0;
     if (std::fabs(L[2]) > 1e-10) k2 += L[2] * L[2];
@@ -276,6 +312,7 @@ int CTendon::CalcTendonLossesByVector(std::string* text, CStructure* structure, 
 
     // 2.
     Records recs;
+    std::string unplaced;
     recs.reserve(geomList->size() * kPointsPerElement);
     double elementLength = 0.0, sumLen = 0.0, sumAngle = 0.0;
     double prevPoint[3] = {0, 0, 0}, dir[3] = {0, 0, 0}, prevDir[3] = {0, 0, 0};
@@ -289,7 +326,13 @@ int CTendon::CalcTendonLossesByVector(std::string* text, CStructure* structure, 
         for (int i = 0; i < kPointsPerElement; ++i) {
             const double x = i / 10.0;
             double c[9], L[3], N[3];
-            if (!g->CalcTendonCoord(this, structure, x, c, L, N, m_F.relativeType, m_F.relPointNo)) continue;
+            if (!g->CalcTendonCoord(this, structure, x, c, L, N, m_F.relativeType, m_F.relPointNo)) {
+                // Where no N row covers x the tendon does not run; where one does, the point's
+                // reference is missing and the tendon would run on without it.
+                if (unplaced.empty() && g->CalcOffset(x, L, N))
+                    unplaced = UnplacedFault(m_No, e->GetNo(), x, m_F.relativeType, m_F.relPointNo);
+                continue;
+            }
             double ds = 0.0, d[3] = {0, 0, 0};
             if (!firstOfElement) {
                 for (int j = 0; j < 3; ++j) d[j] = c[j] - prevPoint[j];
@@ -438,14 +481,16 @@ int CTendon::CalcTendonLossesByVector(std::string* text, CStructure* structure, 
     }
 
     // 6.
-    if (stressed)
+    if (!unplaced.empty())
+        m_Computed.forceFault = unplaced;
+    else if (stressed)
         m_Computed.forceFault = ForceFault(m_No, m_F.refLineNo, m_F.geomType == 0, recs, P01, P02);
     else
         m_Computed.forceFault =
             vx::Format("Tendon %d is stressed at neither end: its force is 0 along its whole length, so it carries "
                        "nothing. Give its jacking stresses in per cent of fsk with TENSTRESS.",
                        m_No);
-    const bool keep = !stressed || m_Computed.forceFault.empty();
+    const bool keep = unplaced.empty() && (!stressed || m_Computed.forceFault.empty());
 
     // 7.
     double P0 = std::max(P01, P02);

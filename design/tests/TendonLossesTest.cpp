@@ -458,6 +458,59 @@ TEST_F(TendonLossesTest, ForcesAtOrBelowZeroAreNoResult) {
     }
 }
 
+// A tendon by stations 0.2 m above the lower face of a girder 1.6 m deep: the face is found by
+// the points SECTFACE marks LOWER. Without them no point of the path can be placed; the forces are
+// no result and the fault says which reference is missing and how to give it. A section point
+// the section does not have fails the same way. With the face marked the tendon lies 0.2 m above
+// the soffit, 0.6 m below the centroid (the nodes).
+TEST_F(TendonLossesTest, PointsWhoseReferenceIsMissingAreNoResult) {
+    ASSERT_EQ(Run("REFLINE, 1, 1, \"Girder axis\"\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 40, 40, 0\r\n"
+                  "RFLVERT, 1, 1, 5, 0, 10, 40, 10, 0\r\n"
+                  "XSECT, 1, 0, 3, 30000, 0.2, \"Girder\"\r\nDIM, 1, 0, 600, 1600, 0, 0, 0, 0\r\n"
+                  "XSECT, 1, 40, 3, 30000, 0.2, \"Girder\"\r\nDIM, 1, 40, 600, 1600, 0, 0, 0, 0\r\n"
+                  "RFLNODE, 1, 9, 1, 1, 0, 40\r\nELEM, 1, 8, 1, 1, 2, 1\r\nMPREST, 1, 1860, 195000\r\n"
+                  "TENDON, 2, POST, 1, 1, 1500\r\nTENGEO, 2, BYRFL, 1, RELLOWER, 0\r\n"
+                  "TENGEON, 2, 4, 0, 40,, 0.2, 0.2, 0\r\nTENSTRESS, 2, 75, 75, 1\r\n"),
+              0)
+        << m_messages;
+    const struct {
+        const char* lines;
+        const char* fault;
+    } cases[] = {
+        {"", "Tendon 2: its point at element 1, x/L 0.0 cannot be placed: its offsets are measured from the section's "
+             "lower face (TENGEO relative type 3), and no section point there is marked as that face. Mark the face's "
+             "points with SECTFACE (LOWER), or measure the offsets from the centroid (RELCOG). Without it the tendon "
+             "would run on past the point, so its forces are no result."},
+        {"TENGEO, 2, BYRFL, 1, RELPOINT, 7\r\n",
+         "Tendon 2: its point at element 1, x/L 0.0 cannot be placed: its offsets are measured from section point 7 "
+         "(TENGEO relative type 5), which the section there does not have. Give a point the section has. Without "
+         "it the tendon would run on past the point, so its forces are no result."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        ASSERT_EQ(Run(c.lines), 0) << m_messages;
+        EXPECT_EQ(T(2)->Update(m_model.get(), 0, 0), 0);
+        EXPECT_TRUE(T(2)->GetElemResList()->empty());
+        EXPECT_EQ(T(2)->GetForceFault(), c.fault);
+    }
+    ASSERT_EQ(Run("TENGEO, 2, BYRFL, 1, RELLOWER, 0\r\n"
+                  "SECTFACE, 1, 0, 1, 2, 1, LOWER\r\nSECTFACE, 1, 40, 1, 2, 1, LOWER\r\n"),
+              0)
+        << m_messages;
+    EXPECT_EQ(T(2)->Update(m_model.get(), 0, 0), 1);
+    EXPECT_EQ(T(2)->GetForceFault(), "");
+    std::string text;
+    ASSERT_EQ(T(2)->CalcTendonLossesByVector(&text, m_model.get(), 1103), 1);
+    const std::vector<std::string> lines = Lines(text);
+    const auto row =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("    1  0.000", 0) == 0; });
+    ASSERT_NE(row, lines.end()) << text;
+    double x = 0, s = 0, angle = 0, force = 0, cx = 0, cy = 0, cz = 0;
+    int element = 0;
+    ASSERT_TRUE(std::istringstream(*row) >> element >> x >> s >> angle >> force >> cx >> cy >> cz) << *row;
+    EXPECT_NEAR(cz, 10.0 - 0.8 + 0.2, 1e-9) << *row;
+}
+
 // Without element geometry, or with N rows of no length, nothing is computed.
 TEST_F(TendonLossesTest, NoGeometryNoForces) {
     ASSERT_EQ(Run("NODE, 1, 3, 1, 0, 0, 0, 5\r\nELEM, 1, 2, 1, 1, 2, 1\r\nTENDON, 1\r\nTENDON, 2\r\n"
