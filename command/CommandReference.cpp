@@ -42,7 +42,7 @@ const char* const kIntroduction =
     "| 8 | trapezoidal | q1 (kN/m) | x1 (m) | q2 (kN/m) | x2 (m) |\n"
     "| 10 | static wind | wind speed V10 (m/s) | direction (degrees) | ground level (m) | exponent |\n"
     "| 12 | shrinkage | strain eps (per mille; positive lengthens, so a shrinkage is negative), uniform over the whole section | | | |\n"
-    "| 15 | tendon | tendon number | 1 parasitic only, 0 full | phase | losses |\n"
+    "| 15 | tendon (direction 5) | tendon number | 0 the tendon's whole action, 1 its parasitic (secondary) effects only: the section forces leave out the tendon's own pull within the elements | stressing phase: the key the tendon's computed forces are kept under; it changes no force | loss code of the long-term losses, by digits: units creep, tens shrinkage, hundreds relaxation (111 all, 0 none) |\n"
     "| 20, 21, 22 | gradient along X, Y, Z | q1 (kN/m) | X1, Y1, Z1 (m) | q2 (kN/m) | X2, Y2, Z2 (m) |\n"
     "| 30 | hydrostatic pressure | level Zp0 (m) | density Rw (kg/m3) | | |\n"
     "| 40 | soil pressure | level Zp (m) | density Rs (kg/m3) | ps (m) | coefficient k |\n"

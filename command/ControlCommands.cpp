@@ -13,15 +13,16 @@
 
 #include "analysis/Frame.h"
 #include "design/DesPar.h"
-#include "model/Element.h"
 #include "command/CommandFile.h"
 #include "command/CommandTable.h"
 #include "command/OutputConres.h"
 #include "command/StructureCmd.h"
+#include "model/Element.h"
 #include "model/Model.h"
 #include "model/Node.h"
 #include "model/Structure.h"
 #include "model/Utility.h"
+#include "platform/Format.h"
 #include "platform/NumberRange.h"
 #include "platform/TextFile.h"
 #include "platform/Utf8.h"
@@ -273,6 +274,12 @@ int CStructureCmd::OutputModelListing(const double* v, std::string& text, int sh
         server.SetFrame(modelFrame.get());
     }
     server.MakeListing(listingNo, text);
+    // A listing that would show what is no result (a tendon's force at or below zero) is not
+    // written: the line says what and why.
+    if (!server.GetLeftOut().empty()) {
+        const std::string what = vx::Format("OUTPUT, MODEL, %d is not written:\r\n", listingNo) + server.GetLeftOut();
+        return Refuse(3383, showBoxes, 0, 0.0, &what);
+    }
     return 0;
 }
 

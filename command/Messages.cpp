@@ -354,6 +354,9 @@ const CodeRow kCodes[] = {
     {2398, 2398, "%s\r\n", "T", {0, 0, 0}, 0},  // a stored text's line that reaches beyond the model
     {2410, 2410, "%s\r\n", "T", {0, 0, 0}, 0},  // a range that meets no existing object
     {2411, 2411, "%s\r\n", "T", {0, 0, 0}, 0},  // a line read otherwise than it was plainly meant
+    {2420, 2420, "%s\r\n", "T", {0, 0, 0}, 0},  // a tendon's loss or stress value read otherwise than meant
+    {2421, 2421, "%s\r\n", "T", {0, 0, 0}, 0},  // a tendon row over missing elements, or one its path jumps to
+    {2422, 2422, "%s\r\n", "T", {0, 0, 0}, 0},  // a tendon point outside its section's outline
     {2430, 2430, "%s\r\n", "T", {0, 0, 0}, 0},  // what a result table met: checks not made as asked, no results
     {2431, 2431, "%s\r\n", "T", {0, 0, 0}, 0},  // a section on a section design set of the other material
     {2432, 2432, "%s\r\n", "T", {0, 0, 0}, 0},  // a value taken otherwise than typed, with what is taken
@@ -429,11 +432,13 @@ const CodeRow kCodes[] = {
     {3379, 3379, "%s\r\n", "1", {1525, 0, 0}, 0},
     {3380, 3381, "%s %d!\r\n", "1N", {1526, 0, 0}, S1},
     {3382, 3382, "%s %s\r\n", "1T", {1529, 0, 0}, 0},
+    {3383, 3383, "%s", "T", {0, 0, 0}, 0},  // a listing that would show what is no result
     {3384, 3384, "%s %s!\r\n", "1T", {1531, 0, 0}, 0},
     {3385, 3385, "%s\r\n", "1", {1532, 0, 0}, 0},
     {3386, 3386, "%s %d %s\r\n", "1N2", {1010, 1533, 0}, 0},
     {3387, 3387, "%s %d!\r\n", "1N", {1534, 0, 0}, 0},
     {3388, 3388, "%s %d %s\r\n", "1N2", {1010, 2304, 0}, 0},
+    {3389, 3389, "%s\r\n", "T", {0, 0, 0}, 0},  // a tendon row's C or stressing code that means nothing
     {3390, 3390, "%s\r\n", "T", {0, 0, 0}, 0},  // a failed combination run: the run's own reason
     {3391, 3391, "%s\r\n", "T", {0, 0, 0}, 0},  // a failed analysis run: its errors
     {3392, 3392, "%s\r\n", "T", {0, 0, 0}, 0},  // a line that needs model 0

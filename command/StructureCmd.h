@@ -26,6 +26,7 @@ class CPrestGroup;
 class CReinfType;
 class CShearReinfType;
 class CTendon;
+class CTendonGeom;
 class CFrameResOrder;
 class CSectDesPar;
 struct CommandRow;
@@ -414,6 +415,11 @@ protected:
     int TengeonDataCheck(double* values, int showBoxes);
     int TenlossDataCheck(double* values, int showBoxes);
     int TenstressDataCheck(double* values, int showBoxes);
+    // The checks TENGEON (dir 2) and TENGEOL (dir 1) share; the warnings of a row by elements over
+    // numbers without element, and of an N row that does not go on from the rows before it.
+    int TendonRowCheck(double* values, int showBoxes, int dir);
+    int WarnTendonRowElements(const CTendon& tendon, const double* values, int showBoxes);
+    int WarnTendonRowJump(const CTendon& tendon, const double* values, int showBoxes);
     // Shared tests of the checks above: each gives its message and -2 on failure, else 0.
     int KeySectionCheck(const double* values, int showBoxes);
     int TendonExistsCheck(const double* values, int showBoxes);
@@ -532,6 +538,7 @@ protected:
     int Tenloss(std::string& rest, int showBoxes);    // TENLOSS
     int Tenstress(std::string& rest, int showBoxes);  // TENSTRESS
     int TendonRow(std::string& rest, int showBoxes, int dir);
+    void WarnRowOutsideSections(CTendon& tendon, const CTendonGeom& row, int dir, int showBoxes);
     // The tendon a line names in value 1, or null after message 3044.
     CTendon* TendonOfLine(const double* values, int showBoxes);
 

@@ -97,7 +97,7 @@ const ExactLine kExactLines[] = {
     {1002, "command-table/every-section-written.inp", "PT, 1, 20.000, 3, 0, 0, -400"},
     {108, "command-table/every-section-written.inp", "PANEL, 1, 20.000, 7, 1, 2, 12"},
     {131, "command-table/every-section-written.inp", "CONN, 1, 20.000, 2, 2, 0.500, 0.000"},
-    {103, "golden/prestressed-girder-written.inp", "SECTFACE, 1, 0.000, 1, 1, 1, 0"},
+    {103, "golden/prestressed-girder-written.inp", "SECTFACE, 1, 0.000, 1, 1, 1, LOWER"},
     {20, "command-table/every-section-written.inp", "RETYP, 5, 2, 1.0, 16.0, 150.0, 0.0"},
     {80, "command-table/every-section-written.inp", "SHRETYP, 3, 1.0, 10.0, 150.0"},
     {1003, "command-table/every-section-written.inp", "RE, 1, 25.000, 1, 1, 2, 50, 50, 40, 40, 400, 1, 0, 1, \"Top\""},

@@ -102,9 +102,12 @@ protected:
         cmd->SetWarningLevel(1);
         return r;
     }
+    // The message of a code; of a code whose whole text is composed by its check, the heading.
     std::string Expected(int code, int n, double x) const
     {
-        return m_model->GetStructureCmd()->ComposeMessage(code, n, x, nullptr);
+        std::string want = m_model->GetStructureCmd()->ComposeMessage(code, n, x, nullptr);
+        if (want.size() >= 4 && want.compare(want.size() - 4, 4, "\r\n\r\n") == 0) want.resize(want.size() - 2);
+        return want;
     }
 
     std::array<double, 220> m_values{};
@@ -370,8 +373,12 @@ TEST_F(GeomChecksTableTest, TendonsAndDesignCalculations)
         {112, {1, 2, 9, 1}, 1, -2, 3048, 9},
         {112, {1, 2, 0, 6}, 1, -2, 3347, 6},
         {112, {1, 2, 0, 5, 99}, 1, -2, 3036, 99},
-        // TENGEON, TENGEOL: the range 3-5 runs at every level.
-        {113, {1, 1, 1, 5, 1}, 1, 0, 0},
+        // TENGEON, TENGEOL: the range 3-5 runs at every level. No element 1 to 5 exists: a row of
+        // the tendon by elements over them is taken, and warned of (2421).
+        {113, {1, 1, 1, 5, 1}, 1, -1, 2421},
+        {113, {1, 1, 1, 5, 1}, 0, 0, 0},
+        {113, {1, 5, 1, 5, 1, 0, 0, 1.5}, 1, -2, 3389},
+        {113, {1, 5, 1, 5, 1, 0, 0, -0.5}, 1, -2, 3389},
         {113, {1, 1, 5, 1, 1}, 0, -2, 3500},
         {113, {2, 1, 1, 5, 1}, 1, -2, 3044, 2},
         {113, {1, 0, 1, 5, 1}, 1, -2, 3348, 0},
@@ -381,7 +388,13 @@ TEST_F(GeomChecksTableTest, TendonsAndDesignCalculations)
         {114, {1, 9, 1, 1, 0}, 0, 0, 0},
         {115, {1}, 1, 0, 0},
         {115, {2}, 1, -2, 3044, 2},
+        {115, {1, 1.5}, 1, -1, 2420},
+        {115, {1, 0.2, 0.002, 6, 0.1}, 1, -1, 2420},
+        {115, {1, 1.5}, 0, 0, 0},
         {116, {2}, 1, -2, 3044, 2},
+        {116, {1, 75, 75, 1}, 1, 0, 0},
+        {116, {1, 75, 75, 3}, 1, -2, 3389},
+        {116, {1, 101, 75, 2}, 1, -1, 2420},
         // Design calculations.
         {72, {1, 0, 1}, 1, 0, 0},
         {72, {0, 0, 1}, 1, -2, 3132},

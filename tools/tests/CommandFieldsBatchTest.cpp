@@ -1811,7 +1811,7 @@ const std::vector<ExampleProbe>& ExampleProbes() {
          {{1, "tendon number", [](const Probed& p) { return TendonLoss(p.s, 0) == 0.19 ? 3.0 : 0.0; }},
           {2, "friction coefficient", [](const Probed& p) { return TendonLoss(p.s, 0); }},
           {3, "wobble coefficient", [](const Probed& p) { return TendonLoss(p.s, 1); }},
-          {4, "wedge draw-in, in mm", [](const Probed& p) { return TendonLoss(p.s, 2) * 1000; }},
+          {4, "wedge draw-in", [](const Probed& p) { return TendonLoss(p.s, 2) * 1000; }},
           {5, "shrinkage", [](const Probed& p) { return TendonLoss(p.s, 4); }},
           {6, "creep", [](const Probed& p) { return TendonLoss(p.s, 3); }},
           {7, "relaxation s0", [](const Probed& p) { return TendonLoss(p.s, 5); }},
@@ -1993,7 +1993,8 @@ const std::vector<ExampleProbe>& ExampleProbes() {
           {5, "second section point number", [](const Probed& p) { return PanelValue(p.s, 4, 2); }},
           {6, "plate thickness", [](const Probed& p) { return PanelValue(p.s, 4, 3); }}}},
         {"TENGEON",
-         "NODE, 1, 11, 1, 0, 0, 0, 1\r\nELEM, 1, 10, 1, 1, 2, 1\r\nTENDON, 3\r\n",
+         // Elements 2 and 9 follow each other, so that the row of step 7 runs on from one to the other.
+         "NODE, 1, 11, 1, 0, 0, 0, 1\r\nELEM, 2, 9, 7, 1, 2, 1\r\nTENDON, 3\r\n",
          0,
          {{1, "tendon number", [](const Probed& p) { return p.s.GetTendonPtr(3)->GetN_GeomList()->empty() ? 0.0 : 3.0; }},
           {2, "row type", [](const Probed& p) { return TendonRowValue(p.s, 2, 0); }},

@@ -117,10 +117,11 @@ TEST_F(VexaBatchTest, StaticJobWritesTheGoldenListings) {
 // 75 % from end 1: P01 = 1395 kN; mu 0.19, k 0.002, wedge 6 mm, creep -0.3 and shrinkage -0.2
 // per mille, relaxation 2.5 % at 70 % from 0 at 55 %), its prestress as a load case, solved, and
 // its listings; under a fixed clock the listing file repeats byte for byte. The rows worked by hand:
-//   draw-in: W = 6 mm x 195000 x 1000 mm2 = 1170 kN m = P01 (1 - e^-ka)^2 / k gives a = 20.9 m;
-//   at 0 m: wedge 1395 (1 - e^-0.084) = 112.393; creep 58.5; shrinkage 39.0; relaxation at
-//     (1395 - 112.393) / 1860 = 68.96 %: 2.326 % = 29.836; 1155.270 kN, 17.18 % lost;
-//   at 20 m: friction 1395 e^-0.04 = 1340.29, wedge 1395 (1 - e^-0.004) = 5.569;
+//   draw-in: W = 6 mm x 195000 x 1000 mm2 = 1170 kN m = P01 (1 - e^-ka)^2 / k gives a = 20.909 m,
+//     and the draw-in takes P01 (e^-ks - e^(ks - 2ka)) at s;
+//   at 0 m: wedge 1395 (1 - e^-0.083637) = 111.928; creep 58.5; shrinkage 39.0; relaxation at
+//     (1395 - 111.928) / 1860 = 68.98 %: 2.330 % = 29.901; 1155.671 kN, 17.16 % lost;
+//   at 20 m: friction 1395 e^-0.04 = 1340.29, wedge 1395 (e^-0.04 - e^-0.043637) = 4.866;
 //   at 25 m (beyond the draw-in): 1395 e^-0.05 = 1326.96, relaxation 2.723 % = 36.143, 1193.322 kN;
 //   amount 1000 mm2 x 1860 MPa x 50 m = 93.0 MN m.
 TEST_F(VexaBatchTest, PostTensionedBeamListsItsTendon) {
@@ -132,8 +133,8 @@ TEST_F(VexaBatchTest, PostTensionedBeamListsItsTendon) {
     const std::string listing = ReadAll(dir / "post-tensioned-beam.lst");
     EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA + "/golden/post-tensioned-beam.lst"));
     for (const char* row : {
-             "    1  0.000      0.000   1155.270       39.0     58.500     29.836    112.393      17.18\r\n",
-             "    5  0.000     20.000   1199.949       39.0     58.500     37.283      5.569      13.98\r\n",
+             "    1  0.000      0.000   1155.671       39.0     58.500     29.901    111.928      17.16\r\n",
+             "    5  0.000     20.000   1200.548       39.0     58.500     37.387      4.866      13.94\r\n",
              "    6  0.000     25.000   1193.322       39.0     58.500     36.143      0.000      14.46\r\n",
              "   10  1.000     50.000   1137.688       39.0     58.500     27.060      0.000      18.45\r\n",
              "    1 Straight                50.000  1000.000  1860.000     1    93.000    50.000     1     1\r\n",
