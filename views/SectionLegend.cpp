@@ -137,7 +137,8 @@ void CKeySection::DrawLegend(vx::CDC* dc, vx::CRect* rect, int L, CDesignDrawAtt
 
     row(0, "PROJECT:");
     row(2, "No.:", xv, vx::Format("%d", projectNo));
-    row(2, "Name:", xv, vx::Format("%s", projectName.c_str()));
+    // A field without a value is left out, not printed blank.
+    if (!projectName.empty()) row(2, "Name:", xv, projectName);
     row(4, "CROSS SECTION:");
     row(2, "Ref. line:", xv, line ? vx::Format("%d", line->GetNo()) : std::string());
     y -= 2 * m;
@@ -149,7 +150,7 @@ void CKeySection::DrawLegend(vx::CDC* dc, vx::CRect* rect, int L, CDesignDrawAtt
         row(0, "Section no.:", xv, vx::Format("%.0lf", m_StationNo));
     else
         row(0, "Station:", xv, vx::Format("%.3lf", m_StationNo));
-    row(2, "Name:", xv, m_Name);
+    if (!m_Name.empty()) row(2, "Name:", xv, m_Name);
     row(2, "Type:", xv, SectionTypeName(m_Type));
     row(4, "MATERIAL:");
     y -= 2 * m;
@@ -185,7 +186,8 @@ void CKeySection::DrawLegend(vx::CDC* dc, vx::CRect* rect, int L, CDesignDrawAtt
         }
     } else if (m_MatType == 1) {
         const CConcrMatPar* set = st ? st->GetConcrMatParPtr(m_MatParNo) : nullptr;
-        row(0, "Grade:", xv, set ? set->GetName() : std::string("No material!"));
+        // A set without a name has no grade to show: its row is left out rather than left blank.
+        if (!set || !set->GetName().empty()) row(0, "Grade:", xv, set ? set->GetName() : std::string("No material!"));
         row(4, "PROPERTIES:");
         row(2, "Area:", xv, vx::Format("%5.3e mm2", area));
         row(2, "CoGx:", xv, mm(m_CoGX * 1000.0));
@@ -205,7 +207,7 @@ void CKeySection::DrawLegend(vx::CDC* dc, vx::CRect* rect, int L, CDesignDrawAtt
         y -= 2 * m;
     } else if (m_MatType == 2) {
         const CSteelMatPar* set = st ? st->GetSteelMatParPtr(m_MatParNo) : nullptr;
-        row(0, "Grade:", xv, set ? set->GetName() : std::string("No material!"));
+        if (!set || !set->GetName().empty()) row(0, "Grade:", xv, set ? set->GetName() : std::string("No material!"));
         row(4, "PROPERTIES:");
         row(2, "Area:", xv6, SteelScaledValue(area, "mm2", 2));
         row(2, "CoGx:", xv6, mm(m_CoGX * 1000.0));
