@@ -733,7 +733,7 @@ const CommandDoc kCommandDocs[] = {
     {94, "Writes a listing to a text file: the model (kind 1, MODEL), analysis results (kind 2, ANRES) or combination results (kind 3, CONRES).",
      "OUTPUT, MODEL, 201, 1, 100, , , , , , , 0, \"beam.lst\"",
      {{"1", "kind", "", "1", "1 (MODEL), 2 (ANRES), 3 (CONRES)"},
-      {"2", "kind 1: listing number; kind 2: result item; kind 3: item code", "", "0", "kind 1: 201 nodes, 203 boundary conditions, 204 master-slave connections, 241 buckling lengths, 313 dynamic loads, 322 creep combinations, 505 eigenfrequencies, 510 calculation groups, 511 analyses, 601 ordinary load combinations, 602 sorted combinations, 710 run statistics, 711 wind and earthquake spectra; other numbers are refused; kind 2: items 0 to 10"},
+      {"2", "kind 1: listing number; kind 2: result item; kind 3: item code", "", "0", "kind 1: a number of the Listings table (@LISTING_NUMBERS@); other numbers are refused; kind 2: items 0 to 10"},
       {"3", "kind 1: first of the interval; kind 2: load selector; kind 3: combination code", "", "1", kWhole},
       {"4", "kind 1: last of the interval; kind 2: first item; kind 3: presentation code, 0 utilization ratios, 1 values", "", "1", kWhole},
       {"5", "kind 1: model number; above 0 the listing is of that calculation model (0: the whole structure); kind 2: last item; kind 3: 0 no maximum, 1 maximum over all sections, 2 maximum over all combinations, 3 both", "", "0", kWhole},

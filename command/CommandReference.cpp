@@ -998,6 +998,14 @@ std::string ListingRows() {
     return out;
 }
 
+// The listing numbers OUTPUT, MODEL writes, in order, joined by commas.
+std::string ListingNumbers() {
+    std::string out;
+    for (int n = 1; n <= kLastListingNumber; ++n)
+        if (CListServer::ListingState(n) == 1) out += (out.empty() ? "" : ", ") + std::to_string(n);
+    return out;
+}
+
 std::string LaterListings() {
     std::string numbers;
     for (int n = 1; n <= kLastListingNumber; ++n)
@@ -1048,8 +1056,10 @@ void WriteCommand(std::string& out, int number, const std::vector<const char*>& 
     out += "| value | meaning | unit | default | accepted |\n|---|---|---|---|---|\n";
     for (const CommandFieldDoc& f : doc->fields) {
         if (!f.position) break;
+        // OUTPUT's listing numbers are the listing table's, written from it.
+        const std::string range = Replace(f.range, "@LISTING_NUMBERS@", ListingNumbers());
         out += std::string("| ") + f.position + " | " + f.meaning + " | " + f.unit + " | " + f.defaultValue + " | " +
-               f.range + " |\n";
+               range + " |\n";
     }
     out += std::string("\nExample:\n\n    ") + doc->example + "\n";
 }
