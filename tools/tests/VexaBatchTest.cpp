@@ -1631,24 +1631,34 @@ TEST_F(VexaBatchTest, WorkedExampleOfTheReferenceGivesTheClosedForm) {
     }
 }
 
+namespace {
+
+// The fenced blocks of the reference's section under `heading`, in order; none when the section
+// is missing or a block is not closed.
+std::vector<std::string> ReferenceBlocks(const std::string& heading) {
+    const std::string reference = ReadAll(VEXA_TEST_DATA + "/../../docs/commands.md");
+    const size_t section = reference.find(heading);
+    if (section == std::string::npos) return {};
+    const std::string text = reference.substr(section, reference.find("\n## ", section + 1) - section);
+    std::vector<std::string> blocks;
+    for (size_t at = text.find("```\n"); at != std::string::npos;) {
+        const size_t close = text.find("```\n", at + 4);
+        if (close == std::string::npos) return {};
+        blocks.push_back(text.substr(at + 4, close - at - 4));
+        at = text.find("```\n", close + 4);
+    }
+    return blocks;
+}
+
+}  // namespace
+
 // The reference's worked design path as a user copies it: its command file, run with the options
 // the text gives, writes the stress rows and the capacity point the text shows, and the drawings it
 // names. The numbers are also held against the hand calculations the text gives, within the
 // differences it states.
 TEST_F(VexaBatchTest, DesignPathOfTheReference) {
-    const std::string reference = ReadAll(VEXA_TEST_DATA + "/../../docs/commands.md");
-    const size_t section = reference.find("## Worked example: designing a section");
-    ASSERT_NE(section, std::string::npos);
-    const size_t end = reference.find("\n## ", section + 1);
-    const std::string text = reference.substr(section, end - section);
     // The blocks of the section, in order: the command file, the stress rows, the chart's point.
-    std::vector<std::string> blocks;
-    for (size_t at = text.find("```\n"); at != std::string::npos;) {
-        const size_t close = text.find("```\n", at + 4);
-        ASSERT_NE(close, std::string::npos);
-        blocks.push_back(text.substr(at + 4, close - at - 4));
-        at = text.find("```\n", close + 4);
-    }
+    const std::vector<std::string> blocks = ReferenceBlocks("## Worked example: designing a section");
     ASSERT_EQ(blocks.size(), 3u);
     const fs::path file = Write("beam-design.inp", blocks[0]);
     auto r = RunBatch({"--codes", "105,202", "--draw-section", "0,1", "section.png", "--draw-chart", "1", "chart.png",
@@ -1705,18 +1715,8 @@ TEST_F(VexaBatchTest, DesignPathOfTheReference) {
 // hand hold against formulas written out here within the differences it states. The file is also
 // examples/post-tensioned-design.inp, and the report it prints lists the prestressing steel.
 TEST_F(VexaBatchTest, PostTensionedGirderOfTheReference) {
-    const std::string reference = ReadAll(VEXA_TEST_DATA + "/../../docs/commands.md");
-    const size_t section = reference.find("## Worked example: a post-tensioned girder");
-    ASSERT_NE(section, std::string::npos);
-    const size_t end = reference.find("\n## ", section + 1);
-    const std::string text = reference.substr(section, end - section);
-    std::vector<std::string> blocks;
-    for (size_t at = text.find("```\n"); at != std::string::npos;) {
-        const size_t close = text.find("```\n", at + 4);
-        ASSERT_NE(close, std::string::npos);
-        blocks.push_back(text.substr(at + 4, close - at - 4));
-        at = text.find("```\n", close + 4);
-    }
+    // The command file, the listing lines, the chart's lines.
+    const std::vector<std::string> blocks = ReferenceBlocks("## Worked example: a post-tensioned girder");
     ASSERT_EQ(blocks.size(), 3u);
     EXPECT_EQ(ReadAll(VEXA_TEST_DATA + "/../../examples/post-tensioned-design.inp"), blocks[0]);
     const fs::path file = Write("post-tensioned-design.inp", blocks[0]);
