@@ -240,7 +240,8 @@ TEST(CommandReference, TendonRowFormulasAreTheRowsCurves) {
         {9, 0.08,
          [](double s, double A, double B, double C, double len) {
              const double d = s * len, c = std::cos(C);
-             return d < len - c ? Cubic7(d / (len - c), A, B - std::sin(C), C, len - c) : B - std::sin(C) + C * (d - len + c);
+             return d < len - c ? Cubic7(d / (len - c), A, B - std::sin(C), C, len - c)
+                                : B - std::sin(C) + C * (d - len + c);
          }},
     };
     for (const Shape& shape : shapes)
@@ -345,15 +346,20 @@ TEST_F(OutlineTables, EveryListedPointIsWhereTheOutlineHasIt) {
         double sum = 0, sign = 1;
         std::istringstream terms(f);
         for (std::string t; terms >> t;) {
-            if (t == "+") sign = 1;
-            else if (t == "-") sign = -1;
-            else {
-                const double s = t[0] == '-' ? -sign : sign;
-                const std::string name = t[0] == '-' ? t.substr(1) : t;
-                const double v = name == "b/2" ? 1500 : name == "h/2" ? 1000 : name == "a" ? 400 : name == "c" ? 300
-                               : name == "d" ? 250 : name == "e" ? 200 : std::nan("");
-                sum += s * v;
+            if (t == "+" || t == "-") {
+                sign = t == "+" ? 1 : -1;
+                continue;
             }
+            const double s = t[0] == '-' ? -sign : sign;
+            const std::string name = t[0] == '-' ? t.substr(1) : t;
+            const double v = name == "b/2"   ? 1500
+                             : name == "h/2" ? 1000
+                             : name == "a"   ? 400
+                             : name == "c"   ? 300
+                             : name == "d"   ? 250
+                             : name == "e"   ? 200
+                                             : std::nan("");
+            sum += s * v;
         }
         return sum;
     };

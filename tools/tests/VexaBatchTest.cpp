@@ -1737,7 +1737,8 @@ TEST_F(VexaBatchTest, PostTensionedGirderOfTheReference) {
     // pdftotext where poppler is installed).
     EXPECT_TRUE(fs::exists(dir / "design.pdf"));
     const std::string txt = (dir / "design.txt").string();
-    if (std::system(("pdftotext -layout '" + (dir / "design.pdf").string() + "' '" + txt + "' 2> /dev/null").c_str()) == 0) {
+    if (std::system(("pdftotext -layout '" + (dir / "design.pdf").string() + "' '" + txt + "' 2> /dev/null").c_str()) ==
+        0) {
         const std::string report = ReadAll(txt);
         for (const char* title : {"2.3   Tendon Steel", "3.4    Tendon Design Parameters", "Fig.5.1"})
             EXPECT_TRUE(Has(report, title)) << title << "\n" << report;
@@ -1807,7 +1808,8 @@ TEST_F(VexaBatchTest, ChartColumnsHoldWhatTheReferenceSays) {
     while (std::getline(lines, line)) {
         int pt = 0;
         Row row{};
-        if (std::sscanf(line.c_str(), "%d %lf %lf %lf %lf %lf", &pt, &row.n, &row.mx, &row.my, &row.mphi, &row.phi) != 6)
+        if (std::sscanf(line.c_str(), "%d %lf %lf %lf %lf %lf", &pt, &row.n, &row.mx, &row.my, &row.mphi, &row.phi) !=
+            6)
             break;
         rows.push_back(row);
     }

@@ -107,7 +107,8 @@ TEST_F(DrawingFileTest, EveryDrawingStaysInsideItsSheet) {
     for (const auto& d : devices)
         for (const auto& r : rows) {
             SCOPED_TRACE(std::string(d.name) + ", " + r.name);
-            const int W = TruncToInt(kDrawingPageWidth * d.dpi / 254.0), H = TruncToInt(kDrawingPageHeight * d.dpi / 254.0);
+            const int W = TruncToInt(kDrawingPageWidth * d.dpi / 254.0),
+                      H = TruncToInt(kDrawingPageHeight * d.dpi / 254.0);
             const int band = TruncToInt(kDrawingPageMargin * d.dpi / 254.0) - 2;
             CImageDC image(W, H, d.dpi, d.kind);
             ASSERT_TRUE(DrawPage(image, r.draw, nullptr));
@@ -132,7 +133,8 @@ TEST_F(DrawingFileTest, EveryDrawingStaysInsideItsSheet) {
 TEST_F(DrawingFileTest, DimensionTextsStandBesideTheirLines) {
     for (const DeviceKind kind : {DeviceKind::Screen, DeviceKind::Printer}) {
         SCOPED_TRACE(kind == DeviceKind::Screen ? "PNG" : "PDF");
-        CRecordDC dc(kind, 96.0, TruncToInt(kDrawingPageWidth * 96 / 254.0), TruncToInt(kDrawingPageHeight * 96 / 254.0));
+        CRecordDC dc(kind, 96.0, TruncToInt(kDrawingPageWidth * 96 / 254.0),
+                     TruncToInt(kDrawingPageHeight * 96 / 254.0));
         ASSERT_TRUE(DrawPage(dc, SectionDrawing(*m_model, 0, 1, false), nullptr));
         struct Segment {
             int a0, a1, at;  // along from a0 to a1, across at `at`
