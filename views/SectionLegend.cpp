@@ -29,6 +29,14 @@
 
 namespace {
 
+// The grade a legend shows for a material set: its name, or for a set without a name its number,
+// so that the row is never printed blank.
+template <class Set>
+std::string GradeOf(const Set* set, int no) {
+    if (!set) return "No material!";
+    return set->GetName().empty() ? vx::Format("set %d", no) : set->GetName();
+}
+
 constexpr int kRoadModelStyle = 20;
 // The title of the road-model form.
 const char* const kRoadModelTitle = "VEGDATA MODELL";
@@ -137,8 +145,7 @@ void CKeySection::DrawLegend(vx::CDC* dc, vx::CRect* rect, int L, CDesignDrawAtt
 
     row(0, "PROJECT:");
     row(2, "No.:", xv, vx::Format("%d", projectNo));
-    // A field without a value is left out, not printed blank.
-    if (!projectName.empty()) row(2, "Name:", xv, projectName);
+    row(2, "Name:", xv, vx::Format("%s", projectName.c_str()));
     row(4, "CROSS SECTION:");
     row(2, "Ref. line:", xv, line ? vx::Format("%d", line->GetNo()) : std::string());
     y -= 2 * m;
@@ -150,7 +157,7 @@ void CKeySection::DrawLegend(vx::CDC* dc, vx::CRect* rect, int L, CDesignDrawAtt
         row(0, "Section no.:", xv, vx::Format("%.0lf", m_StationNo));
     else
         row(0, "Station:", xv, vx::Format("%.3lf", m_StationNo));
-    if (!m_Name.empty()) row(2, "Name:", xv, m_Name);
+    row(2, "Name:", xv, m_Name);
     row(2, "Type:", xv, SectionTypeName(m_Type));
     row(4, "MATERIAL:");
     y -= 2 * m;
@@ -186,8 +193,7 @@ void CKeySection::DrawLegend(vx::CDC* dc, vx::CRect* rect, int L, CDesignDrawAtt
         }
     } else if (m_MatType == 1) {
         const CConcrMatPar* set = st ? st->GetConcrMatParPtr(m_MatParNo) : nullptr;
-        // A set without a name has no grade to show: its row is left out rather than left blank.
-        if (!set || !set->GetName().empty()) row(0, "Grade:", xv, set ? set->GetName() : std::string("No material!"));
+        row(0, "Grade:", xv, GradeOf(set, m_MatParNo));
         row(4, "PROPERTIES:");
         row(2, "Area:", xv, vx::Format("%5.3e mm2", area));
         row(2, "CoGx:", xv, mm(m_CoGX * 1000.0));
@@ -207,7 +213,7 @@ void CKeySection::DrawLegend(vx::CDC* dc, vx::CRect* rect, int L, CDesignDrawAtt
         y -= 2 * m;
     } else if (m_MatType == 2) {
         const CSteelMatPar* set = st ? st->GetSteelMatParPtr(m_MatParNo) : nullptr;
-        if (!set || !set->GetName().empty()) row(0, "Grade:", xv, set ? set->GetName() : std::string("No material!"));
+        row(0, "Grade:", xv, GradeOf(set, m_MatParNo));
         row(4, "PROPERTIES:");
         row(2, "Area:", xv6, SteelScaledValue(area, "mm2", 2));
         row(2, "CoGx:", xv6, mm(m_CoGX * 1000.0));

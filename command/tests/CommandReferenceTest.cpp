@@ -193,8 +193,12 @@ TEST(CommandReference, TendonRowTableIsWhatTheRowsDraw) {
             double y = 0.0, slope = 0.0;
             row.CalcTenGeom(at[i], &y, &slope, nullptr);
             EXPECT_NEAR(y, v[2 + i], 0.0006) << "at s = " << at[i];
-            if (i == 0) EXPECT_NEAR(slope, v[7], 0.0006) << "slope at A";
-            if (i == 4) EXPECT_NEAR(slope, v[8], 0.0006) << "slope at B";
+            if (i == 0) {
+                EXPECT_NEAR(slope, v[7], 0.0006) << "slope at A";
+            }
+            if (i == 4) {
+                EXPECT_NEAR(slope, v[8], 0.0006) << "slope at B";
+            }
         }
         ++rows;
     }
