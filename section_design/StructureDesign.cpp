@@ -121,10 +121,8 @@ std::string BarsWithoutRoom(CWorkSection& work, const std::string& place) {
     for (const Bar& b : bars) {
         const double x = b.bar->GetX(), y = b.bar->GetY(), r = BundleRadius(*b.bar) - kTouch;
         if (outline.size() < 3 || !(r > kOnFaceSlack)) continue;
-        const bool inside = outline::HoldsPoint(outline, x + r, y, kOnFaceSlack) &&
-                            outline::HoldsPoint(outline, x - r, y, kOnFaceSlack) &&
-                            outline::HoldsPoint(outline, x, y + r, kOnFaceSlack) &&
-                            outline::HoldsPoint(outline, x, y - r, kOnFaceSlack);
+        auto holds = [&](double px, double py) { return outline::HoldsPoint(outline, px, py, kOnFaceSlack); };
+        const bool inside = holds(x + r, y) && holds(x - r, y) && holds(x, y + r) && holds(x, y - r);
         if (!inside)
             return vx::Format("The design of %s: bar %d of reinforcement group %d, a bundle of %.0f mm at (%.3lf, "
                               "%.3lf m), reaches out of the concrete: the bars cannot fit their face. Check the "

@@ -365,10 +365,12 @@ const OptionRow kOptions[] = {
     {"--rebuild-report", nullptr,
      "after every FILE ran (before --write, --save and --design-report), rebuilds the project's\n"
      "        design report from the model as the design program does with automatic update on: the\n"
-     "        project data (block 1.1), the material and design parameter sets, reference lines,\n"
-     "        cross-sections and reinforcement types (chapters 2 to 6), the capacity-chart figures\n"
-     "        (chapter 7), the result listings of the report's\n"
-     "        chapter-8 orders, the include flags, outline numbers, page breaks and table of contents",
+     "        project data, the material and design parameter sets (with the prestressing steel's\n"
+     "        when the project has tendons), reference lines, cross-sections and reinforcement types,\n"
+     "        the capacity-chart figures, the result listings of the report's orders, the include\n"
+     "        flags, outline numbers, page breaks and table of contents. Chapters are numbered as\n"
+     "        printed, a chapter left out taking no number: a new project's report leaves out the\n"
+     "        reference lines and reinforcement types, so its charts are chapter 5.0, Fig.5.1 ...",
      [](Options& o, const std::string&, std::string&) { return o.rebuildReport = true; }},
     {"--design-report", "FILE.pdf|FILE.png|FILE.svg",
      "after every FILE ran, prints the project's design report as it stands on A4 sheets: the\n"

@@ -141,7 +141,10 @@ bool DrawPage(CDC& dc, const DrawingFn& draw, std::string* why) {
     dc.SetMapMode(MM_LOMETRIC);
     // Logical y grows upwards from the page's bottom edge, at the device's bottom.
     dc.SetViewportOrg(0, TruncToInt(kDrawingPageHeight * dc.GetDpiY() / 254.0));
-    return draw(dc, CRect(0, kDrawingPageHeight, kDrawingPageWidth, 0), why);
+    // The drawing keeps a margin inside the sheet: a frame drawn on the sheet's edge, and a text
+    // run to it, would be cut by the edge of the image or the printer's page.
+    const int m = kDrawingPageMargin;
+    return draw(dc, CRect(m, kDrawingPageHeight - m, kDrawingPageWidth - m, m), why);
 }
 
 bool IsDrawingFileName(const std::string& path) {
