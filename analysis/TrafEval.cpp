@@ -29,6 +29,7 @@ namespace {
 
 constexpr double kForceTol = 0.001;  // an influence at or below this (kN or kNm per unit load) loads nothing
 constexpr double kNameTol = 0.01;    // a governing sum must exceed this to be named
+constexpr double kDistTol = 1e-6;    // m: distances between positions this close count as equal
 // Message 41002.
 const char* const kTextNoMemory = "Error!\n\nUnable to allocate enough memory! Run will be terminated!";
 
@@ -85,38 +86,46 @@ int CalcDistrTrafLoad(const CTrafTrack& track, const CTrafPositions& pos, int t,
 
 int CheckDistConsTraf(const CTrafPositions& pos, int j, int c, int m, int n, double a, double b,
                       const CTrafFound& found, int type) {
+    if (j < 0 || j > 2) return 0;
     const double s = pos.Station(n);
-    const int p1 = found[0][c][m];
-    const int p2 = found[1][c][m];
     if (type == TRAF_ROAD_VAR && a > b) b = a;
-    if (j == 0) return 1;
-    // The record of P1 when it is placed, else the position's own.
-    const int r1 = p1 > 0 ? p1 : n;
-    const double s1 = pos.Station(r1);
-    if (j == 1) {
-        const double delta = std::fabs(s - s1);
-        if (type != TRAF_ROAD_VAR) return delta >= a ? 1 : 0;
-        double tau = 0.0;
-        if (pos.Width(r1) > b - a) tau = std::min(a / 2, pos.Width(r1));
-        return a - tau <= delta && delta <= b ? 1 : 0;
+    // The loads already placed for this component and extreme, in their order: a load of 0 kN
+    // (never placed) leaves the others their rules towards the loads that are.
+    int placed[2] = {};
+    int count = 0;
+    for (int i = 0; i < j; ++i)
+        if (found[i][c][m] > 0) placed[count++] = found[i][c][m];
+    if (count == 0) return 1;
+    // Stations are sums of element lengths: two positions an axle distance apart may differ from
+    // it in the last digits, and must count as that distance.
+    const double tol = kDistTol;
+    const double s1 = pos.Station(placed[0]);
+    const double d1 = std::fabs(s - s1);
+    if (j == 1 || count == 1) {
+        const double limit = j == 1 ? a : b;
+        if (type != TRAF_ROAD_VAR) return d1 >= limit - tol ? 1 : 0;
+        if (j == 1) {
+            // P2 may stand between A (less up to half a position) and B from P1.
+            double tau = 0.0;
+            if (pos.Width(placed[0]) > b - a) tau = std::min(a / 2, pos.Width(placed[0]));
+            return a - tau - tol <= d1 && d1 <= b + tol ? 1 : 0;
+        }
+        // P3 beside the one load placed, A from it within the tolerance of its position.
+        const double tau = std::min(a / 2, pos.Width(placed[0]));
+        return a - tau - tol <= d1 && d1 <= a + tau + tol && s != s1 ? 1 : 0;
     }
-    if (j == 2) {
-        const int r2 = p2 > 0 ? p2 : r1;
-        const double s2 = pos.Station(r2);
-        const double d1 = std::fabs(s - s1), d2 = std::fabs(s - s2);
-        if (type != TRAF_ROAD_VAR) return d1 >= b && d2 >= b ? 1 : 0;
-        const double tau1 = std::min(a / 2, pos.Width(r1));
-        if (d1 < a - tau1) return 0;
-        const double tau2 = std::min(a / 2, pos.Width(r2));
-        if (d2 < a - tau2) return 0;
-        if (p2 == 0 && d2 > a + tau2) return 0;
-        // P3 far from both loads.
-        if (d1 > 1e-5 && d2 > 1e-5 && d1 > a + tau2 && d2 > a + tau2) return 0;
-        // Never between P1 and P2, both ends included.
-        if (std::min(s1, s2) <= s && s <= std::max(s1, s2)) return 0;
-        return 1;
-    }
-    return 0;
+    const double s2 = pos.Station(placed[1]);
+    const double d2 = std::fabs(s - s2);
+    if (type != TRAF_ROAD_VAR) return d1 >= b - tol && d2 >= b - tol ? 1 : 0;
+    const double tau1 = std::min(a / 2, pos.Width(placed[0]));
+    if (d1 < a - tau1 - tol) return 0;
+    const double tau2 = std::min(a / 2, pos.Width(placed[1]));
+    if (d2 < a - tau2 - tol) return 0;
+    // P3 far from both loads.
+    if (d1 > 1e-5 && d2 > 1e-5 && d1 > a + tau2 + tol && d2 > a + tau2 + tol) return 0;
+    // Never between P1 and P2, both ends included.
+    if (std::min(s1, s2) <= s && s <= std::max(s1, s2)) return 0;
+    return 1;
 }
 
 int FindConsTrafLoad(const CTrafPositions& pos, const CTrafWork& work, int c, int j, double a, double b, double p,
