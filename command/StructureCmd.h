@@ -25,6 +25,7 @@ class CPrestGroup;
 class CReinfType;
 class CShearReinfType;
 class CTendon;
+class CTrafLine;
 class CFrameResOrder;
 struct CommandRow;
 struct CompiledExpr;
@@ -441,6 +442,8 @@ protected:
     int AnalysisDataCheck(double* values, int showBoxes);
     int AnsolveDataCheck(double* values, int showBoxes);
     int OrdcombDataCheck(double* values, int showBoxes);
+    // Warns an ORDCOMB term of load cases that names a traffic load's result case: -1, else 0.
+    int TrafficCaseInOrdcomb(const double* values, int showBoxes);
     int CalccombDataCheck(double* values, int showBoxes);
     // --- dynamic loads and spectra (command/WindQuakeCommands.cpp) ---
     int Dynwind(std::string& rest, int showBoxes);    // DYNWIND
@@ -486,6 +489,12 @@ protected:
     int Trafdisp(std::string& rest, int showBoxes);   // TRAFDISP
     int TraflineDataCheck(double* values, int showBoxes);
     int TrafloadDataCheck(double* values, int showBoxes);
+    // The elements of a TRAFLINE range: refused when none exists, warned when some do not or when
+    // the smallest position distance is longer than every one of them.
+    int TraflineElementsCheck(const double* values, int showBoxes);
+    // The track values of a TRAFLOAD line on its (existing) traffic line: the type a load model,
+    // the distances A and B not negative and, between axles, not longer than the line.
+    int TrackValuesCheck(const double* values, const CTrafLine& line, int showBoxes);
     // --- reinforcement and shear-reinforcement types (command/ReinfTypeCommands.cpp) ---
     int Reinftyp(std::string& rest, int showBoxes);  // REINFTYP, RETYP
     int Shretyp(std::string& rest, int showBoxes);   // SHRETYP
@@ -542,6 +551,8 @@ protected:
     int DessectDataCheck(double* values, int showBoxes);
     int MassDataCheck(double* values, int showBoxes);
     int LoadDataCheck(double* values, int showBoxes);
+    // Warns the first LOAD line of a load case whose self weight points up global Z: -1, else 0.
+    int UpwardWeightCheck(const double* values, int showBoxes);
     int AxialDataCheck(double* values, int showBoxes);
     int ForceDataCheck(double* values, int showBoxes);
     int SectforceDataCheck(double* values, int showBoxes);

@@ -91,6 +91,10 @@ double CTrafLine::GetDistToLastPos() const {
     return m_LoadData.empty() ? 0.0 : m_LoadData.back()->GetAccumDist();
 }
 
+double CTrafLine::GetLineLength() const {
+    return m_Elems.empty() ? 0.0 : m_Elems.back()->GetTrafLineElemAccum() + m_Elems.back()->GetTrafLineElemLength();
+}
+
 void CTrafLine::DeleteTrafLineLoads() { EmptyFromTail(m_Loadcases); }
 
 namespace {

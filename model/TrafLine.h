@@ -165,6 +165,8 @@ public:
     double CalcPosDistByLcPtr(const CLoadcase* loadcase) const;
     // Accumulated distance of the last position; 0.0 without positions.
     double GetDistToLastPos() const;
+    // Where the last element record ends along the line (m); 0.0 without records.
+    double GetLineLength() const;
 
     // Per element record, in list order: true when the line runs from the element's node 2 to its
     // node 1, so that a distance along the line measured on that element is its length less the
