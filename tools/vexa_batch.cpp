@@ -856,6 +856,9 @@ bool ReadViewSettings(const Options& o, CFrameDrawAtt& settings) {
         // sorted lines as OrderedPlotType says; without one of those the picture draws no result
         // at all, so such settings are refused rather than drawn empty.
         const int type = settings.GetOrderedPlotType();
+        // A governing traffic position is drawn as its loads, as the traffic-position plot draws
+        // it: settings that name no loads to plot get those of its traffic loads.
+        settings.ShowLoadsOfTrafficPositions();
         if (settings.GetLCombResToPlotList()->empty() || (type >= 1 && type <= 4)) return true;
         std::fprintf(stderr,
                      "vexa-batch: %s: LCombResToPlot chooses results, but OrderedPlotType = %d draws none of them: "
