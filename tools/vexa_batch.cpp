@@ -27,6 +27,9 @@
 //    new type), the answer printed after it.
 // 4. A run that read its files closes with a summary on stderr: the counts of errors and warnings,
 //    the error file and the listings OUTPUT wrote (PrintSummary).
+// 5. A computation that runs longer than a few seconds (a traffic analysis) tells its progress on
+//    stderr: one line rewritten in place on a terminal, a line every ten seconds into a file
+//    (ShowProgressLines).
 #include "command/StructureCmd.h"
 #include "design_app/report/DesignReportBuilder.h"
 #include "frame_app/convert/ConvertDriver.h"
@@ -48,6 +51,7 @@
 #include "platform/FileDialog.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
+#include "platform/Progress.h"
 #include "platform/Trim.h"
 #include "platform/Utf8.h"
 #include "reports/DesignDoc.h"
@@ -60,12 +64,15 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 // The leak checker of sanitized builds: fontconfig, which printing a report brings in, keeps its
 // caches for the life of the process; that is no leak of ours.
@@ -972,6 +979,24 @@ void SaveModelBase(CStructure& structure, const std::string& path, RunTally& tal
     tally.Worsen(kExitNotWritten);
 }
 
+// Rule 5.
+void ShowProgressLines() {
+    const bool terminal = isatty(fileno(stderr)) != 0;
+    std::int64_t shown = INT64_MIN;
+    vx::SetProgressLineHandler([terminal, shown](const std::string& line, bool last) mutable {
+        if (terminal) {
+            std::fprintf(stderr, "\r\033[Kvexa-batch: %s%s", line.c_str(), last ? "\n" : "");
+        } else {
+            constexpr std::int64_t kEveryMs = 10000;
+            const std::int64_t now = vx::GetTickCount();
+            if (!last && shown != INT64_MIN && now - shown < kEveryMs) return;
+            shown = last ? INT64_MIN : now;
+            std::fprintf(stderr, "vexa-batch: %s\n", line.c_str());
+        }
+        std::fflush(stderr);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -992,6 +1017,7 @@ int main(int argc, char** argv) {
         vx::SetClock([fixed] { return fixed; });
     }
     if (!CheckFiles(options)) return kExitNotRun;
+    ShowProgressLines();
     CFrameDrawAtt viewSettings;
     if (!ReadViewSettings(options, viewSettings)) return kExitNotRun;
     // The dialog's answer is read like a FILE: one that cannot be read stops the run before it starts.
