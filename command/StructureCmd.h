@@ -138,6 +138,9 @@ public:
     // must outlive this interpreter.
     void UseSharedProfAliases(const SharedAliases* aliases);
     int IsReservedAlias(const std::string& name) const;
+    // Every row of the reserved-alias table, in its order (a name given twice: its later value
+    // counts), for the command reference.
+    static void ForEachReservedAlias(const std::function<void(const char* name, double value)>& visit);
     // Looks a name up in the reserved, user, temporary and profile tables, in that order.
     int GetAlias(const std::string& name, double& value) const;
     // Where the value GetAlias reads is kept, or null. It stays there, and a name not found stays
