@@ -683,6 +683,9 @@ private:
     int AddStiffness(StaticSystem* sys) const;
     // 41003 "Node no.: n" for the equations given while fewer than five have been warned about.
     int WarnPivots(const StaticSystem& sys, const std::vector<int>& equations, int* warned) const;
+    // Factors the assembled band of a static system (static, traffic, creep): 1, or 0 with the
+    // mechanism its pivots show named in the run's errors (MechanismText).
+    int FactorStaticSystem(StaticSystem* sys);
     // Why a static solution has no results: the equations (from 1) whose pivot is zero, negative or
     // zero relative to its diagonal, each with its node, degree of freedom and likely causes.
     std::string MechanismText(const StaticSystem& sys, const std::vector<int>& equations) const;

@@ -12,6 +12,7 @@
 #include "analysis/TrainLoad.h"
 #include "model/DesignSection.h"
 #include "model/Displace.h"
+#include "model/Element.h"
 #include "model/MemResBase.h"
 #include "model/MemResCodes.h"
 #include "model/Node.h"
@@ -75,7 +76,7 @@ int CalcDistrTrafLoad(const CTrafTrack& track, const CTrafPositions& pos, int t,
         const int n = pos.Centric(p);
         const double d = pos.LaneWidth(p);
         // (f[n + 1]·ecc + f[n])·d for both eccentricities (FillInfluences).
-        double fmin[6], fmax[6], gmin[6], gmax[6];
+        double fmin[6], fmax[6], gmin[6] = {}, gmax[6] = {};
         for (int i = 0; i < 6; ++i) {
             fmin[i] = g0[i][p] * d;
             fmax[i] = g1[i][p] * d;
@@ -410,21 +411,31 @@ int CFrame::GetXoverLBySectIndex(int index, int elementNo, double* xOverL) const
     return 1;
 }
 
+bool IsSpringElement(const CElement& e) { return e.GetType() >= 2 && e.GetType() <= 4; }
+
+std::vector<int> TrafSupportNodes(const CNodeList& nodes, const CElementList& elements) {
+    std::vector<int> supports;
+    for (const auto& n : nodes) {
+        if (!n || n->GetState() == 0) continue;
+        bool held = false;
+        for (int d = 0; d < 6; ++d) held = held || n->GetFix(d) > 0;
+        if (held) supports.push_back(n->GetNo());
+    }
+    for (const auto& e : elements)
+        if (e && IsSpringElement(*e) && e->GetNodeNo1Ptr() &&
+            std::find(supports.begin(), supports.end(), e->GetNodeNo1()) == supports.end())
+            supports.push_back(e->GetNodeNo1());
+    return supports;
+}
+
 namespace {
 
 // The unit-load results the system analysis of a traffic frame left in its traffic store.
 class CTrafStoredResults : public CTrafUnitResults {
 public:
-    CTrafStoredResults(const CMemResBase* temp, int structNo, int N, const CNodeList& nodes)
-        : m_Temp(temp), m_StructNo(structNo), m_N(N) {
-        // The nodes CalcReactionForces gives reactions: any held freedom, state not 0.
-        for (const auto& n : nodes) {
-            if (!n || n->GetState() == 0) continue;
-            bool held = false;
-            for (int d = 0; d < 6; ++d) held = held || n->GetFix(d) > 0;
-            if (held) m_Supports.push_back(n->GetNo());
-        }
-    }
+    CTrafStoredResults(const CMemResBase* temp, int structNo, int N, const CNodeList& nodes,
+                       const CElementList& elements)
+        : m_Temp(temp), m_StructNo(structNo), m_N(N), m_Supports(TrafSupportNodes(nodes, elements)) {}
     std::string Section(int e, int, double x, int node, CTrafWork& work) override {
         for (int n = 0; n <= m_N; ++n)
             for (int i = 0; i < 6; ++i) work.Force(n)[i] = work.Displ(n)[i] = 0.0;
@@ -553,7 +564,7 @@ int CFrame::CalcTrafSectForces(CTrafLoad* load, vx::CStaticText* status, std::st
         return 0;
     }
     CTrafStoredResults stored(m_TrafResBase.get(), m_Structure ? m_Structure->GetNo() : 0,
-                              static_cast<int>(m_Loadcases.size()), m_Nodes);
+                              static_cast<int>(m_Loadcases.size()), m_Nodes, m_Elements);
     return EvaluateTrafLoad(load, status, errors, stored);
 }
 

@@ -86,6 +86,15 @@ private:
     };
 
     NodeSource SourceOf(int node) const;
+    // A support node and the other nodes of the springs that act at it.
+    std::vector<int> SpringNodes(int node) const {
+        std::vector<int> nodes{node};
+        if (auto it = m_Springs.find(node); it != m_Springs.end())
+            for (const CElement* e : it->second)
+                if (std::find(nodes.begin(), nodes.end(), e->GetNodeNo2()) == nodes.end())
+                    nodes.push_back(e->GetNodeNo2());
+        return nodes;
+    }
     bool Loads(const Case& c, int element) const {
         return std::find(c.elements.begin(), c.elements.end(), element) != c.elements.end();
     }
@@ -115,6 +124,7 @@ private:
     std::size_t m_BatchStart = 0, m_BatchEnd = 0;
     std::vector<int> m_Batch;
     std::vector<int> m_Supports;
+    std::unordered_map<int, std::vector<CElement*>> m_Springs;  // by the node they act at
     // The unit solutions held: column k of n values is the solution for a unit load on the
     // equation m_Columns[k].
     std::vector<double> m_Z;
@@ -181,12 +191,9 @@ bool CTrafInfluence::Build(std::string* why) {
         m_Sequence.push_back(e.get());
         m_SequenceNodes.push_back(std::move(nodes));
     }
-    for (const auto& n : *m_Frame.GetNodeList()) {
-        if (!n || n->GetState() == 0) continue;
-        bool held = false;
-        for (int d = 0; d < 6; ++d) held = held || n->GetFix(d) > 0;
-        if (held) m_Supports.push_back(n->GetNo());
-    }
+    m_Supports = TrafSupportNodes(*m_Frame.GetNodeList(), *m_Frame.GetElementList());
+    for (const auto& e : *m_Frame.GetElementList())
+        if (e && IsSpringElement(*e) && e->GetNodeNo1Ptr()) m_Springs[e->GetNodeNo1()].push_back(e.get());
     return true;
 }
 
@@ -362,10 +369,18 @@ std::string CTrafInfluence::Reactions(int node, CTrafWork& work) {
         const std::size_t most =
             std::max<std::size_t>(6, kSolutionBytes / (sizeof(double) * static_cast<std::size_t>(n)));
         auto at = std::find(m_Supports.begin(), m_Supports.end(), node);
-        std::vector<int> batch;
-        for (; at != m_Supports.end() && 6 * (batch.size() + 1) <= most; ++at) batch.push_back(*at);
-        if (batch.empty()) batch.push_back(node);
-        Solve(batch);
+        std::vector<int> batch, solved;
+        for (; at != m_Supports.end() && 6 * (solved.size() + 1) <= most; ++at) {
+            batch.push_back(*at);
+            // A spring's force needs the displacements of both its nodes.
+            for (int n : SpringNodes(*at))
+                if (std::find(solved.begin(), solved.end(), n) == solved.end()) solved.push_back(n);
+        }
+        if (batch.empty()) {
+            batch.push_back(node);
+            solved = SpringNodes(node);
+        }
+        Solve(solved);
         m_Batch = std::move(batch);
         m_BatchStart = m_BatchEnd = 0;
         m_Kept.clear();
@@ -378,12 +393,29 @@ std::string CTrafInfluence::Reactions(int node, CTrafWork& work) {
         for (int d = 0; d < 6; ++d)
             r[d] = held && held->GetFix(d) > 0 ? kSupportStiffness * u[static_cast<std::size_t>(c.row) * 6 + d] : 0.0;
     }
+    // The springs that act at the node add their node-1 forces, as CalcReactionForces adds them.
+    auto springs = m_Springs.find(node);
+    if (springs == m_Springs.end()) return std::string();
+    for (CElement* e : springs->second) {
+        const std::vector<double> u1 = NodeRows(e->GetNodeNo1());
+        const std::vector<double> u2 = NodeRows(e->GetNodeNo2());
+        for (const Case& c : m_Cases) {
+            const std::size_t at = static_cast<std::size_t>(c.row) * 6;
+            double ue[12], f[6];
+            std::copy(&u1[at], &u1[at] + 6, ue);
+            std::copy(&u2[at], &u2[at] + 6, ue + 6);
+            e->CalcEndForces(m_Structure, m_AnType, c.lc, 1, ue, f);
+            double* r = work.Force(c.row);
+            for (int d = 0; d < 6; ++d) r[d] += f[d];
+        }
+    }
     return std::string();
 }
 
 int CFrame::PrepareTrafficSystem(StaticSystem* sys, vx::CStaticText* status) {
     for (int& v : m_RunStats) v = 0;
     for (double& t : m_RunSeconds) t = 0.0;
+    m_RunErrors.clear();
     if (!HasSystemToSolve(true)) return 0;
     if (status) status->SetWindowText("Optimizing band width!");
     FindOptimalNodeSort(1);
@@ -405,13 +437,8 @@ int CFrame::PrepareTrafficSystem(StaticSystem* sys, vx::CStaticText* status) {
     }
     if (ok) {
         if (status) status->SetWindowText(vx::Format("%s %d %s %d", "Solving block ", 1, "of ", 1));
-        const BandPivots& pivots = sys->solver.Factor();
-        int warned = 0;
-        WarnPivots(*sys, pivots.negative, &warned);
-        if (!pivots.Factored()) {
-            WarnPivots(*sys, {pivots.zeroPivot}, &warned);
-            ok = 0;
-        }
+        // A mechanism fails the traffic load as it fails a static solution.
+        ok = FactorStaticSystem(sys);
     }
     KeepRunStatistics(m_Structure, m_AnalysisNo, m_RunStats);
     // The numbering keeps what the solutions need by node number: the list goes back at once.

@@ -19,10 +19,21 @@
 //
 // The evaluation asks for the design sections in the frame's element order, then for the support
 // nodes in the frame's node order. A source never changes the model or the structure's store.
+#include <memory>
 #include <string>
 #include <vector>
 
+class CElement;
+class CNode;
 class CTrafWork;
+
+// A spring element (types 2 to 4): a support that acts at its node 1 towards fixed ground.
+bool IsSpringElement(const CElement& e);
+// The nodes whose support reactions a traffic load has, as CalcReactionForces stores them: the
+// active nodes with a held degree of freedom in node order, then the node 1 of every spring
+// element not among them, in element order.
+std::vector<int> TrafSupportNodes(const std::vector<std::unique_ptr<CNode>>& nodes,
+                                  const std::vector<std::unique_ptr<CElement>>& elements);
 
 class CTrafUnitResults {
 public:

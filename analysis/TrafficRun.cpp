@@ -139,6 +139,9 @@ int RunTrafficLoads(CStructure* structure, CFrame* frame, vx::CStaticText* progr
         double solve = 0.0;
         if (frame->EvaluateTrafLoadByInfluence(load, progress, &reason, &solve) == 0) {
             run = 0;
+            // The solver's reasons (a mechanism) are the run's errors.
+            if (reason.empty() && !frame->GetRunErrors().empty())
+                reason = vx::Format("Traffic load no. %i: ", n) + frame->GetRunErrors();
             fails(reason.empty() ? vx::Format("Traffic load no. %i could not be evaluated.\r\n", n) : reason);
         }
         if (figures) {

@@ -279,8 +279,9 @@ TEST_F(TrafficDeckTest, AGoverningPositionIsDrawnAsItsLaneAndAxles) {
 }
 
 // A deck on posts (their bases far from their bearings in the numbering), one post's top a slave of
-// the deck with an offset, hinges at the post tops, design sections on the posts, a displacement
-// node, a road track off the line, a variable-distance track and a UIC 71 train.
+// the deck with an offset, hinges at the post tops, design sections on the posts, a spring bearing
+// at midspan (its force the reaction of node 16), a displacement node, a road track off the line,
+// a variable-distance track and a UIC 71 train.
 const char* const kPostDeck =
     "REFLINE, 0, 1, \"Sections\"\r\nSECTINS, 1, 3, 35000, 0.2, 5.0, 1.5, \"Deck\"\r\n"
     "SECTINS, 2, 3, 35000, 0.2, 2.0, 2.0, \"Post\"\r\n"
@@ -293,6 +294,8 @@ const char* const kPostDeck =
     "ELEM, 1003, 0, 0, 1003, 23\r\nJOINT, 1001, 1003, 1, 0, 11\r\n"
     "ELSPINS, 1, 30, 1, 1, 0, 4\r\nELSPINS, 1001, 1003, 1, 2, 0, 4\r\n"
     "DESGINS, 1, 30, 1, 0, 1, 0.5\r\nDESGINS, 1001, 1003, 1, 0, 1, 0.5\r\nTRAFDISP, 5, 1.0\r\n"
+    "SECTINS, 3, 20, 0, 0, 5e4, 2e5, 5e4, \"Bearing\"\r\nNODE, 3016, 0, 0, 15, 0, -1\r\n"
+    "BOUNDINS, 3016, 0, 0, 1, 1, 1, 1, 1, 1\r\nELEM, 3016, 0, 0, 16, 3016\r\nELSPINS, 3016, 0, 0, 3, 0, 4\r\n"
     "TRAFLINE, 1, 1, 30, 1, 4, 0, \"Lane\"\r\n"
     "TRAFLOAD, 101, 1, 1, 1, 1.5, -0.5, 9, 300, 200, 100, 1.2, 2.0, \"LM1\"\r\n"
     "TRAFLOAD, 101, 2, 1, 6, 0.5, 0.0, 3, 150, 150, 0, 1.2, 2.4, \"LM1\"\r\n"
@@ -328,7 +331,7 @@ Results Gather(CStructure& s) {
             CDisplace d;
             if (store->NodeDisplaceInBase(0, BASE_GET, s.GetNo(), 6, 1, T + k, &d))
                 for (int i = 0; i < 6; ++i) r.values[tag + "u6"].push_back(d.GetDisp(i));
-            for (int node : {1001, 1002, 1003, 31}) {
+            for (int node : {1001, 1002, 1003, 31, 16, 3016}) {
                 double R[6] = {};
                 if (store->NodeReactionInBase(0, BASE_GET, s.GetNo(), node, 1, T + k, R))
                     r.values[tag + "r" + std::to_string(node)].assign(R, R + 6);
@@ -342,6 +345,9 @@ TEST_F(TrafficDeckTest, FlexibilityGivesWhatASolutionPerUnitLoadGives) {
     const Results influence = Gather(*m_model);
     ASSERT_GT(influence.values.size(), 24u * 95u);
     ASSERT_FALSE(influence.names.empty());
+    // The spring bearing's force is the reaction of the node it supports (Max-PZ: case 103).
+    ASSERT_EQ(influence.values.count("103/r16"), 1u);
+    EXPECT_GT(std::fabs(influence.values.at("103/r16")[2]), 1.0);
 
     // The same evaluation from every unit load solved, its displacements, reactions and section
     // forces stored in the frame's traffic store and read back section by section.
