@@ -219,7 +219,9 @@ TEST_F(TrafficDeckTest, MirrorImageAndBackwardLineGiveTheSameEnvelopes) {
         // the governed force is the same, its companions are the mirror arrangement's.
         const bool centre = e == 43 && s == 1;
         for (int i = 0; i < 6; ++i)
-            if (!centre || i == k % 6) EXPECT_NEAR(f[i], row[i], 1e-6) << e << " " << s << " " << k << " " << i;
+            if (!centre || i == k % 6) {
+                EXPECT_NEAR(f[i], row[i], 1e-6) << e << " " << s << " " << k << " " << i;
+            }
     }
     // The same deck numbered from its other end: element e stands where element e stood mirrored,
     // and the mirror turns both the slope of the moment and the element's way along X, so its
