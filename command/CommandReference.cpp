@@ -8,6 +8,7 @@
 #include "command/CommandTable.h"
 #include "command/StructureCmd.h"
 #include "model/FrameDrawAtt.h"
+#include "platform/Format.h"
 #include "reports/ListServer.h"
 
 #include <map>
@@ -136,6 +137,88 @@ const char* const kIntroduction =
     "`ANSOLVE, first, last, step` runs the analyses defined by ANALYSIS lines, each with its MODEL,\n"
     "its CALCGRP (which gives the type and the load cases or modes) and its ANSETUP.\n"
     "\n"
+    "## Traffic loads (TRAFLINE, TRAFLOAD, SOLVE, TRAFFIC)\n"
+    "\n"
+    "A traffic line (TRAFLINE) is a chain of elements divided into load positions; a traffic load\n"
+    "(TRAFLOAD) puts one or more tracks on one line; `SOLVE, TRAFFIC` evaluates every traffic load\n"
+    "by influence lines, at every design section and every support.\n"
+    "\n"
+    "- Load positions. Each element of a line is cut into its number of positions (TRAFLINE value\n"
+    "  5), equal parts, and a position stands at the centre of its part: with 10 positions on an\n"
+    "  element of 1 m they lie 0.05, 0.15, ... 0.95 m along it. No position falls on a design\n"
+    "  section at an element's end or middle, so an axle never stands exactly over the section it\n"
+    "  governs: one axle on elements of 1 m with 10 positions gives a midspan moment some 0.46 %\n"
+    "  below that of the axle at the section. A smallest distance (value 6) lowers an element's\n"
+    "  positions to its length over that distance, one at least. The line runs through its elements\n"
+    "  in the order its lines name them, and the positions of each element are numbered along the\n"
+    "  line whichever way the element points: a descending range (`TRAFLINE, 1, 85, 1, -1`) is the\n"
+    "  same line as the ascending one. Listing 311 gives each element's positions.\n"
+    "- The lane load. A road or pedestrian track (types 1 and 6) carries a lane load Q (kN/m) and up\n"
+    "  to three axles P1, P2, P3 (kN). For each of the six section forces and each of its two\n"
+    "  extremes the lane load is put on every position where it makes that force larger (for the\n"
+    "  maximum) or smaller (for the minimum): only on the loaded lengths of the sign sought.\n"
+    "- The axles. For each force and extreme P1 is placed at the one position where it counts most,\n"
+    "  then P2 at the best position at least A (value 11) from P1, then P3 at the best position at\n"
+    "  least B (value 12) from P1 and from P2. A and B are smallest distances, so the axles may stand\n"
+    "  further apart where that governs; for type 6 P2 stands between A and B from P1 and P3 next to\n"
+    "  one of them, outside the stretch between them. An axle of 0 kN is left out and the others keep\n"
+    "  their distances to the axles placed. Of positions that give the same value the first along\n"
+    "  the line is taken. Distances are in m: an axle distance longer than the line is warned.\n"
+    "- Eccentricities. EccMax and EccMin (values 5 and 6) are the largest and the smallest\n"
+    "  eccentricity of the track from the line; the lane and each axle take the one that gives more,\n"
+    "  with its torsion. Both default to 1 m: a track on the line's axis needs 0 for both, or every\n"
+    "  result carries a torsion from an eccentricity nobody asked for.\n"
+    "- Trains. Type 2 is UIC 71 (P1 the axle load, A the axle distance, Q beside the axles where it\n"
+    "  counts), 3 SW/0 or SW/2 (Q over two lengths A a gap B apart), 4 the subway train T-2000 (P1\n"
+    "  the axle load, A the axle and B the bogie distance, P3 the vehicle length). A train is moved\n"
+    "  along the line. Any other type is refused at its TRAFLOAD line.\n"
+    "- Results. Traffic load T writes twelve result cases, T to T + 11, which TRAFLOAD names after the\n"
+    "  force and the extreme and then the load: T PL-Max, T + 1 PM-Max, T + 2 PN-Max, T + 3 ML-Max,\n"
+    "  T + 4 MM-Max, T + 5 MN-Max, T + 6 PL-Min, T + 7 PM-Min, T + 8 PN-Min, T + 9 ML-Min, T + 10\n"
+    "  MM-Min, T + 11 MN-Min (\"ML-Max Road\"; the listings call them Max Shear-L, Max Axial, Max\n"
+    "  Shear-N, Max Bend-L, Max Torsion, Max Bend-N and their Min). Case T + k holds at every design\n"
+    "  section the six forces of the arrangement that governs its force (the governed one and its\n"
+    "  companions), at a node that TRAFDISP names the displacements of that arrangement, and at every\n"
+    "  support the six reactions of the arrangement that gives the largest (k below 6) or smallest\n"
+    "  support force PX, PY, PZ, MX, MY, MZ (k modulo 6): `OUTPUT, ANRES, 2, 3, ...` lists them with\n"
+    "  Max-PX to Min-MZ. A sorted combination takes a traffic load with the kind TL, row by row; an\n"
+    "  ORDCOMB that names one of the twelve cases adds an envelope as if it were a load (warned).\n"
+    "- Governing positions. `OUTPUT, ANRES, 1, 3, ...` with value 9 = 1 lists under each section's\n"
+    "  forces the governing positions of each track: one digit per position along the line, 0\n"
+    "  unloaded, 1 the lane load at EccMin, 2, 3, 4 the axle P1, P2, P3 at EccMin (with the lane\n"
+    "  their sum), and 6 or more the same at EccMax (6 the lane alone); a line longer than 100\n"
+    "  characters is cut and ends with ->*. The view settings OrderedPlotType = 5 and TrafPosToPlot\n"
+    "  draw one governing position on the frame.\n"
+    "- Cost. The evaluation's work grows with the design sections times the positions, and the\n"
+    "  positions are cheap: many positions on coarse elements (value 5) give a fine envelope for a\n"
+    "  fraction of the time fine elements take. vexa-batch tells the progress of a traffic analysis\n"
+    "  that runs longer than a few seconds on stderr.\n"
+    "\n"
+    "## Sorted combinations and sort lines (SORTCOMB, SORTLINE)\n"
+    "\n"
+    "A sorted combination (SORTCOMB) takes up to three items with factors per line; further lines of\n"
+    "the same number add their items to the same combination. Every item brings twelve rows, the\n"
+    "maximum and minimum of each of the six forces (a load case or an ordinary combination the same\n"
+    "row twelve times, a traffic load its twelve result cases, a sorted combination its own rows), and\n"
+    "the method (value 4) says how each of the combination's twelve rows is made of them:\n"
+    "\n"
+    "| method | alias | each row of the combination |\n"
+    "|---|---|---|\n"
+    "| 0 | ADD | the sum of the items' rows, each times its factor |\n"
+    "| 1 | WORST | the row of the one item that makes the row's force largest (maximum rows) or smallest (minimum rows) |\n"
+    "| 2 | SWORST | per force, the item whose maximum or minimum state is the larger in magnitude, turned positive in the maximum row and negative in the minimum row |\n"
+    "| 3 | ADDIF | the sum of the items' rows that move the row's force its way (above 1e-5 in a maximum row, below it in a minimum row) |\n"
+    "| 4 | SADDIF | the sum of each item's larger state, signed as in SWORST |\n"
+    "| 10 | RMS | the root of the sum of the squares of the items' rows |\n"
+    "| 11 | RMSPH | the root of the sum of the squares of each item's larger state |\n"
+    "| 13 | SDYNW | the sum of the rows, the first item's sign chosen to make the row's force larger (dynamic wind) |\n"
+    "\n"
+    "A sort line (SORTLINE) takes the envelope of an interval of sorted combinations over a range of\n"
+    "elements; its calculation code (value 9) has one decimal digit per force, from the most\n"
+    "significant: PL, PM, PN, ML, MM, MN (100000 PL ... 1 MN). A digit 1 sorts that force: 111111 all\n"
+    "six, 100 the bending moment ML alone, 1100 PN and ML.\n"
+    "\n"
+    "@RESERVED@"
     "A static solution (static, traffic, creep) of a structure that is a mechanism fails: a stiffness\n"
     "pivot that is zero, negative, or zero but for rounding is an error that lists no result of any\n"
     "load case and names the node, the degree of freedom and the likely cause (a missing support, a\n"
@@ -261,7 +344,7 @@ const char* const kIntroduction =
     "\n"
     "| item | table | columns |\n"
     "|---|---|---|\n"
-    "| 0 | node displacements | Ux, Uy, Uz (m), Rotx, Roty, Rotz (rad), global axes |\n"
+    "| 0 | node displacements | Ux, Uy, Uz (mm), Rotx, Roty, Rotz (rad), global axes |\n"
     "| 1 | section forces at the design sections | Axial, Shear L, Shear N (kN), Bending L, Bending N, Torsion (kNm), local axes |\n"
     "| 2 | support reactions: of every node with a fixed degree of freedom, and of the node 1 of every spring element (the spring's force, added to that node's own) | PX, PY, PZ (kN), MX, MY, MZ (kNm), global axes |\n"
     "| 3 | sums of the applied loads and of the reactions, per load | the sums of the forces in X, Y and Z (kN) and of the moments about the global axes through the origin (kNm); a static load case's reactions include its spring elements' forces, so its two lines balance |\n"
@@ -941,7 +1024,7 @@ const ViewSettingDoc kViewSettingDocs[] = {
     {"LCombResToPlot", "a result drawn by ShowSecFor or ShowDispl, as OrderedPlotType says (-1: every load case "
                        "or combination); one line per number"},
     {"LCDesResToPlot", "a design result drawn by ShowDesRes (with OrderedPlotType = 9); one line per number"},
-    {"TrafPosToPlot", "a governing traffic position: load, track, element, x/L, component (OrderedPlotType = 5)"},
+    {"TrafPosToPlot", "a governing traffic position: load, track, element, x/L, component (OrderedPlotType = 5); drawn as its lane and axle loads, which --picture shows as the traffic-position plot does (ShowLoad 1, LoadValueFac 5, the traffic load among LoadsToPlot) when LoadsToPlot names none"},
     {"EigenModeToPlot", "an eigenmode: model, mode, frequency (OrderedPlotType = 6)"},
     {"BucklingModeToPlot", "a buckling mode: model, mode, eigenvalue (OrderedPlotType = 8)"},
 };
@@ -1059,6 +1142,20 @@ std::string LaterListings() {
            ". Any other number " + refused;
 }
 
+// The reserved aliases by name with their values: a user alias of such a name is refused, so that
+// NE (not equal) or ULS never turns into a length.
+std::string ReservedAliasSection() {
+    std::map<std::string, double> byName;
+    CStructureCmd::ForEachReservedAlias([&](const char* name, double value) { byName[name] = value; });
+    std::string out = "## Reserved aliases\n\n"
+                      "These names stand for their numbers in any command line and cannot be given another value (an\n"
+                      "alias line that names one is warned and changes nothing): the comparisons of IF (EQ, NE, LT,\n"
+                      "...), the limit states, the analysis types, the design codes and the other words below.\n\n"
+                      "| alias | value |\n|---|---|\n";
+    for (const auto& [name, value] : byName) out += "| " + name + " | " + vx::Format("%g", value) + " |\n";
+    return out + "\n";
+}
+
 std::string Replace(std::string text, const std::string& mark, const std::string& with) {
     const size_t at = text.find(mark);
     if (at != std::string::npos) text.replace(at, mark.size(), with);
@@ -1125,6 +1222,7 @@ std::string WriteCommandReference() {
     out = Replace(out, "@EXAMPLE@", kTwoSpanExample);
     out = Replace(out, "@DESIGN_EXAMPLE@", kDesignExample);
     out = Replace(out, "@PT_EXAMPLE@", kPostTensionedExample);
+    out = Replace(out, "@RESERVED@", ReservedAliasSection());
     for (int number : order)
         if (number != CStructureCmd::CMD_OBSOLETE) WriteCommand(out, number, words[number]);
 

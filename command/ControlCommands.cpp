@@ -290,7 +290,9 @@ void CStructureCmd::ResultTableOrder(const double* v, CFrameResOrder& order) {
     order.SetLoad(WholeOrMin(v[2]) == INT_MIN ? INT_MIN : WholeOrMin(v[2]) - 1);
     order.SetLeading(0);
     order.SetSort(0);
-    order.SetDetailLevel(0);
+    // Position 9, unused by the table otherwise: 1 asks for the details (the governing traffic
+    // positions of traffic blocks among them), 0 (the default) for the table alone.
+    order.SetDetailLevel(std::max(0, vx::num::WholeOrZero(v[8])));
     order.SetSortComp(0);
     order.SetLocalElemAxis(WholeOrMin(v[7]));
     order.AddItemInterval(WholeOrMin(v[3]), WholeOrMin(v[4]));

@@ -361,6 +361,7 @@ const CodeRow kCodes[] = {
     {2431, 2431, "%s\r\n", "T", {0, 0, 0}, 0},  // a section on a section design set of the other material
     {2432, 2432, "%s\r\n", "T", {0, 0, 0}, 0},  // a value taken otherwise than typed, with what is taken
     {2446, 2446, "%s\r\n", "T", {0, 0, 0}, 0},  // a design calculation that told warnings
+    {2480, 2485, "%s\r\n", "T", {0, 0, 0}, 0},  // traffic, element and load slips the line names
     {3000, 3000, "%s\r\n", "1", {1000, 0, 0}, 0},
     {3001, 3001, "'%s' %s\r\n", "T1", {1009, 0, 0}, 0},
     {3002, 3005, "%s\r\n", "1", {1002, 0, 0}, S1},
@@ -457,6 +458,7 @@ const CodeRow kCodes[] = {
     {3445, 3445, "%s\r\n", "T", {0, 0, 0}, 0},                // a design calculation that did not finish
     {3446, 3446, "%s\r\n", "T", {0, 0, 0}, 0},                // a design calculation that told errors
     {3473, 3473, "%s %d %s\r\n", "1N2", {1041, 1100, 0}, 0},  // a chart line for a chart not defined
+    {3480, 3483, "%s\r\n", "T", {0, 0, 0}, 0},                // a traffic line or track that cannot be evaluated
     {3490, 3490, "%s\r\n", "T", {0, 0, 0}, 0},                // a calculation-group line of another type than its group
     {3500, 3500, "%s\r\n", "1", {2000, 0, 0}, 0},
     {3501, 3501, "%s\r\n", "1", {2002, 0, 0}, 0},

@@ -27,6 +27,7 @@ class CReinfType;
 class CShearReinfType;
 class CTendon;
 class CTendonGeom;
+class CTrafLine;
 class CFrameResOrder;
 class CSectDesPar;
 struct CommandRow;
@@ -142,6 +143,9 @@ public:
     // must outlive this interpreter.
     void UseSharedProfAliases(const SharedAliases* aliases);
     int IsReservedAlias(const std::string& name) const;
+    // Every row of the reserved-alias table, in its order (a name given twice: its later value
+    // counts), for the command reference.
+    static void ForEachReservedAlias(const std::function<void(const char* name, double value)>& visit);
     // Looks a name up in the reserved, user, temporary and profile tables, in that order.
     int GetAlias(const std::string& name, double& value) const;
     // Where the value GetAlias reads is kept, or null. It stays there, and a name not found stays
@@ -475,6 +479,8 @@ protected:
     int AnalysisDataCheck(double* values, int showBoxes);
     int AnsolveDataCheck(double* values, int showBoxes);
     int OrdcombDataCheck(double* values, int showBoxes);
+    // Warns an ORDCOMB term of load cases that names a traffic load's result case: -1, else 0.
+    int TrafficCaseInOrdcomb(const double* values, int showBoxes);
     int CalccombDataCheck(double* values, int showBoxes);
     // --- dynamic loads and spectra (command/WindQuakeCommands.cpp) ---
     int Dynwind(std::string& rest, int showBoxes);    // DYNWIND
@@ -520,6 +526,12 @@ protected:
     int Trafdisp(std::string& rest, int showBoxes);   // TRAFDISP
     int TraflineDataCheck(double* values, int showBoxes);
     int TrafloadDataCheck(double* values, int showBoxes);
+    // The elements of a TRAFLINE range: refused when none exists, warned when some do not or when
+    // the smallest position distance is longer than every one of them.
+    int TraflineElementsCheck(const double* values, int showBoxes);
+    // The track values of a TRAFLOAD line on its (existing) traffic line: the type a load model,
+    // the distances A and B not negative and, between axles, not longer than the line.
+    int TrackValuesCheck(const double* values, const CTrafLine& line, int showBoxes);
     // --- reinforcement and shear-reinforcement types (command/ReinfTypeCommands.cpp) ---
     int Reinftyp(std::string& rest, int showBoxes);  // REINFTYP, RETYP
     int Shretyp(std::string& rest, int showBoxes);   // SHRETYP
@@ -577,6 +589,8 @@ protected:
     int DessectDataCheck(double* values, int showBoxes);
     int MassDataCheck(double* values, int showBoxes);
     int LoadDataCheck(double* values, int showBoxes);
+    // Warns the first LOAD line of a load case whose self weight points up global Z: -1, else 0.
+    int UpwardWeightCheck(const double* values, int showBoxes);
     int AxialDataCheck(double* values, int showBoxes);
     int ForceDataCheck(double* values, int showBoxes);
     int SectforceDataCheck(double* values, int showBoxes);

@@ -27,6 +27,9 @@
 //    new type), the answer printed after it.
 // 4. A run that read its files closes with a summary on stderr: the counts of errors and warnings,
 //    the error file and the listings OUTPUT wrote (PrintSummary).
+// 5. A computation that runs longer than a few seconds (a traffic analysis) tells its progress on
+//    stderr: one line rewritten in place on a terminal, a line every ten seconds into a file
+//    (ShowProgressLines).
 #include "command/StructureCmd.h"
 #include "design_app/report/DesignReportBuilder.h"
 #include "frame_app/convert/ConvertDriver.h"
@@ -48,6 +51,7 @@
 #include "platform/FileDialog.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
+#include "platform/Progress.h"
 #include "platform/Trim.h"
 #include "platform/Utf8.h"
 #include "reports/DesignDoc.h"
@@ -64,12 +68,15 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 // The leak checker of sanitized builds: fontconfig, which printing a report brings in, keeps its
 // caches for the life of the process; that is no leak of ours.
@@ -870,6 +877,9 @@ bool ReadViewSettings(const Options& o, CFrameDrawAtt& settings) {
         // sorted lines as OrderedPlotType says; without one of those the picture draws no result
         // at all, so such settings are refused rather than drawn empty.
         const int type = settings.GetOrderedPlotType();
+        // A governing traffic position is drawn as its loads, as the traffic-position plot draws
+        // it: settings that name no loads to plot get those of its traffic loads.
+        settings.ShowLoadsOfTrafficPositions();
         if (settings.GetLCombResToPlotList()->empty() || (type >= 1 && type <= 4)) return true;
         std::fprintf(stderr,
                      "vexa-batch: %s: LCombResToPlot chooses results, but OrderedPlotType = %d draws none of them: "
@@ -985,6 +995,24 @@ void SaveModelBase(CStructure& structure, const std::string& path, RunTally& tal
     tally.Worsen(kExitNotWritten);
 }
 
+// Rule 5.
+void ShowProgressLines() {
+    const bool terminal = isatty(fileno(stderr)) != 0;
+    std::int64_t shown = INT64_MIN;
+    vx::SetProgressLineHandler([terminal, shown](const std::string& line, bool last) mutable {
+        if (terminal) {
+            std::fprintf(stderr, "\r\033[Kvexa-batch: %s%s", line.c_str(), last ? "\n" : "");
+        } else {
+            constexpr std::int64_t kEveryMs = 10000;
+            const std::int64_t now = vx::GetTickCount();
+            if (!last && shown != INT64_MIN && now - shown < kEveryMs) return;
+            shown = last ? INT64_MIN : now;
+            std::fprintf(stderr, "vexa-batch: %s\n", line.c_str());
+        }
+        std::fflush(stderr);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1005,6 +1033,7 @@ int main(int argc, char** argv) {
         vx::SetClock([fixed] { return fixed; });
     }
     if (!CheckFiles(options)) return kExitNotRun;
+    ShowProgressLines();
     CFrameDrawAtt viewSettings;
     if (!ReadViewSettings(options, viewSettings)) return kExitNotRun;
     // The dialog's answer is read like a FILE: one that cannot be read stops the run before it starts.

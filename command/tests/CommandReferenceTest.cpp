@@ -153,9 +153,10 @@ TEST_F(CommandReferenceExamples, EveryExampleLineIsAccepted) {
         }
         // Accepted (a warning, -1, is allowed), or refused only because a new project lacks an
         // object the line names, or because the command is not available yet.
-        const bool lacksObject = !onKeySection.count(keyword) && (Says("not defined!") || Says("not available yet") ||
-                                 Says("Unable to locate, or open specified input file") ||
-                                 needsObjects.count(keyword));
+        const bool lacksObject =
+            !onKeySection.count(keyword) &&
+            (Says("not defined!") || Says("not available yet") || Says("none of the elements") ||
+             Says("Unable to locate, or open specified input file") || needsObjects.count(keyword));
         EXPECT_TRUE(result >= -1 || lacksObject) << "EXAMPLE " << doc.example << " => " << m_messages;
     }
 }

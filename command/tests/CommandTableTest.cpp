@@ -131,7 +131,7 @@ const ExactLine kExactLines[] = {
      "TENLOSS, 1, 0.190, 0.008, 6.000, -0.200, -0.300, 0.000, 0.000, 0.000"},
     {116, "golden/prestressed-girder-written.inp", "TENSTRESS, 1, 75.000, 75.000, 1"},
     {26, "command-table/every-section-written.inp", "LOAD, 1, 1, 4, 1, 3, 3, -25.000, 0.000, 0.000, 0.000, \"\""},
-    {36, "command-table/every-section-written.inp", "TRAFLINE, 1, 1, 30, 1, 20, 0.000, \"Lane\""},
+    {36, "command-table/every-section-written.inp", "TRAFLINE, 1, 1, 4, 1, 20, 0.000, \"Lane\""},
     {37, "golden/viaduct-static-written.inp",
      "TRAFLOAD, 101, 1, 1, 1, 0.500, -0.500, 9.000, 300.000, 200.000, 0.000, 1.200, 0.000, \"LM1\""},
     {134, "command-table/every-section-written.inp", "TRAFDISP, 2, 0.5, 3"},

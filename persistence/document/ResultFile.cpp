@@ -206,10 +206,10 @@ void WriteAccelerations(const CMemResBase& store, CDocTextWriter& w) {
 
 void WriteTrafTrackPos(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, 11, 6, [&](const Path& p) {
-        const std::string* text = p.Payload<std::string>();
+        const CMemResPosText* text = p.Payload<CMemResPosText>();
         if (!text) return;
         w.Line(Keys(p, 3) + " " + vx::doc::Real("%6.5lf", p[3]->GetData()) +
-               vx::Format(" %6i %6i ", p[4]->GetID(), p[5]->GetID()) + *text);
+               vx::Format(" %6i %6i ", p[4]->GetID(), p[5]->GetID()) + text->Text());
     });
 }
 
