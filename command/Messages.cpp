@@ -334,6 +334,12 @@ const CodeRow kCodes[] = {
     {2397, 2397, "%s\r\n", "T", {0, 0, 0}, 0},  // lines a profile library file may not hold
     {2398, 2398, "%s\r\n", "T", {0, 0, 0}, 0},  // a stored text's line that reaches beyond the model
     {2410, 2410, "%s\r\n", "T", {0, 0, 0}, 0},  // a range that meets no existing object
+    {2411, 2411, "%s\r\n", "T", {0, 0, 0}, 0},  // a range some numbers of which name no object
+    {2412, 2412, "%s\r\n", "T", {0, 0, 0}, 0},  // sets a code change keeps that the new code reads otherwise
+    {2413, 2413, "%s\r\n", "T", {0, 0, 0}, 0},  // alignment or section geometry taken otherwise than typed
+    {2414, 2414, "%s\r\n", "T", {0, 0, 0}, 0},  // creep or construction-stage values that cannot be meant
+    {2415, 2415, "%s\r\n", "T", {0, 0, 0}, 0},  // a material value that contradicts another of its set
+    {2416, 2416, "%s\r\n", "T", {0, 0, 0}, 0},  // an element whose axis code gives it no axes
     {2446, 2446, "%s\r\n", "T", {0, 0, 0}, 0},  // a design calculation that told warnings
     {3000, 3000, "%s\r\n", "1", {1000, 0, 0}, 0},
     {3001, 3001, "'%s' %s\r\n", "T1", {1009, 0, 0}, 0},
