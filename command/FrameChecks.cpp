@@ -11,6 +11,7 @@
 //  5. A warning lets the line go on, so a check runs its refusals (result -2) before its warnings
 //     where the written order would let a warning hide one (ELEM: an element number below 1 is
 //     refused before the warnings 2101 and 2105).
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -80,6 +81,33 @@ void CStructureCmd::WarnRangeMeetsNothing(const double* range, RangeOf what, int
                   " exists; check the range or define the " + (elements ? "elements" : "nodes") +
                   " before this line!";
     Message(2410, showBoxes, 0, 0.0, &text);
+}
+
+void CStructureCmd::WarnElementsMissingFrom(const double* range, const std::string& into, int showBoxes) {
+    if (m_warnLevel < 1 || !m_structure) return;
+    const vx::num::Range walk = vx::num::Range::Of(range);
+    if (walk.Count() == 0) return;
+    std::vector<int> missing;
+    long long found = 0;
+    walk.Walk([&](int n, int) {
+        if (m_structure->GetElementPtr(n))
+            ++found;
+        else
+            missing.push_back(n);
+        return true;
+    });
+    if (missing.empty()) return;
+    if (found == 0) return WarnRangeMeetsNothing(range, RangeOf::Elements, showBoxes);
+    std::sort(missing.begin(), missing.end());
+    std::string numbers = std::to_string(walk.first);
+    if (walk.last != walk.first) numbers += ".." + std::to_string(walk.last);
+    if (walk.last != walk.first && walk.step != 1) numbers += " step " + std::to_string(walk.step);
+    const bool one = missing.size() == 1;
+    const std::string text = vx::Format("%s %s of the range %s %s not exist and %s not in %s; check the range or "
+                                        "define the elements before this line!",
+                                        one ? "Element" : "Elements", vx::num::RunsText(missing).c_str(),
+                                        numbers.c_str(), one ? "does" : "do", one ? "is" : "are", into.c_str());
+    Message(2411, showBoxes, 0, 0.0, &text);
 }
 
 int CStructureCmd::NodeDataCheck(double* v, int showBoxes) {
