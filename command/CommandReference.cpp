@@ -153,8 +153,10 @@ const char* const kIntroduction =
     "|---|---|---|\n"
     "| 0 | node displacements | Ux, Uy, Uz (m), Rotx, Roty, Rotz (rad), global axes |\n"
     "| 1 | section forces at the design sections | Axial, Shear L, Shear N (kN), Bending L, Bending N, Torsion (kNm), local axes |\n"
-    "| 2 | support reactions | PX, PY, PZ (kN), MX, MY, MZ (kNm), global axes |\n"
-    "| 3 | sums of the applied loads and of the reactions, per load | the sums in X, Y and Z (kN) |\n"
+    "| 2 | support reactions; a dynamic (wind or earthquake) load case has none, and its line says where its forces "
+    "are | PX, PY, PZ (kN), MX, MY, MZ (kNm), global axes |\n"
+    "| 3 | sums of the applied loads and of the reactions, per load; a dynamic load case has none, and its line says so "
+    "| the sums in X, Y and Z (kN) |\n"
     "| 4 | eigenmode shapes (from: the model, to: the mode) | the displacements of the mode |\n"
     "| 5 | buckling-mode shapes (from: the model, to: the mode) | the displacements of the mode |\n"
     "| 6 | node accelerations of the dynamic load cases, each load case's group headed by its dynamic load and mode results when loads lead | Ax, Ay, Az (m/s2), ARx, ARy, ARz (rad/s2), global axes |\n"
@@ -601,10 +603,19 @@ std::string ListingRows() {
     return out;
 }
 
-std::string LaterListings() {
+// The numbers of the listings of one state (ListingState), "A, B, C".
+std::string ListingNumbers(int state) {
     std::string numbers;
     for (int n = 1; n <= kLastListingNumber; ++n)
-        if (CListServer::ListingState(n) == -1) numbers += (numbers.empty() ? "" : ", ") + std::to_string(n);
+        if (CListServer::ListingState(n) == state) numbers += (numbers.empty() ? "" : ", ") + std::to_string(n);
+    return numbers;
+}
+
+std::string LaterListings() {
+    const std::string numbers = ListingNumbers(-1);
+    if (numbers.empty())
+        return "Every listing number of the table is built; any other number is refused as not a listing number of "
+               "the system.\n";
     return "Listing numbers the system has but does not build yet are refused with \"not available yet\": " +
            numbers + ". Any other number is refused as not a listing number of the system.\n";
 }
@@ -649,8 +660,9 @@ void WriteCommand(std::string& out, int number, const std::vector<const char*>& 
     out += "| value | meaning | unit | default | accepted |\n|---|---|---|---|---|\n";
     for (const CommandFieldDoc& f : doc->fields) {
         if (!f.position) break;
+        // The listing numbers OUTPUT takes are those of the listing table, never a copy of them.
         out += std::string("| ") + f.position + " | " + f.meaning + " | " + f.unit + " | " + f.defaultValue + " | " +
-               f.range + " |\n";
+               Replace(f.range, "@LISTING_NUMBERS@", ListingNumbers(1)) + " |\n";
     }
     out += std::string("\nExample:\n\n    ") + doc->example + "\n";
 }
