@@ -613,11 +613,10 @@ std::string ListingNumbers(int state) {
 
 std::string LaterListings() {
     const std::string numbers = ListingNumbers(-1);
-    if (numbers.empty())
-        return "Every listing number of the table is built; any other number is refused as not a listing number of "
-               "the system.\n";
-    return "Listing numbers the system has but does not build yet are refused with \"not available yet\": " +
-           numbers + ". Any other number is refused as not a listing number of the system.\n";
+    const std::string refused = "is refused as not a listing number of the system.\n";
+    if (numbers.empty()) return "A number the table does not hold " + refused;
+    return "Listing numbers the system has but does not build yet are refused with \"not available yet\": " + numbers +
+           ". Any other number " + refused;
 }
 
 std::string Replace(std::string text, const std::string& mark, const std::string& with) {

@@ -919,7 +919,7 @@ TEST_F(VexaBatchTest, WriteThatFailsSaysWhy) {
                                                   "MODEL, 1, -1, 1, 2, 2, 1, \"On second\"\r\n");
     r = RunBatch({"--write", (dir / "twisted-model.inp").string(), twisted.string()}, dir);
     EXPECT_EQ(r.exitCode, 5) << r.out;
-    EXPECT_TRUE(Has(r.err, "lacks the objects of MODEL: writing them is not available yet.")) << r.err;
+    EXPECT_TRUE(Has(r.err, "lacks the objects of MODEL: no line of the language gives them back.")) << r.err;
     EXPECT_TRUE(fs::exists(dir / "twisted-model.inp"));
     r = RunBatch({"--write"}, dir);
     EXPECT_EQ(r.exitCode, 4);
@@ -1078,7 +1078,7 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
             EXPECT_EQ(r.exitCode, 5) << r.out;
             EXPECT_EQ(r.out, "");
             EXPECT_TRUE(Has(WithoutSummary(r.err), std::string("-written.inp\" lacks the objects of ") +
-                                                       row.notWritten + ": writing them is not available yet.\n"))
+                                                       row.notWritten + ": no line of the language gives them back.\n"))
                 << r.err;
             const std::string said = WithoutSummary(r.err);
             EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
