@@ -1481,7 +1481,9 @@ TEST_F(VexaBatchTest, MistakesInAFileSayWhereAndWhat) {
          2},
         {"a mechanism: a beam without supports",
          "ELSPINS, 1, 2, 1, 1, 0, 4\nLOAD, 1, 1, 2, 1, 3, 3, -10\nSOLVE, STATIC\n",
-         {"@:7: *** Error ***\nAnalysis no. 0 failed.\n", "Negative Stiffness value on main diagonal!\nNode no.: "},
+         {"@:7: *** Error ***\nThe structure is a mechanism: the static solution has no results (load cases 1).\n"
+          "Node no. 3, Ux (translation X) has no stiffness (a zero pivot). Likely cause: a missing support "
+          "(BOUNDINS).\n"},
          2},
         {"a listing number the system does not have",
          "OUTPUT, MODEL, 999, 1, 1, \"x.lst\"\n",
