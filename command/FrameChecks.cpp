@@ -114,6 +114,29 @@ void CStructureCmd::WarnElementsMissingFrom(const double* range, const std::stri
     Message(2417, showBoxes, 0, 0.0, &text);
 }
 
+void CStructureCmd::WarnRangePastLastNode(const double* range, int showBoxes) {
+    if (m_warnLevel < 1 || !m_structure) return;
+    const vx::num::Range walk = vx::num::Range::Of(range);
+    if (walk.Count() == 0) return;
+    int lastNode = INT_MIN;
+    if (auto* list = m_structure->GetNodeList())
+        for (const CNode* n : *list) lastNode = std::max(lastNode, n->GetNo());
+    const long long end = walk.first + (walk.Count() - 1) * walk.step;  // the last number visited
+    const long long top = std::max(walk.first, end), bottom = std::min(walk.first, end);
+    // No node at all in the range is told by WarnRangeMeetsNothing.
+    if (lastNode == INT_MIN || top <= lastNode || bottom > lastNode) return;
+    const std::string range0 = std::to_string(walk.first) + ".." + std::to_string(walk.last);
+    const std::string text =
+        m_language == 1
+            ? vx::Format("Knutepunkt %d til %lld i %s finnes ikke (siste knutepunkt er %d): de f\u00e5r ingen "
+                         "opplagring; kontroller omr\u00e5det!",
+                         lastNode + 1, top, range0.c_str(), lastNode)
+            : vx::Format("Nodes %d to %lld of %s do not exist (the last node is %d): they get no support; check the "
+                         "range!",
+                         lastNode + 1, top, range0.c_str(), lastNode);
+    Message(2410, showBoxes, 0, 0.0, &text);
+}
+
 int CStructureCmd::NodeDataCheck(double* v, int showBoxes) {
     const int step = StepCheck(0, v, showBoxes);
     if (step < -1) return step;  // a step warning (2200) does not end the checking
