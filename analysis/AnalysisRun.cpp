@@ -18,6 +18,7 @@
 // element results and the status are still written, as they say what the run achieved. A failed
 // internal check (VX_VERIFY) is an error of the run: its text reaches the error file and the
 // errors, and the run fails, as the object it skipped is a lost result.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -39,6 +40,7 @@
 #include "model/Structure.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
+#include "platform/NumberRange.h"
 #include "platform/Progress.h"
 #include "platform/Verify.h"
 
@@ -308,14 +310,28 @@ const RunPhase kPhases[] = {UpdateElements, CheckModel,        AxialStep, Delete
 
 void RemakeStiffness(AnalysisRunState& s) {
     const int anType = s.analysis->GetAnType();
+    // Elements that have no section (no ELSPINS, no key section of a reference line to take one
+    // from) are named in one message with what gives them one, not each in the stiffness's words.
+    std::vector<int> noSection;
     for (auto& e : *s.frame->GetElementList()) {
         if (!VX_VERIFY(e, "an element of the frame is missing") || e->GetNo() <= 0) continue;
         std::string msg;
         if (e->Update(s.structure, anType, s.include == 1 ? 1 : 0, &msg) == 0) {
-            s.report->Error(msg);
+            // Axes that can be made leave the section as what failed.
+            if (!e->GetSectionPtr() && e->CalcElementProp(s.structure))
+                noSection.push_back(e->GetNo());
+            else
+                s.report->Error(msg);
             s.ok = false;
         }
     }
+    if (noSection.empty()) return;
+    std::sort(noSection.begin(), noSection.end());
+    const bool one = noSection.size() == 1;
+    s.report->Error(vx::Format("Element update error: %s %s %s no section: give %s one with ELSPINS (or place %s "
+                               "nodes on a reference line that has key sections).\r\n",
+                               one ? "element" : "elements", vx::num::RunsText(noSection).c_str(), one ? "has" : "have",
+                               one ? "it" : "each", one ? "its" : "their"));
 }
 
 void ReportStatistics(AnalysisRunState& s, const std::string& extra) {

@@ -180,6 +180,19 @@ int CFrame::PrepareCreepAnalysis(std::string* errors, std::string* warnings) {
     }
     CCreepComb* comb = (anyLoad && m_Structure) ? m_Structure->GetCreepCombPtr(combNo) : nullptr;
     if (!comb) return 0;
-    comb->CheckIfResultsExits(m_Structure, warnings);
+    // Load cases without results creep nothing: said where the run is heard, with what to do,
+    // since their creep comes out as zero however the analysis ends.
+    std::string missing;
+    comb->CheckIfResultsExits(m_Structure, &missing);
+    if (!missing.empty()) {
+        if (warnings) *warnings += missing;
+        const std::string text =
+            vx::Format("Creep load case %i creeps the load cases of creep combination no. %i:\r\n",
+                       m_Loadcases.front()->GetLoadcaseNo(), combNo) +
+            missing +
+            "Their sustained forces count as zero, and so does their creep. Run the analyses of these load cases "
+            "before the creep analysis (ANSOLVE in that order).\r\n";
+        DisplayMessage(MSG_WARNING, 0, &text);
+    }
     return 1;
 }

@@ -54,6 +54,10 @@ std::string Warning(int loadcase, int mode, const char* why) {
                       why);
 }
 
+std::string CaseWarning(int loadcase, const std::string& why) {
+    return vx::Format("Warning! Earthquake analysis:\r\nLoad case %i: %s.\r\n", loadcase, why.c_str());
+}
+
 std::string Error(int loadcase, const std::string& why) {
     return vx::Format("Error! Earthquake analysis:\r\nLoad case %i: %s.\r\n", loadcase, why.c_str());
 }
@@ -130,6 +134,90 @@ std::string SetQuakeSpectrum(CStructure* structure, const CDynLoad& dyn, QuakeCa
     return std::string();
 }
 
+const char* ListName(int array) { return array == 1 ? "horizontal" : "vertical"; }
+
+// The point lists a load case reads: the horizontal list where X or Y is scaled, the vertical one
+// where Z is (the horizontal list serves Z when the vertical list is empty). Each as its array.
+std::vector<int> ListsRead(const QuakeCase& qc) {
+    std::vector<int> arrays;
+    const bool vertical =
+        qc.spectrum->DescribePoints(2).used > 0 && qc.spectrum->DescribePoints(2).firstFrequency > 0.0;
+    if (qc.scale[0] != 0.0 || qc.scale[1] != 0.0 || (qc.scale[2] != 0.0 && !vertical)) arrays.push_back(1);
+    if (qc.scale[2] != 0.0 && vertical) arrays.push_back(2);
+    return arrays;
+}
+
+// Step 2 of a spectrum given by points: what the evaluation makes of each list the load case
+// reads. A list that gives no value anywhere fails the load case (the returned reason); points
+// it leaves out, a list of one point and frequencies that do not rise are warned.
+std::string CheckPointLists(const QuakeRun& run, const QuakeCase& qc) {
+    const CEarthquakeSpectra* spectrum = qc.spectrum;
+    if (!spectrum || spectrum->GetType() == 0) return std::string();
+    for (int array : ListsRead(qc)) {
+        const CEarthquakeSpectra::PointListUse use = spectrum->DescribePoints(array);
+        const int no = spectrum->GetNo();
+        if (use.used == 0)
+            return vx::Format("spectrum no. %i has no %s point at index 0 (EQSPECPT, %i, %i, 0, ...), so it gives no "
+                              "value; give its points from index 0 on",
+                              no, ListName(array), no, array);
+        if (use.firstFrequency <= 0.0)
+            return vx::Format("the first %s point of spectrum no. %i has the frequency %.3f Hz, at which the "
+                              "spectrum gives 0 everywhere; give its first point at a frequency above 0",
+                              ListName(array), no, use.firstFrequency);
+        if (use.firstLeftOut >= 0) {
+            double f = 0.0, v = 0.0, fl = 0.0, vl = 0.0;
+            spectrum->GetPoint(array, use.firstLeftOut, &f, &v);
+            spectrum->GetPoint(array, use.used - 1, &fl, &vl);
+            run.warn(CaseWarning(
+                qc.lcNo,
+                vx::Format("spectrum no. %i, %s point %i (%.3f Hz) and those after it are left out: point %i is "
+                           "not given, and the list ends before it, at point %i (%.3f Hz); number the "
+                           "points from 0 without a gap",
+                           no, ListName(array), use.firstLeftOut, f, use.used, use.used - 1, fl)));
+        }
+        if (use.used == 1)
+            run.warn(CaseWarning(
+                qc.lcNo, vx::Format("spectrum no. %i has one %s point (%.3f Hz), which gives no curve: the value is "
+                                    "taken proportional to the frequency below it and to its inverse above it; give "
+                                    "the points of the spectrum over the frequencies of the modes",
+                                    no, ListName(array), use.firstFrequency)));
+        if (use.firstNotRising >= 0) {
+            double f0 = 0.0, f1 = 0.0, v = 0.0;
+            spectrum->GetPoint(array, use.firstNotRising - 1, &f0, &v);
+            spectrum->GetPoint(array, use.firstNotRising, &f1, &v);
+            run.warn(CaseWarning(
+                qc.lcNo, vx::Format("spectrum no. %i, %s point %i (%.3f Hz) does not lie above point %i (%.3f Hz): "
+                                    "between such points no value is found; give the points in rising frequency",
+                                    no, ListName(array), use.firstNotRising, f1, use.firstNotRising - 1, f0)));
+        }
+    }
+    return std::string();
+}
+
+// Step 3: a mode whose frequency lies outside the points of a list the load case reads takes a
+// value the points do not give; said once per mode and list.
+void WarnOutsidePoints(const QuakeRun& run, const QuakeCase& qc, int m, double f) {
+    const CEarthquakeSpectra* spectrum = qc.spectrum;
+    if (!spectrum || spectrum->GetType() == 0) return;
+    for (int array : ListsRead(qc)) {
+        const CEarthquakeSpectra::PointListUse use = spectrum->DescribePoints(array);
+        if (use.used < 1) continue;
+        const int no = spectrum->GetNo();
+        if (f > use.lastFrequency)
+            run.warn(CaseWarning(
+                qc.lcNo, vx::Format("mode no. %i (%.3f Hz) lies above the last %s point of spectrum no. %i (%.3f Hz): "
+                                    "its value is taken as the last point's times %.3f/%.3f; give points up to the "
+                                    "frequency of the highest mode",
+                                    m, f, ListName(array), no, use.lastFrequency, use.lastFrequency, f)));
+        else if (f < use.firstFrequency)
+            run.warn(CaseWarning(
+                qc.lcNo, vx::Format("mode no. %i (%.3f Hz) lies below the first %s point of spectrum no. %i (%.3f Hz): "
+                                    "its value is taken as the first point's times %.3f/%.3f; give points down to "
+                                    "the frequency of the lowest mode",
+                                    m, f, ListName(array), no, use.firstFrequency, f, use.firstFrequency)));
+    }
+}
+
 // The participation sums of mode m over the lumped masses; a node without a stored shape counts
 // for nothing.
 ModeSums SumModeMasses(const QuakeRun& run, int m) {
@@ -176,6 +264,7 @@ bool QuakeMode(const QuakeRun& run, const QuakeCase& qc, int m, ModeNodeResults*
         const double den = sums.M[k] * sums.Mgen;
         ratios[k] = den > 0.0 ? sums.L[k] * sums.L[k] / den : 0.0;
     }
+    WarnOutsidePoints(run, qc, m, f);
     double sh = 0.0, sv = 0.0;
     if (qc.spectrum)
         qc.spectrum->CalcPseudoVelocity(f, 100.0 * qc.ratio, &sh, &sv);
@@ -249,7 +338,8 @@ int CFrame::EarthquakeAnalysis(vx::CStaticText*) {
         // 1. Reset.
         ResetDynamicLoadcase(store, m_Nodes, m_Elements, m_StructureNo, m_ModelNo, qc.lcNo);
         // 2. Spectrum and damping.
-        const std::string why = SetQuakeSpectrum(m_Structure, *dyn, &qc);
+        std::string why = SetQuakeSpectrum(m_Structure, *dyn, &qc);
+        if (why.empty()) why = CheckPointLists(run, qc);
         if (!why.empty()) {
             fail(Error(qc.lcNo, why));
             ok = false;

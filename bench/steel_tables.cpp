@@ -31,7 +31,7 @@ std::unique_ptr<CStructure> SteelModel(int elements) {
     s->SetSteelCode(201);
     s->CreateDefaultContents(2, 0);
     std::string text =
-        "REFLINE, 0, 1, \"Sections\"\r\nMSTEEL, 2, 355\r\nXSECT, 0, 1, 14, STEEL, 2, 1, 1, \"Channel\"\r\n"
+        "REFLINE, 0, 1, \"Sections\"\r\nMSTEEL, 2, 355, 210000, 7850, 490\r\nXSECT, 0, 1, 14, STEEL, 2, 1, 1, \"Channel\"\r\n"
         "PT, 0, 1, 1, 0, 100, 200\r\nPT, 0, 1, 2, 0, 0, 250\r\nPT, 0, 1, 3, 0, 0, -250\r\n"
         "PT, 0, 1, 4, 0, 200, -250\r\nPT, 0, 1, 5, 0, 200, -200\r\nPT, 0, 1, 6, 0, 200, 250\r\n";
     const int walls[5][2] = {{6, 2}, {2, 3}, {3, 4}, {4, 5}, {1, 2}};

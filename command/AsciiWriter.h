@@ -230,7 +230,15 @@ std::string ShreLine(const CKeySection& ks, const CShearReinf& r);
 std::string ShreasLine(const CKeySection& ks, const CShearReinf& r);
 std::string ShreptLines(const CKeySection& ks, const CShearReinf& r);
 std::string ShearReinfLines(const CKeySection& ks, const CShearReinf& r);
+// The default contents of a new project of the codes of `s` (or of the codes given) in a language.
 // Not owned: kept for the process, read only.
 CStructure* Defaults(const CStructure& s, int language);
+CStructure* Defaults(int concr, int steel, int language);
+// The lines of a section written under concrete code `code`, each with its "\r\n".
+std::vector<std::string> SectionLinesUnder(CStructure& s, void (*section)(Writer&), int code);
+// The numbers of the sets of a parameter-set section (Mconcr, Dpsect, ...) that their own line
+// under concrete code `code`, read into a project of that code, does not make again: their values
+// mean other values under that code's layout. `trial` holds the scratch projects of the reads.
+std::vector<int> SetsReadOtherwiseUnder(CStructure& s, void (*section)(Writer&), int code, TrialProjects& trial);
 
 }  // namespace ascii

@@ -56,19 +56,17 @@ std::vector<StepRun> StepRuns(const std::vector<int>& numbers, long long most) {
 
 // Construction stages: the first line makes the stage with its name, birth and termination and
 // its first run of elements; one line adds each further run (in the stage's order). A stage
-// without elements is made by a line that names a number no element holds.
+// without elements is made by a line whose range is 0 to 0, the range of CONSEQ's defaults, as
+// no element has the number 0.
 void Conseq(Writer& w) {
     for (const auto& stage : *w.s.GetConstrSeqList()) {
         std::vector<std::pair<int, int>> runs = Runs(*stage->GetElemNoArray());
-        if (runs.empty()) {
-            int none = 1;
-            while (w.s.GetElementPtr(none)) ++none;
-            runs.emplace_back(none, none);
-        }
+        const bool empty = runs.empty();
+        if (empty) runs.emplace_back(0, 0);
         bool first = true;
         for (const auto& [from, to] : runs) {
             if (first)
-                w.Linef("CONSEQ, %d, %d, %d, 1, %s, %s, %s\r\n", stage->GetNo(), from, to,
+                w.Linef("CONSEQ, %d, %d, %d, %d, %s, %s, %s\r\n", stage->GetNo(), from, to, empty ? 0 : 1,
                         Num("%.3lf", stage->GetBirth()).c_str(), Num("%.3lf", stage->GetTermination()).c_str(),
                         Quote(stage->GetName()).c_str());
             else

@@ -855,18 +855,22 @@ void DesignPartLines(Writer& w, CKeySection& ks) {
 // They depend on the codes and the language only, and making them costs more than a whole write of
 // a small project, so each is made once per process and kept: the writer only reads them. The
 // cache is never freed, so no write can meet one half destroyed at exit.
-CStructure* Defaults(const CStructure& s, int language) {
+CStructure* Defaults(int concr, int steel, int language) {
     static std::mutex guard;
     static auto* cache = new std::map<std::tuple<int, int, int>, std::unique_ptr<CStructure>>;
     const std::lock_guard<std::mutex> lock(guard);
-    std::unique_ptr<CStructure>& d = (*cache)[{s.GetConcrCode(), s.GetSteelCode(), language}];
+    std::unique_ptr<CStructure>& d = (*cache)[{concr, steel, language}];
     if (!d) {
         d = std::make_unique<CStructure>(0);
-        d->SetConcrCode(s.GetConcrCode());
-        d->SetSteelCode(s.GetSteelCode());
+        d->SetConcrCode(concr);
+        d->SetSteelCode(steel);
         d->CreateDefaultContents(language, 0);
     }
     return d.get();
+}
+
+CStructure* Defaults(const CStructure& s, int language) {
+    return Defaults(s.GetConcrCode(), s.GetSteelCode(), language);
 }
 
 bool SameType(const CReinfType& a, const CReinfType& b) {

@@ -1,5 +1,6 @@
 // The command-text writer's materials and design parameters, and the parameter sets written
 // under the concrete code they were made under.
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -176,23 +177,26 @@ void Dpsect(Writer& w) {
 // the second back. A set that reads back under no code is written under the project's code and
 // named as not written.
 
+std::vector<std::string> SectionLinesUnder(CStructure& s, void (*section)(Writer&), int code) {
+    std::string text;
+    Writer t{s, text, false, {}};
+    t.concr = code;
+    section(t);
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = text.find("\r\n", at);
+        const size_t next = end == std::string::npos ? text.size() : end + 2;
+        lines.push_back(text.substr(at, next - at));
+        at = next;
+    }
+    return lines;
+}
+
 // The lines of a section under every concrete code, one vector of lines per code.
 std::vector<std::vector<std::string>> LinesByCode(CStructure& s, void (*section)(Writer&)) {
     std::vector<std::vector<std::string>> byCode;
-    for (int code = kFirstConcrCode; code <= kLastConcrCode; ++code) {
-        std::string text;
-        Writer t{s, text, false, {}};
-        t.concr = code;
-        section(t);
-        std::vector<std::string> lines;
-        for (size_t at = 0; at < text.size();) {
-            const size_t end = text.find("\r\n", at);
-            const size_t next = end == std::string::npos ? text.size() : end + 2;
-            lines.push_back(text.substr(at, next - at));
-            at = next;
-        }
-        byCode.push_back(std::move(lines));
-    }
+    for (int code = kFirstConcrCode; code <= kLastConcrCode; ++code)
+        byCode.push_back(SectionLinesUnder(s, section, code));
     return byCode;
 }
 
@@ -255,6 +259,50 @@ void UnderOwnCode(Writer& w) {
         w.Line(byCode[static_cast<size_t>(found - kFirstConcrCode)][i]);
         Project(w);
     }
+}
+
+namespace {
+
+// "KEYWORD, number," of a set line: the same under every code.
+std::string SetHead(const std::string& line) {
+    const size_t second = line.find(',', line.find(',') + 1);
+    return second == std::string::npos ? std::string() : line.substr(0, second + 1);
+}
+
+// The line of `lines` that starts with `head`, or "".
+std::string LineOf(const std::vector<std::string>& lines, const std::string& head) {
+    for (const std::string& l : lines)
+        if (l.compare(0, head.size(), head) == 0) return l;
+    return std::string();
+}
+
+}  // namespace
+
+std::vector<int> SetsReadOtherwiseUnder(CStructure& s, void (*section)(Writer&), int code, TrialProjects& trial) {
+    std::vector<int> otherwise;
+    if (code < kFirstConcrCode || code > kLastConcrCode) return otherwise;
+    const std::vector<std::vector<std::string>> own = LinesByCode(s, section);
+    const size_t k = static_cast<size_t>(code - kFirstConcrCode);
+    if (!trial.project[k]) {
+        trial.project[k] = std::make_unique<CStructure>(0);
+        trial.reader[k] = std::make_unique<CStructureCmd>(trial.project[k].get(), 2);
+    }
+    CStructure& scratch = *trial.project[k];
+    scratch.SetConcrCode(code);
+    scratch.SetSteelCode(s.GetSteelCode());
+    for (size_t i = 0; i < own[k].size(); ++i) {
+        const std::string& line = own[k][i];
+        const std::string head = SetHead(line);
+        std::string messages;
+        bool same = !head.empty() && trial.reader[k]->CommandConvert(&line, &messages, 0) == 0 && messages.empty();
+        if (same) {
+            const std::vector<std::vector<std::string>> back = LinesByCode(scratch, section);
+            for (size_t c = 0; same && c < back.size(); ++c)
+                same = c < own.size() && i < own[c].size() && LineOf(back[c], head) == own[c][i];
+        }
+        if (!same) otherwise.push_back(std::atoi(head.c_str() + head.find(',') + 1));
+    }
+    return otherwise;
 }
 
 // The six sets whose line layout follows the concrete code; the command table names these.

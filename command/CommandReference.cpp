@@ -346,8 +346,8 @@ const char* const kIntroduction =
     "|---|---|---|\n"
     "| 0 | node displacements | Ux, Uy, Uz (mm), Rotx, Roty, Rotz (rad), global axes |\n"
     "| 1 | section forces at the design sections | Axial, Shear L, Shear N (kN), Bending L, Bending N, Torsion (kNm), local axes |\n"
-    "| 2 | support reactions: of every node with a fixed degree of freedom, and of the node 1 of every spring element (the spring's force, added to that node's own) | PX, PY, PZ (kN), MX, MY, MZ (kNm), global axes |\n"
-    "| 3 | sums of the applied loads and of the reactions, per load | the sums of the forces in X, Y and Z (kN) and of the moments about the global axes through the origin (kNm); a static load case's reactions include its spring elements' forces, so its two lines balance |\n"
+    "| 2 | support reactions: of every node with a fixed degree of freedom, and of the node 1 of every spring element (the spring's force, added to that node's own); a dynamic (wind or earthquake) load case has none, and its line says where its forces are | PX, PY, PZ (kN), MX, MY, MZ (kNm), global axes |\n"
+    "| 3 | sums of the applied loads and of the reactions, per load; a dynamic load case has none, and its line says so | the sums of the forces in X, Y and Z (kN) and of the moments about the global axes through the origin (kNm); a static load case's reactions include its spring elements' forces, so its two lines balance |\n"
     "| 4 | eigenmode shapes (from: the model, to: the mode) | the displacements of the mode |\n"
     "| 5 | buckling-mode shapes (from: the model, to: the mode) | the displacements of the mode |\n"
     "| 6 | node accelerations of the dynamic load cases, each load case's group headed by its dynamic load and mode results when loads lead | Ax, Ay, Az (m/s2), ARx, ARy, ARz (rad/s2), global axes |\n"
@@ -1124,18 +1124,16 @@ std::string ListingRows() {
     return out;
 }
 
-// The listing numbers OUTPUT, MODEL writes, in order, joined by commas.
-std::string ListingNumbers() {
-    std::string out;
+// The numbers of the listings of one state (ListingState), "A, B, C".
+std::string ListingNumbers(int state) {
+    std::string numbers;
     for (int n = 1; n <= kLastListingNumber; ++n)
-        if (CListServer::ListingState(n) == 1) out += (out.empty() ? "" : ", ") + std::to_string(n);
-    return out;
+        if (CListServer::ListingState(n) == state) numbers += (numbers.empty() ? "" : ", ") + std::to_string(n);
+    return numbers;
 }
 
 std::string LaterListings() {
-    std::string numbers;
-    for (int n = 1; n <= kLastListingNumber; ++n)
-        if (CListServer::ListingState(n) == -1) numbers += (numbers.empty() ? "" : ", ") + std::to_string(n);
+    const std::string numbers = ListingNumbers(-1);
     const std::string refused = "is refused as not a listing number of the system.\n";
     if (numbers.empty()) return "A number the table does not hold " + refused;
     return "Listing numbers the system has but does not build yet are refused with \"not available yet\": " + numbers +
@@ -1196,10 +1194,9 @@ void WriteCommand(std::string& out, int number, const std::vector<const char*>& 
     out += "| value | meaning | unit | default | accepted |\n|---|---|---|---|---|\n";
     for (const CommandFieldDoc& f : doc->fields) {
         if (!f.position) break;
-        // OUTPUT's listing numbers are the listing table's, written from it.
-        const std::string range = Replace(f.range, "@LISTING_NUMBERS@", ListingNumbers());
+        // The listing numbers OUTPUT takes are those of the listing table, never a copy of them.
         out += std::string("| ") + f.position + " | " + f.meaning + " | " + f.unit + " | " + f.defaultValue + " | " +
-               range + " |\n";
+               Replace(f.range, "@LISTING_NUMBERS@", ListingNumbers(1)) + " |\n";
     }
     out += std::string("\nExample:\n\n    ") + doc->example + "\n";
 }

@@ -339,9 +339,16 @@ int CStructureCmd::Project(std::string& rest, int showBoxes) {
     r = CheckValues(v, showBoxes);
     if (r < -1) return r;
 
+    // New codes give the project their default sets, as a new project of those codes has them;
+    // the sets a line gave stay.
+    const int oldConcr = m_structure->GetConcrCode(), oldSteel = m_structure->GetSteelCode();
+    const int concr = WholeOrMin(v[1]), steel = WholeOrMin(v[2]);
+    std::vector<std::pair<int, int>> kept;
+    if (concr != oldConcr || steel != oldSteel) kept = GiveDefaultsOfCodes(oldConcr, oldSteel, concr, steel);
     m_structure->SetProjectNo(WholeOrMin(v[0]));
-    m_structure->SetConcrCode(WholeOrMin(v[1]));
-    m_structure->SetSteelCode(WholeOrMin(v[2]));
+    m_structure->SetConcrCode(concr);
+    m_structure->SetSteelCode(steel);
+    WarnSetsReadOtherwise(kept, oldConcr, showBoxes);
     m_structure->SetName(FirstChars(name, 64));
     AddChange(902, v, 5);
     return 0;

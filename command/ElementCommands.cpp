@@ -266,9 +266,48 @@ int CStructureCmd::Elemspec(std::string& rest, int showBoxes) {
         if (section != 0 && element->GetType() >= 2) springs.push_back(element);
         return true;
     });
+    WarnElementsWithoutAxes(v, code, showBoxes);
     WarnSpringsOnHeldNodes(springs, "ELSPINS", showBoxes);
     AddChange(CID_ALL_POS_ELEMENTS, nullptr, BASE_WRITE);
     return 0;
+}
+
+// Axis codes whose axes need what the model lacks: code 5 follows the column line of node 1, code
+// 1 points N at node 3. An element without axes stops every analysis with "Unable to calc. local
+// axis"; said here, where its line can be changed, for the first element that has the fault.
+void CStructureCmd::WarnElementsWithoutAxes(const double* v, int code, int showBoxes) {
+    if (m_warnLevel < 1 || (code != 1 && code != 5)) return;
+    std::string text;
+    Walk(v, [&](int n, int) {
+        const CElement* e = m_structure->GetElementPtr(n);
+        if (!e || !e->GetNodeNo1Ptr() || !e->GetNodeNo2Ptr()) return true;
+        if (code == 5) {
+            const CNode& node1 = *e->GetNodeNo1Ptr();
+            const CRefLine* line = m_structure->GetRefLinePtr(node1.GetRefLineNo());
+            if (line && line->GetColumn() != 0) return true;
+            const CRefLine* other = m_structure->GetRefLinePtr(e->GetNodeNo2Ptr()->GetRefLineNo());
+            const std::string reversed =
+                other && other->GetColumn() != 0
+                    ? vx::Format(" (its node 2, %d, lies on column line %d: the element runs against the column)",
+                                 e->GetNodeNo2(), other->GetNo())
+                    : std::string();
+            text = vx::Format("ELSPINS: element %d takes local axis code 5, whose axes follow the column line of its "
+                              "node 1, but node 1 (%d) lies on %s%s; the element has no local axes and no analysis "
+                              "can run. Give the element from its node on the column line (ELEM with the nodes the "
+                              "other way round), or axis code 4.",
+                              n, e->GetNodeNo1(),
+                              line ? vx::Format("reference line %d, which is no column line", line->GetNo()).c_str()
+                                   : "no reference line",
+                              reversed.c_str());
+        } else if (!e->GetNodeNo3Ptr()) {
+            text = vx::Format("ELSPINS: element %d takes local axis code 1, whose N axis points at node 3, but node %d "
+                              "does not exist; the element has no local axes and no analysis can run. Give an "
+                              "existing node 3 (value 7), or axis code 4.",
+                              n, e->GetNodeNo3());
+        }
+        return text.empty();
+    });
+    if (!text.empty()) Message(2416, showBoxes, 0, 0.0, &text);
 }
 
 int CStructureCmd::Esel(std::string& rest, int showBoxes) {

@@ -90,6 +90,33 @@ void CStructureCmd::WarnRangeMeetsNothing(const double* range, RangeOf what, int
     Message(2410, showBoxes, 0, 0.0, &text);
 }
 
+void CStructureCmd::WarnElementsMissingFrom(const double* range, const std::string& into, int showBoxes) {
+    if (m_warnLevel < 1 || !m_structure) return;
+    const vx::num::Range walk = vx::num::Range::Of(range);
+    if (walk.Count() == 0) return;
+    std::vector<int> missing;
+    long long found = 0;
+    walk.Walk([&](int n, int) {
+        if (m_structure->GetElementPtr(n))
+            ++found;
+        else
+            missing.push_back(n);
+        return true;
+    });
+    if (missing.empty()) return;
+    if (found == 0) return WarnRangeMeetsNothing(range, RangeOf::Elements, showBoxes);
+    std::sort(missing.begin(), missing.end());
+    std::string numbers = std::to_string(walk.first);
+    if (walk.last != walk.first) numbers += ".." + std::to_string(walk.last);
+    if (walk.last != walk.first && walk.step != 1) numbers += " step " + std::to_string(walk.step);
+    const bool one = missing.size() == 1;
+    const std::string text = vx::Format("%s %s of the range %s %s not exist and %s not in %s; check the range or "
+                                        "define the elements before this line!",
+                                        one ? "Element" : "Elements", vx::num::RunsText(missing).c_str(),
+                                        numbers.c_str(), one ? "does" : "do", one ? "is" : "are", into.c_str());
+    Message(2417, showBoxes, 0, 0.0, &text);
+}
+
 void CStructureCmd::WarnRangePastLastNode(const double* range, int showBoxes) {
     if (m_warnLevel < 1 || !m_structure) return;
     const vx::num::Range walk = vx::num::Range::Of(range);
@@ -380,7 +407,7 @@ int CStructureCmd::JointDataCheck(double* v, int showBoxes) {
                            "bevege seg (eller vri seg) fritt i dem mellom knutepunktene, b\u00e6rer ingenting der, "
                            "og lastene i de retningene g\u00e5r tapt. Frigi dem bare i den ene enden.",
                            v[3], v[4], both.c_str()));
-            Message(2411, showBoxes, 0, 0.0, &text);
+            Message(2417, showBoxes, 0, 0.0, &text);
             result = -1;
         }
     }

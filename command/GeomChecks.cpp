@@ -110,6 +110,15 @@ int CStructureCmd::XsectDataCheck(double* v, int showBoxes) {
     if ((type >= 11 && type <= 14) || type >= 1000) {
         const int kind = WholeOrMin(v[3]);
         if (kind != 1 && kind != 2) return Refuse(3350, showBoxes, kind);
+        // A steel profile reads a steel set: of a concrete set it would find no modulus, and the
+        // analysis would blame the set instead of this line.
+        if (type >= 1000 && kind != 2) {
+            const std::string text = vx::Format("XSECT: section type %d is a steel profile, and a steel profile is of "
+                                                "steel: value 4 must be 2 (STEEL), "
+                                                "not %d (CONCR), with a steel material set (MSTEEL) as value 5.",
+                                                type, kind);
+            return Refuse(3397, showBoxes, 0, 0.0, &text);
+        }
         const int mat = WholeOrMin(v[4]), des = WholeOrMin(v[5]);
         if (kind == 1) {
             if (!m_structure->GetConcrMatParPtr(mat)) return Refuse(3045, showBoxes, mat);
@@ -182,6 +191,20 @@ int CStructureCmd::DimDataCheck(double* v, int showBoxes) {
         }
     }
     if (type == 12 && v[3] > 0 && !(v[2] > v[3])) return Refuse(3055, showBoxes, WholeOrMin(v[0]), v[1]);
+    // The outer dimensions of a designable concrete shape are in mm: one of a few mm is a length
+    // given in m, and the section's bars would find no room in it.
+    if (const vx::ConcreteShapeDims* row = vx::FindConcreteShapeDims(type); row && row->dimOnly) {
+        constexpr double kSmallestOuterMm = 20.0;
+        for (int i = 0; i < row->outer; ++i) {
+            if (!(v[2 + i] < kSmallestOuterMm)) continue;
+            const std::string text = vx::Format(
+                "DIM: section type %d: d%d = %g mm; DIM takes the dimensions of a concrete section in mm, and a "
+                "section of %g mm holds no bars (%g m would be %g mm). Give the dimension in mm.",
+                type, i + 1, v[2 + i], v[2 + i], v[2 + i], v[2 + i] * 1000.0);
+            Message(2413, showBoxes, 0, 0.0, &text);
+            return -1;
+        }
+    }
     return 0;
 }
 

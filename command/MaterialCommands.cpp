@@ -212,11 +212,14 @@ int CStructureCmd::Mconcr(std::string& rest, int showBoxes)
 
 int CStructureCmd::Msteel(std::string& rest, int showBoxes)
 {
-    double v[20] = {1, 225, 210000, 7850, 340, 12, 1.2e-5, 0.3, 210000, 0};
+    constexpr double kDefaultFb = 340;  // MPa
+    double v[20] = {1, 225, 210000, 7850, kUnset, 12, 1.2e-5, 0.3, 210000, 0};
     std::string name;
     int r = CommandValues(rest, v, 10, name, showBoxes);
     if (r < 0)
         return r;
+    const bool fbGiven = Given(v[4]);
+    if (!fbGiven) v[4] = kDefaultFb;
     r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
@@ -242,6 +245,15 @@ int CStructureCmd::Msteel(std::string& rest, int showBoxes)
         set->SetPoissonRatio(v[7]);
         set->SetYoungsModulus(v[8] * 1000.0);
         set->SetEy(v[9] * 1000.0);
+        // A tensile strength below the yield strength holds for no steel (a given 0 says none is
+        // known): the default one below a given fy is a contradiction the line did not type.
+        if (v[4] < v[1] && (v[4] > 0.0 || !fbGiven)) {
+            const std::string text = vx::Format(
+                "MSTEEL %d: the tensile strength fb %.1f MPa (value 5%s) lies below the yield strength fy %.1f MPa "
+                "(value 2); no steel has fb below fy. Give the steel's tensile strength as value 5.",
+                no, v[4], fbGiven ? "" : ", not given: its default", v[1]);
+            Message(2415, showBoxes, 0, 0.0, &text);
+        }
     }
     m_structure->AddSteelMatPar(std::move(set), 1);
     AddChange(kAllSteelMatPar, nullptr, BASE_WRITE);

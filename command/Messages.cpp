@@ -354,6 +354,12 @@ const CodeRow kCodes[] = {
     {2398, 2398, "%s\r\n", "T", {0, 0, 0}, 0},  // a stored text's line that reaches beyond the model
     {2410, 2410, "%s\r\n", "T", {0, 0, 0}, 0},  // a range that meets no existing object
     {2411, 2411, "%s\r\n", "T", {0, 0, 0}, 0},  // a line read otherwise than it was plainly meant
+    {2412, 2412, "%s\r\n", "T", {0, 0, 0}, 0},  // sets a code change keeps that the new code reads otherwise
+    {2413, 2413, "%s\r\n", "T", {0, 0, 0}, 0},  // alignment or section geometry taken otherwise than typed
+    {2414, 2414, "%s\r\n", "T", {0, 0, 0}, 0},  // creep or construction-stage values that cannot be meant
+    {2415, 2415, "%s\r\n", "T", {0, 0, 0}, 0},  // a material value that contradicts another of its set
+    {2416, 2416, "%s\r\n", "T", {0, 0, 0}, 0},  // an element whose axis code gives it no axes
+    {2417, 2417, "%s\r\n", "T", {0, 0, 0}, 0},  // a range some numbers of which name no object
     {2420, 2420, "%s\r\n", "T", {0, 0, 0}, 0},  // a tendon's loss or stress value read otherwise than meant
     {2421, 2421, "%s\r\n", "T", {0, 0, 0}, 0},  // a tendon row over missing elements, or one its path jumps to
     {2422, 2422, "%s\r\n", "T", {0, 0, 0}, 0},  // a tendon point outside its section's outline

@@ -452,6 +452,7 @@ int CStructureCmd::Model(std::string& rest, int showBoxes)
                     model->DeleteModel(other);
             }
         } else if (model && (code == 3 || code == -3)) {
+            if (code == 3) WarnElementsMissingFrom(v + 3, vx::Format("model %d", no), showBoxes);
             for (int n : vx::num::VisitedOf(ElementNumbers(s), from, to, step)) {
                 if (code == 3)
                     model->AddElementNo(n);
@@ -508,10 +509,21 @@ int CStructureCmd::Conseq(std::string& rest, int showBoxes)
         stage->SetBirth(v[4]);
         stage->SetTermination(v[5]);
         m_structure->AddConstrSeq(std::move(stage));
+        // A termination of 0 is one not given; a stage that ends before it is born is not a stage.
+        if (m_warnLevel >= 1 && v[5] != 0.0 && v[4] > v[5]) {
+            const std::string text = vx::Format(
+                "CONSEQ %d: the stage is born at %.3f days (value 5), after its termination at %.3f days (value 6); "
+                "a stage ends after it is born. Give the birth before the termination.",
+                no, v[4], v[5]);
+            Message(2414, showBoxes, 0, 0.0, &text);
+        }
     }
     CConstrSeq* stage = m_structure->GetConstrSeqPtr(no);
     if (!stage)
         return -2;
+    // A range of 0 to 0 (the defaults) makes a stage without elements.
+    if (WholeOrZero(v[1]) != 0 || WholeOrZero(v[2]) != 0)
+        WarnElementsMissingFrom(v + 1, vx::Format("stage %d", no), showBoxes);
     for (int n : vx::num::Range::Of(v + 1).VisitedOf(ElementNumbers(m_structure)))
         stage->AddElemNo(n);
     AddChange(CID_ALL_MODELS, nullptr, BASE_WRITE);

@@ -64,7 +64,124 @@ bool FiniteGeometry(const CHorSegment& g)
     return true;
 }
 
+// The curvature (1/m, a positive one turning left) at a horizontal segment's start or end: a
+// straight's is 0, an arc's 1/R, a clothoid's that of the radius at that end (a radius below 1 m
+// in size is a straight end, as the chained clothoid reads it).
+double Curvature(const CHorSegment& g, bool atEnd) {
+    const int type = g.GetType() % 10;
+    if (type == CHorSegment::STRAIGHT) return 0.0;
+    const double r = type == CHorSegment::ARC ? g.GetStartR() : (atEnd ? g.GetEndR() : g.GetStartR());
+    return std::fabs(r) < 1.0 ? 0.0 : 1.0 / r;
+}
+
+std::string RadiusText(double curvature) {
+    return curvature == 0.0 ? std::string("a straight (no curvature)")
+                            : vx::Format("a radius of %.3f m", 1.0 / curvature);
+}
+
 }  // namespace
+
+// What a horizontal segment, accepted, makes otherwise than its values say: the validation's
+// warnings (stations that do not fit the points), a chained clothoid whose parameter does not fit
+// its radii and length, and a clothoid that does not meet the curvature of a segment beside it.
+// One warning each, at the segment's line.
+void CStructureCmd::WarnHorizontalSegment(CRefLine& line, int segNo, int showBoxes) {
+    const CHorSegmentList& list = *line.GetHorSegList();
+    const CHorSegment* before = nullptr;
+    const CHorSegment* seg = nullptr;
+    const CHorSegment* after = nullptr;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!list[i] || list[i]->GetHorSegNo() != segNo) continue;
+        seg = list[i].get();
+        if (i > 0) before = list[i - 1].get();
+        if (i + 1 < list.size()) after = list[i + 1].get();
+    }
+    if (!seg) return;
+    const std::string where = vx::Format("RFLHORI %d of reference line %d (stations %.3f to %.3f)", segNo, line.GetNo(),
+                                         seg->GetStartStation(), seg->GetEndStation());
+    std::string validation;
+    seg->GetValidateMessage(&validation);
+    if (validation.find("Warning:") != std::string::npos) {
+        std::string text = where + ": " + validation;
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+        text += vx::Format(" The segment runs from (%.3f, %.3f) to (%.3f, %.3f) with a radius of %.3f m: check its "
+                           "stations against its points and radius.",
+                           seg->GetStartX(), seg->GetStartY(), seg->GetEndX(), seg->GetEndY(), seg->GetStartR());
+        Message(2413, showBoxes, 0, 0.0, &text);
+    }
+    // A chained clothoid's end comes from its parameter and its station length: A^2 = R L between a
+    // straight and a radius R, A^2 = L / |1/R1 - 1/R2| between two radii.
+    if (seg->GetType() == CHorSegment::CHAINED_CLOTHOID) {
+        const double a = seg->GetKlotoideParam(), length = seg->GetEndStation() - seg->GetStartStation();
+        const double k1 = Curvature(*seg, false), k2 = Curvature(*seg, true);
+        const double dk = std::fabs(k2 - k1);
+        const double own = a * a * dk;  // the clothoid's length between its radii
+        if (length > 0.0 && dk > 0.0 && (own <= 0.0 || length / own < 0.99 || length / own > 1.01)) {
+            const std::string text = vx::Format(
+                "%s: the clothoid's parameter A = %.3f m does not fit its radii and length: between %s and %s it "
+                "runs %.3f m (A^2 = L / |1/R1 - 1/R2|), while its stations give %.3f m, so the stations along it do "
+                "not fall where its points lie. Give A = %.3f m, or the end station %.3f.",
+                where.c_str(), a, RadiusText(k1).c_str(), RadiusText(k2).c_str(), own, length, std::sqrt(length / dk),
+                seg->GetStartStation() + own);
+            Message(2413, showBoxes, 0, 0.0, &text);
+        }
+    }
+    // A clothoid leads from one curvature to another: one that ends on another curvature than the
+    // segment it meets puts a kink of curvature into the line.
+    const auto jump = [&](const CHorSegment& a, const CHorSegment& b) {
+        const bool clothoid = a.GetType() % 10 == CHorSegment::CLOTHOID || b.GetType() % 10 == CHorSegment::CLOTHOID;
+        const double ka = Curvature(a, true), kb = Curvature(b, false);
+        if (!clothoid || std::fabs(ka - kb) <= 1e-3 * std::max(std::fabs(ka), std::fabs(kb)) + 1e-9) return;
+        const std::string text = vx::Format(
+            "RFLHORI: at station %.3f of reference line %d segment %d ends on %s and segment %d starts on %s: the "
+            "curvature jumps where a clothoid meets its neighbour. Give the clothoid the radius of the segment it "
+            "meets, with the same sign (a positive radius turns left, a negative one right).",
+            a.GetEndStation(), line.GetNo(), a.GetHorSegNo(), RadiusText(ka).c_str(), b.GetHorSegNo(),
+            RadiusText(kb).c_str());
+        Message(2413, showBoxes, 0, 0.0, &text);
+    };
+    if (before && std::fabs(before->GetEndStation() - seg->GetStartStation()) < 1e-3) jump(*before, *seg);
+    if (after && std::fabs(seg->GetEndStation() - after->GetStartStation()) < 1e-3) jump(*seg, *after);
+}
+
+// The vertex curves of polygon legs (type 5) at the vertices next to leg `segNo` whose tangents run
+// past a leg: the curve at one end of a leg meets the curve at its other end, or runs beyond it,
+// and the heights there are no curve's. One warning per vertex, with the radius that fits.
+void CStructureCmd::WarnVertexCurvesPastLegs(CRefLine& line, int segNo, int showBoxes) {
+    line.VerifyVerticalCurve(0);
+    std::vector<const CVerSegment*> legs;
+    for (const auto& v : *line.GetVerSegList())
+        if (v) legs.push_back(v.get());
+    for (size_t i = 0; i + 1 < legs.size(); ++i) {
+        const CVerSegment& in = *legs[i];
+        const CVerSegment& out = *legs[i + 1];
+        if (in.GetType() != CVerSegment::POLYGON_LEG || out.GetType() != CVerSegment::POLYGON_LEG) continue;
+        if (in.GetVerSegNo() != segNo && out.GetVerSegNo() != segNo) continue;
+        if (std::fabs(in.GetRadius()) <= 1e-5) continue;
+        // Along each leg, in stations: the part the vertex curve takes and the part left to it by
+        // the curve at the leg's other end.
+        const double usedIn = in.GetEndStation() - in.GetExitTangentStation();
+        const double freeIn = in.GetEndStation() - in.GetEntryTangentStation();
+        const double usedOut = out.GetEntryTangentStation() - out.GetStartStation();
+        const double freeOut = out.GetExitTangentStation() - out.GetStartStation();
+        // The curve at the far end of the next leg is not there yet when that leg is the last one.
+        const double roomOut = i + 2 < legs.size() ? freeOut : out.GetEndStation() - out.GetStartStation();
+        const double tolerance = 1e-6;
+        if (usedIn <= freeIn + tolerance && usedOut <= roomOut + tolerance) continue;
+        double fit = 1.0;
+        if (usedIn > 0.0) fit = std::min(fit, std::max(freeIn, 0.0) / usedIn);
+        if (usedOut > 0.0) fit = std::min(fit, std::max(roomOut, 0.0) / usedOut);
+        const std::string text = vx::Format(
+            "RFLVERT: the vertical curve of radius %.3f m at the vertex at station %.3f (the end of segment %d) has "
+            "tangents of %.3f m along segment %d and %.3f m along segment %d, longer than the %.3f m and %.3f m of "
+            "those legs the curves beside it leave: the curves overlap and the heights there are wrong (the tangent "
+            "is R |grade change| / 2, grades %.5f and %.5f). Give a radius of at most %.0f m (radii in m).",
+            std::fabs(in.GetRadius()), in.GetEndStation(), in.GetVerSegNo(), usedIn, in.GetVerSegNo(), usedOut,
+            out.GetVerSegNo(), std::max(freeIn, 0.0), std::max(roomOut, 0.0), in.GetK1(), out.GetK1(),
+            std::floor(std::fabs(in.GetRadius()) * fit));
+        Message(2413, showBoxes, 0, 0.0, &text);
+    }
+}
 
 // A segment's own validation text, after the interpreter's refusal message: the engineer sees
 // what is wrong with the values, not only that something is.
@@ -372,6 +489,7 @@ int CStructureCmd::Rflhor(std::string& rest, int showBoxes)
         return -2;
     }
     WarnKeySectionsLeftOutside(*line, startBefore, endBefore, showBoxes);
+    if (m_warnLevel >= 1) WarnHorizontalSegment(*line, segNo, showBoxes);
     AddChange(CID_ALL_REF_LINE_GEOM, nullptr, BASE_WRITE);
     return 0;
 }
@@ -412,7 +530,9 @@ int CStructureCmd::Rflver(std::string& rest, int showBoxes)
                                                        "finite numbers.\r\n"));
         return -2;
     }
+    const int segNo = segment->GetVerSegNo();
     line->AddVerSegment(std::move(segment));
+    if (m_warnLevel >= 1) WarnVertexCurvesPastLegs(*line, segNo, showBoxes);
     AddChange(CID_ALL_REF_LINE_GEOM, nullptr, BASE_WRITE);
     return 0;
 }
@@ -569,9 +689,21 @@ int CStructureCmd::Rflnode(std::string& rest, int showBoxes)
         for (long long n = first; n >= INT32_MIN && n <= INT32_MAX && LessOrEqual(static_cast<int>(n), range);
              n += step, ++i) {
             const double s = v[4] + static_cast<double>(i) * spacing;
-            std::unique_ptr<CNode> node = NodeOnLine(*line, static_cast<int>(n), s);
-            if (!node)
-                return -2;
+            LinePlaceFault fault = LinePlaceFault::kNone;
+            std::unique_ptr<CNode> node = NodeOnLine(*line, static_cast<int>(n), s, &fault);
+            if (!node) {
+                // The nodes before it stand; the line says which node found no place, and why.
+                const std::string where = vx::Format(
+                    "RFLNODE: node %lld at station %.3f of reference line %d cannot be placed: ", n, s, line->GetNo());
+                const std::string text =
+                    where + (fault == LinePlaceFault::kOffset
+                                 ? std::string("the key section there gives no offset to its centre of gravity. Check "
+                                               "the line's key sections at that station.")
+                                 : vx::Format("the line gives no point there. Check the line's segments at that "
+                                              "station (the line runs from %.3f to %.3f).",
+                                              line->GetStationStart(), line->GetStationEnd()));
+                return Refuse(3397, showBoxes, 0, 0.0, &text);
+            }
             if (const CNode* old = m_structure->GetNodePtr(static_cast<int>(n)))
                 replaced.emplace(old->GetNo(), LinePlace{old->GetRefLineNo(), old->GetStationNo()});
             m_structure->AddNode(std::move(node));

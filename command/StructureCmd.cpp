@@ -235,6 +235,16 @@ int CStructureCmd::NotAvailable(const std::string& keyword, int showBoxes) {
 // AddAsVFCommand (filing a line in the stored texts) lives in command/CommandFile.cpp.
 
 int CStructureCmd::IsDefCommand(const std::string& line) const {
+    // A title line ("*** Footbridge on R = 250 m") is a title, whatever it holds: its first word is
+    // the title mark, the keyword the line would have if it were a command.
+    size_t start = 0;
+    while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
+    if (line.compare(start, 3, "***") == 0) {
+        const size_t after = start + 3;
+        if (after == line.size() || line[after] == ' ' || line[after] == '\t' || line[after] == ',' ||
+            line[after] == '\r' || line[after] == '\n')
+            return 0;
+    }
     // One pass: a definition has its '=' before any quote, comment mark or line end.
     for (const char c : line) {
         if (c == '=') return 1;

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CStructure;
@@ -301,6 +302,11 @@ protected:
     int WriteListingFile(const std::string& file, bool append, CFrameResOrder* table, const std::string& text,
                          int showBoxes);
     int Project(std::string& rest, int showBoxes);
+    // A PROJECT line that changes the codes (command/ProjectCodes.cpp): the default sets of the old
+    // codes become those of the new; the (kind, number) of the sets a line gave, which stay.
+    std::vector<std::pair<int, int>> GiveDefaultsOfCodes(int oldConcr, int oldSteel, int newConcr, int newSteel);
+    // After the codes changed: one warning naming the kept sets the new concrete code reads otherwise.
+    void WarnSetsReadOtherwise(const std::vector<std::pair<int, int>>& kept, int oldConcr, int showBoxes);
     int Save(std::string& rest, int showBoxes);       // SAVE (command/SaveCommand.cpp)
     int Dcconv(std::string& rest, int showBoxes);     // DCCONV (command/SaveCommand.cpp)
     // Design setups: DCSETUP, DCSECT, DCCOMB, DCOPT (command/DesignSetupCommands.cpp).
@@ -597,6 +603,15 @@ protected:
     int DisplaceDataCheck(double* values, int showBoxes);
     int CreepcmbDataCheck(double* values, int showBoxes);
     int CreeplcDataCheck(double* values, int showBoxes);
+    // CREEPLC values 7 to 9 that the creep analysis reads otherwise than the line's mode says, or a
+    // creep factor no concrete has: one warning (2414), the line goes on.
+    void WarnCreepValues(const double* values, int showBoxes);
+    // Alignment segments the line takes otherwise than typed (command/RefLineCommands.cpp): one
+    // warning (2413) each, at the segment's line.
+    void WarnHorizontalSegment(CRefLine& line, int segNo, int showBoxes);
+    void WarnVertexCurvesPastLegs(CRefLine& line, int segNo, int showBoxes);
+    // ELSPINS: the first element of the range whose axis code needs what it lacks (2416).
+    void WarnElementsWithoutAxes(const double* range, int code, int showBoxes);
     // Refuses a range that no walk can finish (step 0 between different numbers, a step whose
     // sign runs away from the last number) for commands without a range completion: 0 or -2.
     int RangeGuard(const double* range, int showBoxes);
@@ -606,6 +621,9 @@ protected:
     // object: the line's data would reach no object and nothing would say so. Silent with the
     // checks off (warning level 0).
     void WarnRangeMeetsNothing(const double* range, RangeOf what, int showBoxes);
+    // For a range of elements a line gathers into `into` (a model, a stage): none existing warns as
+    // above; some missing warns once (2417), naming the missing numbers: they stay out of it.
+    void WarnElementsMissingFrom(const double* range, const std::string& into, int showBoxes);
     // Warns (2410) when a range of supports runs past the last node: those numbers get nothing.
     void WarnRangePastLastNode(const double* range, int showBoxes);
     // LOAD values taken otherwise than typed: expansion coefficient, positions along elements.

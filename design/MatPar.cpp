@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "design/DesignCode.h"
+#include "platform/Format.h"
 
 namespace {
 
@@ -371,6 +373,34 @@ int CConcrMatPar::SigCBranches(int limitState, double acc, double gammaC, const 
     return 0;
 }
 
+std::string CConcrMatPar::MissingLawValues() const {
+    const int code = OwnerConcrCode();
+    struct Needed {
+        const char* name;
+        double value, scale;  // stored value and the factor to the unit named
+        const char* unit;
+    };
+    std::vector<Needed> needed;
+    const double kMPa = 1e-3, kPerMille = 1e3;
+    if (code == kNS3473_5 || code == kNS3473_4 || code == kBBK94)
+        needed = {{"fcn", m_Fcn, kMPa, "MPa"},
+                  {"Ecn", m_Ecn, kMPa, "MPa"},
+                  {"Eck", m_Eck, kMPa, "MPa"},
+                  {"epsco", m_Epsco, kPerMille, "per mille"},
+                  {"epscu", m_Epscu, kPerMille, "per mille"}};
+    else if (code == kBS5400)
+        needed = {{"fcu", m_Fck, kMPa, "MPa"}, {"fcn", m_Fcn, kMPa, "MPa"}, {"epscu", m_Epscu, kPerMille, "per mille"}};
+    else if (code == kNSEN1992 || code == kAASHTO)
+        needed = {{"fck", code == kNSEN1992 ? m_Fcck : m_Fck, kMPa, "MPa"},
+                  {"epsc2", m_Epsco, kPerMille, "per mille"},
+                  {"epscu2", m_Epscu, kPerMille, "per mille"}};
+    std::string text;
+    for (const Needed& n : needed)
+        if (!(n.value > 0.0))
+            text += vx::Format("%s%s %.2f %s", text.empty() ? "" : ", ", n.name, n.value * n.scale, n.unit);
+    return text;
+}
+
 double CConcrMatPar::SigC(int limitState, double acc, double gammaC, double eps, const double* gammaLinear) const {
     if (eps >= 0.0) return 0.0;
     ConcreteBranch branches[kMaxConcreteBranches];
@@ -486,7 +516,9 @@ double CReinfMatPar::SigS(double gamma, double eps, double epsU, double eps0, co
             return fy;
         return fy + (t - epsU) * esk / 5000.0;
     }
-    if (code == kNSEN1992) {
+    // AASHTO LRFD takes its bars as NS-EN 1992-1-1 does (its default set names the curve): without a
+    // law of its own a bar would carry nothing and no section under it would ever be designed.
+    if (code == kNSEN1992 || code == kAASHTO) {
         const double ey = 1000.0 * fd / GetEsk();
         if (GetCurve() == 1)
             return InclinedLaw(t, fd, GetFt() / gamma, ey, epsU, false, beyondLimit);
@@ -535,7 +567,8 @@ double CPrestMatPar::SigS(double gamma, double eps, double epsU, double eps0, co
             return fd;
         return fd + (t - epsU) * esk / 5000.0;
     }
-    if (code == kNSEN1992) {
+    // AASHTO LRFD's strands as NS-EN 1992-1-1's, as its bars (CReinfMatPar::SigS).
+    if (code == kNSEN1992 || code == kAASHTO) {
         const double ey = 1000.0 * fd / GetEsk();
         if (GetCurve() == 1)
             return InclinedLaw(t, fd, GetFt() / gamma, ey, epsU, true, nullptr);
@@ -562,7 +595,7 @@ double CPrestMatPar::SigP(double gamma, double eps, double epsU, double eps0) co
             return (eyk - eps0) * ed / 1000.0;
         return (eyk - eps0) * ed / 1000.0 + (eps - epsU + eps0) * ed / 2000.0;
     }
-    if (code == kNSEN1992) {
+    if (code == kNSEN1992 || code == kAASHTO) {
         const double fd = GetFsk() / gamma;
         const double ey = 1000.0 * fd / GetEsk();
         if (GetCurve() == 1)

@@ -146,6 +146,10 @@ public:
     // (beyond it the law is 0), into `out` (kMaxConcreteBranches); their number, 0 without an owner
     // or under a code without a law. SigC is evaluated from them, so the two cannot disagree.
     int SigCBranches(int limitState, double acc, double gammaC, const double* gammaLinear, ConcreteBranch* out) const;
+    // The values the law of the owner's code reads that the set does not hold (0 or below), as a
+    // message names them ("fcn 0.0 MPa, epscu 0.00 per mille"); "" when it holds them all, and
+    // under a code without a law.
+    std::string MissingLawValues() const;
     // Appends the law of SigC without material factors as a table of nPoints rows from 0 to 1.5
     // times the ultimate strain, lines ended by "\n" (the text of a dialog's edit box). 0 and
     // nothing appended without an owner or with fewer than two points.

@@ -164,6 +164,26 @@ int LastPoint(const double points[CEarthquakeSpectra::kPointCount][2]) {
     return last;
 }
 
+}  // namespace
+
+CEarthquakeSpectra::PointListUse CEarthquakeSpectra::DescribePoints(int array) const {
+    PointListUse use;
+    if (array < 1 || array > 2) return use;
+    const double(*points)[2] = m_Points[array - 1];
+    use.used = LastPoint(points) + 1;
+    for (int i = use.used; i < kPointCount && use.firstLeftOut < 0; ++i)
+        if (points[i][0] >= 0.0) use.firstLeftOut = i;
+    for (int i = 1; i < use.used && use.firstNotRising < 0; ++i)
+        if (!(points[i][0] > points[i - 1][0])) use.firstNotRising = i;
+    if (use.used > 0) {
+        use.firstFrequency = points[0][0];
+        use.lastFrequency = points[use.used - 1][0];
+    }
+    return use;
+}
+
+namespace {
+
 // The list's value at f, before the type's conversion and the damping factor: log-log between the
 // two points around f (linear in log f where a value is not positive), proportional to f below the
 // first point and to 1/f from the last one on. 0 for an empty list.

@@ -68,6 +68,17 @@ public:
     // The predefined spectrum of kind 0.
     void SetDefaultSpectra() { MakeSpectra(0); }
 
+    // What the evaluation makes of point array 1 or 2 (another array: an empty list): it uses the
+    // points from index 0 up to the first pair with a negative frequency; a point given after that
+    // pair is left out.
+    struct PointListUse {
+        int used = 0;                                      // points the evaluation reads, indices 0 .. used - 1
+        int firstLeftOut = -1;                             // the first index after them that holds a point, or -1
+        int firstNotRising = -1;                           // the first used index whose frequency does not rise, or -1
+        double firstFrequency = 0.0, lastFrequency = 0.0;  // Hz, of the used points
+    };
+    PointListUse DescribePoints(int array) const;
+
     // --- evaluation and listing ---
     // The horizontal and vertical pseudo-velocities [m/s] at frequency f [Hz] for the damping xi
     // [per cent of critical] that the damping correction reads. 1 on success; -1 with both values 0

@@ -665,11 +665,15 @@ private:
     int DoINeedToRetrieveData(int, int level) const;
     // The passes of a design calculation and the design of one section (model/StructureDesign.cpp):
     // 1 go on, 0 stop the run. `key` is the cross-section of pass 1, null for an element section.
-    int DesignKeySections(const CDesignSetup& setup, int* done, vx::CProgressDlg* progress);
-    int DesignElementSections(const CDesignSetup& setup, int* done, vx::CProgressDlg* progress);
+    // `unsheared` gathers the places of the sections whose ordered shear or torsion has no area to
+    // be designed in, for the run's one warning.
+    int DesignKeySections(const CDesignSetup& setup, int* done, vx::CProgressDlg* progress,
+                          std::vector<std::string>* unsheared);
+    int DesignElementSections(const CDesignSetup& setup, int* done, vx::CProgressDlg* progress,
+                              std::vector<std::string>* unsheared);
     int DesignOneSection(const CDesignSetup& setup, CWorkSection& work, std::vector<std::unique_ptr<CForce>>& forces,
                          CKeySection* key, int elementNo, double xOverL, int typesChanged, const std::string* status,
-                         int* done, vx::CProgressDlg* progress);
+                         int* done, vx::CProgressDlg* progress, std::vector<std::string>* unsheared);
 
     int m_No = 1;
     int m_AppId = 0;

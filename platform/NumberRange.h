@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace vx::num {
@@ -137,6 +138,28 @@ inline std::vector<int> VisitedOf(std::vector<int> existing, int first, int last
 template <class Exists>
 bool FirstMissing(int first, int last, int step, long long existingCount, Exists exists, int& missing) {
     return Range(first, last, step).FirstMissing(existingCount, exists, missing);
+}
+
+// Ascending numbers as the runs a message names them by, "3, 11..14, 17": at most `most` runs,
+// then ", ...".
+inline std::string RunsText(const std::vector<int>& numbers, size_t most = 12) {
+    std::string out;
+    size_t runs = 0;
+    for (size_t i = 0; i < numbers.size();) {
+        size_t j = i;
+        while (j + 1 < numbers.size() &&
+               static_cast<long long>(numbers[j + 1]) == static_cast<long long>(numbers[j]) + 1)
+            ++j;
+        if (runs == most) {
+            out += ", ...";
+            break;
+        }
+        out += (out.empty() ? "" : ", ") + std::to_string(numbers[i]);
+        if (j > i) out += ".." + std::to_string(numbers[j]);
+        ++runs;
+        i = j + 1;
+    }
+    return out;
 }
 
 }  // namespace vx::num

@@ -11,13 +11,14 @@
 
 #include "analysis/CombServer.h"
 #include "model/DesignSection.h"
+#include "model/DynLoad.h"
 #include "model/Element.h"
-#include "model/MemResBase.h"
-#include "model/SortComb.h"
-#include "model/SortCombLine.h"
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
+#include "model/MemResBase.h"
 #include "model/Node.h"
+#include "model/SortComb.h"
+#include "model/SortCombLine.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "reports/FrameResListing.h"
@@ -42,6 +43,23 @@ std::vector<int> ReactionLoadNumbers(const CStructure& s, int load, const CInter
         span = LoadSpan(s, load, interval);
     for (long long n = span.from; n <= span.to; ++n) numbers.push_back(static_cast<int>(n));
     return numbers;
+}
+
+// A dynamic load case (wind or earthquake) has no support reactions: its analysis stores the
+// combined displacements, accelerations and section forces of its modes and computes none. The
+// tables say so, and where its forces are, rather than list nothing or sums of 0.
+const char* DynamicKind(const CStructure& s, int no) {
+    const CLoadcase* lc = s.GetLoadcasePtr(no);
+    if (!lc || !lc->GetDynamic()) return nullptr;
+    const CDynLoad* dyn = lc->GetDynLoadPtr();
+    return dyn && dyn->GetType() == 1 ? "wind" : "earthquake";
+}
+
+std::string DynamicCaseNote(const char* kind, int no) {
+    return Format("%5d   a dynamic load case (%s): its analysis gives no support reactions; its forces at the "
+                  "supports are the section forces of the elements there (ANRES item 1), beside its node "
+                  "displacements and accelerations (items 0 and 6)\r\n",
+                  no, kind);
 }
 
 }  // namespace
@@ -107,10 +125,24 @@ void WriteReactions(CFrameResOrder& order, CStructure& s, const std::vector<int>
                 if (any) out.Add(kCrLf);
             }
         }
+        if (load == CFrameResOrder::LOAD_LOADCASES) {
+            bool noted = false;
+            for (int no : numbers)
+                if (const char* kind = DynamicKind(s, no)) {
+                    out.Add(DynamicCaseNote(kind, no));
+                    noted = true;
+                }
+            if (noted) out.Add(kCrLf);
+        }
     } else {
         for (const auto& li : *order.GetLoadIntervalList()) {
             if (!li) continue;
             for (int l : ReactionLoadNumbers(s, load, *li)) {
+                if (const char* kind = load == CFrameResOrder::LOAD_LOADCASES ? DynamicKind(s, l) : nullptr) {
+                    out.Add(DynamicCaseNote(kind, l));
+                    out.Add(kCrLf);
+                    continue;
+                }
                 std::vector<CaseRecords> cases = casesOf(l);
                 for (const auto& ni : *order.GetItemIntervalList()) {
                     if (!ni) continue;
@@ -142,6 +174,11 @@ void WriteLoadSums(CFrameResOrder& order, CStructure& s, Chunks& out) {
             if (load == CFrameResOrder::LOAD_LOADCASES) {
                 const CLoadcase* lc = s.GetLoadcasePtr(static_cast<int>(n));
                 if (!lc || lc->GetTraffic()) continue;
+                if (const char* kind = DynamicKind(s, static_cast<int>(n))) {
+                    out.Add(DynamicCaseNote(kind, static_cast<int>(n)));
+                    out.Add(kCrLf);
+                    continue;
+                }
                 lc->GetSumAppForces(app);
                 lc->GetSumReaForces(rea);
             } else {

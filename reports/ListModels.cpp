@@ -310,9 +310,14 @@ int CListServer::MakeAllModelListing(std::string& text, CVexaBase*) {
         text += "No data entered\r\n";
         return 1;
     }
+    // Model 0 (the whole structure, which SOLVE analyses) stands beside the models MODEL lines
+    // define and is left out; a project without such a model lists model 0, never nothing.
+    bool onlyModel0 = true;
+    for (const CModel* model : *models)
+        if (model && model->GetModelNo() != 0) onlyModel0 = false;
     std::string work;
     for (CModel* model : *models) {
-        if (!model || model->GetModelNo() == 0) continue;
+        if (!model || (model->GetModelNo() == 0 && !onlyModel0)) continue;
         // A frame of the model alone, deleted before the next model.
         CFrame frame(model, nullptr, m_Structure, nullptr);
         work += vx::Format("%-16s%3s%-i\r\n", "MODEL NO.", ":  ", model->GetModelNo());

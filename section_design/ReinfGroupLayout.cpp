@@ -25,11 +25,12 @@
 #include "geometry/LineElem.h"
 #include "geometry/PolyLine.h"
 #include "geometry/SectPoint.h"
-#include "section_design/WorkSection.h"
 #include "model/Id.h"
 #include "model/Structure.h"
+#include "platform/Format.h"
 #include "platform/MathConst.h"
 #include "platform/MessageBox.h"
+#include "section_design/WorkSection.h"
 
 namespace {
 
@@ -140,10 +141,28 @@ int CReinfGroup::IsAnyBundleSelected() const
 
 // --- the layout steps ---------------------------------------------------------------------------
 
-// Shows the box of a distribution line that has no length or runs backwards; always 0 (fail).
+// A distribution line that has no length or runs backwards; always 0 (fail). With a project the
+// message goes to its log, heard at the line that laid the group out, with the group, its section
+// and covers (a cover larger than the section is mostly a dimension given in m where DIM takes
+// mm); without one, the box.
 int CReinfGroup::DistributionLineFails(int onKeySection) const
 {
-    vx::MessageBox(onKeySection ? kKeyDistributionText : kWorkDistributionText, "", vx::MB_OK | vx::MB_ICONERROR);
+    const char* text = onKeySection ? kKeyDistributionText : kWorkDistributionText;
+    CStructure* project = Project();
+    const CKeySection* key = m_KeySection;
+    if (!project || !(key || m_WorkSection)) {
+        vx::MessageBox(text, "", vx::MB_OK | vx::MB_ICONERROR);
+        return 0;
+    }
+    const int line = key ? key->GetRefLineNo() : m_WorkSection->GetRefLineNo();
+    const double station = key ? key->GetStationNo() : m_WorkSection->GetStationNo();
+    project->SendMessageA(
+        vx::Format("%s\r\nGroup %d of the section at station %.3f of reference line %d: its covers "
+                   "(%.1f and %.1f mm from the face, %.1f and %.1f mm from the ends) leave no line to "
+                   "lay its bars on. Give covers that fit the section, or the section's dimensions "
+                   "in mm (DIM).",
+                   text, m_No, station, line, m_Cover1, m_Cover2, m_LatCover1, m_LatCover2),
+        2, 1);
     return 0;
 }
 

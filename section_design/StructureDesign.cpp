@@ -72,6 +72,12 @@ const char* const kNoForceConverged =
     "The design of %s failed: it converged for none of its force sets (No Convergence!).\r\nPlease check geometry, "
     "materials and reinforcement data!";
 
+const char* const kNothingSheared =
+    "Design setup %d orders the shear or torsion design (DCOPT values 3 and 4), but sections of it (%zu) have no "
+    "area to design it in (sub-areas SUBAR or shear areas SHEAR for shear, torsion areas TORAR for torsion), so it "
+    "is not designed there and the V-T summary shows \"-\": %s.\r\nGive these sections their areas, or switch the "
+    "design off with DCOPT value 3 or 4 set to 0.";
+
 const char* const kBarOutside =
     "The design of %s failed: bar %d of reinforcement group %d lies outside the concrete (at %.3lf, %.3lf m)!";
 
@@ -203,15 +209,25 @@ int CStructure::CalculateDesignSetup(int setupNo, int, int* done, vx::CWnd* pare
     window.get()->SetWindowText("Design calculations");
     window.get()->SetStatus("Starting design calculations");
     const int type = setup->GetType();
+    std::vector<std::string> unsheared;
     if (type == kByElement || type == kByStation) {
-        if (!DesignKeySections(*setup, done, window.get())) return 0;
-        if (!DesignElementSections(*setup, done, window.get())) return 0;
+        if (!DesignKeySections(*setup, done, window.get(), &unsheared)) return 0;
+        if (!DesignElementSections(*setup, done, window.get(), &unsheared)) return 0;
+    }
+    // Once for the setup: an ordered shear or torsion design that found nothing to design in.
+    if (!unsheared.empty()) {
+        std::string places;
+        constexpr size_t kPlacesNamed = 5;
+        for (size_t i = 0; i < unsheared.size() && i < kPlacesNamed; ++i) places += (i ? "; " : "") + unsheared[i];
+        if (unsheared.size() > kPlacesNamed) places += vx::Format("; and %zu more", unsheared.size() - kPlacesNamed);
+        SendMessageA(vx::Format(kNothingSheared, setupNo, unsheared.size(), places.c_str()), kKindWarning, 1);
     }
     ResetErrCount();
     return 1;
 }
 
-int CStructure::DesignKeySections(const CDesignSetup& setup, int* done, vx::CProgressDlg* progress) {
+int CStructure::DesignKeySections(const CDesignSetup& setup, int* done, vx::CProgressDlg* progress,
+                                  std::vector<std::string>* unsheared) {
     const int type = setup.GetType();
     std::vector<CKeySection*> keys;
     if (!setup.GetAllConnectedKeySections(&keys, this)) return 0;
@@ -229,12 +245,13 @@ int CStructure::DesignKeySections(const CDesignSetup& setup, int* done, vx::CPro
         const std::string status = vx::Format(
             "%s %.0lf", GetString(type == kByElement ? kTextElementsUsingSection : kTextExternalCombinations).c_str(),
             work.GetStationNo());
-        if (!DesignOneSection(setup, work, forces, key, 0, 0.0, 0, &status, done, progress)) return 0;
+        if (!DesignOneSection(setup, work, forces, key, 0, 0.0, 0, &status, done, progress, unsheared)) return 0;
     }
     return 1;
 }
 
-int CStructure::DesignElementSections(const CDesignSetup& setup, int* done, vx::CProgressDlg* progress) {
+int CStructure::DesignElementSections(const CDesignSetup& setup, int* done, vx::CProgressDlg* progress,
+                                      std::vector<std::string>* unsheared) {
     const int type = setup.GetType();
     const std::vector<int> codes = CodesOf(setup);
     for (CElement* element : *m_ElementList) {
@@ -297,7 +314,8 @@ int CStructure::DesignElementSections(const CDesignSetup& setup, int* done, vx::
                         forces.push_back(std::move(f));
                     }
                 }
-                if (!DesignOneSection(setup, *work, forces, nullptr, no, x, typesChanged, nullptr, done, progress))
+                if (!DesignOneSection(setup, *work, forces, nullptr, no, x, typesChanged, nullptr, done, progress,
+                                      unsheared))
                     return 0;
             }
         }
@@ -305,9 +323,10 @@ int CStructure::DesignElementSections(const CDesignSetup& setup, int* done, vx::
     return 1;
 }
 
-int CStructure::DesignOneSection(const CDesignSetup& setup, CWorkSection& work, std::vector<std::unique_ptr<CForce>>& forces,
-                                 CKeySection* key, int elementNo, double xOverL, int typesChanged,
-                                 const std::string* status, int* done, vx::CProgressDlg* progress) {
+int CStructure::DesignOneSection(const CDesignSetup& setup, CWorkSection& work,
+                                 std::vector<std::unique_ptr<CForce>>& forces, CKeySection* key, int elementNo,
+                                 double xOverL, int typesChanged, const std::string* status, int* done,
+                                 vx::CProgressDlg* progress, std::vector<std::string>* unsheared) {
     std::vector<CForce*> all;
     for (const auto& f : forces) all.push_back(f.get());
     std::vector<CForce*> selected;
@@ -340,6 +359,14 @@ int CStructure::DesignOneSection(const CDesignSetup& setup, CWorkSection& work, 
     const int designed = work.CalcSectionDesign(&all, &selected, &typesChanged, &setup, progress);
     if (designed == kSetsMissing) return 1;
     if (designed != kDesigned) return 0;
+    // Shear is designed in the section's sub-areas and shear areas, torsion in its torsion areas:
+    // a section without them gets none, and its V-T summary shows nothing.
+    const bool noShear = setup.GetShear() && work.GetSubAreaList()->empty() && work.GetShearAreaList()->empty();
+    const bool noTorsion = setup.GetTorsion() && work.GetTorsionAreaList()->empty();
+    if (unsheared && (noShear || noTorsion))
+        unsheared->push_back(place + (noShear && noTorsion ? " (shear and torsion)"
+                                      : noShear            ? " (shear)"
+                                                           : " (torsion)"));
     // A design that converged for none of its force sets found no reinforcement that carries any:
     // the results are kept (the listings show "No Convergence!"), and the run is not clean.
     bool anyConverged = false;

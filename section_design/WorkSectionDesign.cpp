@@ -22,18 +22,19 @@
 
 #include "design/DesPar.h"
 #include "design/DesignSetup.h"
+#include "design/MatPar.h"
 #include "design/ReinfGroup.h"
 #include "design/SectionRes.h"
 #include "design/ShearArea.h"
 #include "design/ShearReinf.h"
 #include "design/TorsionArea.h"
-#include "section_design/WorkSection.h"
 #include "model/Force.h"
 #include "model/Loadcomb.h"
 #include "model/SortCombLine.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/Progress.h"
+#include "section_design/WorkSection.h"
 
 namespace {
 
@@ -128,6 +129,27 @@ int CWorkSection::PrepareForDesignCalculations() {
                            m_RefLineNo, m_StationNo),
                 kKindError, 1);
         return 0;
+    }
+    // A concrete set without the values its code's law reads gives no stress: no strain plane
+    // would be found, and the listings would say "No convergence" without the cause.
+    if (const CConcrMatPar* concrete = ConcrMat()) {
+        const std::string missing = concrete->MissingLawValues();
+        if (!missing.empty()) {
+            const int code = m_Structure ? m_Structure->GetConcrCode() : 0;
+            const char* remedy = code == 101 || code == 102
+                                     ? "Give them on the set's MCONCR line (values 4 to 10)."
+                                     : "Under this code the set holds only what its MCONCR line gives, which has no "
+                                       "place for them: design under code 101, 102, 105 or 106, whose sets have them.";
+            if (m_Structure)
+                m_Structure->SendMessageA(
+                    vx::Format("Concrete set no. %d (%s) holds no %s under design code %d, and the concrete law of "
+                               "that code needs them: the section of reference line %d at station %.3lf is not "
+                               "designed. %s",
+                               concrete->GetNo(), concrete->GetName().c_str(), missing.c_str(), code, m_RefLineNo,
+                               m_StationNo, remedy),
+                    kKindError, 1);
+            return 0;
+        }
     }
     // Made afresh: the lists append, and the section may come with lists made before.
     ClearTempLists();

@@ -1,5 +1,7 @@
 // Creep commands: creep combinations whose repeated load cases sum their factors, creep load cases
 // of type-50 loads; and AXIAL records on elements. Value checks by level.
+#include <vector>
+
 #include "model/Axial.h"
 #include "model/CreepComb.h"
 #include "model/Element.h"
@@ -61,9 +63,14 @@ TEST_F(CreepCommandsTest, CreeplcMakesCreepLoadsTiedToTheCombination) {
     double v[4];
     load.GetLoadValues(&v[0], &v[1], &v[2], &v[3]);
     EXPECT_DOUBLE_EQ(v[0], 2.5);
-    EXPECT_DOUBLE_EQ(v[1], 2.5);
+    // The age at loading, which tells the analysis that the values are times, only under mode 1:
+    // mode 0 gives the factor itself.
+    EXPECT_DOUBLE_EQ(v[1], 0.0);
     ASSERT_EQ(lc->GetLoadInpList()->size(), 1u);
     EXPECT_EQ((*lc->GetLoadInpList())[0]->GetType(), 1);
+    ASSERT_EQ(Run("CREEPLC, 21, 1, 10, 1, 1, 1, 7, 28, 365"), 0) << m_messages;
+    m_model->GetLoadcasePtr(21)->GetLoadList()->front()->GetLoadValues(&v[0], &v[1], &v[2], &v[3]);
+    EXPECT_EQ(std::vector<double>(v, v + 4), (std::vector<double>{7, 7, 28, 365}));
 
     // On an existing ordinary load case: the type stays 1, the creep loads are added.
     ASSERT_EQ(Run("CREEPLC, 2, 1, 2, 1, 1"), 0) << m_messages;

@@ -135,6 +135,10 @@ TEST_F(ExpressionTest, DefinitionLinesAndTheirValueTexts) {
         {"\"A\" = 1", 0, true, "\"A\"", " 1"},
         {"A\r\n= 1", 0, true, "A", " 1"},
         {"NODE, 1, 2", 0, false, "NODE, 1, 2", "NODE, 1, 2"},
+        // A title line is a title, an "=" in it or not; a longer word of stars is a name.
+        {"*** Footbridge on R = 250 m", 0, false, "*** Footbridge on R", " 250 m"},
+        {"  ***\tR = 250", 0, false, "***\tR", " 250"},
+        {"****A = 1", 1, true, "****A", " 1"},
         {"", 0, false, "", ""},
     };
     for (const DefRow& r : rows) {

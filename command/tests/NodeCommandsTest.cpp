@@ -143,7 +143,9 @@ TEST_F(NodeCommandsTest, LineOfVerticalSegmentsAloneGivesDefinedNodesOrRefuses) 
     ASSERT_EQ(Run("DIM, 1, 0, 4000, 2000"), 0) << m_messages;
     SpoilStack();
     EXPECT_EQ(Run("RFLNODE, 11, 13, 1, 1, 0, 40"), -2);
-    EXPECT_TRUE(Says("One or more of the values in command line are not valid!")) << m_messages;
+    EXPECT_TRUE(Says("RFLNODE: node 11 at station 0.000 of reference line 1 cannot be placed: the key section there "
+                     "gives no offset to its centre of gravity."))
+        << m_messages;
     EXPECT_EQ(N(11), nullptr);
     SpoilStack();
     LinePlaceFault fault = LinePlaceFault::kNone;

@@ -187,7 +187,7 @@ TEST_F(SolveCommandTest, AnalysisCommandsShowTheirProgressWindow) {
 }
 
 TEST_F(SolveCommandTest, EveryFailingElementIsReportedAndTheRunFails) {
-    // Elements 2 and 3 have no section: both reasons, in list order, and no results.
+    // Elements 2 and 3 have no section: said once for both, with what gives them one, and no results.
     ASSERT_EQ(Run("NODE, 3, 4, 1, 4, 0, 0, 2"), 0) << m_messages;
     ASSERT_EQ(Run("ELEM, 2, 3, 1, 2, 3, 1"), 0) << m_messages;
     m_model->AddAnalysis(std::make_unique<CAnalysis>(1, "Static"));
@@ -196,10 +196,8 @@ TEST_F(SolveCommandTest, EveryFailingElementIsReportedAndTheRunFails) {
     std::string errors, warnings;
     ASSERT_EQ(an->RunAnalysis(m_model.get(), nullptr, nullptr, &errors, &warnings, 1, 1), 1);
     EXPECT_EQ(an->GetAnalysisStatus(), 2);
-    const size_t second = errors.find("Element no. 2\r\n"), third = errors.find("Element no. 3\r\n");
-    ASSERT_NE(second, std::string::npos) << errors;
-    ASSERT_NE(third, std::string::npos) << errors;
-    EXPECT_LT(second, third) << errors;
+    EXPECT_EQ(errors, "Element update error: elements 2..3 have no section: give each one with ELSPINS (or place "
+                      "their nodes on a reference line that has key sections).\r\n");
     CDisplace d;
     EXPECT_EQ(Store()->NodeDisplaceInBase(0, 0, 0, 2, 1, 1, &d), 0);
 

@@ -12,8 +12,9 @@
 #include "design/ReinfGroup.h"
 #include "design/ReinfType.h"
 #include "geometry/KeySection.h"
-#include "section_design/WorkSection.h"
 #include "platform/ActiveDocument.h"
+#include "platform/Format.h"
+#include "section_design/WorkSection.h"
 #include "tests/support/CommandFixture.h"
 
 namespace {
@@ -284,34 +285,46 @@ TEST_F(ReinfGroupLayoutTest, ArcOfTheOutline)
 }
 
 // Covers wider than the face: the line would run backwards and put the bars outside. The key
-// section and the design copy each say so in their own words, and the group is left empty.
+// section and the design copy each say so in their own words, naming the group, its section and
+// its covers, and the group is left empty.
 TEST_F(ReinfGroupLayoutTest, CoversWiderThanTheFaceFail)
 {
+    const auto said = [](const char* lead, double station, double c1, double c2, double l1, double l2) {
+        return std::string(lead) +
+               vx::Format("\r\nGroup 1 of the section at station %.3f of reference line 1: its covers (%.1f and %.1f "
+                          "mm from the face, %.1f and %.1f mm from the ends) leave no line to lay its bars on. Give "
+                          "covers that fit the section, or the section's dimensions in mm (DIM).",
+                          station, c1, c2, l1, l2);
+    };
     CReinfGroup* g = Group(10, 1, "RE, 1, 10, 1, 2, 2, 50, 50, 250, 250\r\nREAS, 1, 10, 1, 1, 1,, 7, 0\r\n");
     EXPECT_EQ(g->Update(), 0);
     EXPECT_TRUE(g->GetReinfList()->empty());
-    EXPECT_EQ(m_boxes, std::vector<std::string>{"Distribution line not valid for reinforcement group"});
+    EXPECT_EQ(m_boxes, std::vector<std::string>{
+                           said("Distribution line not valid for reinforcement group", 10, 50, 50, 250, 250)});
 
     CWorkSection work(m_model.get(), Ks(10), nullptr);
     m_boxes.clear();
     EXPECT_EQ(work.GetReinfGroupList()->front()->Update(), 0);
-    EXPECT_EQ(m_boxes, std::vector<std::string>{"You have given too large cover values for this group."});
+    EXPECT_EQ(m_boxes, std::vector<std::string>{
+                           said("You have given too large cover values for this group.", 10, 50, 50, 250, 250)});
 
     // On a circle and an arc alike.
     struct Row {
         double station;
         const char* lines;
+        double c1, c2, l1, l2;  // the covers the message names (mm)
     };
     const Row rows[] = {
-        {30, "RE, 1, 30, 1, 0, 90, 1, 1, 600\r\nREAS, 1, 30, 1, 1, 1,, 25, 0\r\n"},
-        {20, "RE, 1, 20, 1, 2, 3, 100, 100, 900, 900\r\nREAS, 1, 20, 1, 1, 1,, 25, 0\r\n"},
+        {30, "RE, 1, 30, 1, 0, 90, 1, 1, 600\r\nREAS, 1, 30, 1, 1, 1,, 25, 0\r\n", 600, 600, 8, 8},
+        {20, "RE, 1, 20, 1, 2, 3, 100, 100, 900, 900\r\nREAS, 1, 20, 1, 1, 1,, 25, 0\r\n", 100, 100, 900, 900},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.lines);
         m_boxes.clear();
         CReinfGroup* bad = Group(r.station, 1, r.lines);
         EXPECT_EQ(bad->Update(), 0);
-        EXPECT_EQ(m_boxes, std::vector<std::string>{"Distribution line not valid for reinforcement group"});
+        EXPECT_EQ(m_boxes, std::vector<std::string>{said("Distribution line not valid for reinforcement group",
+                                                         r.station, r.c1, r.c2, r.l1, r.l2)});
     }
 }
 

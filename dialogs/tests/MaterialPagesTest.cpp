@@ -363,7 +363,7 @@ TEST_F(MaterialPagesTest, NextTakesTheFirstFreeNumberAndApplyLeavesTheOthersAlon
     } rows[] = {
         {101, 0, 1534, "MCONCR, 2, 35, 2200\nMCONCR, 4, 55, 2200"}, {105, 0, 1534, "MCONCR, 2, 30\nMCONCR, 4, 40"},
         {101, 1, 1009, "MREINF, 2, 400\nMREINF, 4, 600"},           {105, 2, 1009, "MPREST, 2, 1500\nMPREST, 4, 1600"},
-        {101, 3, 1009, "MSTEEL, 2, 275\nMSTEEL, 4, 420"},
+        {101, 3, 1009, "MSTEEL, 2, 275\nMSTEEL, 4, 420, 210000, 7850, 520"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.lines);

@@ -340,7 +340,7 @@ void CFrameConvert::ShowPlacementBox(int node, int refLine, double station, int 
     std::string text = Text(40004) + vx::Format("%i ", node);
     text += vx::Format("\r\n%s%3i", Text(vx::convert::kRefLineNoBox), refLine);
     text += vx::Format("\r\n%s%9.3f", Text(vx::convert::kStationNoBox), station);
-    text += fault == 1 ? Text(40011) : Text(vx::convert::kCrossSectionFailed);
+    text += fault == 1 ? Text(40011) + vx::Format("%i", refLine) : Text(vx::convert::kCrossSectionFailed);
     if (shown == kMaxPlacementBoxes) text += Text(40012);
     vx::MessageBox(text, Text(40013), vx::MB_OK | vx::MB_ICONWARNING);
 }

@@ -315,13 +315,16 @@ void CFrameConvert::CheckRflVertCommand(int, int status, int tooMany, int no, in
     CheckSegmentCommand<CVerSegment>(kVertTexts, status, tooMany, no, error, warning);
 }
 
-// Types above 10 are taken as given, without the segment's own calculation.
+// Types above 10 are taken as given, without the segment's own calculation; the line then chains
+// them to the segments before them, as a line of today's syntax does, so that a chained segment
+// starts where its predecessor ends and the line gives points along all of it.
 void CFrameConvert::ApplyRflHoriCommand(int insert, int) {
     CRefLine* line = m_structure->GetRefLinePtr(m_int[1]);
     if (!insert || !line) return;
     auto segment = MakeSegment(static_cast<const CHorSegment*>(nullptr), m_int, m_real, line);
     if (m_int[2] <= 10) segment->CalculateAndValidate();
     line->AddHorSegment(std::move(segment));
+    line->RecalcChainedHorSegments();
 }
 
 void CFrameConvert::ApplyRflVertCommand(int insert, int) {

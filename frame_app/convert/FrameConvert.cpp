@@ -130,6 +130,7 @@ bool CFrameConvert::CheckRangeStart(int code, int status, int tooMany, int no, c
         Put(Kind::kError, syntax[0]);
         PutNo(Kind::kError, no);
         Put(Kind::kError, syntax[1]);
+        PutMissingValue(Kind::kError);
         return false;
     }
     NormaliseRange();
@@ -150,6 +151,7 @@ bool CFrameConvert::CheckCommandStart(int status, int tooMany, int no, const std
         Put(Kind::kError, syntax);
         PutNo(Kind::kError, no);
         Put(Kind::kError, syntaxEnd);
+        PutMissingValue(Kind::kError);
         return false;
     }
     if (tooMany) {
@@ -254,9 +256,24 @@ bool CFrameConvert::NeedsModel() {
 
 bool CFrameConvert::ReadValues(const GroupKeyword& k, int* status) {
     *status = 1;
-    for (int i = 0; i < k.integers && *status == 1; ++i) m_int[i] = ReadInteger(status);
-    for (int i = 0; i < k.reals && *status == 1; ++i) m_real[i] = ReadReal(status);
+    m_valuesWanted = k.integers + k.reals;
+    m_valuesRead = 0;
+    for (int i = 0; i < k.integers && *status == 1; ++i) {
+        m_int[i] = ReadInteger(status);
+        if (*status == 1) ++m_valuesRead;
+    }
+    for (int i = 0; i < k.reals && *status == 1; ++i) {
+        m_real[i] = ReadReal(status);
+        if (*status == 1) ++m_valuesRead;
+    }
     return *status == 1;
+}
+
+// After a command's "is not valid": which of its values could not be read, and how many it takes.
+void CFrameConvert::PutMissingValue(Kind kind) {
+    if (m_valuesRead >= m_valuesWanted) return;
+    Put(kind, vx::Format("Value %d of the %d the command takes is missing or is not a number.\r\n", m_valuesRead + 1,
+                         m_valuesWanted));
 }
 
 std::vector<size_t> CFrameConvert::CommandsOf(const Group& group, size_t from) const {

@@ -310,6 +310,7 @@ private:
     // True when anything but blanks stands in [from, to).
     bool TextBetween(size_t from, size_t to) const;
     bool ReadValues(const GroupKeyword& k, int* status);
+    void PutMissingValue(Kind kind);
     double ReadNumber(bool real, int* status);
     void MoveOverWord();
     // 1 when the character at the cursor is one of the class `in` (indexed by byte), 0 when not,
@@ -412,6 +413,8 @@ private:
 
     size_t m_cursor = 0;
     int m_int[10] = {};
+    // Of the last ReadValues: the values its layout takes and those it read before a read failed.
+    int m_valuesWanted = 0, m_valuesRead = 0;
     int m_rangeAt = 0;  // see Group::rangeAt
     double m_real[10] = {};
     std::string m_workString;

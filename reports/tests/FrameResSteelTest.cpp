@@ -51,7 +51,7 @@ protected:
     }
     void Plate() {
         Input("REFLINE, 0, 1, \"Sections\"\n"
-              "MSTEEL, 2, 355\n"
+              "MSTEEL, 2, 355, 210000, 7850, 490\n"
               "XSECT, 0, 1, 14, STEEL, 2, 1, 2, \"Plate\"\n"
               "PT, 0, 1, 1, 0, -100, 0\n"
               "PT, 0, 1, 2, 0, 100, 0\n"

@@ -275,7 +275,11 @@ TEST_F(DamagedDocumentTest, DefaultSetsOfEveryCodeOpen) {
             auto r = RunBatch(
                 {"--codes", codes, "--doc", doc.string(), "--save", doc.string(), keep.string(), project.string()},
                 dir);
-            ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+            // A kept set the new code reads otherwise is named (DPSECT 3 under another layout).
+            ASSERT_LE(r.exitCode, 1) << r.out << r.err;
+            if (r.exitCode == 1) {
+                EXPECT_NE(r.out.find("The design code changes from"), std::string::npos) << r.out;
+            }
             r = RunBatch({"--open", doc.string(), "--write", (dir / "opened.inp").string()}, dir);
             EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
             EXPECT_EQ(WithoutSummary(r.err), "");

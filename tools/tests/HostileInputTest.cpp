@@ -66,7 +66,7 @@ protected:
         return p;
     }
     // Runs `input` writing the model, then reads the written model into a new project writing it
-    // again: the second run must be silent and give the same text.
+    // again: the second run must say nothing the first did not say and give the same text.
     RunResult RunAndReadBack(const fs::path& input, const std::string& tag) {
         const fs::path first = dir / (tag + "-first.inp"), second = dir / (tag + "-second.inp");
         RunResult r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / (tag + "-a.vmd")).string(), "--write",
@@ -75,7 +75,7 @@ protected:
         const RunResult back = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / (tag + "-b.vmd")).string(),
                                          "--write", second.string(), first.string()},
                                         dir);
-        EXPECT_EQ(back.out, "") << "reading the written model back";
+        EXPECT_TRUE(vx::test::OnlyRangeWarnings(back.out, r.out)) << "reading the written model back:\n" << back.out;
         EXPECT_LE(back.exitCode, 1) << back.err;
         EXPECT_FALSE(ReadAll(first).empty());
         EXPECT_EQ(ReadAll(first), ReadAll(second));
@@ -165,12 +165,15 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
         {"an earthquake on a load case of external results", true,
          "DISPL, 1, 5, 1, 0.001, 0, 0, 0, 0, 0, \"Measured\"\nEARTHQUA, 5, 1, 1, 0, 1, 0, 0\n", 2,
          "conflict with existing load case", "EARTHQUA,"},
-        // Parameter sets keep the values of the code they were made under; the written model
-        // switches to that code around each set the project's code would read otherwise.
+        // Parameter sets keep the values of the code they were made under (the code change names
+        // them); the written model switches to that code around each set the project's code would
+        // read otherwise.
         {"sets made under three concrete codes", false,
          "PROJECT, 0, 105, 201, \"P\"\nMCONCR, 2, 35, 0, 2400, , , , , \"C35\"\nDPREINF, 2, 0.8, 1.2\n"
          "PROJECT, 0, 103, 201, \"P\"\n",
-         0, "", nullptr},
+         1,
+         "The design code changes from 105 to 103: the sets given before this line stay as they were given (MCONCR 2",
+         nullptr},
         {"a chained segment that would be its line's first", false,
          "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 12, 0, 0, 10, 1, 0, -50, -1, 0, 25\n", 2,
          "Errors found in segment values!", "RFLHORI,"},

@@ -343,13 +343,13 @@ struct ObjectRow {
 TEST_F(RoundTripTest, EachObjectOnceLeftOutReadsBackFromItsLine) {
     const ObjectRow rows[] = {
         // Stages in their element order, one without elements, converted from the older syntax
-        // (today's has no other way to make one).
+        // (today's makes one with the range 0 to 0, which names no element).
         {"construction stages",
          {"tests/data/convert/models-setup.inp"},
          "CONSEQ 2 1 3 0 0.0 28.0 Deck\nCONSEQ 3 3 1 0 0.0 28.0 Back\nCONSEQ 4 0 0 0 1.5 2.25 Empty\n",
          "",
          {"CONSEQ, 2, 1, 3, 1, 0.000, 28.000, \"Deck\"\r\nCONSEQ, 3, 3, 3, 1, 0.000, 28.000, \"Back\"\r\n"
-          "CONSEQ, 3, 2, 2, 1\r\nCONSEQ, 3, 1, 1, 1\r\nCONSEQ, 4, 5, 5, 1, 1.500, 2.250, \"Empty\"\r\n"},
+          "CONSEQ, 3, 2, 2, 1\r\nCONSEQ, 3, 1, 1, 1\r\nCONSEQ, 4, 0, 0, 0, 1.500, 2.250, \"Empty\"\r\n"},
          "OUTPUT, MODEL, 512, \"o.lst\"\r\n"},
         // Columns placed on an axis by a number that is not whole (the axis of its whole part).
         {"columns by axis number",

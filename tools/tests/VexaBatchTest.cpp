@@ -103,15 +103,15 @@ TEST_F(VexaBatchTest, StaticJobWritesTheGoldenListings) {
     EXPECT_EQ(ReadAll(dir / "viaduct.err"), ReadAll(VEXA_TEST_DATA + "/golden/viaduct-static.err"));
     // Cooling by 20 C shortens the deck from the fixed pier at node 7 (station 30): alpha 1e-5 per C
     // over 30 m gives 6 mm at the first abutment.
-    EXPECT_TRUE(Has(ReadAll(dir / "viaduct.lst"), "    1    3     6.001"));
+    EXPECT_TRUE(Has(ReadAll(dir / "viaduct.lst"), "    1    3     6.002"));
     // The elastic stresses of the sort line over the fixed pier (end of element 6): the box of
     // 4.055 m2 has its centroid 1.0367 m above the soffit and I = 2.2826 m4; the governing ML of
-    // -22431 kNm (combination 10) gives 22431 x 0.9633 / 2.2826 = 9.47 MPa on the upper face and
-    // -22431 x 1.0367 / 2.2826 = -10.19 MPa on the lower, with PM 32 kN / 4.055 m2 = 0.01 MPa.
+    // -22434 kNm (combination 10) gives 22434 x 0.9633 / 2.2826 = 9.47 MPa on the upper face and
+    // -22434 x 1.0367 / 2.2826 = -10.19 MPa on the lower, with PM 43 kN / 4.055 m2 = 0.01 MPa.
     EXPECT_TRUE(Has(ReadAll(dir / "viaduct.lst"),
-                    std::string(80, '-') + "\r\n          1           6   0.000       3.219       1.639      -1.935"));
+                    std::string(80, '-') + "\r\n          1           6   0.000       3.221       1.641      -1.934"));
     EXPECT_TRUE(Has(ReadAll(dir / "viaduct.lst"),
-                    "          1           6   1.000       9.478       4.831      -5.717     -10.183\r\n\r\n"));
+                    "          1           6   1.000       9.482       4.834      -5.717     -10.181\r\n\r\n"));
 }
 
 // The post-tensioned beam: one straight tendon of 50 m (1000 mm2, Fsk 1860 MPa, Esk 195000 MPa,

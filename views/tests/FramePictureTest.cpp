@@ -112,12 +112,13 @@ TEST_F(FramePicture, ViaductInTheMixedStyleShowsLinesProfilesAndSections) {
     const std::string dump = Recorded(FrameDrawing(*m_model, att));
     ExpectGolden(dump, "frame-viaduct.txt");
     EXPECT_GT(dump.size(), 1000u);
-    // Worked by hand: the box at station 100 stands on the line point (99.856, 3.629, 10.438)
+    // Worked by hand: the box at station 100 stands on the line point (99.856, 3.629, 10.500)
     // with the axis turned 0.12 rad, so its 5 m width covers 5 cos 0.12 = 4.964 m of Y and its
     // depth 2 m of Z. At 516.945 units per metre, about the nodes' centre (49.928, 1.8145,
-    // 10.219), its top edge runs at y 1568 from x 25465 to 28031 and its bottom edge at y 534.
-    EXPECT_NE(dump.find("line 25464,534 25464,663"), std::string::npos);
-    EXPECT_NE(dump.find("line 27800,1568 28031,1568"), std::string::npos);
+    // 10.350: between the ends' 10.000 and the crest's 10.700), its top edge runs at y 1532 from
+    // x 25465 to 28031 and its bottom edge at y 498.
+    EXPECT_NE(dump.find("line 25464,498 25464,627"), std::string::npos);
+    EXPECT_NE(dump.find("line 27800,1532 28031,1532"), std::string::npos);
     // Style 20 has the mixed legend, at the right edge of the page.
     EXPECT_NE(dump.find("\"MIKS MODELL\""), std::string::npos);
 }

@@ -199,7 +199,7 @@ TEST_F(ConvertModelsTest, MessagesOfRefusedAndWarnedCommands) {
         {"", "MODEL 3 0 5 0 0 0\r\n", "MODEL command no. 1 , unknown code/action is given." + notExecuted, ""},
         {"", "MODEL 0 0 3 1 4 1\r\n", "Model no.  in MODEL command no. 1 can't be zero. " + notExecuted, ""},
         {"", "MODEL 3 0 1 7 7 0\r\n", "MODEL command no. 1 , model to add/delete is not found." + notExecuted, ""},
-        {"", "MODEL 3 0 3 1 4\r\n", "MODEL command no. 1 is not valid.\r\n ", ""},
+        {"", "MODEL 3 0 3 1 4\r\n", "MODEL command no. 1 is not valid.\r\n Value 6 of the 6 the command takes is missing or is not a number.\r\n", ""},
         {"", "CONSEQ 1 1 4 1 0.0 9.0 S 5\r\nCONSEQ 1 1 4 1 0.0 9.0 5 S\r\n", "",
          "To many numbers. in MODEL command no. 2\r\n"},
         {ana, "MODMODIF 1 7 1 1 1\r\n",
@@ -227,7 +227,7 @@ TEST_F(ConvertModelsTest, MessagesOfRefusedAndWarnedCommands) {
          ""},
         {ana, "ANALYSIS 1 2 1 0 0.0\r\n", "ANALYSIS command no. 1 , given model no. is not defined. " + notExecuted,
          ""},
-        {ana, "ANALYSIS 1 1 1 0\r\n", "ANALYSIS command no. 1 is not valid.\r\n", ""},
+        {ana, "ANALYSIS 1 1 1 0\r\n", "ANALYSIS command no. 1 is not valid.\r\nValue 5 of the 5 the command takes is missing or is not a number.\r\n", ""},
         {"", "SELEINS 3 1 4 1\r\n",
          "The item code given in SELEINS commando no. 1 is not valid. This command will be ignored. \r\n", ""},
         {"", "SELEINS 1 1 10 -1\r\n",
@@ -258,9 +258,10 @@ TEST_F(ConvertModelsTest, MessagesOfRefusedAndWarnedCommands) {
          "Traffic Line no.:3 TRAFLOAD command no.1 is not defined.\r\n"},
         // Mended: a tendon command whose values cannot all be read is skipped.
         {"TENDON, 1\r\n", "TENDON 1 1 1 2800.0 90.0 35.0 T1\r\nTENDON 2 1 1 2800.0\r\n",
-         "TENDON command no. 2 is not valid.\r\n", ""},
+         "TENDON command no. 2 is not valid.\r\nValue 5 of the 6 the command takes is missing or is not a number.\r\n", ""},
         {"TENDON, 1\r\n", "TENGEON 1 1\r\nTENGEOL 1 1 1 4\r\n",
-         "TENGEON command no. 1 is not valid.\r\nTENGEOL command no. 1 is not valid.\r\n", ""},
+         "TENGEON command no. 1 is not valid.\r\nValue 3 of the 8 the command takes is missing or is not a number.\r\nTENGEOL command no. 1 is not valid.\r\nValue 5 of the 8 the command takes is missing or is not a number.\r\n",
+         ""},
         {"TENDON, 1\r\n", "TENSTRESS 1 1000 1100 1 7\r\n", "", "To many numbers in TENSTRESS command no. 1\r\n"},
     };
     for (const Row& r : rows) {

@@ -76,7 +76,7 @@ TEST_F(ConvertNodesTest, MessagesOfRefusedAndWarnedCommands) {
          "The codes for boundary conditions given in BOUNDINS command no. 1 are not valid (Node no 1 can not be a "
          "master node). This command will not be executed.  \r\n",
          "", 1, true},
-        {"", "NODEINS 1 2 1 0 0 0 1 0\r\n", "NODEINS command no. 1 is not valid.\r\n", "", 1, false},
+        {"", "NODEINS 1 2 1 0 0 0 1 0\r\n", "NODEINS command no. 1 is not valid.\r\nValue 9 of the 9 the command takes is missing or is not a number.\r\n", "", 1, false},
         {"", "NODEINS 0 2 1 0 0 0 1 0 0\r\n",
          "Node no. in NODEINS command no. 1 can't be zero. This command will not be executed.  \r\n", "", 1, false},
         {kLineSetUp, "RFLNODE 1 5 1 0 0 100\r\n",
@@ -85,8 +85,10 @@ TEST_F(ConvertNodesTest, MessagesOfRefusedAndWarnedCommands) {
         {kLineSetUp, "AXISNODE 1 5 1 1 1 4 0 0\r\n",
          "Node no. in AXISNODE command no. 1 can't be zero. This command will not be executed.  \r\n", "", 1, false},
         // The faults mended: unsafe numbers, ranges without bound, nodes under elements, AXIS2NOD.
-        {"", "NODEINS 2147483648 1 1 0 0 0 1 0 0\r\n", "NODEINS command no. 1 is not valid.\r\n", "", 1, false},
-        {"", "NODEINS 1 1 1 0 0 1e999 0 0 0\r\n", "NODEINS command no. 1 is not valid.\r\n", "", 1, false},
+        {"", "NODEINS 2147483648 1 1 0 0 0 1 0 0\r\n", "NODEINS command no. 1 is not valid.\r\nValue 1 of the 9 the command takes is missing or is not a number.\r\n", "", 1,
+         false},
+        {"", "NODEINS 1 1 1 0 0 1e999 0 0 0\r\n", "NODEINS command no. 1 is not valid.\r\nValue 6 of the 9 the command takes is missing or is not a number.\r\n", "", 1,
+         false},
         {"", "NODEINS 1 2 1 1e308 0 0 1e308 0 0\r\n", "The increment given in NODEINS command no. 1 is not valid.\r\n",
          "", 1, false},
         {"", "NODEINS 1 2000000 1 0 0 0 1 0 0\r\n",
@@ -107,7 +109,8 @@ TEST_F(ConvertNodesTest, MessagesOfRefusedAndWarnedCommands) {
         // A comment line no longer hides the command below it.
         {"", "% note\r\nNODEINS 7 0 0 1 2 3 0 0 0\r\n", "", "", 7, true},
         // A refused command of a later group leaves the nodes before it alone.
-        {"", "CONSEQ 1 2 3\r\nNODEINS 1 0 0 0 0 0 0 0 0\r\n", "MODEL command no. 1 is not valid.\r\n ", "", 1, true},
+        {"", "CONSEQ 1 2 3\r\nNODEINS 1 0 0 0 0 0 0 0 0\r\n", "MODEL command no. 1 is not valid.\r\n Value 4 of the 6 the command takes is missing or is not a number.\r\n", "", 1,
+         true},
         {"", "NODEINS 1 0 0 0 0 0 0 0 0\r\n% \xE2\x88\x9E\r\n",
          "A character of this line is outside the Windows-1252 code page: nothing is converted.\r\n", "", 1, false},
     };
@@ -131,12 +134,15 @@ TEST_F(ConvertNodesTest, MessagesOfRefusedAndWarnedCommands) {
 
 TEST_F(ConvertNodesTest, EachMessageKnowsTheLineOfItsCommand) {
     Convert("NODEINS 1 2 1 0 0 0 1 0 0\r\n\r\nNODEDEL 5 5 1\r\nBOUNDINS 1 2 1 1 1 1 1 1 1\r\nNODEINS 2 2 1 0 0 0\r\n");
-    ASSERT_EQ(m_notes.size(), 2u);
+    ASSERT_EQ(m_notes.size(), 3u);
     EXPECT_EQ(m_notes[0].line, 3);
     EXPECT_FALSE(m_notes[0].error);
     EXPECT_EQ(m_notes[0].text, "Node no. 5 in NODEDEL command no. 1 is not defined.\r\n");
     EXPECT_EQ(m_notes[1].line, 5);
     EXPECT_EQ(m_notes[1].text, "NODEINS command no. 2 is not valid.\r\n");
+    // The value the command could not read, at the same line.
+    EXPECT_EQ(m_notes[2].line, 5);
+    EXPECT_EQ(m_notes[2].text, "Value 7 of the 9 the command takes is missing or is not a number.\r\n");
     EXPECT_EQ(Node(2)->GetFix(5), 1);
 }
 
@@ -191,7 +197,7 @@ TEST_F(ConvertNodesTest, NodesThatCannotBePlacedShowAtMostFiveBoxes) {
     Convert("RFLNODE 1 7 1 2 0 100\r\n");
     ASSERT_EQ(m_boxes.size(), 5u);
     EXPECT_EQ(m_boxes[0], "Node no. 1 \r\nReference line no.:   2\r\nStation number:     0.000 calculation failed. "
-                          "\r\nPlease check geometry data for Reference Line no. ");
+                          "\r\nPlease check geometry data for Reference Line no. 2");
     EXPECT_NE(m_boxes[4].find("Further warnings will not be shown. "), std::string::npos);
     EXPECT_EQ(Node(1), nullptr);
 }

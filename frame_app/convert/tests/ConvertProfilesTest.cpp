@@ -210,7 +210,7 @@ TEST_F(ConvertProfilesTest, BucklingIsCheckedAgainstTheElements) {
     ExpectMessages("BUCKLING 1 10 1 0 0 0 0 0 0 0\r\n", "", five);
     EXPECT_EQ(testing::PrintToString(Describe(*m_model)), before);
     ExpectMessages("BUCKLING 1 5 1 0 0 0 0 0 0 0 9\r\n", "", "To many numbers in BUCKLING command no. 1\r\n");
-    ExpectMessages("BUCKLING 1 x\r\n", "BUCKLING command no. 1  is not valid.\r\n", "");
+    ExpectMessages("BUCKLING 1 x\r\n", "BUCKLING command no. 1  is not valid.\r\nValue 2 of the 10 the command takes is missing or is not a number.\r\n", "");
     ExpectMessages("BUCKLING 5 1 1 0 0 0 0 0 0 0\r\n",
                    "The increment given in BUCKLING command no. 1  is not valid.\r\n", "");
 }
