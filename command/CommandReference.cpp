@@ -421,7 +421,10 @@ const ListingName kListingNames[] = {
     {720, "members"},
     {722, "participating masses of the eigenmodes of every calculation model (RMX, RMY, RMZ)"},
     {723, "user aliases"},
-    {801, "logged changes (none are logged yet: an empty listing)"},
+    {801, "the changes made since the project was opened or last saved, one line each: the action (BASE_WRITE, "
+          "BASE_DELETE, ...), the kind of object changed (CID_NODE, CID_KEY_SECTION, CID_CALC_LOADCASE_RES, ...: "
+          "every kind has its name), the program (2 the frame program) and the numbers of the model, the object and "
+          "a station or x/L; a project just opened from its document or model base lists none"},
     {802, "reserved: an empty listing"},
     {803, "reserved: an empty listing"},
     {804, "reserved: an empty listing"},
