@@ -115,7 +115,7 @@ double Root(const std::function<double(double)>& f, double lo, double hi) {
 // stresses balance the force within 1e-4 of the squash load Ac fcd + As fyd = 3057.9 kN (the
 // concrete is in tension throughout and carries nothing). N 600 kN lies beyond As fyd = 507.9 kN:
 // no plane carries it, and the run says so with the normal force's own text (an error of the run)
-// while its row carries the mark of a plane that did not converge (Phi 57238.5 deg).
+// while its row carries the mark of no value where a plane would be (Phi, Eps0 and Kappa "-").
 TEST_F(SectionDesignBatchTest, TieFindsItsPlaneAndAForceBeyondItDoesNot) {
     const vx::test::BatchResult run = RunSpeaking(
         "tie", std::string(kProject) +
@@ -149,7 +149,8 @@ TEST_F(SectionDesignBatchTest, TieFindsItsPlaneAndAForceBeyondItDoesNot) {
     }
     EXPECT_NEAR(std::stod(Words(planes[0])[5]), 0.942, 0.006) << planes[0];
     EXPECT_NEAR(std::stod(Words(planes[0])[6]), 2.305, 0.006) << planes[0];
-    EXPECT_NE(planes[2].find("57238.5"), std::string::npos) << planes[2];
+    // The set without a plane prints the mark of no value in Phi, Eps0 and Kappa.
+    for (int column : {7, 8, 9}) EXPECT_EQ(Words(planes[2])[column], "-") << planes[2];
 
     const std::string reinforcement = Read("reinforcement.lst");
     struct Set {
@@ -283,8 +284,8 @@ TEST_F(SectionDesignBatchTest, TiesNearTheirCapacity) {
                 // Columns: line, section, set, label, fc, E1, E2, Phi, Eps0, Kappa, hc.
                 const auto row = LinesStartingWith(concrete, vx::Format("     0         1 %5d     Value", f));
                 ASSERT_EQ(row.size(), 1u) << concrete;
-                // A plane that did not converge shows as Phi 57238.5 degrees.
-                EXPECT_EQ(row[0].find("57238.5"), std::string::npos) << row[0];
+                // A plane that did not converge shows the mark of no value in Phi.
+                EXPECT_NE(Words(row[0])[7], "-") << row[0];
                 EXPECT_GE(std::stod(Words(row[0])[5]), -3.5) << row[0];
                 // Columns: line, section, group, set, label, type, stress, strain.
                 const auto bars = LinesStartingWith(reinforcement, vx::Format("     0         1     1 %5d     ", f));
@@ -491,15 +492,15 @@ TEST_F(SectionDesignBatchTest, ForceThatDoesNotConvergeStaysOutOfTheExtremes) {
     const std::string with[3] = {Read("values.lst"), Read("summary.lst"), Read("ratios.lst")};
     job("without", false);
     const std::string without[3] = {Read("values.lst"), Read("summary.lst"), Read("ratios.lst")};
-    ASSERT_EQ(LinesStartingWith(with[0], "     0         1     3     Value").size(), 1u) << with[0];
-    EXPECT_NE(with[0].find("57238.5"), std::string::npos) << with[0];
+    const auto beyondRow = LinesStartingWith(with[0], "     0         1     3     Value");
+    ASSERT_EQ(beyondRow.size(), 1u) << with[0];
+    EXPECT_EQ(Words(beyondRow[0])[7], "-") << beyondRow[0];
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         for (const char* head : {"Extreme values", "Maximum utilization ratios", "   SEL"}) {
             const auto a = LinesStartingWith(with[i], head), b = LinesStartingWith(without[i], head);
             EXPECT_EQ(a, b) << with[i] << without[i];
         }
-        EXPECT_EQ(with[i].find("57238.5", with[i].find("Extreme values")), std::string::npos) << with[i];
     }
 }
 
