@@ -15,6 +15,7 @@
 #include "model/TrafLoad.h"
 #include "platform/Format.h"
 #include "platform/Progress.h"
+#include "platform/TieRule.h"
 
 // One evaluation of a traffic load (CFrame::CalcTrafSectForces):
 //  1. The positions are read once from the frame's unit load cases and the line; the work data are
@@ -73,11 +74,13 @@ int CalcDistrTrafLoad(const CTrafTrack& track, const CTrafPositions& pos, int t,
         for (int c = 0; c < 6; ++c) {
             const double lo = fmin[c], hi = fmax[c];
             if (std::fabs(lo) <= kForceTol && std::fabs(hi) <= kForceTol) continue;
-            // Ties between the eccentricities go to EccMin (slot n - 1).
-            if (lo >= hi && lo > kForceTol) add(c, fmin, gmin, n - 1);
-            if (hi > lo && hi > kForceTol) add(c, fmax, gmax, n);
-            if (lo <= hi && lo < -kForceTol) add(c + 6, fmin, gmin, n - 1);
-            if (hi < lo && hi < -kForceTol) add(c + 6, fmax, gmax, n);
+            // Ties between the eccentricities go to EccMin (slot n - 1); values apart by rounding
+            // alone are a tie (a symmetric lane's two eccentricities give them).
+            const bool hiAbove = vx::num::Exceeds(hi, lo), loAbove = vx::num::Exceeds(lo, hi);
+            if (!hiAbove && lo > kForceTol) add(c, fmin, gmin, n - 1);
+            if (hiAbove && hi > kForceTol) add(c, fmax, gmax, n);
+            if (!loAbove && lo < -kForceTol) add(c + 6, fmin, gmin, n - 1);
+            if (loAbove && hi < -kForceTol) add(c + 6, fmax, gmax, n);
         }
     }
     return 1;
@@ -128,12 +131,13 @@ int FindConsTrafLoad(const CTrafPositions& pos, const CTrafWork& work, int c, in
             if (!CheckDistConsTraf(pos, j, c, m, n, a, b, found, type)) continue;
             for (int e = 0; e < 2; ++e) {
                 const double v = EccInfluence(work.Force(n), work.Force(n + 1), c, e == 0 ? eccMin : eccMax, p);
-                if (m == 0 && v > largest) {
+                // The first of equal influences governs, equal by more than rounding.
+                if (m == 0 && vx::num::Exceeds(v, largest)) {
                     largest = v;
                     best[0][0] = n;
                     best[0][1] = e;
                     found[j][c][0] = n;
-                } else if (m == 1 && v < smallest) {
+                } else if (m == 1 && vx::num::Exceeds(smallest, v)) {
                     smallest = v;
                     best[1][0] = n;
                     best[1][1] = e;
