@@ -222,7 +222,7 @@ public:
             {26, &R::Load, &R::LoadDataCheck, ascii::LoadLines, 1126, 1243},
             {36, &R::Trafline, &R::TraflineDataCheck, ascii::Trafline, 1130, 1220},
             {37, &R::Trafload, &R::TrafloadDataCheck, ascii::Trafload, 1131, 1221},
-            {134, &R::Trafdisp, nullptr, ascii::Trafdisp, 0, 0},
+            {134, &R::Trafdisp, &R::TrafdispDataCheck, ascii::Trafdisp, 0, 0},
             {39, &R::Dynwind, nullptr, ascii::Dynwind, 1146, 1249},
             {19, &R::Displace, &R::DisplaceDataCheck, ascii::Displ, 1128, 1245},
             {18, &R::Force, &R::ForceDataCheck, ascii::Force, 1129, 1246},

@@ -235,6 +235,9 @@ public:
     // them; the writer checks with them which line gives a group back.
     static void PlaceTeGroup(CPrestGroup& g, int sectionType, const double* values);
     static void PlaceTendGroup(CPrestGroup& g, const double* values);
+    // The default of position 2 to 13 of a DPREINF (prestress false) or DPPREST line under the
+    // concrete code; the command-text writer leaves out a position that holds it.
+    static double SteelDesignDefault(bool prestress, int code, int position);
     // The values a TE and a TEND line start from (an empty field keeps its default).
     static constexpr double kTeDefaults[20] = {0, 1, 1, 1, 1, 1, 100, 100, 100, 100, 500, 1, 0, 0};
     static constexpr double kTendDefaults[20] = {0, 1.0, 1, 1, 1, 1, 1, 1, 100, 100, 100, 100, 500, 1, 0, 0};
@@ -486,6 +489,7 @@ protected:
     int Trafdisp(std::string& rest, int showBoxes);   // TRAFDISP
     int TraflineDataCheck(double* values, int showBoxes);
     int TrafloadDataCheck(double* values, int showBoxes);
+    int TrafdispDataCheck(double* values, int showBoxes);
     // --- reinforcement and shear-reinforcement types (command/ReinfTypeCommands.cpp) ---
     int Reinftyp(std::string& rest, int showBoxes);  // REINFTYP, RETYP
     int Shretyp(std::string& rest, int showBoxes);   // SHRETYP
