@@ -652,8 +652,12 @@ private:
     int DoINeedToRetrieveData(int, int level) const;
     // The passes of a design calculation and the design of one section (model/StructureDesign.cpp):
     // 1 go on, 0 stop the run. `key` is the cross-section of pass 1, null for an element section.
-    int DesignKeySections(const CDesignSetup& setup, int* done, vx::CProgressDlg* progress);
-    int DesignElementSections(const CDesignSetup& setup, int* done, vx::CProgressDlg* progress);
+    // `untendoned` collects the reference line of each section designed without the prestress of
+    // the calculated tendons that its setup asks for, because none of them passes it.
+    int DesignKeySections(const CDesignSetup& setup, int* done, vx::CProgressDlg* progress,
+                          std::vector<int>* untendoned);
+    int DesignElementSections(const CDesignSetup& setup, int* done, vx::CProgressDlg* progress,
+                              std::vector<int>* untendoned);
     int DesignOneSection(const CDesignSetup& setup, CWorkSection& work, std::vector<std::unique_ptr<CForce>>& forces,
                          CKeySection* key, int elementNo, double xOverL, int typesChanged, const std::string* status,
                          int* done, vx::CProgressDlg* progress);

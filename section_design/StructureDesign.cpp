@@ -24,8 +24,10 @@
 #include <vector>
 
 #include "design/DesignSetup.h"
+#include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
 #include "design/SectionRes.h"
+#include "design/Tendon.h"
 #include "geometry/KeySection.h"
 #include "geometry/SectPoint.h"
 #include "section_design/KeySectionTypes.h"
@@ -148,6 +150,32 @@ std::vector<int> CodesOf(const CDesignSetup& setup) {
     return codes;
 }
 
+// Whether the section holds a prestress group made from a calculated tendon.
+bool HoldsTendonGroups(CWorkSection& work) {
+    for (const auto& g : *work.GetPrestGroupList())
+        if (g && g->GetTendonNo() > 0) return true;
+    return false;
+}
+
+// Says once per run, as a warning, that the setup asks for the prestress of the calculated tendons
+// but sections were designed without any, naming the tendons with their reference lines and the
+// reference lines of those sections: their design would otherwise pass for one with prestress.
+void TellTendonsPassNoSection(CStructure& s, int setupNo, std::vector<int> lines) {
+    if (lines.empty() || !s.GetTendonList()) return;
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    std::string tendons, sectionLines;
+    for (const CTendon* t : *s.GetTendonList())
+        if (t) tendons += vx::Format("%s%d (reference line %d)", tendons.empty() ? "" : ", ", t->GetNo(), t->GetRefLineNo());
+    for (int line : lines) sectionLines += vx::Format("%s%d", sectionLines.empty() ? "" : ", ", line);
+    s.SendMessageA(vx::Format("Design setup %d includes the prestress of calculated tendons, but none of the tendons "
+                              "%s passes its sections on reference line %s: those sections were designed without "
+                              "prestress from tendons.\r\nRun the tendons along the sections' reference line, or "
+                              "switch the calculated tendons off (DCOPT position 14) to design without them!",
+                              setupNo, tendons.c_str(), sectionLines.c_str()),
+                   kKindWarning, 1);
+}
+
 }  // namespace
 
 void CStructure::StopDesignCalculation() {}
@@ -161,21 +189,27 @@ int CStructure::CalculateDesignSetup(int setupNo, int, int* done, vx::CWnd* pare
     window.get()->SetWindowText("Design calculations");
     window.get()->SetStatus("Starting design calculations");
     const int type = setup->GetType();
+    std::vector<int> untendoned;
     if (type == kByElement || type == kByStation) {
-        if (!DesignKeySections(*setup, done, window.get())) return 0;
-        if (!DesignElementSections(*setup, done, window.get())) return 0;
+        if (!DesignKeySections(*setup, done, window.get(), &untendoned)) return 0;
+        if (!DesignElementSections(*setup, done, window.get(), &untendoned)) return 0;
     }
+    TellTendonsPassNoSection(*this, setupNo, untendoned);
     ResetErrCount();
     return 1;
 }
 
-int CStructure::DesignKeySections(const CDesignSetup& setup, int* done, vx::CProgressDlg* progress) {
+int CStructure::DesignKeySections(const CDesignSetup& setup, int* done, vx::CProgressDlg* progress,
+                                  std::vector<int>* untendoned) {
     const int type = setup.GetType();
     std::vector<CKeySection*> keys;
     if (!setup.GetAllConnectedKeySections(&keys, this)) return 0;
     if (type == kByStation) progress->SetStatus(vx::Format("%s 0", GetString(kTextRefLine).c_str()));
     for (CKeySection* key : keys) {
         CWorkSection work(this, *key, nullptr);
+        // A cross-section of its own has no place on an element: no calculated tendon reaches it.
+        if (setup.GetCalcTendons() && GetTendonList() && !GetTendonList()->IsEmpty())
+            untendoned->push_back(work.GetRefLineNo());
         if (!work.Update(0)) {
             SendMessageA(vx::Format(type == kByElement ? kNoSectionSkipped : kNoSection, work.GetRefLineNo(),
                                     work.GetStationNo()),
@@ -192,7 +226,8 @@ int CStructure::DesignKeySections(const CDesignSetup& setup, int* done, vx::CPro
     return 1;
 }
 
-int CStructure::DesignElementSections(const CDesignSetup& setup, int* done, vx::CProgressDlg* progress) {
+int CStructure::DesignElementSections(const CDesignSetup& setup, int* done, vx::CProgressDlg* progress,
+                                      std::vector<int>* untendoned) {
     const int type = setup.GetType();
     const std::vector<int> codes = CodesOf(setup);
     for (CElement* element : *m_ElementList) {
@@ -230,6 +265,9 @@ int CStructure::DesignElementSections(const CDesignSetup& setup, int* done, vx::
                     nextElement = true;
                     break;
                 }
+                if (setup.GetCalcTendons() && GetTendonList() && !GetTendonList()->IsEmpty() &&
+                    !HoldsTendonGroups(*work))
+                    untendoned->push_back(line);
                 int typesChanged = 0;
                 if ((!setup.GetLockTypes() && setup.GetOrdFirstType()) ||
                     (!setup.GetLockShearTypes() && setup.GetShearFirstType())) {
