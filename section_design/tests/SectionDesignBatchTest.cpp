@@ -131,8 +131,8 @@ TEST_F(SectionDesignBatchTest, TieFindsItsPlaneAndAForceBeyondItDoesNot) {
                    "OUTPUT, CONRES, 4, 2, 1, 0, 0, 1, 1, 1, 3, 0, \"reinforcement.lst\"\r\n");
     EXPECT_EQ(run.exitCode, 2) << run.out << run.err;
     EXPECT_NE(run.out.find("*** Error ***\nRequired axial force (N) larger than section capacity for given strain "
-                           "limits!\nThe section does not carry the force of load combination 3 at reference line 0, "
-                           "station 1.000.\n"),
+                           "limits!\nThe cross-section of reference line 0 at station 1.000 does not carry load "
+                           "combination 3.\n"),
               std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("load combination 1 "), std::string::npos) << run.out;
@@ -274,9 +274,9 @@ TEST_F(SectionDesignBatchTest, TiesNearTheirCapacity) {
                 SCOPED_TRACE(f);
                 const bool over = f % 4 == 0;
                 const std::string refused = vx::Format("*** Error ***\nRequired forces (N, Mx, My) beyond section "
-                                                       "capacity for given strain limits!\nThe section does not carry "
-                                                       "the force of load combination %d at reference line 0, station "
-                                                       "1.000.\n",
+                                                       "capacity for given strain limits!\nThe cross-section of "
+                                                       "reference line 0 at station 1.000 does not carry load "
+                                                       "combination %d: the strain ",
                                                        f);
                 EXPECT_EQ(run.out.find(refused) != std::string::npos, over) << run.out;
                 if (over) continue;
@@ -316,15 +316,16 @@ TEST_F(SectionDesignBatchTest, RowsThatDoNotConvergeAreWarnings) {
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
     for (int set : {2, 3}) {
         SCOPED_TRACE(set);
-        EXPECT_NE(run.out.find(vx::Format("*** Warning ***\nNo convergence!\nNo strain plane was found for the force "
-                                          "of load combination %d at reference line 0, station 1.000.\n",
+        EXPECT_NE(run.out.find(vx::Format("*** Warning ***\nNo convergence!\nNo strain plane was found for load "
+                                          "combination %d of the cross-section of reference line 0 at station "
+                                          "1.000.\n",
                                           set)),
                   std::string::npos)
             << run.out;
-        // The row carries the mark of a plane that did not converge (Phi 57238.5 deg).
+        // The row carries the mark of no value where the plane would be: Phi, Eps0 and Kappa.
         const auto row = LinesStartingWith(Read("concrete.lst"), vx::Format("     0         1     %d     ", set));
         ASSERT_EQ(row.size(), 1u);
-        EXPECT_NE(row[0].find("57238.5"), std::string::npos) << row[0];
+        for (int column : {7, 8, 9}) EXPECT_EQ(Words(row[0])[column], "-") << row[0];
     }
     EXPECT_EQ(run.out.find("load combination 1 "), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("*** Error ***"), std::string::npos) << run.out;
