@@ -483,10 +483,11 @@ const ViewSettingDoc kViewSettingDocs[] = {
     {"DesResSpec", "design-result curves: 1 the envelope, 0 one curve per chosen result"},
     {"DesResValSpec", "design-result labels: 1 the extremes in the legend, 3 the values at the design sections"},
     {"OrderedPlotType", "what the numbers of LCombResToPlot are: 0 none (no result is drawn), 1 load cases, "
-                        "2 load combinations, 3 sorted combinations, 4 sorted combination lines, 5 traffic "
-                        "positions (TrafPosToPlot), 6 eigenmodes (EigenModeToPlot), 8 buckling modes "
-                        "(BucklingModeToPlot), 9 design results (LCDesResToPlot). ShowSecFor and ShowDispl "
-                        "draw only with 1 to 4: results chosen under another type are refused"},
+                        "2 load combinations, 3 traffic loads (each its twelve extremes), 4 sort lines (each its "
+                        "twelve rows), 5 traffic positions (TrafPosToPlot), 6 eigenmodes (EigenModeToPlot), 8 "
+                        "buckling modes (BucklingModeToPlot), 9 design results (LCDesResToPlot). ShowSecFor and "
+                        "ShowDispl draw only with 1 to 4: results chosen under another type are refused, and so "
+                        "is a picture of a number the project holds no results of (exit 4)"},
     {"Animate", "1 animates a mode (the picture draws it still)"},
     {"DrawDiagramType", "kept for the frame program's window; the picture does not use it"},
     {"SecForType", "twelve switches; the first six choose the section-force components drawn, PL, PM, PN, ML, "

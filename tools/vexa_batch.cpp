@@ -55,6 +55,7 @@
 #include "reports/FrameDoc.h"
 #include "reports/ListingReport.h"
 #include "views/DrawingFile.h"
+#include "views/PlottedResults.h"
 
 #include <algorithm>
 #include <cctype>
@@ -860,7 +861,7 @@ bool ReadViewSettings(const Options& o, CFrameDrawAtt& settings) {
         std::fprintf(stderr,
                      "vexa-batch: %s: LCombResToPlot chooses results, but OrderedPlotType = %d draws none of them: "
                      "add \"OrderedPlotType = 2\" for the section forces (ShowSecFor) or displacements (ShowDispl) "
-                     "of load combinations (1 load cases, 3 sorted combinations, 4 sorted combination lines)\n",
+                     "of load combinations (1 load cases, 3 traffic loads, 4 sort lines)\n",
                      o.viewPath.c_str(), type);
         return false;
     }
@@ -1152,7 +1153,15 @@ int main(int argc, char** argv) {
                 tally.Worsen(kExitNotWritten);
             }
         }
-        if (!options.picturePath.empty()) {
+        // A picture of results the project does not hold would be drawn empty: refused as a
+        // settings line it cannot read is, naming what it names and what the project holds.
+        const std::string missing =
+            options.picturePath.empty() ? std::string() : vx::view::PlottedResultsMissing(structure, viewSettings);
+        if (!missing.empty()) {
+            std::fprintf(stderr, "vexa-batch: %s: %s: \"%s\" is not written\n", options.viewPath.c_str(),
+                         missing.c_str(), options.picturePath.c_str());
+            tally.Worsen(kExitNotRun);
+        } else if (!options.picturePath.empty()) {
             std::string why;
             const vx::ImageSize image = vx::PageImageSize(kPictureDpi);
             if (!vx::WriteDrawingFile(options.picturePath, vx::FrameDrawing(structure, viewSettings), &why, &image)) {
