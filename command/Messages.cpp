@@ -335,6 +335,7 @@ const CodeRow kCodes[] = {
     {2398, 2398, "%s\r\n", "T", {0, 0, 0}, 0},  // a stored text's line that reaches beyond the model
     {2410, 2410, "%s\r\n", "T", {0, 0, 0}, 0},  // a range that meets no existing object
     {2446, 2446, "%s\r\n", "T", {0, 0, 0}, 0},  // a design calculation that told warnings
+    {2470, 2470, "%s\r\n", "T", {0, 0, 0}, 0},  // a line that leaves stored results no longer matching the model
     {3000, 3000, "%s\r\n", "1", {1000, 0, 0}, 0},
     {3001, 3001, "'%s' %s\r\n", "T1", {1009, 0, 0}, 0},
     {3002, 3005, "%s\r\n", "1", {1002, 0, 0}, S1},

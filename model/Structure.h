@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "model/ObjList.h"
+#include "model/StaleResults.h"
 
 class CAnalysis;
 class CAnalysisSetup;
@@ -550,6 +551,19 @@ public:
     int DeleteCalcResults(int, int kind);
     int DeleteConnectedResults(int, int, CKeySection* ks, int all, int flag);
     int DeleteNonConsistResults(int a, int kind, double*);
+    // Whether a change of `ks` reaches stored section design results: those of the design
+    // sections whose cross-section it gives (the ones DeleteConnectedResults would delete).
+    bool AnyConnectedResults(const CKeySection* ks) const;
+    // The stored results that no longer match the model (model/StaleResults.h).
+    CStaleResults& GetStaleResults() { return m_StaleResults; }
+    const CStaleResults& GetStaleResults() const { return m_StaleResults; }
+    // The kinds among `wanted` of which the store holds results.
+    unsigned StoredResultKinds(unsigned wanted = CStaleResults::kAll) const;
+    // The consistency status a save writes: -2 (results kept that may not match the model) while
+    // stale results are held and the status is 1, else the status itself. A project opened with
+    // -2 takes every kind of result it holds as stale (TakeSavedConsistStatus).
+    int ConsistStatusToSave() const;
+    void TakeSavedConsistStatus();
     int MaxObjectsInMemory(int kind, int usePageFile) const;
     int RecalcConnectedCharts(int, CKeySection* ks);
     int DeleteConnectedCharts(int, CKeySection* ks);
@@ -641,6 +655,8 @@ public:
 private:
     friend class CStructureTestAccess;
     int DeleteRedundantChanges(CId* newId);
+    // DeleteCalcResults without the bookkeeping of the stale results.
+    int DeleteCalcResultsOfKind(int, int kind);
     void ReportChange(int code, int action, double no2 = 0.0, double no3 = 0.0);
     void ReportGroup(int code, int action);
     void CreateLists();
@@ -681,6 +697,7 @@ private:
     std::shared_ptr<CVexaBase> m_OwnDatabase;
     std::shared_ptr<CVexaBase> m_OwnResBase;
     std::unique_ptr<CMemResBase> m_MemResBase;
+    CStaleResults m_StaleResults;
     std::unique_ptr<CFrameDoc> m_FrameDoc;
     std::unique_ptr<CDesignDoc> m_DesignDoc;
     // What RebindIfStale saw at the last binding (see BindingStamp in model/StructureRecalc.cpp).

@@ -763,6 +763,32 @@ void PrintSummary(const RunTally& tally, const std::string& errFile, const std::
     std::fprintf(stderr, no ? "vexa-batch: skrevne lister: %s\n" : "vexa-batch: listings written: %s\n", names.c_str());
 }
 
+// The listings, saves and designs of the run that used results no longer matching the model,
+// each on a line of its own after the summary: a run that did so ends with warnings at least.
+void TellStaleUses(const CStructure& structure, RunTally& tally, int language) {
+    const CStaleResults& stale = structure.GetStaleResults();
+    for (const CStaleResults::Use& use : stale.Uses())
+        std::fprintf(stderr, "vexa-batch: %s\n", stale.UseText(use, language == 1).c_str());
+    if (!stale.Uses().empty()) tally.Worsen(kExitWarnings);
+}
+
+// After --save or --base-save of a project that holds results no longer matching its model: the
+// file marks them (its consistency status), and a reopened project takes them as such.
+void TellStaleSave(const CStructure& structure, const std::string& path, RunTally& tally, int language) {
+    const CStaleResults& stale = structure.GetStaleResults();
+    const unsigned held = structure.StoredResultKinds(stale.Stale());
+    if (!held) return;
+    const bool no = language == 1;
+    const std::string where = stale.WhereOf(held);
+    std::fprintf(stderr,
+                 no ? "vexa-batch: \"%s\" holder resultater som ikke lenger svarer til modellen: %s (endret ved %s); "
+                      "prosjektet tar dem slik når det åpnes igjen\n"
+                    : "vexa-batch: \"%s\" holds results that no longer match the model: %s (changed at %s); the "
+                      "project takes them as such when opened again\n",
+                 path.c_str(), CStaleResults::Names(held, no).c_str(), where.c_str());
+    tally.Worsen(kExitWarnings);
+}
+
 // The owner flag beside the document names the design program (1): it holds unsaved changes of
 // this project, and every change of the run would be refused. Says so and how to clear it.
 bool HeldByTheOtherProgram(const CStructure& structure, const std::string& docPath) {
@@ -940,7 +966,7 @@ bool OpenModelBase(CStructure& structure, CVexaBase& base, const std::string& pa
 
 // --base-save: the project written as structure 1 into a new base at `path`; the kinds no row
 // carries yet and the names cut to their fields are named, and worsen the run to exit 5.
-void SaveModelBase(CStructure& structure, const std::string& path, RunTally& tally) {
+void SaveModelBase(CStructure& structure, const std::string& path, RunTally& tally, int language) {
     CVexaBase base(2);
     base.SetBaseNo(1);
     base.SetStructureNo(structure.GetNo());
@@ -951,6 +977,7 @@ void SaveModelBase(CStructure& structure, const std::string& path, RunTally& tal
         tally.Worsen(kExitNotWritten);
         return;
     }
+    TellStaleSave(structure, path, tally, language);
     constexpr size_t kNameBytes = 63;
     const std::string name = structure.GetName();
     if (name.size() > kNameBytes)
@@ -1110,6 +1137,7 @@ int main(int argc, char** argv) {
         cmd->SetMessageWatcher({});
         structure.SetMessageListener({});
         PrintSummary(tally, CStructure::ErrFileName(docPath), cmd->WrittenListings(), options.language);
+        TellStaleUses(structure, tally, options.language);
         if (options.rebuildReport) RebuildReport(structure, docPath);
         if (!options.writePath.empty()) {
             std::string why;
@@ -1124,11 +1152,12 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "vexa-batch: cannot save the document \"%s\": %s\n", options.savePath.c_str(),
                              why.c_str());
                 tally.Worsen(kExitNotWritten);
-            } else if (!why.empty()) {
-                std::fprintf(stderr, "vexa-batch: %s\n", why.c_str());
+            } else {
+                if (!why.empty()) std::fprintf(stderr, "vexa-batch: %s\n", why.c_str());
+                TellStaleSave(structure, options.savePath, tally, options.language);
             }
         }
-        if (!options.baseSavePath.empty()) SaveModelBase(structure, options.baseSavePath, tally);
+        if (!options.baseSavePath.empty()) SaveModelBase(structure, options.baseSavePath, tally, options.language);
         if (!options.printPath.empty()) PrintListings(structure, cmd->WrittenListings(), options.printPath, tally);
         if (!options.designReportPath.empty() && !options.rebuildReport && !DesignReportHoldsContent(structure)) {
             // Printed as it stands, a report that was never built is sheets of placeholders.
