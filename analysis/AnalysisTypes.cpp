@@ -151,7 +151,14 @@ void SolveDynamic(AnalysisRunState& s, int dynType, const char* running, int (CF
     int st[CAnalysis::kRunStatCount] = {};
     st[4] = count < 0 ? static_cast<int>(loadcases.size()) : count;
     s.analysis->SetRunStatistics(st);
-    if (!s.structure->GetAnalysisPtr(s.analysis->GetAnalysisNo())) s.structure->SetRunStatistics(st);
+    // The project's record keeps the size and band width of the system last assembled, the system
+    // whose modes this analysis reads, beside its own load cases.
+    if (!s.structure->GetAnalysisPtr(s.analysis->GetAnalysisNo())) {
+        int kept[5];
+        s.structure->GetRunStatistics(kept);
+        kept[4] = st[4];
+        s.structure->SetRunStatistics(kept);
+    }
 }
 
 // The earthquake run counts its earthquake load cases.

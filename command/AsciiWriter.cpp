@@ -10,9 +10,9 @@
 // 1. The writer only reads the model; it changes nothing and makes no change record.
 // 2. Every line reads back to the stored value: where a section's fixed format would change a
 //    value (Num), the shortest text that reads back to the same double is written instead.
-// 3. Nothing is dropped silently: a section whose objects cannot be written yet names itself in
-//    the writer's result (-1 and a message, CStructure::GenerateAsciiFile), and the file is still
-//    written with everything else.
+// 3. Nothing is dropped silently: a section whose objects no line of the language gives back
+//    names them in the writer's result (-1 and a message, CStructure::GenerateAsciiFile), and the
+//    file is still written with everything else.
 // 4. The file is written to a temporary file beside the target (a stale one is removed first),
 //    flushed to disk and renamed over it
 //    (GenerateAsciiFile), so a failed write leaves an older file whole.
@@ -130,6 +130,13 @@ void WriteText(CStructure& s, int header, int keepEmpty, std::vector<std::string
     text += "\r\n\r\n" + CStructure::GetString(909) + "\r\n";
 }
 
+std::string LeftOutText(const std::string& path, const std::vector<std::string>& kinds) {
+    std::string list;
+    for (const std::string& k : kinds) list += (list.empty() ? "" : ", ") + k;
+    return "The command file \"" + path + "\" lacks the objects of " + list +
+           ": no line of the language gives them back.";
+}
+
 bool StreamAsciiText(CStructure& s, int header, int keepEmpty, std::vector<std::string>* leftOut, CTextSink& sink,
                      size_t chunk) {
     TextDrain drain{sink, chunk};
@@ -173,11 +180,6 @@ int CStructure::GenerateAsciiFile(const std::string& path, int header, int keepE
         if (message) message->clear();
         return 0;
     }
-    if (message) {
-        std::string kinds;
-        for (const std::string& k : leftOut) kinds += (kinds.empty() ? "" : ", ") + k;
-        *message = "The command file \"" + path + "\" lacks the objects of " + kinds +
-                   ": writing them is not available yet.";
-    }
+    if (message) *message = ascii::LeftOutText(path, leftOut);
     return -1;
 }

@@ -38,6 +38,11 @@ public:
     virtual bool Put(const char* data, size_t size) = 0;
 };
 
+// What a command file written without some objects says of them: "The command file "PATH" lacks
+// the objects of K1, K2: no line of the language gives them back." (`kinds` the writer's
+// sections left out, not empty).
+std::string LeftOutText(const std::string& path, const std::vector<std::string>& kinds);
+
 // Bytes a streamed text gathers before they go to its sink.
 inline constexpr size_t kStreamChunkBytes = 64 * 1024;
 
@@ -98,7 +103,7 @@ struct Writer {
     CStructure& s;
     std::string& out;  // the text the section is appended to
     bool wrote = false;
-    std::vector<std::string> leftOut;  // sections whose objects cannot be written yet
+    std::vector<std::string> leftOut;  // sections whose objects no line gives back
 
     void Line(const std::string& line) {
         out += line;

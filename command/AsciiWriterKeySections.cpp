@@ -329,6 +329,13 @@ void Xsect(Writer& w) {
         else
             w.NotYet("XSECT");
     });
+    // The profile lists of the lines, which only the older syntax's PROFILE and PANEL fill: no line
+    // of the language makes such a section, so the document and the base keep them and the command
+    // file names them.
+    for (const CRefLine* line : *w.s.GetRefLineList()) {
+        if (!line->GetProfileStdList()->empty()) w.NotYet("PROFILE of the older syntax");
+        if (!line->GetProfileGenList()->empty()) w.NotYet("PANEL of the older syntax");
+    }
 }
 
 void Dim(Writer& w) {

@@ -46,8 +46,26 @@ const char* const kIntroduction =
     "| 20, 21, 22 | gradient along X, Y, Z | q1 (kN/m) | X1, Y1, Z1 (m) | q2 (kN/m) | X2, Y2, Z2 (m) |\n"
     "| 30 | hydrostatic pressure | level Zp0 (m) | density Rw (kg/m3) | | |\n"
     "| 40 | soil pressure | level Zp (m) | density Rs (kg/m3) | ps (m) | coefficient k |\n"
+    "| 50 | creep (only in the creep load cases CREEPLC makes: in an ordinary load case it gives nothing, and LOAD warns of it) | partial creep coefficient | age t0 at loading | start t1 | end t2 of the creep period |\n"
+    "| 60 | static wind, mean | basic wind speed vb (m/s) | direction (degrees) | terrain category 0 to 5 | ground level (m) |\n"
+    "| 61 | static wind, gust | basic wind speed vb (m/s) | direction (degrees) | terrain category 0 to 5 | ground level (m) |\n"
     "\n"
-    "Directions (LOAD, value 6): 1 X, 2 Y, 3 Z (global), 4 L, 5 M, 6 N (the element's local axes).\n"
+    "Directions (LOAD, value 6): 1 X, 2 Y, 3 Z (global), 4 L, 5 M, 6 N (the element's local axes). The\n"
+    "static wind types 10, 60 and 61 do not use the direction: their direction is value 2, and a\n"
+    "creep load's value 6 is its creep combination.\n"
+    "\n"
+    "Static wind (types 10, 60 and 61) pushes on the wind areas of the elements (WINDFACT) alone: an\n"
+    "element without one takes no wind, and the static analysis warns of such a load case. At each end\n"
+    "of an element the speed V at its height z gives the pressure p = 0.5 rho V2, air density rho\n"
+    "1.25 kg/m3, acting in the global X-Y plane in the direction theta of value 2 (p cos theta along X,\n"
+    "p sin theta along Y); its components along the local axes L and N times the drag, lift and\n"
+    "moment values of the wind areas give the forces per metre, linear along the element. Type 10:\n"
+    "V = V10 ((z - ground level) / 10)^exponent, the power law from 10 m above ground, no wind below\n"
+    "1 m above ground, an exponent of 0 taken as 0.213. Types 60 (mean) and 61 (gust): the roughness\n"
+    "factor of the terrain category (kT, z0 and zmin of categories 0 to 5; a category outside them\n"
+    "gives no wind, and LOAD warns of it) times vb, for 61 times sqrt(1 + 7 Iv). LOAD warns of a wind\n"
+    "speed above 90 m/s, more than any design code's basic wind speed (a speed in km/h is 3.6 times\n"
+    "the speed in m/s).\n"
     "\n"
     "## Mass types (MASS, value 4)\n"
     "\n"
@@ -58,11 +76,40 @@ const char* const kIntroduction =
     "| 4 | concentrated | t |\n"
     "| 5 | rotational | t*m2 |\n"
     "\n"
+    "Direction 0 (MASS, value 5) is every global direction: a mass of types 1, 3 and 4 acts along X,\n"
+    "Y and Z, a rotational mass about X, Y and Z. A concentrated or rotational mass stands at value 7\n"
+    "from the element's node 1 and is shared between its nodes; one past the element's end acts at\n"
+    "its node 2, and MASS warns of it.\n"
+    "\n"
     "## Support codes (BOUNDINS, values 4 to 9)\n"
     "\n"
     "One code per degree of freedom, in the order translation X, Y, Z, rotation X, Y, Z: 0 free,\n"
     "1 fixed. A value 4 of 2 or more makes the nodes slaves of master nodes instead: value 4 is the\n"
-    "first master node, value 5 the master-node increment per slave node.\n"
+    "first master node, value 5 the master-node increment per slave node. Node 1 cannot be a master:\n"
+    "value 4 = 1 is the code form (fixed in X), and BOUNDINS warns when a line gives no code after\n"
+    "value 5, as a master form typed would. A slave moves rigidly with its master, u = u(master) +\n"
+    "rotation(master) x (slave - master), its rotations the master's; a master must be an ordinary\n"
+    "node, so a line that would make a chain of slaves (a slave's master a slave itself, or a master of\n"
+    "slaves made a slave) is refused, naming both links. The command-text writer writes a slave in the\n"
+    "code form with every code -m, m its master (`BOUNDINS, 31, 31, 1, -33, -33, -33, -33, -33, -33`),\n"
+    "which reads back as the same link.\n"
+    "\n"
+    "There is no prescribed displacement: a support is fixed or free. DISPINS gives the displacements\n"
+    "of a load case for the design and is no support settlement; model a settlement by a temperature\n"
+    "or a length change of a member (LOAD type 2 or 12) that moves the support.\n"
+    "\n"
+    "## Spring supports (section types 20, 21 and 22)\n"
+    "\n"
+    "An element whose frame section (ELSPINS) is of type 20, 21 or 22 is a spring to fixed ground at\n"
+    "its node 1: node 2 only gives the direction of the local axis M (from node 1 to node 2; L and N as\n"
+    "ELSPINS sets them) and carries nothing. Type 20 is a translational spring, its stiffnesses d1, d2\n"
+    "and d3 (SECTINS values 5, 6 and 7) along L, M and N in kN/m; type 21 a rotational spring, about L,\n"
+    "M and N in kNm/rad; type 22 (XSECT and DIM) a 6 x 6 spring matrix in the local axes, one row a\n"
+    "DIM line. Draw a spring from the node it supports (a bearing) towards the ground: one whose\n"
+    "node 1 is fixed where it acts holds nothing, and ELSPINS and BOUNDINS warn of it. A spring's\n"
+    "force is listed as the reaction of its node 1 (ANRES item 2), so that the reactions of a load\n"
+    "case sum to its loads; listing 214 prints its stiffnesses under the heads I-L (d1), I-N (d3) and\n"
+    "I-M (d2), in kN/m or kNm/rad, not m**4.\n"
     "\n"
     "## Analysis types and how to run them\n"
     "\n"
@@ -81,6 +128,23 @@ const char* const kIntroduction =
     "further definitions; for eigenvalues and buckling its value 2 is the number of modes.\n"
     "`ANSOLVE, first, last, step` runs the analyses defined by ANALYSIS lines, each with its MODEL,\n"
     "its CALCGRP (which gives the type and the load cases or modes) and its ANSETUP.\n"
+    "\n"
+    "A static solution (static, traffic, creep) of a structure that is a mechanism fails: a stiffness\n"
+    "pivot that is zero, negative, or zero but for rounding is an error that lists no result of any\n"
+    "load case and names the node, the degree of freedom and the likely cause (a missing support, a\n"
+    "release, a spring drawn from a fixed node). A degree of freedom that no element reaches at all is\n"
+    "held at rest instead. A load case of a static or creep analysis that moves a node further than\n"
+    "a tenth of the structure's extent (the largest side of the box of its nodes) is warned of: no\n"
+    "linear analysis holds for such a displacement.\n"
+    "\n"
+    "The wind and earthquake analyses use the modes of the eigenvalue analysis and combine them by\n"
+    "the root of the sum of squares; they warn, once per load case, when they combine modes whose\n"
+    "frequencies lie within 10 % of each other (the sum may then split a response the modes share,\n"
+    "as the mirror-image piers of a symmetric structure do, between them at random: the frame\n"
+    "program's List dynamic properties gives the correlated sum, CQC, at a design section), and for\n"
+    "each mode they use that the eigenvalue analysis did not converge. A dynamic wind load case\n"
+    "(DYNWIND) gives the fluctuating response to the buffeting alone, without the mean wind: add the\n"
+    "mean wind as a static wind load case.\n"
     "\n"
     "## Design codes (PROJECT values 2 and 3, vexa-batch --codes)\n"
     "\n"
@@ -153,8 +217,8 @@ const char* const kIntroduction =
     "|---|---|---|\n"
     "| 0 | node displacements | Ux, Uy, Uz (m), Rotx, Roty, Rotz (rad), global axes |\n"
     "| 1 | section forces at the design sections | Axial, Shear L, Shear N (kN), Bending L, Bending N, Torsion (kNm), local axes |\n"
-    "| 2 | support reactions | PX, PY, PZ (kN), MX, MY, MZ (kNm), global axes |\n"
-    "| 3 | sums of the applied loads and of the reactions, per load | the sums in X, Y and Z (kN) |\n"
+    "| 2 | support reactions: of every node with a fixed degree of freedom, and of the node 1 of every spring element (the spring's force, added to that node's own) | PX, PY, PZ (kN), MX, MY, MZ (kNm), global axes |\n"
+    "| 3 | sums of the applied loads and of the reactions, per load | the sums of the forces in X, Y and Z (kN) and of the moments about the global axes through the origin (kNm); a static load case's reactions include its spring elements' forces, so its two lines balance |\n"
     "| 4 | eigenmode shapes (from: the model, to: the mode) | the displacements of the mode |\n"
     "| 5 | buckling-mode shapes (from: the model, to: the mode) | the displacements of the mode |\n"
     "| 6 | node accelerations of the dynamic load cases, each load case's group headed by its dynamic load and mode results when loads lead | Ax, Ay, Az (m/s2), ARx, ARy, ARz (rad/s2), global axes |\n"
@@ -379,7 +443,7 @@ const ListingName kListingNames[] = {
     {204, "master-slave connections"},
     {210, "elements with their end releases"},
     {211, "elements with their stiffness matrices in local axes"},
-    {214, "section properties of the elements"},
+    {214, "section properties of the elements; for a spring element (section type 20, 21) its spring stiffnesses stand under the heads I-L, I-N, I-M in kN/m or kNm/rad, not m**4"},
     {230, "element masses"},
     {231, "wind areas and force coefficients of the elements"},
     {241, "buckling lengths of the elements"},
@@ -415,11 +479,11 @@ const ListingName kListingNames[] = {
     {602, "sorted combinations"},
     {603, "sort lines"},
     {701, "coordinate systems"},
-    {710, "run statistics"},
+    {710, "run statistics of the last SOLVE: the degrees of freedom, band width, blocks and degrees of freedom per block of the system last assembled (a wind or earthquake analysis assembles none: it reads the modes of that eigenvalue system), and the load cases (modes) of the last analysis; listing 511 gives every analysis of ANSOLVE its own"},
     {711, "wind and earthquake spectra"},
     {712, "equilibrium check"},
     {720, "members"},
-    {722, "participating masses of the eigenmodes of every calculation model (RMX, RMY, RMZ)"},
+    {722, "participating mass ratios of the eigenmodes of every calculation model: RMX, RMY, RMZ are the shares of the mass at the free degrees of freedom in X, Y and Z (masses at fixed ones left out, so not of the total mass) that each mode moves, L^2 / (M S) with L the mode's participation, M the free mass of the direction and S the mode's generalised mass (rotational masses included); the modes are orthogonal in that mass, so each column sums to at most 1. They are not the modal masses of the rotations that listing 505 heads Modal RMX"},
     {723, "user aliases"},
     {801, "the changes made since the project was opened or last saved, one line each: the action (BASE_WRITE, "
           "BASE_DELETE, ...), the kind of object changed (CID_NODE, CID_KEY_SECTION, CID_CALC_LOADCASE_RES, ...: "
@@ -609,8 +673,10 @@ std::string LaterListings() {
     std::string numbers;
     for (int n = 1; n <= kLastListingNumber; ++n)
         if (CListServer::ListingState(n) == -1) numbers += (numbers.empty() ? "" : ", ") + std::to_string(n);
-    return "Listing numbers the system has but does not build yet are refused with \"not available yet\": " +
-           numbers + ". Any other number is refused as not a listing number of the system.\n";
+    const std::string refused = "is refused as not a listing number of the system.\n";
+    if (numbers.empty()) return "A number the table does not hold " + refused;
+    return "Listing numbers the system has but does not build yet are refused with \"not available yet\": " + numbers +
+           ". Any other number " + refused;
 }
 
 std::string Replace(std::string text, const std::string& mark, const std::string& with) {

@@ -11,6 +11,7 @@
 //     element loads (they are given, or made by the traffic, dynamic or creep analyses), so loads
 //     there would be kept and never used; and no command text could make them again, since the
 //     case's own line comes after the LOAD lines and refuses a case LOAD has made.
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -32,8 +33,63 @@ using vx::num::Walk;
 namespace {
 
 constexpr int kLoadIntoOtherKind = 3399;
+// The highest basic wind speed any design code gives (m/s, a 10 minute mean at 10 m in open
+// terrain; hurricane regions stay below it): a higher speed is most often one typed in km/h.
+constexpr double kMostBasicWindSpeed = 90.0;
+// The terrain categories of the wind types 60 and 61 (their table of kT, z0 and zmin).
+constexpr int kFirstTerrainCategory = 0, kLastTerrainCategory = 5;
 
 }  // namespace
+
+void CStructureCmd::WarnWindSpeed(double speed, const char* command, int position, int showBoxes) {
+    if (m_warnLevel < 1 || !(std::fabs(speed) > kMostBasicWindSpeed)) return;
+    const std::string text = InLanguage(
+        vx::Format("%s: the wind speed %g m/s (value %d) is above %g m/s, more than any design code's basic wind "
+                   "speed, and the wind pressure grows with its square. A speed in km/h is 3.6 times the speed in "
+                   "m/s: give it in m/s (%g km/h is %.2f m/s).",
+                   command, speed, position, kMostBasicWindSpeed, speed, speed / 3.6),
+        vx::Format("%s: vindhastigheten %g m/s (verdi %d) er over %g m/s, mer enn noen norms basisvindhastighet, og "
+                   "vindtrykket vokser med kvadratet av den. En hastighet i km/t er 3,6 ganger hastigheten i m/s: gi "
+                   "den i m/s (%g km/t er %.2f m/s).",
+                   command, speed, position, kMostBasicWindSpeed, speed, speed / 3.6));
+    Message(2411, showBoxes, 0, 0.0, &text);
+}
+
+void CStructureCmd::WarnLoadReadOtherwise(const double* v, int showBoxes) {
+    if (m_warnLevel < 1) return;
+    const int lcNo = WholeOrMin(v[0]), type = WholeOrMin(v[4]);
+    if (type == LOAD_CREEP) {
+        const std::string text = InLanguage(
+            vx::Format("LOAD: a creep load (type 50) in load case %d, an ordinary load case: only a creep analysis "
+                       "takes creep loads, and it runs the creep load cases of CREEPLC alone, so this load gives "
+                       "nothing in any result. Give the creep load by CREEPLC.",
+                       lcNo),
+            vx::Format("LOAD: en kryplast (type 50) i lasttilfelle %d, et vanlig lasttilfelle: bare en krypanalyse "
+                       "tar kryplaster, og den kj\u00f8rer bare kryplasttilfellene fra CREEPLC, s\u00e5 denne lasten "
+                       "gir ingenting i noe resultat. Gi kryplasten med CREEPLC.",
+                       lcNo));
+        Message(2411, showBoxes, 0, 0.0, &text);
+    }
+    if (type == LOAD_WIND || type == LOAD_WIND_MEAN || type == LOAD_WIND_PEAK)
+        WarnWindSpeed(v[6], "LOAD", 7, showBoxes);
+    if (type == LOAD_WIND_MEAN || type == LOAD_WIND_PEAK) {
+        const int category = vx::num::WholeClamped(v[8]);
+        if (category < kFirstTerrainCategory || category > kLastTerrainCategory) {
+            const std::string text = InLanguage(
+                vx::Format("LOAD: the terrain category %g (value 9) of the wind type %d is not one of the table's, %d "
+                           "to %d, which gives no roughness for it: the wind makes no load. Give a category from %d "
+                           "(sea, coast) to %d.",
+                           v[8], type, kFirstTerrainCategory, kLastTerrainCategory, kFirstTerrainCategory,
+                           kLastTerrainCategory),
+                vx::Format("LOAD: terrengkategorien %g (verdi 9) for vindtypen %d er ikke en av tabellens, %d til %d, "
+                           "som ikke gir noen ruhet for den: vinden gir ingen last. Gi en kategori fra %d (sj\u00f8, "
+                           "kyst) til %d.",
+                           v[8], type, kFirstTerrainCategory, kLastTerrainCategory, kFirstTerrainCategory,
+                           kLastTerrainCategory));
+            Message(2411, showBoxes, 0, 0.0, &text);
+        }
+    }
+}
 
 int CStructureCmd::Load(std::string& rest, int showBoxes) {
     double v[20] = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -52,6 +108,7 @@ int CStructureCmd::Load(std::string& rest, int showBoxes) {
                                             lcNo, lc->OtherKind().c_str());
         return Refuse(kLoadIntoOtherKind, showBoxes, 0, 0.0, &text);
     }
+    WarnLoadReadOtherwise(v, showBoxes);
     if (!lc) {
         m_structure->AddLoadcase(std::make_unique<CLoadcase>(lcNo, vx::FirstBytes(name, 30), 1));
         lc = m_structure->GetLoadcasePtr(lcNo);

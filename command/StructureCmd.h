@@ -19,6 +19,7 @@
 
 class CStructure;
 class CKeySection;
+class CElement;
 class CRefLine;
 class CAnalysis;
 class CPrestGroup;
@@ -424,6 +425,24 @@ protected:
     // Gives message `code` (with its number, value and text, as Message takes them) and refuses
     // the line: -2. The one way a value check refuses.
     int Refuse(int code, int showBoxes, int n = 0, double x = 0.0, const std::string* text = nullptr);
+    // The text of a free-text message in the language of the messages (1 Norwegian, else English).
+    std::string InLanguage(const std::string& english, const std::string& norwegian) const {
+        return m_language == 1 ? norwegian : english;
+    }
+    // BOUNDINS: why the line would make a chain of slaves (a slave's master that is a slave itself,
+    // or a master of slaves made a slave), "" when it does not; its masters as Boundcond takes them.
+    std::string SlaveChain(const double* values) const;
+    // ELSPINS and BOUNDINS: warns (2411) of the first spring element among `springs` whose node 1
+    // is held in a degree of freedom the spring acts in (a spring acts at its node 1 alone, so it
+    // would hold nothing there); `command` names the line's keyword.
+    void WarnSpringsOnHeldNodes(const std::vector<const CElement*>& springs, const char* command, int showBoxes);
+    // LOAD and DYNWIND: warns (2411) of a wind speed (m/s) above any design code's basic wind
+    // speed, as one typed in km/h would be; `command` and `position` name the line's value.
+    void WarnWindSpeed(double speed, const char* command, int position, int showBoxes);
+    // LOAD: warns (2411) of loads that a line's load type cannot make act as typed: a creep load
+    // (type 50), which only a creep load case of CREEPLC carries, and a terrain category outside
+    // the table of the wind types 60 and 61.
+    void WarnLoadReadOtherwise(const double* values, int showBoxes);
     // --- end of value checks of command/GeomChecks.cpp ---
     // --- model, analysis and combination commands (command/ModelCommands.cpp, CombCommands.cpp) ---
     int Model(std::string& rest, int showBoxes);      // MODEL

@@ -165,11 +165,15 @@ public:
     CVexaBase* GetResBasePtr() const { return m_ResBase; }
     void SetResBasePtr(CVexaBase* base) { m_ResBase = base; }
     // ---- retrieval from the model base (persistence/base/StructureBase.cpp) ----
-    // Rebuilds the model from its model base. Level 20 reads every kind the table of kinds
-    // carries into a fresh project and takes it over only when every read succeeded: 1, or 0 with
-    // the model unchanged and the binding's LastError saying why (also shown in a box). A level
-    // the model holds already is not read again unless SetRetrieveFromBaseInAnyCase asked for it.
-    // The other levels are not available yet (0).
+    // Rebuilds the model from its model base. A level (the table of levels of
+    // persistence/base/StructureBase.cpp: 1 to 4, 7, 11 to 16, 20, 21, 31, 41, 51 and 61; level
+    // 20 every kind the table of kinds carries) reads its kinds into a fresh project, copies the
+    // stored results of the kinds it reads into a bound result base that names a base (from the
+    // model base, through the result writers of the binding), and takes the project over only
+    // when every step succeeded: 1, or 0 with the model unchanged and the binding's LastError
+    // saying why (also shown in a box). A level the model holds already is not read again unless
+    // SetRetrieveFromBaseInAnyCase asked for it; a level the table does not hold empties the model
+    // and reads nothing, as 12 and 13 do.
     int RetrieveFromDbb(int open, int level);
     CMemResBase* GetMemResBasePtr() const { return m_MemResBase.get(); }
     // Installs another result store and hands the old one back: a check that recomputes results

@@ -316,6 +316,14 @@ void BindPointers(CStructure& s, bool lengths) {
                 if (element) element->SetMemberPtr(member);
         }
     }
+    // The sections of the lines' profile lists come with their lines from the project an open
+    // read into; nothing else binds them.
+    if (ObjList<CRefLine>* lines = s.GetRefLineList())
+        for (CRefLine* line : *lines)
+            if (line)
+                for (CKeySectionList* list : {line->GetProfileStdList(), line->GetProfileGenList()})
+                    for (const auto& ks : *list)
+                        if (ks) ks->SetStructure(&s);
     // Steel material sets are not bound.
     if (auto* sets = s.GetConcrMatParList())
         for (CConcrMatPar* set : *sets)

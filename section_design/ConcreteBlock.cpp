@@ -137,25 +137,32 @@ void BranchMoments(const ConcreteBranch& b, double ea, double eb, double m[3]) {
 
 void AddEdge(const Law& law, double e0, double g, double s1, double t1, double s2, double t2, Sums& sums) {
     const double dt = t2 - t1;
-    if (dt == 0.0 || law.count == 0) return;
+    // A law holds at most kMaxConcreteBranches branches; a count beyond them (a Law not made by
+    // MakeLaw) would read past them and overrun the cuts below.
+    const int count = std::min(law.count, kMaxConcreteBranches);
+    if (dt == 0.0 || count <= 0) return;
     const double ds = s2 - s1, eps1 = e0 + g * t1, de = g * dt;
-    // The edge's parameter where the strain meets a branch's upper end (the last one is 0).
+    // The edge's parameters where the strain meets a branch's upper end (the last one is 0), in
+    // ascending order between 0 and 1: each is put in its place as it is found, among at most
+    // kMaxConcreteBranches of them.
     double cut[kMaxConcreteBranches + 2];
     int cuts = 0;
     cut[cuts++] = 0.0;
     if (de != 0.0)
-        for (int i = 0; i < law.count; ++i) {
+        for (int i = 0; i < count; ++i) {
             const double at = (law.branch[i].hi - eps1) / de;
-            if (at > 0.0 && at < 1.0) cut[cuts++] = at;
+            if (!(at > 0.0 && at < 1.0)) continue;
+            int j = cuts++;
+            for (; cut[j - 1] > at; --j) cut[j] = cut[j - 1];  // cut[0] is 0, below every `at`
+            cut[j] = at;
         }
     cut[cuts++] = 1.0;
-    std::sort(cut, cut + cuts);
     for (int c = 0; c + 1 < cuts; ++c) {
         const double la = cut[c], lb = cut[c + 1];
         const double ea = eps1 + la * de, eb = eps1 + lb * de, mid = 0.5 * (ea + eb);
         if (!(lb > la) || !(mid < 0.0)) continue;
         int i = 0;
-        while (i + 1 < law.count && mid > law.branch[i].hi) ++i;
+        while (i + 1 < count && mid > law.branch[i].hi) ++i;
         if (mid > law.branch[i].hi) continue;
         double m[3];
         BranchMoments(law.branch[i], ea, eb, m);

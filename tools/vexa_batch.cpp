@@ -448,7 +448,7 @@ const OptionRow kOptions[] = {
     {"--convert", "OLD",
      "converts OLD, a file in the older command syntax (a keyword and blank-separated values), at\n"
      "        its place among the FILEs; may be given several times. Its messages are led by\n"
-     "        \"OLD:LINE: \"; commands whose conversion is not available yet are refused by name",
+     "        \"OLD:LINE: \"; a command that is refused says why",
      [](Options& o, const std::string& v, std::string& problem) {
          if (v.empty()) problem = "--convert needs a file name";
          o.files.push_back(v);

@@ -202,7 +202,8 @@ TEST_F(AsciiWriterTest, KindsNotWrittenYetAreNamed) {
     const fs::path file = m_dir / "frame.inp";
     std::string why;
     EXPECT_EQ(-1, s->GenerateAsciiFile(file.string(), 1, 0, &why));
-    EXPECT_NE(why.find("lacks the objects of MODEL, MODMODIF: writing them is not available yet."), std::string::npos)
+    EXPECT_NE(why.find("lacks the objects of MODEL, MODMODIF: no line of the language gives them back."),
+              std::string::npos)
         << why;
     EXPECT_NE(ReadAll(file).find("%%% NODE INPUT %%%"), std::string::npos);
 }
@@ -475,7 +476,8 @@ TEST_F(AsciiWriterTest, DesignSetupsWriteTheirLines) {
     // The setup of combination code 3 cannot be made by a line: the file says it lacks it.
     std::string why;
     EXPECT_EQ(-1, m_model->GenerateAsciiFile((m_dir / "setups.inp").string(), 1, 0, &why));
-    EXPECT_NE(why.find("lacks the objects of DCSETUP: writing them is not available yet."), std::string::npos) << why;
+    EXPECT_NE(why.find("lacks the objects of DCSETUP: no line of the language gives them back."), std::string::npos)
+        << why;
     // A range ending below its start would be turned around on reading: named too.
     byStation->InsertULS(-1, 12, 5);
     byStation->InsertSection(-1, 0, 0, 40, 12.5);
@@ -766,8 +768,9 @@ TEST_F(AsciiWriterTest, TypesNoLineGivesBackAreNamed) {
         c.change(*s);
         const fs::path file = m_dir / "types.inp";
         EXPECT_EQ(-1, s->GenerateAsciiFile(file.string(), 1, 0, &why));
-        EXPECT_NE(why.find(std::string("lacks the objects of ") + c.kind + ": writing them is not available yet."),
-                  std::string::npos)
+        EXPECT_NE(
+            why.find(std::string("lacks the objects of ") + c.kind + ": no line of the language gives them back."),
+            std::string::npos)
             << why;
         EXPECT_NE(ReadAll(file).find("RETYP, 57, 2, 1.0, 16.0, 200.0, 0.0\r\n"), std::string::npos);
     }

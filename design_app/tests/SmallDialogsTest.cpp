@@ -251,16 +251,19 @@ TEST_F(SmallDialogs, TheBackupDialogShowsMinutesAndStoresMillisecondsOnlyAfterTh
         EXPECT_EQ(s.GetAutoBackup(), 1);
         EXPECT_EQ(boxes, r.box ? std::vector<std::string>{r.box} : std::vector<std::string>{});
     }
-    // The help button asks for its context; without a model the dialog cancels at once.
+    // The help button (1380, "help" in lower case) and F1, in the dialog or in its check box, ask for
+    // its context; without a model the dialog cancels at once.
     CStructure s(2);
     design::CAutoBackupDlg dlg;
     dlg.SetStructure(&s);
     PushModalScript([&](CWnd&) {
         dlg.Click(design::CAutoBackupDlg::kIdHelp);
+        dlg.PressKey(VK_F1);
+        dlg.GetDlgItem(design::CAutoBackupDlg::kIdEnable)->PressKey(VK_F1);
         dlg.Click(IDCANCEL);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    EXPECT_EQ(TakeHelpRequests(), std::vector<unsigned>{270});
+    EXPECT_EQ(TakeHelpRequests(), (std::vector<unsigned>{270, 270, 270}));
     design::CAutoBackupDlg none;
     EXPECT_EQ(none.DoModal(), IDCANCEL);
 }

@@ -158,7 +158,12 @@ void CFrameConvert::ScanLine(size_t start, size_t end, int line) {
     size_t at = start;
     while (at < end && (text[at] == ' ' || text[at] == '\t')) ++at;
     if (at == end || text[at] == '%' || text[at] == '!') return;  // blank, or a comment
-    if (!kIsLetter(text[at])) {
+    // Bytes that are no letters before the keyword are passed over, as the older program's
+    // reading loop skipped to the next letter: "\0\1\2NODEINS 1 ..." is a NODEINS line. A line
+    // whose first word after them is no keyword begins with no keyword at all.
+    const bool skipped = !kIsLetter(text[at]);
+    while (at < end && !kIsLetter(text[at])) ++at;
+    if (at == end) {
         m_linesNotRead.push_back(LineNotRead{LineNotRead::kNoWord, line, std::string()});
         return;
     }
@@ -172,6 +177,10 @@ void CFrameConvert::ScanLine(size_t start, size_t end, int line) {
     // reader says that its values cannot be read.
     if (row && (wordEnd == end || (values == end && end == text.size()))) {
         m_linesNotRead.push_back(LineNotRead{LineNotRead::kNoValues, line, row->word});
+        return;
+    }
+    if (!row && skipped) {
+        m_linesNotRead.push_back(LineNotRead{LineNotRead::kNoWord, line, std::string()});
         return;
     }
     if (!row) {

@@ -1,16 +1,26 @@
 // The buckling, profile and panel groups of the converter.
 //
-// BUCKLING names a range of elements and is checked against them; it changes nothing. PROFILE and
-// PANEL are read and checked, then refused: the standard profiles and the general panel sections
-// they made were filed in profile lists of reference line 0 that no line of today's syntax, no
-// document and no listing holds, so a converted project would lose them unseen. The panel pass
-// still opens a section per run of one name (from 2001; an empty name too) and counts the panels
-// within it, so that each refusal names the panel by its number within its section.
+// BUCKLING names a range of elements and is checked against them; it changes nothing. PROFILE adds
+// a standard profile (a key section of reference line 0, its type also its station) with eight
+// parameters. PANEL builds general sections of straight thin-walled panels; the panel pass:
+//  1. starts with the section counter at 2000, no section and an empty name;
+//  2. for each PANEL (StepPanelCommand): a name other than the current one hands the current
+//     section over (HandOverPanelSection), counts the section and opens the next under that name
+//     (an empty name too); then the panel is counted within its section, checked
+//     (CheckPanelCommand) and, when valid, added (ApplyPanelCommand): polyline k of type 4 with
+//     points 2k - 1 and 2k, and line element k;
+//  3. at the end of the text the last section is handed over.
+// A section that reference line 0 cannot take is freed with an error; one whose every panel was
+// refused is dropped, its refusals already said.
+#include <algorithm>
 #include <memory>
 
 #include "frame_app/convert/FrameConvert.h"
 #include "geometry/KeySection.h"
+#include "geometry/LineElem.h"
+#include "geometry/PolyLine.h"
 #include "geometry/RefLine.h"
+#include "geometry/SectPoint.h"
 #include "model/Structure.h"
 #include "platform/TextFile.h"
 #include "platform/Verify.h"
@@ -25,11 +35,10 @@ enum : int {
 
 // The first section counter of a panel pass; its sections are 2001, 2002, ...
 constexpr int kFirstPanelSection = 2000;
+constexpr int kPanelPolyLineType = 4;
 constexpr int kProfileParams = 8;
 
 const char* const kLineZeroMissing = ": reference line 0 is missing. This command will not be executed.  \r\n";
-const char* const kProfileListsNotYet =
-    ": the profile lists of reference line 0 are not available yet. This command will not be executed.  \r\n";
 
 }  // namespace
 
@@ -84,16 +93,28 @@ void CFrameConvert::CheckProfileCommand(int, int status, int, int no, int, int* 
         Put(Kind::kError, " is not valid.\r\n");
         return;
     }
-    // The profile would be filed with reference line 0; without it the section would be made for
-    // nothing, and with it in a list nothing else keeps.
-    *error = 1;
-    Put(Kind::kError, "PROFILE command no. ");
-    Put(Kind::kError, std::to_string(no));
-    Put(Kind::kError, m_structure->GetRefLinePtr(0) ? kProfileListsNotYet : kLineZeroMissing);
+    // The profile is filed with reference line 0; without it the section would be made for nothing.
+    if (!m_structure->GetRefLinePtr(0)) {
+        *error = 1;
+        Put(Kind::kError, "PROFILE command no. ");
+        Put(Kind::kError, std::to_string(no));
+        Put(Kind::kError, kLineZeroMissing);
+    }
 }
 
-// Never reached: CheckProfileCommand refuses every command.
-void CFrameConvert::ApplyProfileCommand(int, int) {}
+void CFrameConvert::ApplyProfileCommand(int, int) {
+    auto section = std::make_unique<CKeySection>(m_int[0], m_int[0], vx::Cp1252ToUtf8(m_workString));
+    section->SetStructure(m_structure);
+    double p[CKeySection::kParamCount] = {};
+    std::copy(m_real, m_real + kProfileParams, p);
+    section->SetParam(p);
+    section->SetSectionArea(0);
+    section->SetMomInertL(0);
+    section->SetMomInertM(0);
+    section->SetMomInertN(0);
+    const auto refused = m_structure->AddProfileStd(std::move(section));
+    VX_VERIFY(!refused, "a checked profile has its reference line");
+}
 
 // ---------------------------------------------------------------------------------------------------
 // PANEL
@@ -137,14 +158,51 @@ void CFrameConvert::StepPanelCommand(int code, int status, int tooMany, int, int
 }
 
 void CFrameConvert::CheckPanelCommand(int, int status, int, int panelNo, int* error, int* warning) {
+    *error = *warning = 0;
+    if (status != 0) return;
     *error = 1;
-    *warning = 0;
     Put(Kind::kError, "PANEL command no. ");
     Put(Kind::kError, std::to_string(panelNo));
-    Put(Kind::kError, status == 0 ? " is not valid.\r\n" : kProfileListsNotYet);
+    Put(Kind::kError, " is not valid.\r\n");
 }
 
-// Never reached: CheckPanelCommand refuses every panel, so a section holds none and is dropped.
-void CFrameConvert::ApplyPanelStep(int, int) {}
+void CFrameConvert::ApplyPanelStep(int, int) { ApplyPanelCommand(m_panelSection.get(), m_panelSectionNo, m_panelNo); }
 
-void CFrameConvert::HandOverPanelSection() { m_panelSection.reset(); }
+void CFrameConvert::ApplyPanelCommand(CKeySection* section, int, int panelNo) {
+    if (!VX_VERIFY(section, "a panel has its section")) return;
+    auto polyLine = std::make_unique<CPolyLine>(panelNo, kPanelPolyLineType, 0);
+    for (int end = 0; end < 2; ++end) {
+        const int pointNo = 2 * panelNo - 1 + end;
+        auto point = std::make_unique<CSectPoint>(m_real[2 * end], m_real[2 * end + 1]);
+        point->SetNo(pointNo);
+        point->SetPointId(pointNo);
+        polyLine->AddTail(std::move(point));
+    }
+    polyLine->MakeConvSectPointList();
+    section->GetPolyLineList()->push_back(std::move(polyLine));
+    auto element = std::make_unique<CLineElem>(section);
+    element->SetNo(panelNo);
+    element->SetShape(1);
+    element->SetPointCount(2);
+    element->SetThick1(m_real[4]);
+    element->SetThick2(m_real[4]);
+    element->SetThick3(m_real[4]);
+    element->SetIsClosed(m_int[0]);
+    element->Update();
+    section->AddLineElem(std::move(element));
+}
+
+void CFrameConvert::HandOverPanelSection() {
+    if (!m_panelSection) return;
+    std::unique_ptr<CKeySection> section = std::move(m_panelSection);
+    if (section->GetLineElemList()->empty()) return;  // every panel of it was refused
+    if (!m_structure->AddProfileGen(std::move(section))) return;
+    // The section is freed here: reference line 0, which would own it, is missing.
+    const int line = m_commandLine;
+    m_commandLine = m_panelLastLine;
+    Put(Kind::kError, "PANEL command no. ");
+    Put(Kind::kError, std::to_string(m_panelNo));
+    Put(Kind::kError, kLineZeroMissing);
+    m_commandLine = line;
+    m_panelRefused = true;
+}

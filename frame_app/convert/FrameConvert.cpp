@@ -1,9 +1,10 @@
 // The converter object, its reading loop and its message framework.
 //
 // The scan (ScanText, in ConvertLexer.cpp) reads the text once, at the first pass after SetText:
-// each line is a command when it begins (after blanks and tabs) with a keyword followed by a
-// blank; its values and its name run to the end of the line. Blank lines and lines that begin
-// with "%" or "!" are comments; every other line is noted as no command (WarnLinesNotRead).
+// each line is a command when it begins (after blanks, tabs and any other bytes that are no
+// letters) with a keyword followed by a blank; its values and its name run to the end of the line.
+// Blank lines and lines that begin with "%" or "!" are comments; every other line is noted as no
+// command (WarnLinesNotRead).
 //
 // The reading loop every group reader runs (RunPass), in this order:
 //  1. The pass result and the insert and delete counters start at 0.

@@ -181,6 +181,8 @@ public:
     void ApplyProfileCommand(int insert, int code);
     // `panelNo` is the command's number within its section.
     void CheckPanelCommand(int code, int status, int tooMany, int panelNo, int* error, int* warning);
+    // Panel `panelNo` (k) of `section`: polyline k of points 2k - 1 and 2k, and line element k.
+    void ApplyPanelCommand(CKeySection* section, int sectionNo, int panelNo);
     void CheckRefLineCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
     void ApplyRefLineCommand(int insert, int code);
     // Brings the model's reference lines into line with the pending ones, asking before it deletes

@@ -14,15 +14,20 @@
 // Construction sequences have no command: their model-file blocks (#2543, #2544) travel as a
 // model-file text in a command-text record under code 9002, read back by the model file's block
 // readers with the sequences' row (ReadConstrSeqText), and taken out of the command texts too.
+// The sections of the reference lines' profile lists, which no command makes either, travel the
+// same way under code 9003 (#2576 and the blocks of a key section after it; ReadProfileSectionText).
 #include <string>
 
 #include "command/AsciiSections.h"
 #include "command/AsciiWriter.h"
 #include "command/CommandString.h"
 #include "command/StructureCmd.h"
+#include "geometry/KeySection.h"
+#include "geometry/RefLine.h"
 #include "model/ConstrSeq.h"
 #include "model/Structure.h"
 #include "persistence/ConstrSeqBlocks.h"
+#include "persistence/ProfileSectionBlocks.h"
 #include "persistence/base/LaterBaseKinds.h"
 #include "persistence/base/VexaBase.h"
 #include "platform/Format.h"
@@ -31,6 +36,7 @@ namespace {
 
 constexpr int kTextCode = 9001;
 constexpr int kSequenceCode = 9002;
+constexpr int kProfileCode = 9003;
 
 // The lines of the kinds, as the writer writes them; `leftOut` the sections it could not write.
 std::string ComposeText(CStructure& s, std::vector<std::string>* leftOut) {
@@ -127,31 +133,68 @@ bool WriteCommandText(CVexaBase& base, CStructure& s) {
     return false;
 }
 
-bool WriteConstrSeqText(CVexaBase& base, CStructure& s) {
-    if (s.GetConstrSeqList()->IsEmpty()) {
-        std::string none;
-        base.CommandStringInBase(0, CVexaBase::kDelete, s.GetNo(), kSequenceCode, &none);
+namespace {
+
+// A model-file text under `code`, or none when the project holds nothing of its kind (a text
+// stored before goes).
+bool WriteBlockText(CVexaBase& base, CStructure& s, int code, bool none, std::string (*blocks)(const CStructure&)) {
+    if (none) {
+        std::string empty;
+        base.CommandStringInBase(0, CVexaBase::kDelete, s.GetNo(), code, &empty);
         base.ClearError();
         return true;
     }
-    std::string text = vx::doc::ConstrSeqBlocks(s);
-    if (base.CommandStringInBase(0, CVexaBase::kWrite, s.GetNo(), kSequenceCode, &text)) return true;
-    base.Fail(vx::Format("%s: the command text %d of structure %d was not written", base.GetBaseName().c_str(),
-                         kSequenceCode, s.GetNo()) +
+    std::string text = blocks(s);
+    if (base.CommandStringInBase(0, CVexaBase::kWrite, s.GetNo(), code, &text)) return true;
+    base.Fail(vx::Format("%s: the command text %d of structure %d was not written", base.GetBaseName().c_str(), code,
+                         s.GetNo()) +
               base.ErrorCodeText());
     return false;
 }
 
-bool ReadConstrSeqText(CVexaBase& base, CStructure& fresh) {
-    CCommandString* stored = StoredText(fresh, kSequenceCode);
+// The model-file text under `code`, taken out of the fresh project's command texts and read by
+// `read`; none stored reads nothing.
+bool ReadBlockText(CVexaBase& base, CStructure& fresh, int code,
+                   bool (*read)(CStructure&, const std::string&, std::string&)) {
+    CCommandString* stored = StoredText(fresh, code);
     if (!stored) return true;
     std::string why;
     const std::string text = stored->GetCommandString();
     fresh.GetASCIICommandList()->Erase(stored);
-    if (vx::doc::ReadConstrSeqBlocks(fresh, text, why)) return true;
-    base.Fail(vx::Format("%s: the command text %d of structure %d does not read: %s", base.GetBaseName().c_str(),
-                         kSequenceCode, fresh.GetNo(), why.c_str()));
+    if (read(fresh, text, why)) return true;
+    base.Fail(vx::Format("%s: the command text %d of structure %d does not read: %s", base.GetBaseName().c_str(), code,
+                         fresh.GetNo(), why.c_str()));
     return false;
+}
+
+bool HasProfileSections(const CStructure& s) {
+    for (const CRefLine* line : *s.GetRefLineList())
+        if (!line->GetProfileStdList()->empty() || !line->GetProfileGenList()->empty()) return true;
+    return false;
+}
+
+}  // namespace
+
+bool WriteConstrSeqText(CVexaBase& base, CStructure& s) {
+    return WriteBlockText(base, s, kSequenceCode, s.GetConstrSeqList()->IsEmpty(), vx::doc::ConstrSeqBlocks);
+}
+
+bool ReadConstrSeqText(CVexaBase& base, CStructure& fresh) {
+    return ReadBlockText(base, fresh, kSequenceCode, vx::doc::ReadConstrSeqBlocks);
+}
+
+bool WriteProfileSectionText(CVexaBase& base, CStructure& s) {
+    return WriteBlockText(base, s, kProfileCode, !HasProfileSections(s), vx::doc::ProfileSectionBlocks);
+}
+
+bool ReadProfileSectionText(CVexaBase& base, CStructure& fresh) {
+    return ReadBlockText(base, fresh, kProfileCode, vx::doc::ReadProfileSectionBlocks);
+}
+
+void AdoptProfileSections(CStructure&, CStructure& to) {
+    for (CRefLine* line : *to.GetRefLineList())
+        for (const CKeySectionList* list : {line->GetProfileStdList(), line->GetProfileGenList()})
+            for (const auto& ks : *list) ks->SetStructure(&to);
 }
 
 void AdoptConstrSeqs(CStructure& from, CStructure& to) {
@@ -167,7 +210,8 @@ void AdoptMemberText(CStructure&, CStructure& to) { AdoptPart(to, true); }
 bool CommandTextKeys(const CStructure& cs, std::string& why) {
     CStructure& s = const_cast<CStructure&>(cs);
     for (const CCommandString* text : *s.GetASCIICommandList())
-        if (text->GetCommandType() == kTextCode || text->GetCommandType() == kSequenceCode)
+        if (text->GetCommandType() == kTextCode || text->GetCommandType() == kSequenceCode ||
+            text->GetCommandType() == kProfileCode)
             return why = vx::Format("the project holds a command text of code %d, which a base keeps for its own "
                                     "use",
                                     text->GetCommandType()),

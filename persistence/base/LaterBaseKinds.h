@@ -72,6 +72,12 @@ bool CommandTextKeys(const CStructure& s, std::string& why);
 bool WriteConstrSeqText(CVexaBase& base, CStructure& s);
 bool ReadConstrSeqText(CVexaBase& base, CStructure& fresh);
 void AdoptConstrSeqs(CStructure& from, CStructure& to);
+// The sections of the reference lines' profile lists as the model file's blocks in a command-text
+// record (code 9003), read into the lines the reference-line row read; they come over with their
+// lines, and the take-over binds them to the project.
+bool WriteProfileSectionText(CVexaBase& base, CStructure& s);
+bool ReadProfileSectionText(CVexaBase& base, CStructure& fresh);
+void AdoptProfileSections(CStructure& from, CStructure& to);
 // The sections of that text the command-text writer cannot write ("MEMBER").
 std::vector<std::string> CommandTextLeftOut(const CStructure& s);
 

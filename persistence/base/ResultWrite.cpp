@@ -4,8 +4,8 @@
 //
 // 1. A node or element writer refuses a null or empty list (the node writers also a null source).
 // 2. Open what the flags ask, each once (WriteRun); every copy inside runs with open flags 0.
-// 3. A source that holds no result of the structure gives 1 at once (the section-result writer
-//    copies without this test).
+// 3. A source that holds no result of the structure gives 1 at once (the section-result and the
+//    model-element writers copy without this test).
 // 4. Call the source's copy member for each selection; one that fails is passed over, the others
 //    still run, and the writer answers 0 with the first failure kept in CopyRefusal().
 // 5. Model objects go only into a receiving base (ReceivingBase), before the results they own.
@@ -486,7 +486,8 @@ int CResultReceiver::WriteAllLoadcaseModeRes(int openFlag, int openSource, CVexa
 int CResultReceiver::WriteModelElemRes(int openFlag, int openSource, CVexaBase* source, int structNo, int modelNo) {
     if (!source) return 0;
     return WriteRun(*this, openFlag, source, openSource, [&] {
-        if (!source->AnyResults(0, structNo, 0, 0)) return 1;
+        // No test for results first: a buckling or eigenvalue analysis alone makes model-element
+        // results without any displacement, reaction or section force.
         Outcome out{*this, *source};
         std::vector<std::unique_ptr<CModelElemRes>> list;
         out.Took(source->RetrieveModelElemResList(0, structNo, modelNo, &list));

@@ -10,15 +10,20 @@
 //    project, without change reporting; the results row reads the level's result kinds into the
 //    fresh project's store. The first failure ends the retrieval: 0, the project unchanged, the
 //    message naming the kind, its keys and the database's error code. The forcing flag stays set.
-// 4. Only then is the model emptied, the profile library reloaded, the store cleared and each
+// 4. With a result base bound that names a base of its own, a level that reads results copies the
+//    same kinds (and the charts, where it reads them) from the model base into it over the lists
+//    just read (CopyResultsIntoResultBase), both bases held open and every open flag 0. A copy that
+//    fails ends the retrieval as a failed read does.
+// 5. Only then is the model emptied, the profile library reloaded, the store cleared and each
 //    row's objects taken over; the level's recalculation follows with messages silenced.
-// 5. The base's stamp and the level are recorded and the forcing flag used up.
+// 6. The base's stamp and the level are recorded and the forcing flag used up.
 #include "persistence/base/StructureBase.h"
 
 #include <cstring>
 
 #include "command/AsciiWriter.h"
 #include "model/MemResBase.h"
+#include "model/Model.h"
 #include "model/Structure.h"
 #include "persistence/base/BaseKinds.h"
 #include "persistence/base/FrameBaseKinds.h"
@@ -129,6 +134,7 @@ const RowGroup kRowGroups[] = {
     {"key-section design objects", kRefLines},
     {"key-section areas and elements", kRefLines},
     {"road profiles", kRefLines},
+    {"profile sections", kRefLines},
     {"nodes", kNodes},
     {"elements", kElements},
     {"construction sequences", kElements},
@@ -270,6 +276,116 @@ bool GroupNoLineGivesBack(CVexaBase& base, CStructure& fresh) {
     return true;
 }
 
+// Step 4: the stored results of the result kinds `kinds` (and the charts, with `charts`) copied
+// from `model` into `results` over the lists of `fresh`: the codes the model base holds results of
+// (load cases among them) for the section results, displacements, reactions and section forces;
+// the charts; the traffic positions and the governing combinations at the design sections; the
+// eigen and buckling modes; the modal results of the load cases and models; the node
+// accelerations. A writer whose list the level did not read is left out. False with the model
+// base's LastError naming the first copy that failed.
+bool CopyResultsIntoResultBase(CVexaBase& model, CVexaBase& results, CStructure& fresh, unsigned kinds, bool charts) {
+    const int no = fresh.GetNo();
+    const bool wasOpen = results.IsBaseOpen() != 0;
+    results.ClearError();
+    if (!wasOpen && !results.OpenVexaBase()) {
+        const std::string why = results.LastError();
+        model.Fail(vx::Format("%s: the result base does not open, so the results of structure %d are not copied "
+                              "into it",
+                              results.GetBaseName().c_str(), no) +
+                   (why.empty() ? std::string() : ": " + why));
+        return false;
+    }
+    ObjList<CNode>* nodes = fresh.GetNodeList();
+    ObjList<CElement>* elements = fresh.GetElementList();
+    ObjList<CModel>* models = fresh.GetModelList();
+    const bool withNodes = !nodes->IsEmpty(), withElements = !elements->IsEmpty();
+    const auto kind = [&](unsigned k) { return (kinds & k) != 0; };
+    int codes[CVexaBase::kMaxResultCodes] = {}, count = 0;
+    bool ok = model.GetCodesByResults(0, no, &count, codes, 1) != 0;
+    const auto took = [&](int answer) { ok = answer != 0 && ok; };
+    if (count > 0 && withElements && kind(result_base::kSectionResults))
+        took(results.WriteAllSpesSectRes(0, 0, &model, no, elements, count, codes));
+    if (count > 0 && withNodes && kind(result_base::kDisplacements))
+        took(results.WriteAllSpesNodeDispl(0, 0, &model, no, nodes, count, codes));
+    if (count > 0 && withNodes && kind(result_base::kReactions))
+        took(results.WriteAllSpesNodeReact(0, 0, &model, no, nodes, count, codes));
+    if (count > 0 && withElements && kind(result_base::kSectionForces))
+        took(results.WriteAllSpesSectForces(0, 0, &model, no, elements, count, codes));
+    if (charts) took(results.WriteAllCharts(0, 0, &model, no));
+    if (withElements && kind(result_base::kTrafTrackPos))
+        took(results.WriteAllTrafTrackPosRes(0, 0, &model, no, nodes, elements, fresh.GetTrafLoadList()));
+    if (withElements && kind(result_base::kGovSortComb))
+        took(results.WriteAllGovSortComb(0, 0, &model, no, elements, fresh.GetSortCombLineList()));
+    if (kind(result_base::kEigenModeDispl)) took(results.WriteAllEigenModeRes(0, 0, &model, no, models));
+    if (kind(result_base::kBucklingModeDispl)) took(results.WriteAllBucklingModeRes(0, 0, &model, no, models));
+    if (kind(result_base::kModeResults))
+        took(results.WriteAllLoadcaseModeRes(0, 0, &model, no, fresh.GetLoadcaseList()));
+    if (kind(result_base::kModelElemResults)) took(results.WriteAllModelElemRes(0, 0, &model, no, models));
+    if (kind(result_base::kAccelerations)) took(model.RetrieveAllNodeAccel(0, 0, &results, no));
+    if (!ok) {
+        const std::string why = !results.CopyRefusal().empty() ? results.CopyRefusal() : model.LastError();
+        model.Fail(vx::Format("%s: the results of structure %d were not all copied into the result base: ",
+                              results.GetBaseName().c_str(), no) +
+                   (why.empty() ? std::string("a copy failed") : why));
+    }
+    if (!wasOpen && !results.CloseBase() && ok) {
+        model.Fail(results.GetBaseName() + ": the result base could not be closed after the copy of its results" +
+                   (results.LastError().empty() ? std::string() : ": " + results.LastError()));
+        ok = false;
+    }
+    return ok;
+}
+
+// Whether the level reads the row of the table of kinds.
+bool ReadsRow(const Level& what, const BaseKind& kind) {
+    const unsigned group = GroupOf(kind.name);
+    return group ? (what.groups & group) != 0 : what.level == kFullModelLevel;
+}
+
+bool ReadsRow(const Level& what, const char* name) {
+    for (const BaseKind& kind : BaseKinds())
+        if (std::strcmp(kind.name, name) == 0) return ReadsRow(what, kind);
+    return false;
+}
+
+// Step 3: every row the level reads, read into `fresh`. False at the first that does not read,
+// with the base's LastError naming it.
+bool ReadLevelRows(CVexaBase& base, CStructure& fresh, const Level& what) {
+    // The results row scans the displacements and section forces once for itself and for the rows
+    // of the commands' codes, which come after it; those rows then leave them out.
+    result_base::CommandRecords along;
+    if (ReadsRow(what, kResultsRow)) {
+        along.externalDispl = ReadsRow(what, kExternalRow) && (what.results & result_base::kDisplacements) != 0;
+        along.externalForces = ReadsRow(what, kExternalRow) && (what.results & result_base::kSectionForces) != 0;
+        along.designForces = ReadsRow(what, kDesignForcesRow) && (what.results & result_base::kSectionForces) != 0;
+    }
+    for (const BaseKind& kind : BaseKinds()) {
+        if (!ReadsRow(what, kind)) continue;
+        bool read;
+        if (std::strcmp(kind.name, kResultsRow) == 0)
+            // The results row reads the kinds of the level's result block.
+            read = result_base::ReadResultKinds(base, *fresh.GetMemResBasePtr(), fresh.GetNo(), what.results, along);
+        else if (std::strcmp(kind.name, kExternalRow) == 0)
+            read = frame_base::ReadExternalParts(base, fresh, !along.externalDispl, !along.externalForces);
+        else if (std::strcmp(kind.name, kDesignForcesRow) == 0 && along.designForces)
+            read = true;
+        else
+            read = kind.read(base, fresh);
+        if (read) continue;
+        if (base.LastError().empty()) base.Fail(std::string(kind.name) + " does not read");
+        return false;
+    }
+    return true;
+}
+
+// The result base a retrieval copies into: bound, another binding than the model base, and naming
+// a base (a binding never given a name has no files to receive anything).
+CVexaBase* ResultBaseOf(const CStructure& s) {
+    CVexaBase* results = s.GetResBasePtr();
+    if (!results || results == s.GetDatabasePtr() || results->GetBaseName().empty()) return nullptr;
+    return results;
+}
+
 }  // namespace
 
 int CStructure::RetrieveFromDbb(int open, int level) {
@@ -290,47 +406,24 @@ int CStructure::RetrieveFromDbb(int open, int level) {
     base->ClearError();
     CStructure fresh(m_AppId);
     fresh.SetNo(m_No);
-    const auto reads = [&](const BaseKind& kind) {
-        const unsigned group = GroupOf(kind.name);
-        return group ? (what.groups & group) != 0 : what.level == kFullModelLevel;
-    };
-    const auto readsRow = [&](const char* name) {
-        for (const BaseKind& kind : BaseKinds())
-            if (std::strcmp(kind.name, name) == 0) return reads(kind);
-        return false;
-    };
-    // The results row scans the displacements and section forces once for itself and for the rows
-    // of the commands' codes, which come after it; those rows then leave them out.
-    result_base::CommandRecords along;
-    if (readsRow(kResultsRow)) {
-        along.externalDispl = readsRow(kExternalRow) && (what.results & result_base::kDisplacements) != 0;
-        along.externalForces = readsRow(kExternalRow) && (what.results & result_base::kSectionForces) != 0;
-        along.designForces = readsRow(kDesignForcesRow) && (what.results & result_base::kSectionForces) != 0;
-    }
-    for (const BaseKind& kind : BaseKinds()) {
-        if (!reads(kind)) continue;
-        bool read;
-        if (std::strcmp(kind.name, kResultsRow) == 0)
-            // The results row reads the kinds of the level's result block.
-            read = result_base::ReadResultKinds(*base, *fresh.GetMemResBasePtr(), fresh.GetNo(), what.results, along);
-        else if (std::strcmp(kind.name, kExternalRow) == 0)
-            read = frame_base::ReadExternalParts(*base, fresh, !along.externalDispl, !along.externalForces);
-        else if (std::strcmp(kind.name, kDesignForcesRow) == 0 && along.designForces)
-            read = true;
-        else
-            read = kind.read(*base, fresh);
-        if (read) continue;
-        if (base->LastError().empty()) base->Fail(std::string(kind.name) + " does not read");
+    if (!ReadLevelRows(*base, fresh, what)) {
         vx::MessageBox(base->LastError(), "", vx::MB_OK | vx::MB_ICONERROR);
         return 0;
     }
     if (GroupNoLineGivesBack(*base, fresh)) return 0;
+    // A level that reads results copies the same kinds into a bound result base.
+    if (CVexaBase* results = ResultBaseOf(*this);
+        results && what.results != 0 &&
+        !CopyResultsIntoResultBase(*base, *results, fresh, what.results, (what.groups & kCharts) != 0)) {
+        vx::MessageBox(base->LastError(), "", vx::MB_OK | vx::MB_ICONERROR);
+        return 0;
+    }
     DeleteAllObjects(0);
     LoadProfileLibData(-1);
     const int oldOption = SetMsgOption(1);
     if (m_MemResBase) m_MemResBase->Clear();
     for (const BaseKind& kind : BaseKinds())
-        if (reads(kind)) kind.adopt(fresh, *this);
+        if (ReadsRow(what, kind)) kind.adopt(fresh, *this);
     if (what.recalc != kNoRecalc) {
         ReCalcAllRoadProfiles();
         ReCalcAllKeySections(0);

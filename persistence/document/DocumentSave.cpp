@@ -231,12 +231,7 @@ void Rebind(ObjList<T>* list, CStructure* owner) {
 std::string SaveNotes(const std::string& notes, const std::vector<std::string>& writerLeftOut,
                       const std::vector<std::string>& documentLeftOut, const std::string& backupPath) {
     std::string text = notes;
-    if (!writerLeftOut.empty()) {
-        std::string kinds;
-        for (const std::string& k : writerLeftOut) kinds += (kinds.empty() ? "" : ", ") + k;
-        text += (text.empty() ? "" : "\r\n") + std::string("The command file \"") + backupPath +
-                "\" lacks the objects of " + kinds + ": writing them is not available yet.";
-    }
+    if (!writerLeftOut.empty()) text += (text.empty() ? "" : "\r\n") + ascii::LeftOutText(backupPath, writerLeftOut);
     if (!documentLeftOut.empty()) {
         std::string list;
         for (const std::string& k : documentLeftOut) list += (list.empty() ? "" : ", ") + k;

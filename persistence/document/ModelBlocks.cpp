@@ -8,6 +8,10 @@
 //    19), #2053 (the flat point list without temporary points), then #2511 (parameters 20 to 99),
 //    #2512 and #2513 (polylines and every point they hold), #2514 (the rest of each flat point),
 //    #2515 and #2516 (area and line elements), each when it holds any.
+//    The profile lists of the lines (WriteProfileSections) follow, per line its standard profiles
+//    and then its general sections, each in the order it was made: a #2576 line (the list, then
+//    the fields of #2051) and the blocks that follow a #2051 line. A section of a profile list
+//    keeps its station, which may be that of another section of its line.
 // 3. Nodes (WriteNodes): #2101 always, then #2507 for the nodes whose sort value is set.
 // 4. Elements (WriteElements): per element #2102, #2103 (design sections, also when none), then
 //    #2521 (fields #2102 leaves out, when they differ from a new element's), #2522 masses, #2523
@@ -22,6 +26,8 @@
 // 2. A child line needs its parent before it (ReadState); without one the file is refused.
 // 3. A #2041 line clears the current key section: the section may belong to a line of that number
 //    that the new line replaces (and deletes).
+// 4. A read that made profile sections ends with FinishProfileSections: their polylines' chords and
+//    their line elements' properties are computed again, as the converter computed them.
 #include "persistence/document/ModelBlocks.h"
 
 #include <climits>
@@ -494,17 +500,19 @@ void WriteKeySectionElements(const CKeySection& ks, LineOut& l, CDocTextWriter& 
     }
 }
 
-// A key section's blocks, in file order: #2051 to #2053 (the section, its parameters, its
-// points), its design objects (WriteKeySectionDesign), its shapes (WriteKeySectionShapes) and its
-// elements (WriteKeySectionElements).
-void WriteKeySection(const CKeySection& ks, int lineNo, CDocTextWriter& w) {
-    w.Tag(2051);
-    // One line's memory for every line of the section.
-    LineOut l;
+// The fields of a key section's own line (#2051, and #2576 after its list), from its reference
+// line to its name.
+void PutKeySectionHead(const CKeySection& ks, int lineNo, LineOut& l) {
     l.I(lineNo).D3(ks.GetStationNo()).I(ks.GetType()).I(ks.GetMatType()).I(ks.GetMatParNo()).I(ks.GetDesParNo());
     l.I(ks.GetSectDesParNo()).D3(ks.GetYoungsModulus()).D3(ks.GetPoisson()).D3(ks.GetDeltaX()).D3(ks.GetDeltaY());
     l.I(ks.GetConnectType()).I(ks.GetConnectSectPointNo()).D3(ks.GetEffectivThicness()).I(ks.GetLastKeySection());
-    w.Line(l.Name(ks.GetName()).Text());
+    l.Name(ks.GetName());
+}
+
+// What follows a key section's own line, in file order: #2052 and #2053 (its parameters, its
+// points), its design objects (WriteKeySectionDesign), its shapes (WriteKeySectionShapes) and its
+// elements (WriteKeySectionElements).
+void WriteKeySectionParts(const CKeySection& ks, LineOut& l, CDocTextWriter& w) {
     const double* params = ks.GetParams();
     l.Clear();
     for (int i = 0; i < 20; ++i) l.D3(params[i]);
@@ -529,21 +537,21 @@ void WriteKeySection(const CKeySection& ks, int lineNo, CDocTextWriter& w) {
     WriteKeySectionElements(ks, l, w);
 }
 
-}  // namespace
+// The list of a reference line that a #2576 line names: 1 the standard profiles, 2 the general
+// (panel) sections.
+enum ProfileList : int { kStandardProfiles = 1, kGeneralProfiles = 2 };
 
-void WriteKeySections(const CStructure& s, CDocTextWriter& w) {
-    const ObjList<CRefLine>* lines = s.GetRefLineList();
-    if (!lines) return;
-    for (const CRefLine* line : *lines)
-        if (line)
-            for (const auto& ks : *line->GetKeySectionList())
-                if (ks) WriteKeySection(*ks, line->GetNo(), w);
+CKeySectionList* ProfileListOf(CRefLine& line, int list) {
+    return list == kStandardProfiles ? line.GetProfileStdList() : line.GetProfileGenList();
 }
 
-bool ReadKeySection(CStructure& s, Fields& f, ReadState& r, std::string&) {
+// The fields of a key section's own line into a new section of `s`, and the station as the line
+// gives it (the section rounds its own to 3 decimals); null when one is not read.
+std::unique_ptr<CKeySection> ReadKeySectionHead(CStructure& s, Fields& f, double& station) {
     int lineNo = 0, type = 0, matType = 0, matNo = 0, desNo = 0, sectDesNo = 0, connectType = 0, connectPoint = 0,
         last = 0;
-    double station = 0, e = 0, nu = 0, dx = 0, dy = 0, thickness = 0;
+    double e = 0, nu = 0, dx = 0, dy = 0, thickness = 0;
+    station = 0;
     f.Int(lineNo, "reference line", 0, kMaxNo);
     BoundedReal(f, station, "station", kMaxPointNo);
     f.Int(type, "type");
@@ -559,7 +567,7 @@ bool ReadKeySection(CStructure& s, Fields& f, ReadState& r, std::string&) {
     f.Int(connectPoint, "connecting point");
     f.Real(thickness, "effective thickness");
     f.Int(last, "last key section flag");
-    if (!f.Ok()) return false;
+    if (!f.Ok()) return nullptr;
     auto ks = std::make_unique<CKeySection>(&s);
     ks->SetRefLineNo(lineNo);
     ks->SetStationNo(station);
@@ -577,6 +585,75 @@ bool ReadKeySection(CStructure& s, Fields& f, ReadState& r, std::string&) {
     ks->SetEffectivThicness(thickness);
     ks->SetLastKeySection(last);
     ks->SetName(f.Name());
+    return ks;
+}
+
+}  // namespace
+
+void WriteKeySections(const CStructure& s, CDocTextWriter& w) {
+    const ObjList<CRefLine>* lines = s.GetRefLineList();
+    if (!lines) return;
+    // One line's memory for every line of the sections.
+    LineOut l;
+    for (const CRefLine* line : *lines)
+        if (line)
+            for (const auto& ks : *line->GetKeySectionList())
+                if (ks) {
+                    w.Tag(2051);
+                    PutKeySectionHead(*ks, line->GetNo(), l.Clear());
+                    w.Line(l.Text());
+                    WriteKeySectionParts(*ks, l, w);
+                }
+}
+
+void WriteProfileSections(const CStructure& s, CDocTextWriter& w) {
+    const ObjList<CRefLine>* lines = s.GetRefLineList();
+    if (!lines) return;
+    LineOut l;
+    for (const CRefLine* line : *lines)
+        if (line)
+            for (const int list : {kStandardProfiles, kGeneralProfiles})
+                for (const auto& ks : *ProfileListOf(const_cast<CRefLine&>(*line), list))
+                    if (ks) {
+                        w.Tag(2576);
+                        PutKeySectionHead(*ks, line->GetNo(), l.Clear().I(list));
+                        w.Line(l.Text());
+                        WriteKeySectionParts(*ks, l, w);
+                    }
+}
+
+bool ReadProfileSection(CStructure& s, Fields& f, ReadState& r, std::string&) {
+    int list = 0;
+    f.Int(list, "profile list", kStandardProfiles, kGeneralProfiles);
+    double station = 0;
+    std::unique_ptr<CKeySection> ks = f.Ok() ? ReadKeySectionHead(s, f, station) : nullptr;
+    if (!ks) return false;
+    r.line = s.GetRefLinePtr(ks->GetRefLineNo());
+    if (!r.line)
+        return f.RejectLine(vx::Format("%s %s: no reference line %d stands before it",
+                                       list == kStandardProfiles ? "standard profile" : "general section",
+                                       ks->GetName().c_str(), ks->GetRefLineNo()));
+    // A profile list keeps its sections in the order they were made, several at one station.
+    r.flatPoints = 0;
+    r.section = ks.get();
+    ProfileListOf(*r.line, list)->push_back(std::move(ks));
+    return true;
+}
+
+void FinishProfileSections(CStructure& s) {
+    for (CRefLine* line : *s.GetRefLineList())
+        for (const int list : {kStandardProfiles, kGeneralProfiles})
+            for (const auto& ks : *ProfileListOf(*line, list)) {
+                for (const auto& pl : *ks->GetPolyLineList()) pl->MakeConvSectPointList();
+                for (const auto& e : *ks->GetLineElemList()) e->Update();
+            }
+}
+
+bool ReadKeySection(CStructure& s, Fields& f, ReadState& r, std::string&) {
+    double station = 0;
+    std::unique_ptr<CKeySection> ks = ReadKeySectionHead(s, f, station);
+    if (!ks) return false;
+    const int lineNo = ks->GetRefLineNo();
     r.line = s.GetRefLinePtr(lineNo);
     // A section belongs to a line that stands before it: one without would be lost, with what
     // follows it.

@@ -85,8 +85,8 @@ private:
 
 // The current objects of one read (all none when it starts).
 struct ReadState {
-    CRefLine* line = nullptr;        // set by #2041 and by #2051 (its section's line, or none)
-    CKeySection* section = nullptr;  // set by #2051, cleared by #2041
+    CRefLine* line = nullptr;         // set by #2041, #2051 and #2576 (its section's line, or none)
+    CKeySection* section = nullptr;   // set by #2051 and #2576, cleared by #2041
     size_t flatPoints = 0;            // #2514 lines read under the current key section
     // The line whose key sections this read has put in rising station order, the last of them and
     // how many the line held then: a section beyond it (the order a save writes) goes on the end
@@ -124,6 +124,8 @@ bool RangeOk(Fields& f, int from, int to, int step);
 // ---- writers: each writes its blocks' tag lines itself ----
 void WriteRefLines(const CStructure& s, CDocTextWriter& w);
 void WriteKeySections(const CStructure& s, CDocTextWriter& w);
+// #2576 and what follows it: the sections of the reference lines' profile lists.
+void WriteProfileSections(const CStructure& s, CDocTextWriter& w);
 void WriteNodes(const CStructure& s, CDocTextWriter& w);
 void WriteElements(const CStructure& s, CDocTextWriter& w);
 void WriteSelections(const CStructure& s, CDocTextWriter& w);
@@ -140,6 +142,10 @@ bool ReadRefLineMore(CStructure& s, Fields& f, ReadState& r, std::string& proble
 bool ReadRefLinePath(CStructure& s, Fields& f, ReadState& r, std::string& problem);
 bool ReadRoadProfile(CStructure& s, Fields& f, ReadState& r, std::string& problem);
 bool ReadKeySection(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadProfileSection(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+// After a read: the derived parts of the profile sections made again (the chords of their
+// polylines, their line elements' properties and stress points).
+void FinishProfileSections(CStructure& s);
 bool ReadKeySectionParams(CStructure& s, Fields& f, ReadState& r, std::string& problem);
 bool ReadSectPoint(CStructure& s, Fields& f, ReadState& r, std::string& problem);
 bool ReadKeySectionMoreParams(CStructure& s, Fields& f, ReadState& r, std::string& problem);

@@ -41,6 +41,7 @@
 #include "design/ParSetRules.h"
 #include "design/ReinfType.h"
 #include "model/Structure.h"
+#include "persistence/ProfileSectionBlocks.h"
 #include "persistence/document/DesignBlocks.h"
 #include "persistence/document/DocumentBlocks.h"
 #include "persistence/document/DocumentText.h"
@@ -715,6 +716,8 @@ const BlockRow kBlocks[] = {
     {2061, nullptr, ReadSubAreaPoint, true},
     {2062, nullptr, ReadShearArea, true},
     {2063, nullptr, ReadTorsionArea, true},
+    // The reference lines' profile lists: each section's #2576, then the blocks of #2051's.
+    {2576, WriteProfileSections, ReadProfileSection, true},
     // Nodes (#2507 after them), elements with their design sections (#2521 to #2524 after each),
     // selections with their ranges.
     {2101, WriteNodes, ReadNode, true},
@@ -978,5 +981,47 @@ int CStructure::ReadModelFromFile(const std::string& text, const std::string& fi
     // A group's placement is whole only with its later blocks (#2570, #2571): it is checked here.
     if (const std::string why = ascii::DesignGroupFault(*this); !why.empty())
         return refuse(fileName + ": blocks #2054 to #2056: " + why);
+    vx::doc::blocks::FinishProfileSections(*this);
     return 0;
+}
+
+namespace {
+
+// The tags a profile section's text holds: its own line and the blocks that follow a key section's.
+bool IsProfileSectionTag(int tag) {
+    return tag == 2576 || (tag >= 2052 && tag <= 2063) || (tag >= 2511 && tag <= 2516) || (tag >= 2570 && tag <= 2573);
+}
+
+}  // namespace
+
+std::string vx::doc::ProfileSectionBlocks(const CStructure& s) {
+    CDocTextWriter w(StampText(0, "-"));
+    blocks::WriteProfileSections(s, w);
+    return w.Finish();
+}
+
+bool vx::doc::ReadProfileSectionBlocks(CStructure& s, const std::string& text, std::string& why) {
+    CDocTextReader reader("profile sections", text);
+    if (!reader.Start()) return why = reader.Problem(), false;
+    ReadState state;
+    const BlockRow* row = nullptr;
+    std::string_view line;
+    while (reader.Next(line)) {
+        if (reader.IsTag()) {
+            // Only the blocks of profile sections: another block would make objects of another kind.
+            if (!IsProfileSectionTag(reader.Tag()))
+                return why = reader.At(vx::Format("tag #%04d is no block of a profile section", reader.Tag())), false;
+            row = FindBlock(reader.Tag());
+            continue;
+        }
+        if (!row) return why = reader.At("an object line stands before the first tag line"), false;
+        CDocFields fields(line);
+        state.tag = reader.Tag();
+        std::string problem;
+        if (!row->read(s, fields, state, problem) || !fields.Finished())
+            return why = reader.At(problem.empty() ? fields.Problem() : problem), false;
+    }
+    if (reader.Failed()) return why = reader.Problem(), false;
+    blocks::FinishProfileSections(s);
+    return true;
 }

@@ -1,24 +1,31 @@
 // Stored results in model bases: the queries on a small base written through the transfers, the
 // deleters with their re-index and sums, the copies into another base and into the result store
-// (failures reported, opened sides closed once), and a solved example's store carried through a
-// base and back into a store whole.
+// (failures reported, opened sides closed once; the governing combinations and the eigen and
+// buckling modes field for field), a solved example's store carried through a base and back into
+// a store whole, and the retrieval of solved examples from their model base filling a bound result
+// base record for record.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "command/StructureCmd.h"
 #include "database/StructureObjects.h"
+#include "database/StructureRecords.h"
 #include "database/tests/BaseTestSupport.h"
 #include "design/SectionRes.h"
 #include "model/DesignSection.h"
 #include "model/Displace.h"
+#include "model/EigenMode.h"
 #include "model/Element.h"
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
@@ -30,6 +37,9 @@
 #include "model/Structure.h"
 #include "model/StructureKinds.h"
 #include "model/TrafLoad.h"
+#include "persistence/base/BaseKinds.h"
+#include "persistence/base/ResultBaseKinds.h"
+#include "persistence/base/ResultScan.h"
 #include "persistence/base/VexaBase.h"
 #include "tests/support/TestPaths.h"
 
@@ -480,6 +490,114 @@ TEST_P(BaseResultCopyTest, NodeListOpenedOnceCopiesEveryNode) {
     EXPECT_FALSE(source.IsBaseOpen());
 }
 
+// The governing combinations at the design sections of the sort lines given, and every eigen and
+// buckling mode of the models given with its displacements, come into a result base field for
+// field; a governing record at a place no design section has, or of a line not given, stays behind.
+TEST_F(BaseResultTest, GoverningCombinationsAndModesComeOverFieldForField) {
+    auto source = Fixture("source");
+    const auto governing = [](int line, int j) { return 100 * line + j; };
+    for (int line : {3, 7, 9}) {
+        int v[20];
+        for (int j = 0; j < 20; ++j) v[j] = governing(line, j);
+        ASSERT_EQ(source->GovSortCombInBase(0, CVexaBase::kWrite, 1, 4, 0.5, line, v), 1);
+    }
+    int stray[20] = {1};
+    ASSERT_EQ(source->GovSortCombInBase(0, CVexaBase::kWrite, 1, 4, 0.25, 3, stray), 1);
+    // Model 2: eigen modes 1 and 2 and buckling mode 1, each with displacements of nodes 1 to 3.
+    ObjList<CModel> models;
+    CModel* model = models.AddTail(std::make_unique<CModel>(2, "modes", nullptr));
+    const auto displ = [](int kind, int mode, int node, int dof) {
+        return 0.5 * kind + 0.1 * mode + 0.01 * node + dof;
+    };
+    const auto putDispl = [&](int kind, int mode) {
+        for (int node = 1; node <= 3; ++node) {
+            CDisplace d(0, 0, node, displ(kind, mode, node, 0), displ(kind, mode, node, 1), displ(kind, mode, node, 2),
+                        displ(kind, mode, node, 3), displ(kind, mode, node, 4), displ(kind, mode, node, 5));
+            ASSERT_EQ(kind == 0 ? source->EigenModeDisplInBase(0, CVexaBase::kWrite, 1, 2, mode, node, &d)
+                                : source->BucklingModeDisplInBase(0, CVexaBase::kWrite, 1, 2, mode, node, &d),
+                      1);
+        }
+    };
+    for (int mode : {1, 2}) {
+        auto e = std::make_unique<CEigenMode>(mode, 2);
+        e->SetType(1);
+        e->SetCalcStatus(1);
+        e->SetEigenFreq(1.25 * mode);
+        const double masses[6] = {10.0 * mode, 20, 30, 40, 50, 60};
+        e->SetModalMass(masses);
+        ASSERT_EQ(source->EigenModeInBase(0, CVexaBase::kWrite, 1, 2, e.get()), 1);
+        putDispl(0, mode);
+        model->AddEigenMode(std::move(e));
+    }
+    {
+        auto b = std::make_unique<CBucklingMode>(1, 2);
+        b->SetType(2);
+        b->SetCalcStatus(1);
+        b->SetEigenVal(7.75);
+        ASSERT_EQ(source->BucklingModeInBase(0, CVexaBase::kWrite, 1, 2, b.get()), 1);
+        putDispl(1, 1);
+        model->AddBucklingMode(std::move(b));
+    }
+    ObjList<CNode> nodes;
+    ObjList<CElement> elements;
+    Lists(nodes, elements);
+    ObjList<CSortCombLine> lines;
+    lines.AddTail(std::make_unique<CSortCombLine>(3, "three"));
+    lines.AddTail(std::make_unique<CSortCombLine>(7, "seven"));
+
+    auto into = NewBase("results", 2);
+    ASSERT_EQ(into->WriteAllGovSortComb(0, 0, source.get(), 1, &elements, &lines), 1) << into->CopyRefusal();
+    ASSERT_EQ(into->WriteAllEigenModeRes(0, 0, source.get(), 1, &models), 1) << into->CopyRefusal();
+    ASSERT_EQ(into->WriteAllBucklingModeRes(0, 0, source.get(), 1, &models), 1) << into->CopyRefusal();
+
+    for (int line : {3, 7}) {
+        int back[20] = {};
+        ASSERT_EQ(into->GovSortCombInBase(0, CVexaBase::kGet, 1, 4, 0.5, line, back), 1) << "line " << line;
+        for (int j = 0; j < 20; ++j) EXPECT_EQ(back[j], governing(line, j)) << "line " << line << ", entry " << j;
+    }
+    int none[20] = {};
+    EXPECT_EQ(into->GovSortCombInBase(0, CVexaBase::kGet, 1, 4, 0.25, 3, none), 0) << "no design section there";
+    EXPECT_EQ(into->GovSortCombInBase(0, CVexaBase::kGet, 1, 4, 0.5, 9, none), 0) << "a line not given";
+
+    const auto expectDispl = [&](int kind, int mode) {
+        std::vector<std::unique_ptr<CDisplace>> back;
+        ASSERT_EQ(kind == 0 ? into->RetrieveEigenModeDisplList(0, 1, 2, mode, &back)
+                            : into->RetrieveBucklingModeDisplList(0, 1, 2, mode, &back),
+                  1)
+            << into->LastError();
+        ASSERT_EQ(back.size(), 3u);
+        for (int node = 1; node <= 3; ++node) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", mode " << mode << ", node " << node);
+            EXPECT_EQ(back[node - 1]->GetNodeNo(), node);
+            for (int dof = 0; dof < 6; ++dof) EXPECT_EQ(back[node - 1]->GetDisp(dof), displ(kind, mode, node, dof));
+        }
+    };
+    std::vector<std::unique_ptr<CEigenMode>> eigen;
+    ASSERT_EQ(into->RetrieveEigenModeList(0, 1, 2, &eigen), 1) << into->LastError();
+    ASSERT_EQ(eigen.size(), 2u);
+    for (int mode : {1, 2}) {
+        const CEigenMode& e = *eigen[mode - 1];
+        EXPECT_EQ(e.GetEigenModeNo(), mode);
+        EXPECT_EQ(e.GetModelNo(), 2);
+        EXPECT_EQ(e.GetType(), 1);
+        EXPECT_EQ(e.GetCalcStatus(), 1);
+        EXPECT_EQ(e.GetEigenFreq(), 1.25 * mode);
+        double masses[6];
+        e.GetModalMass(masses);
+        EXPECT_EQ(std::vector<double>(masses, masses + 6), (std::vector<double>{10.0 * mode, 20, 30, 40, 50, 60}));
+        expectDispl(0, mode);
+    }
+    std::vector<std::unique_ptr<CBucklingMode>> buckling;
+    ASSERT_EQ(into->RetrieveBucklingModeList(0, 1, 2, &buckling), 1) << into->LastError();
+    ASSERT_EQ(buckling.size(), 1u);
+    EXPECT_EQ(buckling[0]->GetModeNo(), 1);
+    EXPECT_EQ(buckling[0]->GetModelNo(), 2);
+    EXPECT_EQ(buckling[0]->GetType(), 2);
+    EXPECT_EQ(buckling[0]->GetCalcStatus(), 1);
+    EXPECT_EQ(buckling[0]->GetEigenVal(), 7.75);
+    expectDispl(1, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(IntoBaseAndStore, BaseResultCopyTest, ::testing::Bool(),
                          [](const testing::TestParamInfo<bool>& p) { return p.param ? "Base" : "Store"; });
 
@@ -492,17 +610,26 @@ std::string ReadAll(const std::string& path) {
     return text.str();
 }
 
-std::unique_ptr<CStructure> Solved(const char* example) {
+// The examples run in a new project, one after the other; with design codes given, under them, as
+// vexa-batch --codes makes it.
+std::unique_ptr<CStructure> Solved(std::initializer_list<const char*> examples, int concrete = 0, int steel = 0) {
     auto s = std::make_unique<CStructure>(2);
     s->SetNo(1);
+    if (concrete) {
+        s->SetConcrCode(concrete);
+        s->SetSteelCode(steel);
+    }
     s->CreateDefaultContents(2, 0);
-    std::string messages;
-    EXPECT_EQ(
-        s->GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA + "/../../examples/" + std::string(example), &messages, 0),
-        0)
-        << messages;
+    for (const char* example : examples) {
+        std::string messages;
+        EXPECT_EQ(s->GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA + "/../../examples/" + std::string(example),
+                                                        &messages, 0),
+                  0)
+            << example << ": " << messages;
+    }
     return s;
 }
+std::unique_ptr<CStructure> Solved(const char* example) { return Solved({example}); }
 
 // Every displacement, section force and reaction of the store into the base, one transfer each.
 void WriteStoreIntoBase(const CMemResBase& store, CVexaBase& b) {
@@ -628,6 +755,139 @@ TEST_F(BaseResultTest, TrafficPositionTextsArriveWhole) {
                   1);
         EXPECT_EQ(back, t.text);
     }
+}
+
+// The records of structure 1 of one result kind, each as its bytes (a traffic position's text,
+// which the record only points to, read after its fixed part).
+template <class Rec> std::vector<std::string> RecordsOf(CVexaBase& b, result_scan::QuObjFn<Rec> fn) {
+    std::vector<std::string> out;
+    const int m[10] = {1};
+    Rec p{};
+    p.structure = 1;
+    result_scan::Scan(*b.GetQuaPtr(), fn, m, p, [&](Rec& r) {
+        out.emplace_back(reinterpret_cast<const char*>(&r), sizeof(Rec));
+        return true;
+    });
+    return out;
+}
+
+std::vector<std::string> TrafficRecordsOf(CVexaBase& b) {
+    std::vector<std::string> out;
+    int mask[10] = {1};
+    long c1 = CVexaBase::kObjectClass, c2 = CVexaBase::kObjectCode;
+    CqStructure& q = *b.GetQuaPtr();
+    // The record keeps the keys of the one before: the next is found from them.
+    TrafTrackPosResStruct rec{};
+    for (int op = CqStructure::kFirst;; op = CqStructure::kNext) {
+        char blank[10] = {};
+        rec.structure = 1;
+        rec.text = blank;
+        const int found = q.QuObjTrafTrackPosRes(op, mask, &c1, &c2, &rec);
+        rec.text = nullptr;
+        if (!found) break;
+        std::string text;
+        b.TrafTrackPosResInBase(0, CVexaBase::kGet, 1, rec.key2, rec.key3, rec.key4, rec.key5, rec.key6, &text);
+        out.push_back(std::string(reinterpret_cast<const char*>(&rec), offsetof(TrafTrackPosResStruct, text)) + text);
+    }
+    q.qunerr();
+    return out;
+}
+
+// Every result kind of a base, by name, as its records.
+std::vector<std::pair<std::string, std::vector<std::string>>> ResultRecords(CVexaBase& b) {
+    using Q = CqStructure;
+    return {
+        {"section forces", RecordsOf(b, &Q::QuObjSectForce)},
+        {"node displacements", RecordsOf(b, &Q::QuObjNodeDisplace)},
+        {"node reactions", RecordsOf(b, &Q::QuObjNodeReaction)},
+        {"section results", RecordsOf(b, &Q::QuObjSectionRes)},
+        {"reinforcement-group results", RecordsOf(b, &Q::QuObjReinfGroupRes)},
+        {"prestress-group results", RecordsOf(b, &Q::QuObjPrestGroupRes)},
+        {"shear-reinforcement results", RecordsOf(b, &Q::QuObjShearReinfRes)},
+        {"sub-area results", RecordsOf(b, &Q::QuObjSubAreaRes)},
+        {"shear-area results", RecordsOf(b, &Q::QuObjShearAreaRes)},
+        {"torsion-area results", RecordsOf(b, &Q::QuObjTorsionAreaRes)},
+        {"traffic-track positions", TrafficRecordsOf(b)},
+        {"governing sorted combinations", RecordsOf(b, &Q::QuObjGovSortComb)},
+        {"eigen modes", RecordsOf(b, &Q::QuObjEigenMode)},
+        {"buckling modes", RecordsOf(b, &Q::QuObjBucklingMode)},
+        {"modal load-case results", RecordsOf(b, &Q::QuObjLoadcaseModeRes)},
+        {"model-element results", RecordsOf(b, &Q::QuObjModelElemRes)},
+        {"node accelerations", RecordsOf(b, &Q::QuObjNodeAccel)},
+        {"eigen-mode displacements", RecordsOf(b, &Q::QuObjEigenModeDispl)},
+        {"buckling-mode displacements", RecordsOf(b, &Q::QuObjBucklingModeDispl)},
+        // The charts come along with the results (a receiving base takes them whole).
+        {"capacity charts", RecordsOf(b, &Q::QuObjChart)},
+        {"chart lines", RecordsOf(b, &Q::QuObjChartLine)},
+    };
+}
+
+// Solved examples written into a model base and read back from it with a result base bound: the
+// retrieval fills the result base with the model base's results, record for record in every
+// result kind, and both bases read into a store give the same store. Together the examples store
+// every kind.
+TEST_F(BaseResultTest, RetrievalFillsABoundResultBaseRecordForRecord) {
+    std::set<std::string> kindsSeen;
+    int n = 0;
+    const struct {
+        std::initializer_list<const char*> files;
+        bool design;  // run under the codes 105 and 202
+    } rows[] = {
+        {{"simple-beam-solve.inp"}, false}, {{"traffic-beam.inp"}, false},
+        {{"eigenvalues.inp"}, false},       {{"earthquake.inp"}, false},
+        {{"buckling.inp"}, false},          {{"design-rc-beam.inp", "design-rc-results.inp"}, true},
+        {{"design-rc-shear.inp"}, true},    {{"design-rc-column-torsion.inp"}, true},
+        {{"capacity-chart.inp"}, true},
+    };
+    for (const auto& row : rows) {
+        const char* example = *row.files.begin();
+        SCOPED_TRACE(example);
+        const std::string stem = dir / ("model" + std::to_string(n));
+        const std::string resultStem = dir / ("results" + std::to_string(n++));
+        {
+            auto s = row.design ? Solved(row.files, 105, 202) : Solved(row.files);
+            CVexaBase written(2);
+            written.SetBaseNo(1);
+            written.SetStructureNo(1);
+            ASSERT_TRUE(WriteProjectToNewBase(written, *s, stem)) << written.LastError();
+        }
+        CVexaBase model(2), results(2);
+        model.SetBaseNo(1);
+        model.SetStructureNo(1);
+        model.SetBaseName(stem + ".GDD");
+        results.SetBaseNo(2);
+        results.SetStructureNo(1);
+        ASSERT_EQ(results.OpenNewBase(resultStem), 1) << results.LastError();
+        ASSERT_EQ(results.CloseBase(), 1);
+        CStructure read(2);
+        read.SetNo(1);
+        read.SetDatabasePtr(&model);
+        read.SetResBasePtr(&results);
+        read.EmptyChangesList();
+        ASSERT_EQ(read.RetrieveFromDbb(1, 20), 1) << model.LastError();
+        EXPECT_FALSE(results.IsBaseOpen()) << "the retrieval closes the result base it opened";
+        ASSERT_EQ(results.OpenVexaBase(), 1);
+        const auto fromModel = ResultRecords(model), fromResults = ResultRecords(results);
+        for (size_t k = 0; k < fromModel.size(); ++k) {
+            SCOPED_TRACE(fromModel[k].first);
+            EXPECT_EQ(fromResults[k].second.size(), fromModel[k].second.size());
+            EXPECT_TRUE(fromResults[k].second == fromModel[k].second);
+            if (!fromModel[k].second.empty()) kindsSeen.insert(fromModel[k].first);
+        }
+        CStructure a(2), b(2);
+        ASSERT_TRUE(result_base::ReadResultKinds(model, *a.GetMemResBasePtr(), 1, result_base::kAllKinds))
+            << model.LastError();
+        ASSERT_TRUE(result_base::ReadResultKinds(results, *b.GetMemResBasePtr(), 1, result_base::kAllKinds))
+            << results.LastError();
+        a.GetMemResBasePtr()->DumpContentToFile(stem + ".dump");
+        b.GetMemResBasePtr()->DumpContentToFile(resultStem + ".dump");
+        EXPECT_EQ(ReadAll(resultStem + ".dump"), ReadAll(stem + ".dump"));
+        model.CloseBase();
+        results.CloseBase();
+        read.SetDatabasePtr(nullptr);
+        read.SetResBasePtr(nullptr);
+    }
+    EXPECT_EQ(kindsSeen.size(), 21u) << testing::PrintToString(kindsSeen);
 }
 
 }  // namespace

@@ -144,7 +144,9 @@ protected:
         }
         int status = 0;
         ::waitpid(child, &status, 0);
-        if (!WIFSIGNALED(status)) EXPECT_EQ(WEXITSTATUS(status), 0);
+        if (!WIFSIGNALED(status)) {
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+        }
         return WIFSIGNALED(status);
     }
 
@@ -162,7 +164,9 @@ protected:
         }
         EXPECT_EQ(Leftovers(dir.Path()), std::vector<std::string>{});
         for (const std::string& note : notes) EXPECT_NE(note.find(stem), std::string::npos) << note;
-        if (!killed) EXPECT_TRUE(notes.empty());
+        if (!killed) {
+            EXPECT_TRUE(notes.empty());
+        }
     }
 
     void WriteOld() { ASSERT_TRUE(Save(*oldModel, stem)); }

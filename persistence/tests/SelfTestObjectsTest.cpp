@@ -1,5 +1,7 @@
-// The fixed objects of the base self-test, each kind written into a fresh base and read back: what
-// comes back must be what went in, field by field.
+// The write-and-read-back routines of the base self-test (CTestOfVexaBase), each run on a fresh
+// base under its stored name: what the base holds afterwards, read back here on its own, must be
+// what the routine's table says it writes, field by field; and each routine leaves the base open or
+// closed as it says.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,20 +10,25 @@
 #include <vector>
 
 #include "database/tests/BaseTestSupport.h"
+#include "design/SectionRes.h"
 #include "geometry/Coord.h"
 #include "geometry/RefLine.h"
 #include "model/Analysis.h"
 #include "model/Axial.h"
 #include "model/CreepComb.h"
 #include "model/Displace.h"
+#include "model/DynLoad.h"
 #include "model/EigenMode.h"
 #include "model/Loadcomb.h"
 #include "model/Mass.h"
 #include "model/Model.h"
 #include "model/SortComb.h"
 #include "model/SortCombLine.h"
+#include "model/Structure.h"
+#include "persistence/base/BaseSelfTest.h"
 #include "persistence/base/VexaBase.h"
 #include "platform/Format.h"
+#include "reports/DesignDoc.h"
 
 namespace {
 
@@ -29,13 +36,14 @@ using storage_test::TempFolder;
 
 constexpr int kFirstUnit = 10;
 
-// One kind: writes its fixed objects into the open base, and describes what the base gives back
-// (or, with `written`, what was written), one line per object.
+// One routine: what it is run as, what the base gives back afterwards, one line per object, and
+// whether the routine leaves the base open.
 struct SelfTestKind {
     const char* kind;
-    std::function<void(CVexaBase&)> write;
+    int (CTestOfVexaBase::*routine)();
     std::function<std::vector<std::string>(CVexaBase&)> readBack;
     std::vector<std::string> expected;
+    bool leftOpen = false;
 };
 
 std::vector<std::string> Range(int from, int to, const std::function<std::string(int)>& line) {
@@ -47,20 +55,7 @@ std::vector<std::string> Range(int from, int to, const std::function<std::string
 std::vector<SelfTestKind> Kinds() {
     std::vector<SelfTestKind> kinds;
     kinds.push_back({"models",
-                     [](CVexaBase& b) {
-                         const struct {
-                             int no;
-                             const char* name;
-                             std::vector<int> elements;
-                         } models[] = {{10, " Model 10 ", {10, 20, 30, 40, 50, 60}},
-                                       {20, " Model 20 ", {101, 201, 301}},
-                                       {30, " Model 30 ", {}}};
-                         for (const auto& m : models) {
-                             CModel model(m.no, m.name, nullptr);
-                             model.SetElementNoArray(m.elements);
-                             b.ModelInBase(0, CVexaBase::kWrite, 1, &model);
-                         }
-                     },
+                     &CTestOfVexaBase::TestModels,
                      [](CVexaBase& b) {
                          ObjList<CModel> list;
                          b.RetrieveModelList(0, 1, &list);
@@ -73,13 +68,7 @@ std::vector<SelfTestKind> Kinds() {
                          return out;
                      },
                      {"10 ' Model 10 ' 10 20 30 40 50 60", "20 ' Model 20 ' 101 201 301", "30 ' Model 30 '"}});
-    kinds.push_back({"analyses",
-                     [](CVexaBase& b) {
-                         for (int i = 10; i <= 19; ++i) {
-                             CAnalysis a(i, "Analyse");
-                             b.AnalysisInBase(0, CVexaBase::kWrite, 1, &a);
-                         }
-                     },
+    kinds.push_back({"analyses", &CTestOfVexaBase::TestAnalyses,
                      [](CVexaBase& b) {
                          ObjList<CAnalysis> list;
                          b.RetrieveAnalysisList(0, 1, &list);
@@ -89,13 +78,7 @@ std::vector<SelfTestKind> Kinds() {
                          return out;
                      },
                      Range(10, 19, [](int i) { return vx::Format("%d Analyse", i); })});
-    kinds.push_back({"sorted combinations",
-                     [](CVexaBase& b) {
-                         for (int i = 100; i <= 109; ++i) {
-                             CSortComb c(i, "SortComb 100", 1, 1);
-                             b.SortCombInBase(0, CVexaBase::kWrite, 1, &c);
-                         }
-                     },
+    kinds.push_back({"sorted combinations", &CTestOfVexaBase::TestSortCombs,
                      [](CVexaBase& b) {
                          ObjList<CSortComb> list;
                          b.RetrieveSortCombList(0, 1, &list);
@@ -105,13 +88,7 @@ std::vector<SelfTestKind> Kinds() {
                          return out;
                      },
                      Range(100, 109, [](int i) { return vx::Format("%d SortComb 100", i); })});
-    kinds.push_back({"sort lines",
-                     [](CVexaBase& b) {
-                         for (int i = 10; i <= 19; ++i) {
-                             CSortCombLine l(i, "SortLine");
-                             b.SortCombLineInBase(0, CVexaBase::kWrite, 1, &l);
-                         }
-                     },
+    kinds.push_back({"sort lines", &CTestOfVexaBase::TestSortCombLines,
                      [](CVexaBase& b) {
                          ObjList<CSortCombLine> list;
                          b.RetrieveSortCombLineList(0, 1, &list);
@@ -123,19 +100,7 @@ std::vector<SelfTestKind> Kinds() {
                      Range(10, 19, [](int i) { return vx::Format("%d SortLine", i); })});
     kinds.push_back(
         {"load combinations",
-         [](CVexaBase& b) {
-             const struct {
-                 int no;
-                 const char* name;
-                 int kind, first;
-             } combs[] = {{10, "Last 10", 1, 1}, {20, "Last 20", 2, 11}};
-             for (const auto& c : combs) {
-                 CLoadcomb comb(c.no, c.name, c.kind);
-                 for (int i = c.first; i < c.first + 4; ++i)
-                     comb.AddLoadfact(std::make_unique<CLoadfact>(i, c.kind, i + 1.5));
-                 b.LoadcombInBase(0, CVexaBase::kWrite, 1, &comb);
-             }
-         },
+         &CTestOfVexaBase::TestLoadCombs,
          [](CVexaBase& b) {
              ObjList<CLoadcomb> list;
              b.RetrieveLoadCombList(0, 1, &list);
@@ -149,14 +114,9 @@ std::vector<SelfTestKind> Kinds() {
              }
              return out;
          },
-         {"10 Last 10 1: 1/1/2.5 2/1/3.5 3/1/4.5 4/1/5.5", "20 Last 20 2: 11/2/12.5 12/2/13.5 13/2/14.5 14/2/15.5"}});
-    kinds.push_back({"masses",
-                     [](CVexaBase& b) {
-                         for (int i = 0; i <= 9; ++i) {
-                             CMass m(3, 1, 0, 1500.0 * i, 0.0);
-                             b.MassInBase(0, CVexaBase::kWrite, 1, 3, i + 1, &m);
-                         }
-                     },
+         {"10 Last 10 1: 1/1/2.5 2/1/3.5 3/1/4.5 4/1/5.5", "20 Last 20 2: 11/2/12.5 12/2/13.5 13/2/14.5 14/2/15.5"},
+         true});
+    kinds.push_back({"masses", &CTestOfVexaBase::TestMasses,
                      [](CVexaBase& b) {
                          std::vector<std::unique_ptr<CMass>> list;
                          b.RetrieveMassList(0, 1, 3, &list);
@@ -170,13 +130,7 @@ std::vector<SelfTestKind> Kinds() {
                          return out;
                      },
                      Range(0, 9, [](int i) { return vx::Format("3 1 0 %g 0", 1500.0 * i); })});
-    kinds.push_back({"creep combinations",
-                     [](CVexaBase& b) {
-                         for (int i = 0; i <= 9; ++i) {
-                             CCreepComb c(i, vx::Format("%s%i", "CreepComb", i));
-                             b.CreepCombInBase(0, CVexaBase::kWrite, 1, &c);
-                         }
-                     },
+    kinds.push_back({"creep combinations", &CTestOfVexaBase::TestCreepCombs,
                      [](CVexaBase& b) {
                          ObjList<CCreepComb> list;
                          b.RetrieveCreepCombList(0, 1, &list);
@@ -186,16 +140,7 @@ std::vector<SelfTestKind> Kinds() {
                          return out;
                      },
                      Range(0, 9, [](int i) { return vx::Format("%d CreepComb%d", i, i); })});
-    kinds.push_back({"axial forces",
-                     [](CVexaBase& b) {
-                         for (int i = 0; i <= 9; ++i) {
-                             CAxial a(3, 1);
-                             a.SetAxialValue(1000.0 * i);
-                             a.SetLoadcaseNo(0);
-                             a.SetLoadcaseFac(0.0);
-                             b.AxialInBase(0, CVexaBase::kWrite, 1, 3, i + 1, &a);
-                         }
-                     },
+    kinds.push_back({"axial forces", &CTestOfVexaBase::TestAxials,
                      [](CVexaBase& b) {
                          std::vector<std::unique_ptr<CAxial>> list;
                          b.RetrieveAxialList(0, 1, 3, &list);
@@ -206,16 +151,7 @@ std::vector<SelfTestKind> Kinds() {
                          return out;
                      },
                      Range(0, 9, [](int i) { return vx::Format("3 %g 0 0", 1000.0 * i); })});
-    kinds.push_back({"eigen modes",
-                     [](CVexaBase& b) {
-                         // Modes count from 1: the base reads no mode 0 back.
-                         for (int i = 1; i <= 10; ++i) {
-                             CEigenMode m(i, 0);
-                             m.SetEigenFreq(i);
-                             m.SetCalcStatus(1);
-                             b.EigenModeInBase(0, CVexaBase::kWrite, 1, 0, &m);
-                         }
-                     },
+    kinds.push_back({"eigen modes", &CTestOfVexaBase::TestEigenModes,
                      [](CVexaBase& b) {
                          std::vector<std::unique_ptr<CEigenMode>> list;
                          b.RetrieveEigenModeList(0, 1, 0, &list);
@@ -227,13 +163,7 @@ std::vector<SelfTestKind> Kinds() {
                      },
                      Range(1, 10, [](int i) { return vx::Format("%d %d 1", i, i); })});
     kinds.push_back({"governing sorted combinations",
-                     [](CVexaBase& b) {
-                         for (int k = 1; k <= 10; ++k) {
-                             int values[20];
-                             for (int j = 0; j < 20; ++j) values[j] = 10 * k + j;
-                             b.GovSortCombInBase(0, CVexaBase::kWrite, 1, k, 0.0, 1, values);
-                         }
-                     },
+                     &CTestOfVexaBase::TestGovSortCombs,
                      [](CVexaBase& b) {
                          std::vector<std::string> out;
                          for (int k : {5, 8, 1}) {
@@ -245,23 +175,14 @@ std::vector<SelfTestKind> Kinds() {
                      },
                      {"5 50 69", "8 80 99", "1 10 29"}});
     kinds.push_back({"traffic-track position results",
-                     [](CVexaBase& b) {
-                         std::string text = "11111111110000000000111111111110000000000000111111";
-                         b.TrafTrackPosResInBase(0, CVexaBase::kWrite, 1, 1, 0.0, 10, 10, 1, &text);
-                     },
+                     &CTestOfVexaBase::TestTrafTrackPosRes,
                      [](CVexaBase& b) {
                          std::string text;
                          b.TrafTrackPosResInBase(0, CVexaBase::kGet, 1, 1, 0.0, 10, 10, 1, &text);
                          return std::vector<std::string>{text};
                      },
                      {"11111111110000000000111111111110000000000000111111"}});
-    kinds.push_back({"model modifications",
-                     [](CVexaBase& b) {
-                         for (int i = 0; i <= 9; ++i) {
-                             CModelModify m(i, i);
-                             b.ModelModifyInBase(0, CVexaBase::kWrite, 1, 10, i, &m);
-                         }
-                     },
+    kinds.push_back({"model modifications", &CTestOfVexaBase::TestModelModifies,
                      [](CVexaBase& b) {
                          std::vector<std::unique_ptr<CModelModify>> list;
                          b.RetrieveModelModifyList(0, 1, 10, &list);
@@ -270,13 +191,7 @@ std::vector<SelfTestKind> Kinds() {
                          return out;
                      },
                      Range(0, 9, [](int i) { return vx::Format("%d %d", i, i); })});
-    kinds.push_back({"eigen-mode displacements",
-                     [](CVexaBase& b) {
-                         for (int i = 1; i <= 10; ++i) {
-                             CDisplace d(5, 0, i, 1, 2, 3, 1, 2, 3);
-                             b.EigenModeDisplInBase(0, CVexaBase::kWrite, 1, 5, 1, i, &d);
-                         }
-                     },
+    kinds.push_back({"eigen-mode displacements", &CTestOfVexaBase::TestEigenModeDispl,
                      [](CVexaBase& b) {
                          std::vector<std::unique_ptr<CDisplace>> list;
                          b.RetrieveEigenModeDisplList(0, 1, 5, 1, &list);
@@ -289,36 +204,78 @@ std::vector<SelfTestKind> Kinds() {
                          return out;
                      },
                      Range(1, 10, [](int i) { return vx::Format("%d 1 2 3 1 2 3", i); })});
-    // Line geometry: written, deleted, and written again three times, each time whole.
-    kinds.push_back({"reference-line geometry",
-                     [](CVexaBase&) {},
+    // Line geometry: written, deleted, and written again three times: the base holds it once, whole.
+    kinds.push_back({"reference-line geometry", &CTestOfVexaBase::TestRefLineGeom,
                      [](CVexaBase& b) {
-                         ObjList<CRefLine> lines;
-                         CRefLine* line = lines.AddTail(std::make_unique<CRefLine>(100, "Test", 2));
-                         for (int i = 1; i <= 10; ++i)
-                             line->AddCoord(std::make_unique<CCoord>(i, line, 1, 10.0 * i, 5.0 * i, 0.5 * i, 0.0));
-                         line->FillCoordListStations();
-                         const auto count = [&] {
-                             std::vector<std::unique_ptr<CCoord>> points;
-                             b.RetrieveCoordList(0, 1, 100, &points);
-                             std::string text = vx::Format("%zu", points.size());
-                             if (!points.empty())
-                                 text += vx::Format(" %d-%d %g", points.front()->GetCoordNo(),
-                                                    points.back()->GetCoordNo(), points.back()->GetX());
-                             return text;
-                         };
+                         std::vector<std::unique_ptr<CCoord>> points;
+                         b.RetrieveCoordList(0, 1, 100, &points);
                          std::vector<std::string> out;
-                         b.WriteRefLineGeom(0, 1, line);
-                         out.push_back(count());
-                         b.DeleteAllRefLineGeom(0, 1, &lines);
-                         out.push_back(count());
-                         for (int k = 0; k < 3; ++k) {
-                             b.WriteRefLineGeom(0, 1, line);
-                             out.push_back(count());
+                         for (const auto& p : points)
+                             out.push_back(vx::Format("%d %g %g %g", p->GetCoordNo(), p->GetX(), p->GetY(), p->GetZ()));
+                         return out;
+                     },
+                     Range(1, 10, [](int i) { return vx::Format("%d %g %g %g", i, 10.0 * i, 5.0 * i, 0.5 * i); })});
+    // The structure record of a new frame project: its application records come back, also after
+    // the base was compressed.
+    kinds.push_back({"structure record", &CTestOfVexaBase::TestStructure,
+                     [](CVexaBase& b) {
+                         CStructure read(2);
+                         for (int part = 1; part <= 6; ++part) read.SetVersionAndRevision(part, 0, 0);
+                         const int found = b.StructureInBase(0, 0, CVexaBase::kGet, &read);
+                         std::string line = vx::Format("%d", found);
+                         for (int part = 1; part <= 6; ++part)
+                             line += vx::Format(" %g/%g", read.GetVersion(part), read.GetRevision(part));
+                         return std::vector<std::string>{line};
+                     },
+                     [] {
+                         CStructure fresh(2);
+                         std::string line = "1";
+                         for (int part = 1; part <= 6; ++part)
+                             line += vx::Format(" %g/%g", fresh.GetVersion(part), fresh.GetRevision(part));
+                         return std::vector<std::string>{line};
+                     }()});
+    // Ten default dynamic loads under one key: the base holds one record of a new load (of no known
+    // type, which the list reader refuses: a project never holds such a load).
+    kinds.push_back({"dynamic loads",
+                     &CTestOfVexaBase::TestDynLoads,
+                     [](CVexaBase& b) {
+                         CDynLoad read(1, 2, 3.0, 4.0, 5.0, 6.0);
+                         const int found = b.DynLoadInBase(0, CVexaBase::kGet, 1, 0, &read);
+                         return std::vector<std::string>{vx::Format("%d %d %d %d %g", found, read.GetType(),
+                                                                    read.GetFirstMode(), read.GetLastMode(),
+                                                                    read.GetWindSpeed())};
+                     },
+                     {"1 0 0 0 0"}});
+    // The four section forces, then the calculated results of the combinations, the sorted
+    // combinations and the sort lines deleted: the load case's force of code 1 alone stays.
+    kinds.push_back({"section forces",
+                     &CTestOfVexaBase::TestSectionForces,
+                     [](CVexaBase& b) {
+                         std::string line = vx::Format("all %d:", b.CountVexaBaseObjects(1, 0, 0, nullptr));
+                         for (int code : {1, 2, 21, 41})
+                             line += vx::Format(" %d/%d", code, b.CountVexaBaseObjects(1, code, 1, nullptr));
+                         return std::vector<std::string>{line};
+                     },
+                     {"all 1: 1/1 2/0 21/0 41/0"},
+                     true});
+    // Design document 1 stays; of the two section results, element 1's was deleted.
+    kinds.push_back({"design document and section results",
+                     &CTestOfVexaBase::TestDesignDocAndSectRes,
+                     [](CVexaBase& b) {
+                         std::vector<std::unique_ptr<CDesignDoc>> docs;
+                         b.RetrieveDesignDocList(0, 1, &docs);
+                         std::vector<std::string> out;
+                         for (const auto& d : docs) out.push_back(vx::Format("document %d", d->GetDocNo()));
+                         for (int element : {1, 2}) {
+                             CSectionRes res;
+                             out.push_back(
+                                 vx::Format("element %d %d", element,
+                                            b.SectResInBase(0, CVexaBase::kGet, 1, element, 0.5, 2, 100, &res)));
                          }
                          return out;
                      },
-                     {"10 1-10 100", "0", "10 1-10 100", "10 1-10 100", "10 1-10 100"}});
+                     {"document 1", "element 1 0", "element 2 1"},
+                     true});
     return kinds;
 }
 
@@ -333,17 +290,45 @@ protected:
     CvFaultyFileIo disk;
 };
 
-TEST_F(SelfTestObjectsTest, EachKindComesBackAsWritten) {
+TEST_F(SelfTestObjectsTest, EachRoutineLeavesWhatItsTableSays) {
     int k = 0;
     for (const SelfTestKind& kind : Kinds()) {
         SCOPED_TRACE(kind.kind);
         CVexaBase b(2);
         b.SetBaseNo(1);
+        // A new base, closed: the routine opens it under its stored name itself.
         ASSERT_TRUE(b.OpenNewBase(dir.Path() + "/kind" + std::to_string(k++)));
-        kind.write(b);
+        ASSERT_TRUE(b.CloseBase());
+        CTestOfVexaBase test;
+        test.SetBase(&b);
+        EXPECT_EQ((test.*kind.routine)(), 1);
+        EXPECT_EQ(b.IsBaseOpen() != 0, kind.leftOpen);
+        if (!b.IsBaseOpen()) {
+            ASSERT_TRUE(b.OpenVexaBase()) << b.LastError();
+        }
         EXPECT_EQ(kind.readBack(b), kind.expected) << b.LastError();
-        b.DiscardNewBase();
+        b.CloseBase();
     }
+}
+
+// A base the caller holds open stays open after any routine; without a binding a routine does
+// nothing and answers 1.
+TEST_F(SelfTestObjectsTest, RoutinesLeaveTheCallersBaseOpen) {
+    CVexaBase b(2);
+    b.SetBaseNo(1);
+    ASSERT_TRUE(b.OpenNewBase(dir.Path() + "/held"));
+    ASSERT_TRUE(b.CloseBase());
+    ASSERT_TRUE(b.OpenVexaBase());
+    CTestOfVexaBase test;
+    test.SetBase(&b);
+    EXPECT_EQ(test.TestModels(), 1);
+    EXPECT_TRUE(b.IsBaseOpen());
+    ObjList<CModel> models;
+    b.RetrieveModelList(0, 1, &models);
+    EXPECT_EQ(models.GetCount(), 3);
+    b.CloseBase();
+    CTestOfVexaBase unbound;
+    for (const SelfTestKind& kind : Kinds()) EXPECT_EQ((unbound.*kind.routine)(), 1) << kind.kind;
 }
 
 }  // namespace

@@ -780,9 +780,12 @@ TEST_F(VexaBaseTest, FuzzSeedsAndRegressionsReadOrLeaveTheProject) {
             // A project's seed reads; a base whose step order comes back on itself, or that holds
             // a set's number twice, is refused.
             const std::string name = entry.path().filename().string();
-            if (name.rfind("project-", 0) == 0) EXPECT_TRUE(whole);
-            if (name.rfind("step-order-comes-back", 0) == 0 || name.rfind("set-number-given-twice", 0) == 0)
+            if (name.rfind("project-", 0) == 0) {
+                EXPECT_TRUE(whole);
+            }
+            if (name.rfind("step-order-comes-back", 0) == 0 || name.rfind("set-number-given-twice", 0) == 0) {
                 EXPECT_FALSE(whole);
+            }
             ++replayed;
             base_test::ResetUnits(kFirstUnit, 6);
             base_test::SetLayer(&disk, kFirstUnit, 6);

@@ -286,6 +286,63 @@ TEST_F(UiDialog, F1PressesTheHelpButtonUnlessItIsGreyed) {
     }
 }
 
+// A dialog whose Help button, of any id, counts its clicks.
+class CCountingHelpDlg : public CDialog {
+public:
+    CCountingHelpDlg(const DlgTemplate& tpl, CWnd* owner, int helpId) : CDialog(tpl, owner), m_helpId(helpId) {}
+    int helps = 0;
+
+protected:
+    bool OnCommand(int id, unsigned code) override {
+        if (id == m_helpId && code == BN_CLICKED) {
+            ++helps;
+            return true;
+        }
+        return CDialog::OnCommand(id, code);
+    }
+
+private:
+    int m_helpId;
+};
+
+// F1 finds a dialog's Help button by what it is, whatever its id and the case of its caption, and
+// presses it; a button only named like help is not pressed. A Help button its dialog does not
+// answer does nothing, and never reaches a command of its owner's of the same id.
+TEST_F(UiDialog, F1FindsTheHelpButtonWhateverItsIdAndCase) {
+    const struct {
+        int id;
+        const char* caption;
+        bool help;
+    } rows[] = {{1380, "help", true}, {1636, "&Help", true},   {3, " HELP ", true},
+                {IDHELP, "?", true},  {1381, "Helper", false}, {1382, "Hel&p me", false}};
+    struct COwner : CFrameWnd {
+        using CFrameWnd::MapCommand;
+    } owner;
+    ASSERT_TRUE(owner.Create("Owner", nullptr));
+    int ownerCommands = 0;
+    for (const auto& r : rows) owner.MapCommand(r.id, [&] { ++ownerCommands; });
+    for (const auto& r : rows)
+        for (bool answered : {true, false}) {
+            SCOPED_TRACE(testing::Message() << r.caption << (answered ? ", answered" : ", not answered"));
+            const DlgControl controls[] = {
+                {IDCANCEL, CtlKind::PushButton, "Cancel", 0, {70, 40, 50, 14}, CS_TABSTOP},
+                {r.id, CtlKind::PushButton, r.caption, 0, {130, 40, 50, 14}, CS_TABSTOP},
+                {1078, CtlKind::Edit, "", 0, {10, 10, 100, 12}, CS_TABSTOP},
+            };
+            const DlgTemplate tpl = {231, 190, 60, "Help by caption", 0, DS_MODALFRAME | DS_CAPTION, controls};
+            CCountingHelpDlg dlg(tpl, &owner, answered ? r.id : 0);
+            PushModalScript([&](CWnd&) {
+                EXPECT_EQ(FindHelpButton(dlg) != nullptr, r.help);
+                dlg.GetDlgItem(1078)->PressKey(VK_F1);
+                if (!answered) dlg.Click(r.id);
+                dlg.PressKey(VK_ESCAPE);
+            });
+            EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+            EXPECT_EQ(dlg.helps, answered && r.help ? 1 : 0);
+        }
+    EXPECT_EQ(ownerCommands, 2) << "only the two buttons that are no Help buttons reach the owner, when clicked";
+}
+
 TEST_F(UiDialog, AModalDialogDisablesItsOwnerOnlyWhileItRuns) {
     CFrameWnd frame;
     ASSERT_TRUE(frame.Create("Frame", nullptr));

@@ -10,11 +10,13 @@
 // 4. EndDialog ends a modal loop; a modeless dialog is hidden and its owner notified.
 #include "platform/ui/Dialog.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <utility>
 
 #include "platform/Format.h"
@@ -359,29 +361,53 @@ bool CDialog::OnCommand(int id, unsigned code) {
         OnCancel();
         return true;
     }
+    // A Help button its dialog does not answer does nothing: its id may be a command of the
+    // owner's that is no help at all.
+    if (const CButton* help = FindHelpButton(*this); help && help->GetDlgCtrlID() == id) return true;
     // A menu or tool-bar command, or a button nobody else took: the dialog's chain.
     return CWnd::OnCommand(id, code);
 }
 
-bool PressHelpButton(CWnd& wnd) {
+bool CDialog::OnHelpKey() { return PressHelpButton(*this); }
+
+namespace {
+
+// A button's caption as the words it shows: the "&" that marks its key and the blanks around it
+// left out, in lower case.
+std::string ShownWords(const std::string& caption) {
+    std::string words;
+    for (char c : caption)
+        if (c != '&') words += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const size_t first = words.find_first_not_of(' '), last = words.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : words.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+CButton* FindHelpButton(CWnd& wnd) {
     for (CWnd* child : wnd.GetChildren()) {
-        const auto* b = dynamic_cast<const CButton*>(child);
+        auto* b = dynamic_cast<CButton*>(child);
         if (!b || b->GetKind() != CtlKind::PushButton || !b->CanTakeInput()) continue;
-        const std::string text = b->GetWindowText();
-        if (b->GetDlgCtrlID() != IDHELP && text != "Help" && text != "&Help") continue;
-        wnd.SendMessage(WM_COMMAND, MakeCommand(b->GetDlgCtrlID(), BN_CLICKED),
-                        static_cast<std::int64_t>(b->GetSafeHwnd()));
-        return true;
+        if (b->GetDlgCtrlID() == IDHELP || ShownWords(b->GetWindowText()) == "help") return b;
     }
-    return false;
+    return nullptr;
+}
+
+bool PressHelpButton(CWnd& wnd) {
+    CButton* b = FindHelpButton(wnd);
+    if (!b) return false;
+    wnd.SendMessage(WM_COMMAND, MakeCommand(b->GetDlgCtrlID(), BN_CLICKED),
+                    static_cast<std::int64_t>(b->GetSafeHwnd()));
+    return true;
 }
 
 std::int64_t CDialog::WindowProc(unsigned msg, std::uint64_t wParam, std::int64_t lParam) {
     if (msg != WM_KEYDOWN) return CWnd::WindowProc(msg, wParam, lParam);
     switch (wParam) {
     case VK_F1:
-        // A window without a Help button of its own (a sheet's page) hands the key on.
-        if (PressHelpButton(*this)) return 0;
+        // A window that gives no help of its own (a sheet's page without a Help button) hands the
+        // key on.
+        if (OnHelpKey()) return 0;
         return CWnd::WindowProc(msg, wParam, lParam);
     case VK_RETURN: {
         // Enter presses the default button, or means OK in a dialog without one.

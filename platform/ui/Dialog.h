@@ -101,6 +101,13 @@ public:
     // Moves the focus to the next control with a tab stop that can take input (back: previous).
     void NextDlgCtrl(bool back = false);
 
+    // ---- Help
+    // F1 in the dialog or in one of its controls (in a sheet's page, the sheet asks its active
+    // page first): the help the dialog gives, true when it gave some. The platform's presses the
+    // dialog's Help button (PressHelpButton); a page or dialog whose help is a topic of its own
+    // asks for it here instead.
+    virtual bool OnHelpKey();
+
 protected:
     // Builds the window, its menu and its controls from the template; a resizable one gets its
     // first WM_SIZE then, before OnInitDialog.
@@ -124,8 +131,12 @@ private:
     unsigned m_notifyMessage = 0;
 };
 
-// F1 in a window works as its Help button does: the push button IDHELP, or captioned "Help",
-// that can take input is clicked. False when the window has no such button.
+// A window's Help button, found by what it is whatever its id: a push button that can take input,
+// the platform's IDHELP or captioned "Help" in any case (an "&" that marks its key and blanks
+// around it left out). Null when the window has none.
+CButton* FindHelpButton(CWnd& wnd);
+// F1 in a window works as its Help button does: the button FindHelpButton finds is clicked. False
+// when the window has no such button.
 bool PressHelpButton(CWnd& wnd);
 
 // The platform's open and save file dialogs. Headless they ask an installable handler (tests);

@@ -305,10 +305,10 @@ bool CPropertySheet::OnCommand(int id, unsigned code) {
 }
 
 std::int64_t CPropertySheet::WindowProc(unsigned msg, std::uint64_t wParam, std::int64_t lParam) {
-    // F1: the active page's own Help button, else the sheet's.
+    // F1: the active page's help (its own Help button), else the sheet's Help button.
     if (msg == WM_KEYDOWN && wParam == VK_F1) {
         CPropertyPage* page = GetActivePage();
-        if (!(page && page->IsWindow() && PressHelpButton(*page))) PressHelpButton(*this);
+        if (!(page && page->IsWindow() && page->OnHelpKey())) PressHelpButton(*this);
         return 0;
     }
     if (msg == WM_KEYDOWN && m_modal) {

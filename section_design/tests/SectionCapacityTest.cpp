@@ -205,7 +205,9 @@ TEST_F(SectionCapacityTest, TheOraclesSectionsAreTheProjects) {
         ASSERT_TRUE(w.Update(0));
         const oracle::Section& sec = shapes[s].section;
         // The circle's properties are those of the circle, its sums those of its chords.
-        if (s < 2) EXPECT_NEAR(w.GetAc(), sec.Area(), 1e-12);
+        if (s < 2) {
+            EXPECT_NEAR(w.GetAc(), sec.Area(), 1e-12);
+        }
         EXPECT_NEAR(w.GetCoG(2), sec.CentreY(), 1e-12);
         // Every corner of the oracle's polygon is a point of the converted outline, and back.
         const auto& outline = *w.GetConvSectPointList();

@@ -385,8 +385,11 @@ TEST_F(WorkSectionUpdateTest, SavingChangesStampsAndCompressesTheResultBase) {
     fs::current_path(cwd);
     // Only the named base's files (its compression keeps the former ones beside it); the
     // current folder is left empty.
-    for (const auto& e : fs::directory_iterator(dir))
-        if (e.is_regular_file()) EXPECT_EQ(e.path().stem(), "results") << e.path();
+    for (const auto& e : fs::directory_iterator(dir)) {
+        if (e.is_regular_file()) {
+            EXPECT_EQ(e.path().stem(), "results") << e.path();
+        }
+    }
     EXPECT_TRUE(fs::is_empty(dir / "current"));
     fs::remove_all(dir);
 }

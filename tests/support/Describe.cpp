@@ -61,99 +61,113 @@ std::vector<std::string> Describe(CStructure& s, bool documentFields) {
             for (int i = 0; i < 13; ++i) t += " " + G(l[i]) + "/" + G(r[i]);
             d.push_back(t);
         }
-        for (const auto& ks : *line->GetKeySectionList()) {
-            std::string t = vx::Format("  section %d ", ks->GetType()) + G(ks->GetStationNo()) + " " + ks->GetName() + " E " +
-                            G(ks->GetYoungsModulus()) + " nu " + G(ks->GetPoisson()) +
-                            vx::Format(" sets %d %d %d conn %d %d ", ks->GetMatParNo(), ks->GetDesParNo(), ks->GetSectDesParNo(),
-                                       ks->GetConnectType(), ks->GetConnectSectPointNo()) +
-                            G(ks->GetDeltaX()) + " " + G(ks->GetDeltaY()) + " A " + G(ks->GetAc());
-            for (int i = 0; i < 6; ++i) t += " " + G(ks->GetSpecParam(i));
-            d.push_back(t);
-            if (documentFields) {
-                std::string p = vx::Format("    section fields mat %d last %d t ", ks->GetMatType(), ks->GetLastKeySection()) +
-                                G(ks->GetEffectivThicness()) + " params";
-                for (int i = 0; i < CKeySection::kParamCount; ++i) p += " " + G(ks->GetSpecParam(i));
-                d.push_back(p);
-                for (const auto& pl : *ks->GetPolyLineList()) {
-                    d.push_back(vx::Format("    poly %d name ", pl->GetNo()) + pl->GetName());
-                    for (const auto& q : *pl->GetSectPointList())
-                        d.push_back(vx::Format("    poly point fields %d/", pl->GetNo()) + G(q->GetNo()) +
-                                    vx::Format(" id %d inside %d face %d ids %d %d ", q->GetPointId(), q->GetInside(),
-                                               q->GetFaceConnection(), q->GetDeltaXId(), q->GetDeltaYId()) +
-                                    G(q->GetBulge()) + " " + G(q->GetR()) + " " + q->GetPointName());
+        // The key sections, then the sections of the line's profile lists.
+        const std::pair<const char*, const CKeySectionList*> sectionLists[] = {
+            {"section", line->GetKeySectionList()},
+            {"standard profile", line->GetProfileStdList()},
+            {"general profile", line->GetProfileGenList()}};
+        for (const auto& [kind, sections] : sectionLists)
+            for (const auto& ks : *sections) {
+                std::string t = vx::Format("  %s %d ", kind, ks->GetType()) + G(ks->GetStationNo()) + " " +
+                                ks->GetName() + " E " + G(ks->GetYoungsModulus()) + " nu " + G(ks->GetPoisson()) +
+                                vx::Format(" sets %d %d %d conn %d %d ", ks->GetMatParNo(), ks->GetDesParNo(),
+                                           ks->GetSectDesParNo(), ks->GetConnectType(), ks->GetConnectSectPointNo()) +
+                                G(ks->GetDeltaX()) + " " + G(ks->GetDeltaY()) + " A " + G(ks->GetAc());
+                for (int i = 0; i < 6; ++i) t += " " + G(ks->GetSpecParam(i));
+                d.push_back(t);
+                if (documentFields) {
+                    std::string p =
+                        vx::Format("    section fields mat %d last %d t ", ks->GetMatType(), ks->GetLastKeySection()) +
+                        G(ks->GetEffectivThicness()) + " params";
+                    for (int i = 0; i < CKeySection::kParamCount; ++i) p += " " + G(ks->GetSpecParam(i));
+                    d.push_back(p);
+                    for (const auto& pl : *ks->GetPolyLineList()) {
+                        d.push_back(vx::Format("    poly %d name ", pl->GetNo()) + pl->GetName());
+                        for (const auto& q : *pl->GetSectPointList())
+                            d.push_back(vx::Format("    poly point fields %d/", pl->GetNo()) + G(q->GetNo()) +
+                                        vx::Format(" id %d inside %d face %d ids %d %d ", q->GetPointId(),
+                                                   q->GetInside(), q->GetFaceConnection(), q->GetDeltaXId(),
+                                                   q->GetDeltaYId()) +
+                                        G(q->GetBulge()) + " " + G(q->GetR()) + " " + q->GetPointName());
+                    }
+                    for (const auto& q : *ks->GetSectPointList()) {
+                        std::string t = vx::Format("    point fields %d/", q->GetPLine()) + G(q->GetNo()) +
+                                        vx::Format(" id %d inside %d type %d ids %d %d ", q->GetPointId(),
+                                                   q->GetInside(), q->GetType(), q->GetDeltaXId(), q->GetDeltaYId()) +
+                                        G(q->GetBulge()) + " " + G(q->GetR()) + " delta " + G(q->GetBaseDeltaX()) +
+                                        " " + G(q->GetBaseDeltaY()) + " slope " + G(q->GetSlopeX()) + " " +
+                                        G(q->GetSlopeY());
+                        for (int i = 0; i < 2; ++i)
+                            t += vx::Format(" law %d ", q->GetParaType(i)) + G(q->GetAfactor(i)) + " " +
+                                 G(q->GetBfactor(i)) + " " + G(q->GetCfactor(i));
+                        d.push_back(t + " " + q->GetPointName());
+                    }
+                    for (const auto& e : *ks->GetAreaElemList())
+                        d.push_back(vx::Format("    area fields %d des %d age %d color %d layer %d slope ", e->GetNo(),
+                                               e->GetDesNo(), e->GetEffAge(), e->GetColor(), e->GetLayer()) +
+                                    G(e->GetSlope()));
+                    for (const auto& e : *ks->GetLineElemList())
+                        d.push_back(vx::Format("    line fields %d des %d closed %d color %d layer %d slope ",
+                                               e->GetNo(), e->GetDesNo(), e->GetIsClosed(), e->GetColor(),
+                                               e->GetLayer()) +
+                                    G(e->GetSlope()));
                 }
-                for (const auto& q : *ks->GetSectPointList()) {
-                    std::string t = vx::Format("    point fields %d/", q->GetPLine()) + G(q->GetNo()) +
-                                    vx::Format(" id %d inside %d type %d ids %d %d ", q->GetPointId(), q->GetInside(), q->GetType(),
-                                               q->GetDeltaXId(), q->GetDeltaYId()) +
-                                    G(q->GetBulge()) + " " + G(q->GetR()) + " delta " + G(q->GetBaseDeltaX()) + " " +
-                                    G(q->GetBaseDeltaY()) + " slope " + G(q->GetSlopeX()) + " " + G(q->GetSlopeY());
-                    for (int i = 0; i < 2; ++i)
-                        t += vx::Format(" law %d ", q->GetParaType(i)) + G(q->GetAfactor(i)) + " " + G(q->GetBfactor(i)) +
-                             " " + G(q->GetCfactor(i));
-                    d.push_back(t + " " + q->GetPointName());
-                }
+                for (const auto& pl : *ks->GetPolyLineList())
+                    d.push_back(
+                        vx::Format("    poly %d type %d closed %d", pl->GetNo(), pl->GetType(), pl->GetClosed()));
+                for (const auto& pl : *ks->GetPolyLineList())
+                    for (const auto& p : *pl->GetSectPointList()) {
+                        std::string t = vx::Format("    poly point %d/", pl->GetNo()) + G(p->GetNo()) +
+                                        vx::Format(" type %d radius %d at ", p->GetType(), p->IsRadius()) +
+                                        G(p->GetX()) + " " + G(p->GetY()) + " delta " + G(p->GetBaseDeltaX()) + " " +
+                                        G(p->GetBaseDeltaY()) + " slope " + G(p->GetSlopeX()) + " " + G(p->GetSlopeY());
+                        for (int i = 0; i < 2; ++i)
+                            t += vx::Format(" law %d ", p->GetParaType(i)) + G(p->GetAfactor(i)) + " " +
+                                 G(p->GetBfactor(i)) + " " + G(p->GetCfactor(i));
+                        d.push_back(t);
+                    }
+                auto points = [&](const auto& e) {
+                    std::string t;
+                    for (int i = 0; i < e.GetPointCount(); ++i) {
+                        int pl = 0;
+                        double no = 0;
+                        e.GetPoint(i, pl, no);
+                        t += vx::Format(" %d/", pl) + G(no);
+                    }
+                    return t;
+                };
                 for (const auto& e : *ks->GetAreaElemList())
-                    d.push_back(vx::Format("    area fields %d des %d age %d color %d layer %d slope ", e->GetNo(), e->GetDesNo(),
-                                           e->GetEffAge(), e->GetColor(), e->GetLayer()) +
-                                G(e->GetSlope()));
+                    d.push_back(vx::Format("    area %d phase %d shape %d type %d mat %d %d temp %d", e->GetNo(),
+                                           e->GetPhase(), e->GetShape(), e->GetType(), e->GetMatType(), e->GetMatNo(),
+                                           e->GetTemporary()) +
+                                points(*e));
                 for (const auto& e : *ks->GetLineElemList())
-                    d.push_back(vx::Format("    line fields %d des %d closed %d color %d layer %d slope ", e->GetNo(),
-                                           e->GetDesNo(), e->GetIsClosed(), e->GetColor(), e->GetLayer()) +
-                                G(e->GetSlope()));
-            }
-            for (const auto& pl : *ks->GetPolyLineList())
-                d.push_back(vx::Format("    poly %d type %d closed %d", pl->GetNo(), pl->GetType(), pl->GetClosed()));
-            for (const auto& pl : *ks->GetPolyLineList())
-                for (const auto& p : *pl->GetSectPointList()) {
-                    std::string t = vx::Format("    poly point %d/", pl->GetNo()) + G(p->GetNo()) +
-                                    vx::Format(" type %d radius %d at ", p->GetType(), p->IsRadius()) + G(p->GetX()) +
-                                    " " + G(p->GetY()) + " delta " + G(p->GetBaseDeltaX()) + " " +
-                                    G(p->GetBaseDeltaY()) + " slope " + G(p->GetSlopeX()) + " " + G(p->GetSlopeY());
-                    for (int i = 0; i < 2; ++i)
-                        t += vx::Format(" law %d ", p->GetParaType(i)) + G(p->GetAfactor(i)) + " " +
-                             G(p->GetBfactor(i)) + " " + G(p->GetCfactor(i));
+                    d.push_back(
+                        vx::Format("    line %d phase %d shape %d type %d mat %d %d age %d", e->GetNo(), e->GetPhase(),
+                                   e->GetShape(), e->GetType(), e->GetMatType(), e->GetMatNo(), e->GetEffAge()) +
+                        points(*e) + " t " + G(e->GetThick1()) + " " + G(e->GetThick2()) + " " + G(e->GetThick3()));
+                for (const auto& p : *ks->GetSectPointList())
+                    d.push_back("    point " + G(p->GetNo()) + " " + G(p->GetX()) + " " + G(p->GetY()) +
+                                vx::Format(" %d %d", p->GetFaceConnection(), p->IsRadius()));
+                for (const auto& g : *ks->GetReinfGroupList()) {
+                    std::string t =
+                        vx::Format(
+                            "    reinf group %d type %d sets %d %d steel %d lock %d poly %d %d %d faces %d %d dir %d ",
+                            g->GetNo(), g->GetType(), g->GetReinfMatParNo(), g->GetReinfDesParNo(), g->GetReinfTypeNo(),
+                            g->GetReinfTypeLock(), g->GetPolyLineNo1(), g->GetPolyLineNo2(), g->GetPolyLineNo3(),
+                            g->GetFaceCode1(), g->GetFaceCode2(), g->GetDirection()) +
+                        g->GetName() + " points " + G(g->GetPointNo1()) + " " + G(g->GetPointNo2()) + " covers " +
+                        G(g->GetCover1()) + " " + G(g->GetCover2()) + " " + G(g->GetLatCover1()) + " " +
+                        G(g->GetLatCover2()) + " arc " + G(g->GetStartSect()) + " " + G(g->GetEndSect()) +
+                        vx::Format(" conn %d edge %d lat %d crack %d sel %d", g->GetFaceConnection(),
+                                   g->GetSectEdgeCode(), g->GetLatLocCode(), g->GetCrackFlag(), g->GetSelected()) +
+                        " t " + G(g->GetEffThick()) + " rot " + G(g->GetRotation()) + " line " + G(g->GetX1()) + " " +
+                        G(g->GetY1()) + " " + G(g->GetX2()) + " " + G(g->GetY2()) + " epssi " + G(g->GetEpssi()) +
+                        " layout " + G(g->GetLayoutSpacing()) + " " + G(g->GetFaceLength()) + " candidates";
+                    for (int no : g->GetReinfTypeArray()) t += vx::Format(" %d", no);
                     d.push_back(t);
                 }
-            auto points = [&](const auto& e) {
-                std::string t;
-                for (int i = 0; i < e.GetPointCount(); ++i) {
-                    int pl = 0;
-                    double no = 0;
-                    e.GetPoint(i, pl, no);
-                    t += vx::Format(" %d/", pl) + G(no);
-                }
-                return t;
-            };
-            for (const auto& e : *ks->GetAreaElemList())
-                d.push_back(vx::Format("    area %d phase %d shape %d type %d mat %d %d temp %d", e->GetNo(), e->GetPhase(),
-                                       e->GetShape(), e->GetType(), e->GetMatType(), e->GetMatNo(), e->GetTemporary()) +
-                            points(*e));
-            for (const auto& e : *ks->GetLineElemList())
-                d.push_back(vx::Format("    line %d phase %d shape %d type %d mat %d %d age %d", e->GetNo(), e->GetPhase(),
-                                       e->GetShape(), e->GetType(), e->GetMatType(), e->GetMatNo(), e->GetEffAge()) +
-                            points(*e) + " t " + G(e->GetThick1()) + " " + G(e->GetThick2()) + " " + G(e->GetThick3()));
-            for (const auto& p : *ks->GetSectPointList())
-                d.push_back("    point " + G(p->GetNo()) + " " + G(p->GetX()) + " " + G(p->GetY()) +
-                            vx::Format(" %d %d", p->GetFaceConnection(), p->IsRadius()));
-            for (const auto& g : *ks->GetReinfGroupList()) {
-                std::string t = vx::Format("    reinf group %d type %d sets %d %d steel %d lock %d poly %d %d %d faces %d %d dir %d ",
-                                           g->GetNo(), g->GetType(), g->GetReinfMatParNo(), g->GetReinfDesParNo(),
-                                           g->GetReinfTypeNo(), g->GetReinfTypeLock(), g->GetPolyLineNo1(),
-                                           g->GetPolyLineNo2(), g->GetPolyLineNo3(), g->GetFaceCode1(), g->GetFaceCode2(),
-                                           g->GetDirection()) +
-                                g->GetName() + " points " + G(g->GetPointNo1()) + " " + G(g->GetPointNo2()) + " covers " +
-                                G(g->GetCover1()) + " " + G(g->GetCover2()) + " " + G(g->GetLatCover1()) + " " +
-                                G(g->GetLatCover2()) + " arc " + G(g->GetStartSect()) + " " + G(g->GetEndSect()) +
-                                vx::Format(" conn %d edge %d lat %d crack %d sel %d", g->GetFaceConnection(),
-                                           g->GetSectEdgeCode(), g->GetLatLocCode(), g->GetCrackFlag(), g->GetSelected()) +
-                                " t " + G(g->GetEffThick()) + " rot " + G(g->GetRotation()) + " line " + G(g->GetX1()) + " " +
-                                G(g->GetY1()) + " " + G(g->GetX2()) + " " + G(g->GetY2()) + " epssi " + G(g->GetEpssi()) +
-                                " layout " + G(g->GetLayoutSpacing()) + " " + G(g->GetFaceLength()) + " candidates";
-                for (int no : g->GetReinfTypeArray()) t += vx::Format(" %d", no);
-                d.push_back(t);
             }
-        }
     }
     for (CConcrMatPar* m : *s.GetConcrMatParList())
         d.push_back(vx::Format("concrete %d ", m->GetNo()) + m->GetName() + " " + G(m->GetFck()) + " " + G(m->GetFcck()) + " " +

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -173,7 +174,59 @@ std::string FileName(int id, const std::string& caption) {
 // library is already loaded by wxWidgets, so its drawing call is looked up rather than linked.
 using GtkWidgetDrawFn = void (*)(void* widget, cairo_t* cr);
 
+// The Help button of a window as a user sees it, told apart here on its own (not by the window
+// layer's rule, which the check below tests): an enabled push button that reads "help" whatever
+// the case and the "&" of its key, or the platform's IDHELP.
+const CButton* HelpButtonOf(CWnd& wnd) {
+    for (CWnd* child : wnd.GetChildren()) {
+        const auto* b = dynamic_cast<const CButton*>(child);
+        if (!b || b->GetKind() != CtlKind::PushButton || !b->CanTakeInput()) continue;
+        std::string text;
+        for (char c : b->GetWindowText())
+            if (c != '&' && c != ' ') text += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (text == "help" || b->GetDlgCtrlID() == IDHELP) return b;
+    }
+    return nullptr;
+}
+
+// F1 in a dialog or sheet with a Help button (a sheet's active page's, else its own; a frame that
+// holds a sheet, the sheet's) asks for the help its Help button asks for, whatever the button's id
+// and the case of its caption: both are pressed and their help requests compared. The help shown
+// is the binding's message box, answered here.
+void CheckHelpKey(Gallery& g, CWnd& top, const std::string& file) {
+    if (!g.check) return;
+    CWnd* wnd = &top;
+    if (!dynamic_cast<CDialog*>(wnd) && !dynamic_cast<CPropertySheet*>(wnd))
+        for (CWnd* child : top.GetChildren())
+            if (dynamic_cast<CPropertySheet*>(child)) wnd = child;
+    auto* sheet = dynamic_cast<CPropertySheet*>(wnd);
+    if (!sheet && !dynamic_cast<CDialog*>(wnd)) return;
+    CPropertyPage* page = sheet ? sheet->GetActivePage() : nullptr;
+    CWnd* holder = page && page->IsWindow() && HelpButtonOf(*page) ? static_cast<CWnd*>(page) : wnd;
+    const CButton* button = HelpButtonOf(*holder);
+    if (!button) return;
+    const int id = button->GetDlgCtrlID();
+    const auto asked = [](const std::vector<unsigned>& topics) {
+        std::string text;
+        for (unsigned t : topics) text += Format("%s%u", text.empty() ? "" : ", ", t);
+        return text.empty() ? std::string("none") : "topic " + text;
+    };
+    MessageBoxHandler old = SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return IDOK; });
+    TakeHelpRequests();
+    wnd->PressKey(VK_F1);
+    PumpMessages();
+    const std::vector<unsigned> byKey = TakeHelpRequests();
+    holder->Click(id);
+    PumpMessages();
+    const std::vector<unsigned> byButton = TakeHelpRequests();
+    SetMessageBoxHandler(std::move(old));
+    if (byKey != byButton)
+        g.faults.push_back(Format("%s: F1 asks for help %s, its Help button (%d) for %s", file.c_str(),
+                                  asked(byKey).c_str(), id, asked(byButton).c_str()));
+}
+
 void Photograph(Gallery& g, const CWnd& top, const std::string& file) {
+    CheckHelpKey(g, const_cast<CWnd&>(top), file);
     wxTopLevelWindow* w = g.host.TopOf(top);
     static const auto draw = reinterpret_cast<GtkWidgetDrawFn>(dlsym(RTLD_DEFAULT, "gtk_widget_draw"));
     if (!w || !draw) {

@@ -68,7 +68,7 @@ std::vector<std::string> Fields(const std::vector<std::string>& lines, int n) {
 // which a base does not carry yet: the writer names them and nothing else.
 bool OpenedWhole(const vx::test::BatchResult& r) {
     return r.exitCode == 0 ||
-           (r.exitCode == 5 && Has(r.err, "lacks the objects of DYNWIND: writing them is not available yet"));
+           (r.exitCode == 5 && Has(r.err, "lacks the objects of DYNWIND: no line of the language gives them back"));
 }
 
 class BaseOptionsTest : public ::testing::Test {

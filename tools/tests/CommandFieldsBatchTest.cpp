@@ -723,10 +723,6 @@ const char* const kLoadCases =
 const char* const kTrafficLine =
     "NODE, 1, 11, 1, 0, 0, 0, 1\r\nELEM, 1, 10, 1, 1, 2, 1\r\nTRAFLINE, 3, 1, 9, 2, 20, 0.04\r\n";
 
-CLoad* FirstLoad(const CStructure& s, int loadcase) {
-    CLoadcase* lc = s.GetLoadcasePtr(loadcase);
-    return lc && !lc->GetLoadList()->empty() ? lc->GetLoadList()->front().get() : nullptr;
-}
 double SectionOf(const CStructure& s, int element) { return s.GetElementPtr(element)->GetSectionNo(); }
 // A mass record of an element: 0 whether it has one, 1 its type, 2 direction, 3 and 4 values 1 and 2.
 double MassOf(const CStructure& s, int element, int what) {
@@ -2231,9 +2227,10 @@ TEST_F(CommandExamples, EachTypedValueLandsWhereTheTableSays) {
             auto switchValue = [](double v) { return v == 0.0 || v == 1.0; };
             for (size_t i = 0; i < seen.size(); ++i)
                 for (size_t j = i + 1; j < seen.size(); ++j)
-                    if (!(switchValue(seen[i]) && switchValue(seen[j])))
+                    if (!(switchValue(seen[i]) && switchValue(seen[j]))) {
                         EXPECT_NE(seen[i], seen[j]) << "values " << probe.fields[i].position << " and "
                                                     << probe.fields[j].position << " of the example are alike";
+                    }
             const std::string tag = probe.keyword;
             const std::string input = Path(tag + ".inp"), saved = Path(tag + ".vmd"), listed = Path(tag + ".lst");
             std::string text = std::string(probe.before) + doc->example + "\r\n";

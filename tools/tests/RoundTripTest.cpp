@@ -187,6 +187,7 @@ std::vector<Row> Rows() {
                              "golden/viaduct-static-written",
                              "shear/box-shear",
                              "subareas/box-subareas",
+                             "supports/deck-on-springs",
                              "bases/simple-beam-opened",
                              "bases/design-rc-opened"})
         add({std::string("tests/data/") + file + ".inp"}, none, 0);

@@ -920,7 +920,7 @@ TEST_F(VexaBatchTest, WriteThatFailsSaysWhy) {
                                                   "MODEL, 1, -1, 1, 2, 2, 1, \"On second\"\r\n");
     r = RunBatch({"--write", (dir / "twisted-model.inp").string(), twisted.string()}, dir);
     EXPECT_EQ(r.exitCode, 5) << r.out;
-    EXPECT_TRUE(Has(r.err, "lacks the objects of MODEL: writing them is not available yet.")) << r.err;
+    EXPECT_TRUE(Has(r.err, "lacks the objects of MODEL: no line of the language gives them back.")) << r.err;
     EXPECT_TRUE(fs::exists(dir / "twisted-model.inp"));
     r = RunBatch({"--write"}, dir);
     EXPECT_EQ(r.exitCode, 4);
@@ -1079,7 +1079,7 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
             EXPECT_EQ(r.exitCode, 5) << r.out;
             EXPECT_EQ(r.out, "");
             EXPECT_TRUE(Has(WithoutSummary(r.err), std::string("-written.inp\" lacks the objects of ") +
-                                                       row.notWritten + ": writing them is not available yet.\n"))
+                                                       row.notWritten + ": no line of the language gives them back.\n"))
                 << r.err;
             const std::string said = WithoutSummary(r.err);
             EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
@@ -1482,7 +1482,9 @@ TEST_F(VexaBatchTest, MistakesInAFileSayWhereAndWhat) {
          2},
         {"a mechanism: a beam without supports",
          "ELSPINS, 1, 2, 1, 1, 0, 4\nLOAD, 1, 1, 2, 1, 3, 3, -10\nSOLVE, STATIC\n",
-         {"@:7: *** Error ***\nAnalysis no. 0 failed.\n", "Negative Stiffness value on main diagonal!\nNode no.: "},
+         {"@:7: *** Error ***\nThe structure is a mechanism: the static solution has no results (load cases 1).\n"
+          "Node no. 3, Ux (translation X) has no stiffness (a zero pivot). Likely cause: a missing support "
+          "(BOUNDINS).\n"},
          2},
         {"a listing number the system does not have",
          "OUTPUT, MODEL, 999, 1, 1, \"x.lst\"\n",

@@ -401,6 +401,59 @@ TEST_F(ConvertBatchTest, ConvertedInputsMatchTheirGoldens) {
     }
 }
 
+// The lines of a model file's profile sections: from each #2576 tag line to the next tag line that
+// is no part of a key section.
+std::string ProfileBlocks(const std::string& modelFile) {
+    std::string blocks;
+    bool in = false;
+    std::istringstream lines(modelFile);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind('#', 0) == 0) {
+            const int tag = std::atoi(line.c_str() + 1);
+            if (tag == 2576)
+                in = true;
+            else if (!((tag >= 2052 && tag <= 2063) || (tag >= 2511 && tag <= 2516)))
+                in = false;
+        }
+        if (in) blocks += line + "\n";
+    }
+    return blocks;
+}
+
+// The profiles and panel sections PROFILE and PANEL make are lost nowhere: --write names them as
+// objects no line gives back (exit 5), and the document and the model base keep them, so that a
+// project opened from either saves the same profile sections again.
+TEST_F(ConvertBatchTest, ProfilesAndPanelsSurviveTheDocumentAndTheBase) {
+    const std::string old = Saved("old.txt", "PROFILE 3 500 300 20 12 0 0 0 0 Beam\r\n"
+                                             "PANEL 0 0 1000 0 12 0 Box\r\nPANEL 1000 0 1000 500 10 0 Box\r\n"
+                                             "PANEL 1000 500 0 500 8 0 Box\r\n"
+                                             "PANEL 0 0 0 800 15 0 Web\r\nPANEL 0 800 100 800 15 1 Web\r\n");
+    vx::test::BatchResult r;
+    Written("a", {"--convert", old, "--save", (dir / "a.vmd").string(), "--base-save", (dir / "a.GDD").string()}, r);
+    EXPECT_EQ(r.exitCode, 5) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("a.inp\" lacks the objects of PROFILE of the older syntax, PANEL of the older syntax: no "
+                         "line of the language gives them back."),
+              std::string::npos)
+        << r.err;
+    const std::string saved = ProfileBlocks(ReadWholeFile(dir / "a.vmd"));
+    // The profile in the standard list, then 2001 Box and 2002 Web in the general one.
+    EXPECT_NE(saved.find("1 0 3.000 3 "), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"Box\""), std::string::npos) << saved;
+    EXPECT_NE(saved.find("2 0 0.000 2002 "), std::string::npos) << saved;
+    for (const std::vector<std::string>& open :
+         {std::vector<std::string>{"--open", (dir / "a.vmd").string()},
+          std::vector<std::string>{"--doc", (dir / "c.vmd").string(), "--base-open", (dir / "a.GDD").string()}}) {
+        SCOPED_TRACE(open[open.size() - 2]);
+        std::vector<std::string> args = {"--time", kTime};
+        args.insert(args.end(), open.begin(), open.end());
+        args.insert(args.end(), {"--save", (dir / "b.vmd").string()});
+        r = RunBatch(args, dir);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(ProfileBlocks(ReadWholeFile(dir / "b.vmd")), saved);
+    }
+}
+
 // Every seed and every input that once failed under fuzzing converts with one of the program's own
 // exit codes and no sanitizer report, on the small model the fuzz target uses.
 TEST_F(ConvertBatchTest, KeptFuzzInputsConvertCleanly) {

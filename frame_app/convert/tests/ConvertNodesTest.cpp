@@ -196,6 +196,36 @@ TEST_F(ConvertNodesTest, NodesThatCannotBePlacedShowAtMostFiveBoxes) {
     EXPECT_EQ(Node(1), nullptr);
 }
 
+// Bytes that are no letters before a keyword are passed over: the command is read with its node and
+// its support. A line with no keyword after them is still named and left out.
+TEST_F(ConvertNodesTest, KeywordIsFoundAfterLeadingBytesThatAreNoLetters) {
+    using namespace std::string_literals;
+    const struct {
+        std::string lead;
+        bool command;
+    } rows[] = {
+        {"\0\1\2"s, true},         {"12 "s, true}, {"\t-- "s, true}, {"\x7F\xFE"s, true},
+        {"\x01 garbage "s, false},  // the first word is no keyword
+        {"\x01 2 3 x "s, false},    // nor the word behind the numbers
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::PrintToString(row.lead));
+        SetUp();
+        const std::string old =
+            row.lead + "NODEINS 4 4 1 7 0 0 0 0 0\r\n" + row.lead + "BOUNDINS 4 4 1 1 1 1 0 0 0\r\n";
+        EXPECT_EQ(Convert(old), row.command ? 0 : 1);
+        EXPECT_EQ(m_errors, "");
+        EXPECT_EQ(m_warnings, row.command ? ""
+                                          : "The line begins with no keyword and is ignored.\r\n"
+                                            "The line begins with no keyword and is ignored.\r\n");
+        ASSERT_EQ(Node(4) != nullptr, row.command);
+        if (row.command) {
+            EXPECT_EQ(Node(4)->GetX(), 7.0);
+            EXPECT_EQ(Node(4)->GetFix(0), 1);
+        }
+    }
+}
+
 // The converted lines make the model the same lines in today's syntax make.
 TEST_F(ConvertNodesTest, ConvertedModelEqualsTodaysSyntax) {
     Convert("NODEINS 1 5 1 0 0 0 10 0 0\r\nBOUNDINS 1 1 1 1 1 1 0 0 0\r\nBOUNDINS 5 5 1 0 1 1 0 0 0\r\n"
