@@ -45,12 +45,19 @@ void DeleteEigenModes(AnalysisRunState& s) {
 }
 
 // A frame without the load the type buckles under keeps its old modes: the run says why in place
-// of its info text and solves nothing, which is no failure.
+// of its info text and solves nothing, which is no failure; but no mode is found, so the log has
+// it as a warning, which the run's summary counts.
 void DeleteBucklingModes(AnalysisRunState& s) {
     const std::string abort = BucklingAbortText(*s.frame->GetElementList(), s.type->type);
     if (!abort.empty()) {
         s.report->SetInfo(abort);
-        s.report->Log(s.report->Info());
+        const std::string why =
+            abort + (s.type->type == AN_LATERAL_BUCKLING
+                         ? "\r\nLateral buckling takes its load from the elements' end moments (AXIAL values 6 and 7, "
+                           "or the load cases of AXIAL type 2): no buckling mode is computed.\r\n"
+                         : "\r\nEuler buckling takes its load from the elements' axial compression (AXIAL value 5, or "
+                           "the load cases of AXIAL type 2): no buckling mode is computed.\r\n");
+        s.frame->DisplayMessage(MSG_WARNING, 0, &why);
         s.nothingToSolve = true;
         return;
     }

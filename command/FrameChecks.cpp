@@ -11,6 +11,7 @@
 //  5. A warning lets the line go on, so a check runs its refusals (result -2) before its warnings
 //     where the written order would let a warning hide one (ELEM: an element number below 1 is
 //     refused before the warnings 2101 and 2105).
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -83,6 +84,29 @@ void CStructureCmd::WarnRangeMeetsNothing(const double* range, RangeOf what, int
             : std::string(elements ? "No element" : "No node") + " in " + numbers +
                   " exists; check the range or define the " + (elements ? "elements" : "nodes") +
                   " before this line!";
+    Message(2410, showBoxes, 0, 0.0, &text);
+}
+
+void CStructureCmd::WarnRangePastLastNode(const double* range, int showBoxes) {
+    if (m_warnLevel < 1 || !m_structure) return;
+    const vx::num::Range walk = vx::num::Range::Of(range);
+    if (walk.Count() == 0) return;
+    int lastNode = INT_MIN;
+    if (auto* list = m_structure->GetNodeList())
+        for (const CNode* n : *list) lastNode = std::max(lastNode, n->GetNo());
+    const long long end = walk.first + (walk.Count() - 1) * walk.step;  // the last number visited
+    const long long top = std::max(walk.first, end), bottom = std::min(walk.first, end);
+    // No node at all in the range is told by WarnRangeMeetsNothing.
+    if (lastNode == INT_MIN || top <= lastNode || bottom > lastNode) return;
+    const std::string range0 = std::to_string(walk.first) + ".." + std::to_string(walk.last);
+    const std::string text =
+        m_language == 1
+            ? vx::Format("Knutepunkt %d til %lld i %s finnes ikke (siste knutepunkt er %d): de f\u00e5r ingen "
+                         "opplagring; kontroller omr\u00e5det!",
+                         lastNode + 1, top, range0.c_str(), lastNode)
+            : vx::Format("Nodes %d to %lld of %s do not exist (the last node is %d): they get no support; check the "
+                         "range!",
+                         lastNode + 1, top, range0.c_str(), lastNode);
     Message(2410, showBoxes, 0, 0.0, &text);
 }
 

@@ -335,6 +335,9 @@ const CodeRow kCodes[] = {
     {2398, 2398, "%s\r\n", "T", {0, 0, 0}, 0},  // a stored text's line that reaches beyond the model
     {2410, 2410, "%s\r\n", "T", {0, 0, 0}, 0},  // a range that meets no existing object
     {2411, 2411, "%s\r\n", "T", {0, 0, 0}, 0},  // a line read otherwise than it was plainly meant
+    {2430, 2430, "%s\r\n", "T", {0, 0, 0}, 0},  // what a result table met: checks not made as asked, no results
+    {2431, 2431, "%s\r\n", "T", {0, 0, 0}, 0},  // a section on a section design set of the other material
+    {2432, 2432, "%s\r\n", "T", {0, 0, 0}, 0},  // a value taken otherwise than typed, with what is taken
     {2446, 2446, "%s\r\n", "T", {0, 0, 0}, 0},  // a design calculation that told warnings
     {2470, 2470, "%s\r\n", "T", {0, 0, 0}, 0},  // a line that leaves stored results no longer matching the model
     {3000, 3000, "%s\r\n", "1", {1000, 0, 0}, 0},
@@ -423,6 +426,7 @@ const CodeRow kCodes[] = {
     {3397, 3397, "%s\r\n", "T", {0, 0, 0}, 0},           // steel dimensions or a profile library line refused
     {3398, 3398, "%s\r\n", "T", {0, 0, 0}, 0},           // a geometry type that would misread a tendon's rows
     {3399, 3399, "%s\r\n", "T", {0, 0, 0}, 0},           // loads for a load case that is not an ordinary one
+    {3400, 3400, "%s\r\n", "T", {0, 0, 0}, 0},           // a value outside what its field takes, with the rule
     {3430, 3431, "%s %d!\r\n", "1N", {1535, 0, 0}, S1},
     {3432, 3432, "%s %d!\r\n", "1N", {1537, 0, 0}, 0},
     {3433, 3433, "%s\r\n", "1", {1538, 0, 0}, 0},

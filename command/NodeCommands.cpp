@@ -215,6 +215,7 @@ int CStructureCmd::Boundcond(std::string& rest, int showBoxes) {
     if (r < -1) return r;
     if (!m_structure) return -2;
     WarnRangeMeetsNothing(v, RangeOf::Nodes, showBoxes);
+    WarnRangePastLastNode(v, showBoxes);
     // The master form needs a master of 2 or more, so node 1 cannot be named: value 4 = 1 is the
     // code "fixed in X". A line of that code and at most one more reads as a master form typed.
     if (m_warnLevel >= 1 && shortLine && WholeOrMin(v[3]) == 1) {
