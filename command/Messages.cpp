@@ -432,7 +432,7 @@ const CodeRow kCodes[] = {
     {3433, 3433, "%s\r\n", "1", {1538, 0, 0}, 0},
     {3445, 3445, "%s\r\n", "T", {0, 0, 0}, 0},                // a design calculation that did not finish
     {3446, 3446, "%s\r\n", "T", {0, 0, 0}, 0},                // a design calculation that told errors
-    {3462, 3462, "%s\r\n", "T", {0, 0, 0}, 0},                // a TRAFDISP position off its element
+    {3463, 3463, "%s\r\n", "T", {0, 0, 0}, 0},                // a TRAFDISP position off its element
     {3473, 3473, "%s %d %s\r\n", "1N2", {1041, 1100, 0}, 0},  // a chart line for a chart not defined
     {3490, 3490, "%s\r\n", "T", {0, 0, 0}, 0},                // a calculation-group line of another type than its group
     {3500, 3500, "%s\r\n", "1", {2000, 0, 0}, 0},

@@ -159,7 +159,7 @@ int CStructureCmd::TrafdispDataCheck(double* v, int showBoxes)
                   " ligger ikke på elementet; gi x/L fra 0 (knutepunkt 1) til 1 (knutepunkt 2)!"
             : "TRAFDISP: the position " + shown +
                   " is not on the element; give x/L from 0 (node 1) to 1 (node 2)!";
-    return Refuse(3462, showBoxes, 0, 0.0, &text);
+    return Refuse(3463, showBoxes, 0, 0.0, &text);
 }
 
 int CStructureCmd::Trafdisp(std::string& rest, int showBoxes)
