@@ -31,6 +31,7 @@
 #include "model/Loadcase.h"
 #include "model/Node.h"
 #include "model/Structure.h"
+#include "platform/TieRule.h"
 #include "platform/Format.h"
 #include "platform/NumberRange.h"
 #include "platform/Progress.h"
@@ -189,7 +190,7 @@ void RmsRow(double* dst, double sign, double f, const double* src) {
 // row k + 6), the one of larger magnitude (the maximum state on a tie), with the sign that turns
 // it positive in component k.
 void Dominant(int k, double a, double b, int& sourceRow, double& magnitude, double& sign) {
-    if (std::fabs(b) <= std::fabs(a)) {
+    if (!vx::num::Exceeds(std::fabs(b), std::fabs(a))) {
         sourceRow = k;
         magnitude = std::fabs(a);
         sign = a > 0.0 ? 1.0 : -1.0;
@@ -245,9 +246,10 @@ void StepMostUnfavourable(FactorStep& s) {
     for (int r = 0; r < kRows; ++r) {
         const int k = r % kComps;
         // A tie goes to the later factor in a maximum row and stays with the earlier one in a
-        // minimum row.
+        // minimum row; values apart by rounding alone are a tie.
         const double v = s.f * s.V[r][k];
-        const bool replace = s.index == 0 || (r < kComps ? v >= s.R[r][k] : v < s.R[r][k]);
+        const bool replace =
+            s.index == 0 || (r < kComps ? !vx::num::Exceeds(s.R[r][k], v) : vx::num::Exceeds(s.R[r][k], v));
         if (!replace) continue;
         s.Take(r, 1.0, r, SetRow);
         s.out.Only(r, {s.index, 1.0, r});
@@ -261,7 +263,7 @@ void StepMostUnfavourableSigned(FactorStep& s) {
         int src = k;
         double mag = 0.0, sign = 1.0;
         Dominant(k, s.f * s.V[k][k], s.f * s.V[k + kComps][k], src, mag, sign);
-        if (!(mag > s.R[k][k])) continue;
+        if (!vx::num::Exceeds(mag, s.R[k][k])) continue;
         s.Take(k, sign, src, SetRow);
         s.Take(k + kComps, -sign, src, SetRow);
         s.out.Only(k, {s.index, sign, src});
@@ -937,8 +939,10 @@ int CCombServer::CalcSortCombLineSectionForces() {
                     for (int r = 0; r < kRows; ++r) {
                         const int k = r % kComps;
                         // The first candidate found starts the envelope; later ones take a maximum
-                        // row on a tie and leave a minimum row to the earlier one.
-                        const bool take = !found || (r < kComps ? E[r][k] <= V[r][k] : V[r][k] < E[r][k]);
+                        // row on a tie and leave a minimum row to the earlier one (values apart by
+                        // rounding alone being a tie).
+                        const bool take = !found || (r < kComps ? !vx::num::Exceeds(E[r][k], V[r][k])
+                                                                : vx::num::Exceeds(E[r][k], V[r][k]));
                         if (!take) continue;
                         std::copy(V[r], V[r] + kComps, E[r]);
                         if (disp) std::copy(U[r], U[r] + kComps, DE[r]);

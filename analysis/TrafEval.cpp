@@ -21,6 +21,7 @@
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/Progress.h"
+#include "platform/TieRule.h"
 
 // One evaluation of a traffic load (CFrame::CalcTrafSectForces):
 //  1. The positions are read once from the frame's unit load cases and the line; the work data are
@@ -36,15 +37,11 @@ namespace {
 constexpr double kForceTol = 0.001;  // an influence at or below this (kN or kNm per unit load) loads nothing
 constexpr double kNameTol = 0.01;    // a governing sum must exceed this to be named
 constexpr double kDistTol = 1e-6;    // m: distances between positions this close count as equal
-// Two values of a concentrated load this close (relative) are equal: a tie that rounding alone
-// decides would go to either side of a symmetric section by the way the frame was solved.
-constexpr double kTieTol = 1e-9;
-
 // True when v beats `best` in the direction of extreme m (0 largest, 1 smallest) by more than a
-// tie: the first position along the line keeps a tie.
+// tie (the suite's one tie rule): the first position along the line keeps a tie, which rounding
+// alone would otherwise send to either side of a symmetric section by the way the frame was solved.
 inline bool Beats(int m, double v, double best) {
-    const double tie = kTieTol * std::max(std::fabs(v), std::fabs(best));
-    return m == 0 ? v > best + tie : v < best - tie;
+    return m == 0 ? vx::num::Exceeds(v, best) : vx::num::Exceeds(best, v);
 }
 // Message 41002.
 const char* const kTextNoMemory = "Error!\n\nUnable to allocate enough memory! Run will be terminated!";
@@ -111,11 +108,13 @@ int CalcDistrTrafLoad(const CTrafTrack& track, const CTrafPositions& pos, int t,
         for (int c = 0; c < 6; ++c) {
             const double lo = fmin[c], hi = fmax[c];
             if (std::fabs(lo) <= kForceTol && std::fabs(hi) <= kForceTol) continue;
-            // Ties between the eccentricities go to EccMin (slot n - 1).
-            if (lo >= hi && lo > kForceTol) add(c, qmin, qgmin, n - 1);
-            if (hi > lo && hi > kForceTol) add(c, qmax, qgmax, n);
-            if (lo <= hi && lo < -kForceTol) add(c + 6, qmin, qgmin, n - 1);
-            if (hi < lo && hi < -kForceTol) add(c + 6, qmax, qgmax, n);
+            // Ties between the eccentricities go to EccMin (slot n - 1); values apart by rounding
+            // alone are a tie (a symmetric lane's two eccentricities give them).
+            const bool hiAbove = vx::num::Exceeds(hi, lo), loAbove = vx::num::Exceeds(lo, hi);
+            if (!hiAbove && lo > kForceTol) add(c, qmin, qgmin, n - 1);
+            if (hiAbove && hi > kForceTol) add(c, qmax, qgmax, n);
+            if (!loAbove && lo < -kForceTol) add(c + 6, qmin, qgmin, n - 1);
+            if (loAbove && hi < -kForceTol) add(c + 6, qmax, qgmax, n);
         }
     }
     return 1;

@@ -286,12 +286,28 @@ bool HangsByMissingPoint(const CKeySection& ks) {
            (!DimGiven(ks) || !ks.GetSectPointPtr(static_cast<double>(ks.GetConnectSectPointNo())));
 }
 
+// Whether a CONN line gives the section's connection back: CONN makes the kind with offsets (2 or
+// 4) exactly when an offset is given, the kind without (1 or 3) otherwise, and stores the offsets
+// as given. A section made by SECT keeps its kind as given, so that it may hold offsets under a
+// kind without them (or none under a kind with them), which only a SECT line gives back.
+bool ConnReadsBack(const CKeySection& ks) {
+    const int c = ks.GetConnectType();
+    const bool offsets = std::fabs(ks.GetDeltaX()) > 1e-5 || std::fabs(ks.GetDeltaY()) > 1e-5;
+    return (c == 1 || c == 3) ? !offsets : (c == 2 || c == 4) ? offsets : false;
+}
+
+// The sections whose connection is written by their SECT line instead of a CONN line.
+bool ConnectedBySect(const CKeySection& ks) {
+    return ks.GetRefLineNo() > 0 && (HangsByMissingPoint(ks) || !ConnReadsBack(ks));
+}
+
 void Xsect(Writer& w) {
     const ProfilePlan plan = PlanProfiles(w);
     EachKeySection(w, [&](const CKeySection& ks) {
         const int t = ks.GetType();
-        if (t >= 11 && t <= 13 && HangsByMissingPoint(ks) && ks.GetMatType() == 1)
-            // SECT carries the connection itself and takes a point that is yet to come.
+        if (t >= 11 && t <= 13 && ConnectedBySect(ks) && ks.GetMatType() == 1)
+            // SECT carries the connection itself, takes a point that is yet to come and keeps the
+            // kind and the offsets as given.
             w.Linef("SECT, %s, %d, %d, %d, %d, %d, %d, %s, %s, %s\r\n", w.PlaceOf(ks).c_str(), t, ks.GetMatParNo(),
                     ks.GetDesParNo(), ks.GetSectDesParNo(), ks.GetConnectType(), ks.GetConnectSectPointNo(),
                     Num("%.3lf", ks.GetDeltaX()).c_str(), Num("%.3lf", ks.GetDeltaY()).c_str(),
@@ -466,16 +482,14 @@ void Conn(Writer& w) {
     EachKeySection(w, [&](const CKeySection& ks) {
         if (ks.GetRefLineNo() <= 0) return;  // sections of line 0 hang on no line
         const int c = ks.GetConnectType();
-        if (c == 2)
+        if (ConnectedBySect(ks)) {
+            const int t = ks.GetType();
+            // Only SECT takes such a point or such offsets, for these types and concrete.
+            if (t < 11 || t > 13 || ks.GetMatType() != 1) w.NotYet("CONN");
+        } else if (c == 2 || (c == 1 && (ks.GetDeltaX() != 0.0 || ks.GetDeltaY() != 0.0)))
             w.Linef("CONN, %s, 1,, %s, %s\r\n", w.PlaceOf(ks).c_str(), Num("%.3lf", ks.GetDeltaX()).c_str(),
                     Num("%.3lf", ks.GetDeltaY()).c_str());
-        else if ((c == 3 || c == 4) && HangsByMissingPoint(ks)) {
-            const int t = ks.GetType();
-            // Only SECT takes such a point, for these types and concrete.
-            if (t < 11 || t > 13 || ks.GetMatType() != 1) w.NotYet("CONN");
-        } else if (c == 3)
-            w.Linef("CONN, %s, 2, %d, 0.000, 0.000\r\n", w.PlaceOf(ks).c_str(), ks.GetConnectSectPointNo());
-        else if (c == 4)
+        else if (c == 3 || c == 4)
             w.Linef("CONN, %s, 2, %d, %s, %s\r\n", w.PlaceOf(ks).c_str(), ks.GetConnectSectPointNo(),
                     Num("%.3lf", ks.GetDeltaX()).c_str(), Num("%.3lf", ks.GetDeltaY()).c_str());
     });

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "command/AsciiSections.h"
@@ -96,18 +97,25 @@ void Dpsteel(Writer& w) {
                           Permille(d->GetEpslim(2), "%.3lf").c_str(), Quote(d->GetName()).c_str());
 }
 
-// The formats of DPREINF and DPTEND: gamma decimals, then strain-limit decimals, per code.
+// The formats of DPREINF and DPTEND: gamma decimals, then strain-limit decimals, per code. Every
+// value the set holds goes on its line: the bond factor Kappa1 (position 13) where it differs from
+// the line's default under the code, which an empty position gives back.
 template <class Set>
 void SteelLaw(Writer& w, const char* keyword, ObjList<Set>* list, const char* wk104, const char* gamma104) {
+    constexpr bool prestress = std::is_same_v<Set, CPrestDesPar>;
     for (Set* d : *list) {
         const int code = w.Concr();
         const char* g = code == 104 ? gamma104 : code == 105 ? "%.3lf" : "%.2lf";
+        const double k1Default = CStructureCmd::SteelDesignDefault(prestress, code, 13);
+        const std::string k1 = d->GetK1() == k1Default ? std::string() : Num("%.2lf", d->GetK1());
         const std::string gammas = Num(g, d->GetGammaULS()) + ", " + Num(g, d->GetGammaPLS()) + ", " + Num(g, d->GetGammaSLS()) +
                                    ", " + Permille(d->GetEpslim(1), "%.2lf") + ", " + Permille(d->GetEpslim(2), "%.2lf") + ", " +
-                                   Permille(d->GetEpslim(3), "%.2lf") + ", " + Quote(d->GetName());
+                                   Permille(d->GetEpslim(3), "%.2lf") + (k1.empty() ? "" : ", " + k1) + ", " +
+                                   Quote(d->GetName());
         if (code == 104)
-            w.Linef("%s, %d, , , %s, %s, , %s\r\n", keyword, d->GetNo(), Num(wk104, d->GetWkMax()).c_str(),
-                              Num("%.1lf", d->GetCover()).c_str(), gammas.c_str());
+            w.Linef("%s, %d, %s, %s, %s, %s, %d, %s\r\n", keyword, d->GetNo(), Num("%.2lf", d->GetBondCoeff()).c_str(),
+                              Num("%.2lf", d->GetKt()).c_str(), Num(wk104, d->GetWkMax()).c_str(),
+                              Num("%.1lf", d->GetCover()).c_str(), d->GetScaleWk(), gammas.c_str());
         else if (code == 105)
             w.Linef("%s, %d, %s, %s, %s, %s, , %s\r\n", keyword, d->GetNo(), Num("%.2lf", d->GetBondCoeff()).c_str(),
                               Num("%.2lf", d->GetKt()).c_str(), Num("%.3lf", d->GetWkMax()).c_str(),
@@ -155,7 +163,7 @@ void Dpsect(Writer& w) {
             continue;
         }
         const std::string lambda = Num("%.2lf", d->GetLambdaNmin()) + ", " + Num("%.2lf", d->GetLambdaNmax());
-        const std::string ka = code == 104 ? std::string() : Num("%.3lf", d->GetKa());
+        const std::string ka = Num("%.3lf", d->GetKa());
         const std::string saf = code == 103 ? vx::Format("%d", d->GetSafClass()) : std::string();
         w.Linef("DPSECT, %d, CONCR, %s, %s, %s, %s, %s, %s, %d, %s, %s, %s, %s\r\n", d->GetNo(), le.c_str(), lambda.c_str(),
                           ka.c_str(), Num("%.2lf", d->GetCreepFactor()).c_str(), Num("%.1lf", d->GetBeta()).c_str(),

@@ -222,5 +222,13 @@ int CStructureCmd::Calccomb(std::string& rest, int showBoxes)
         report(frame.ProsessSortLineCombinations(&statusWnd, nullptr));
         AddChange(CID_ALL_CALC_SORT_LINE_RES, nullptr, BASE_WRITE);
     }
+    // What was combined anew matches the model again, unless it was combined from results that
+    // do not.
+    const unsigned combined = what == kCalcAll ? CStaleResults::kCombinations | CStaleResults::kSorted |
+                                                     CStaleResults::kSortLines
+                              : what == 1 ? CStaleResults::kCombinations
+                              : what == 2 ? CStaleResults::kSorted
+                                          : CStaleResults::kSortLines;
+    m_structure->GetStaleResults().Computed(combined);
     return result;
 }

@@ -245,6 +245,8 @@ bool CStructureCmd::CurrentPosition(std::string& file, int& line) const {
 
 void CStructureCmd::LeaveCommandFile(int showBoxes) {
     if (m_readingFiles.empty()) return;
+    // A key section defined by the file's last lines is compared while the file still stands.
+    FlushPendingSection();
     const ReadingFile file = m_readingFiles.back();
     m_readingFiles.pop_back();
     if (!m_pending.empty()) {

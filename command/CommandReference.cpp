@@ -944,7 +944,10 @@ const ListingName kListingNames[] = {
     {720, "members"},
     {722, "participating mass ratios of the eigenmodes of every calculation model: RMX, RMY, RMZ are the shares of the mass at the free degrees of freedom in X, Y and Z (masses at fixed ones left out, so not of the total mass) that each mode moves, L^2 / (M S) with L the mode's participation, M the free mass of the direction and S the mode's generalised mass (rotational masses included); the modes are orthogonal in that mass, so each column sums to at most 1. They are not the modal masses of the rotations that listing 505 heads Modal RMX"},
     {723, "user aliases"},
-    {801, "logged changes (none are logged yet: an empty listing)"},
+    {801, "the changes made since the project was opened or last saved, one line each: the action (BASE_WRITE, "
+          "BASE_DELETE, ...), the kind of object changed (CID_NODE, CID_KEY_SECTION, CID_CALC_LOADCASE_RES, ...: "
+          "every kind has its name), the program (2 the frame program) and the numbers of the model, the object and "
+          "a station or x/L; a project just opened from its document or model base lists none"},
     {802, "reserved: an empty listing"},
     {803, "reserved: an empty listing"},
     {804, "reserved: an empty listing"},
@@ -1003,10 +1006,11 @@ const ViewSettingDoc kViewSettingDocs[] = {
     {"DesResSpec", "design-result curves: 1 the envelope, 0 one curve per chosen result"},
     {"DesResValSpec", "design-result labels: 1 the extremes in the legend, 3 the values at the design sections"},
     {"OrderedPlotType", "what the numbers of LCombResToPlot are: 0 none (no result is drawn), 1 load cases, "
-                        "2 load combinations, 3 sorted combinations, 4 sorted combination lines, 5 traffic "
-                        "positions (TrafPosToPlot), 6 eigenmodes (EigenModeToPlot), 8 buckling modes "
-                        "(BucklingModeToPlot), 9 design results (LCDesResToPlot). ShowSecFor and ShowDispl "
-                        "draw only with 1 to 4: results chosen under another type are refused"},
+                        "2 load combinations, 3 traffic loads (each its twelve extremes), 4 sort lines (each its "
+                        "twelve rows), 5 traffic positions (TrafPosToPlot), 6 eigenmodes (EigenModeToPlot), 8 "
+                        "buckling modes (BucklingModeToPlot), 9 design results (LCDesResToPlot). ShowSecFor and "
+                        "ShowDispl draw only with 1 to 4: results chosen under another type are refused, and so "
+                        "is a picture of a number the project holds no results of (exit 4)"},
     {"Animate", "1 animates a mode (the picture draws it still)"},
     {"DrawDiagramType", "kept for the frame program's window; the picture does not use it"},
     {"SecForType", "twelve switches; the first six choose the section-force components drawn, PL, PM, PN, ML, "

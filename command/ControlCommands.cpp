@@ -185,8 +185,39 @@ int CStructureCmd::Output(std::string& rest, int showBoxes) {
         }
     }
     r = WriteListingFile(file, WholeOrMin(v[10]) != 0, kind == 2 ? &order : nullptr, text, showBoxes);
+    if (r == 0) NoteResultUse("the listing \"" + file + "\"", ListedResultKinds(v));
     if (r == 0 && kind == 2) WarnTableNotes(order, showBoxes);
     return r;
+}
+
+// The kinds of stored results a listing of OUTPUT reads (CStaleResults kinds): the analyses' load
+// cases, modes and combinations a result table reads by its load kind (position 3) and item, the
+// design results (or the forces of item 10, by combination kind) of a design listing, and the
+// results the few model listings that show results read.
+unsigned CStructureCmd::ListedResultKinds(const double* v) {
+    using K = CStaleResults;
+    const int kind = WholeOrMin(v[0]), item = WholeOrMin(v[1]);
+    if (kind == 2) {
+        if (item == CFrameResOrder::ITEM_EIGEN_MODES || item == CFrameResOrder::ITEM_BUCKLING_MODES) return K::kModes;
+        switch (WholeOrMin(v[2])) {
+        case 1: return K::kStatic | K::kCreep | K::kDynamic;
+        case 2: return K::kCombinations | K::kSorted;
+        case 3: return K::kTraffic | K::kSorted;
+        case 4: return K::kSortLines;
+        default: return K::kFrame;
+        }
+    }
+    if (kind == 3)
+        return item == 10 ? (WholeOrMin(v[2]) == 4 ? K::kSortLines : K::kCombinations) : K::kDesign;
+    if (kind != 1) return 0;
+    switch (item) {
+    case 503: return K::kAnalyses;  // the element results the analyses stored
+    case 505:
+    case 722: return K::kModes;
+    case 712: return K::kStatic;
+    case 1108: return K::kSortLines;
+    default: return 0;
+    }
 }
 
 // One warning per note of a result table: a check it could not make as asked, rows it could not

@@ -177,6 +177,10 @@ int CStructureCmd::Dcsolve(std::string& rest, int showBoxes) {
     if (!m_structure) return -2;
     BringModelUpToDate(showBoxes);
     const int setupNo = WholeOrMin(v[0]);
+    // The design takes the forces of its setup's combinations, or of the sort lines.
+    if (const CDesignSetup* setup = m_structure->GetDesignSetupPtr(setupNo))
+        NoteResultUse(vx::Format("DCSOLVE, %d", setupNo),
+                      setup->GetCombCode() == 4 ? CStaleResults::kSortLines : CStaleResults::kCombinations);
     int done = 0;
     int finished = 0;
     // The sections' own errors and warnings reach the error file as texts without a number: they are
@@ -202,6 +206,7 @@ int CStructureCmd::Dcsolve(std::string& rest, int showBoxes) {
         progress.DestroyWindow();
     }
     AddChange(CID_ALL_CALC_SECTION_RES, nullptr, BASE_WRITE);
+    if (finished) m_structure->GetStaleResults().Computed(CStaleResults::kDesign);
     // A missing setup calculates nothing, which is no failure of the calculation.
     if (!finished && m_structure->GetDesignSetupPtr(setupNo)) {
         const std::string text = vx::Format("Design calculation of setup %d did not finish!", setupNo);

@@ -27,8 +27,6 @@ using vx::FirstChars;
 namespace {
 
 constexpr double kUnset = -1e101;
-// Change-record kinds of all structural-steel material and design sets.
-constexpr int kAllSteelMatPar = 106, kAllSteelDesPar = 146;
 bool Given(double v) { return v > -1e100; }
 
 constexpr size_t kNameChars = 60;
@@ -61,26 +59,28 @@ const DpconcrDefaults kDpconcr[] = {
     {0, {1.4, 1.2, 1.0, 3.5, 3.5, 3.5}},
 };
 
-// DPREINF / DPPREST defaults of positions 2 to 12.
+// DPREINF / DPPREST defaults of positions 2 to 13. Position 13, the bond factor Kappa1 of the crack
+// spacing, defaults to what the code's default set holds, so that a line with the number alone
+// makes the set a new project of the code starts with.
 struct SteelDesDefaults {
     int code;
-    double v[11];
+    double v[12];
 };
 const SteelDesDefaults kDpreinf[] = {
-    {101, {0.75, 1.5, 0.3, 55, 0, 1.25, 1.1, 1.0, 5, 5, 5}},
-    {102, {0.75, 1.5, 0.3, 55, 0, 1.25, 1.1, 1.0, 5, 5, 5}},
-    {103, {1.2, 1.5, 0.2, 45, 0, 1.15, 1.15, 1.0, 5, 5, 5}},
-    {104, {1.0, 1.0, 0.15, 50, 0, 1.15, 1.15, 1.0, 5, 5, 5}},
-    {105, {0.8, 1.0, 0.3, 40, 0, 1.15, 1.15, 1.0, 5, 5, 5}},
-    {0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {101, {0.75, 1.5, 0.3, 55, 0, 1.25, 1.1, 1.0, 5, 5, 5, 0.4}},
+    {102, {0.75, 1.5, 0.3, 55, 0, 1.25, 1.1, 1.0, 5, 5, 5, 0.4}},
+    {103, {1.2, 1.5, 0.2, 45, 0, 1.15, 1.15, 1.0, 5, 5, 5, 1.2}},
+    {104, {1.0, 1.0, 0.15, 50, 0, 1.15, 1.15, 1.0, 5, 5, 5, 0.4}},
+    {105, {0.8, 1.0, 0.3, 40, 0, 1.15, 1.15, 1.0, 5, 5, 5, 0.4}},
+    {0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.4}},
 };
 const SteelDesDefaults kDpprest[] = {
-    {101, {1.15, 2.0, 0.2, 65, 0, 1.25, 1.1, 1.0, 10, 10, 10}},
-    {102, {1.15, 2.0, 0.2, 65, 0, 1.25, 1.1, 1.0, 10, 10, 10}},
-    {103, {1.2, 2.0, 0.1, 45, 0, 1.15, 1.15, 1.0, 10, 10, 10}},
-    {104, {1.0, 2.0, 0.1, 50, 0, 1.15, 1.15, 1.0, 10, 10, 10}},
-    {105, {1.6, 1.0, 0.2, 50, 0, 1.15, 1.15, 1.0, 5, 5, 5}},
-    {0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {101, {1.15, 2.0, 0.2, 65, 0, 1.25, 1.1, 1.0, 10, 10, 10, 0.4}},
+    {102, {1.15, 2.0, 0.2, 65, 0, 1.25, 1.1, 1.0, 10, 10, 10, 0.4}},
+    {103, {1.2, 2.0, 0.1, 45, 0, 1.15, 1.15, 1.0, 10, 10, 10, 1.2}},
+    {104, {1.0, 2.0, 0.1, 50, 0, 1.15, 1.15, 1.0, 10, 10, 10, 0.4}},
+    {105, {1.6, 1.0, 0.2, 50, 0, 1.15, 1.15, 1.0, 5, 5, 5, 0.4}},
+    {0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.4}},
 };
 
 // DPSECT defaults of positions 2 to 14 for concrete sets.
@@ -127,6 +127,7 @@ void ApplySteelDesign(Set& set, const double* v)
     set.SetGammaSLS(v[8]);
     for (int ls = 1; ls <= 3; ++ls)
         set.SetEpslim(ls, v[8 + ls] / 1000.0);
+    set.SetK1(v[12]);
 }
 
 // What a material or design set may store, checked before it is made. A value the set keeps in
@@ -152,6 +153,13 @@ int StoredValuesCheck(CStructureCmd& cmd, const double* v, int count, std::initi
 }
 
 }  // namespace
+
+double CStructureCmd::SteelDesignDefault(bool prestress, int code, int position)
+{
+    if (position < 2 || position > 13)
+        return 0.0;
+    return RowOf(prestress ? kDpprest : kDpreinf, code).v[position - 2];
+}
 
 int CStructureCmd::Mconcr(std::string& rest, int showBoxes)
 {
@@ -256,7 +264,7 @@ int CStructureCmd::Msteel(std::string& rest, int showBoxes)
         }
     }
     m_structure->AddSteelMatPar(std::move(set), 1);
-    AddChange(kAllSteelMatPar, nullptr, BASE_WRITE);
+    AddChange(CID_ALL_STEEL_MAT_PAR, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -354,7 +362,7 @@ int CStructureCmd::Dpsteel(std::string& rest, int showBoxes)
     set->SetEpslim(1, v[3] / 1000.0);
     set->SetEpslim(2, v[4] / 1000.0);
     m_structure->AddSteelDesPar(std::move(set), 1);
-    AddChange(kAllSteelDesPar, nullptr, BASE_WRITE);
+    AddChange(CID_ALL_STEEL_DES_PAR, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -363,13 +371,13 @@ int CStructureCmd::Dpreinf(std::string& rest, int showBoxes)
     double v[20] = {1};
     Defaults(v, RowOf(kDpreinf, m_structure->GetConcrCode()).v);
     std::string name;
-    int r = CommandValues(rest, v, 12, name, showBoxes);
+    int r = CommandValues(rest, v, 13, name, showBoxes);
     if (r < 0)
         return r;
     r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
-    if (StoredValuesCheck(*this, v, 12, {6}, showBoxes) < 0)
+    if (StoredValuesCheck(*this, v, 13, {6}, showBoxes) < 0)
         return -2;
     auto set = std::make_unique<CReinfDesPar>(WholeOrMin(v[0]), FirstChars(name, kNameChars));
     ApplySteelDesign(*set, v);
@@ -383,13 +391,13 @@ int CStructureCmd::Dpprest(std::string& rest, int showBoxes)
     double v[20] = {1};
     Defaults(v, RowOf(kDpprest, m_structure->GetConcrCode()).v);
     std::string name;
-    int r = CommandValues(rest, v, 12, name, showBoxes);
+    int r = CommandValues(rest, v, 13, name, showBoxes);
     if (r < 0)
         return r;
     r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
-    if (StoredValuesCheck(*this, v, 12, {6}, showBoxes) < 0)
+    if (StoredValuesCheck(*this, v, 13, {6}, showBoxes) < 0)
         return -2;
     auto set = std::make_unique<CPrestDesPar>(WholeOrMin(v[0]), FirstChars(name, kNameChars));
     ApplySteelDesign(*set, v);
@@ -450,8 +458,8 @@ int CStructureCmd::Dpsect(std::string& rest, int showBoxes)
         s.SetKit(v[9]);
         s.SetInclTol(WholeOrMin(v[10]));
         if (code == 105) {
+            // Lnmin, Lnmax and Ka keep a new set's values (no position gives them): read back whole.
             s.SetImperf(WholeOrMin(v[11]));
-            s.SetLambdaNmax(0.0);
         } else {
             s.SetSafClass(WholeOrMin(v[11]));
         }

@@ -367,6 +367,7 @@ const CodeRow kCodes[] = {
     {2431, 2431, "%s\r\n", "T", {0, 0, 0}, 0},  // a section on a section design set of the other material
     {2432, 2432, "%s\r\n", "T", {0, 0, 0}, 0},  // a value taken otherwise than typed, with what is taken
     {2446, 2446, "%s\r\n", "T", {0, 0, 0}, 0},  // a design calculation that told warnings
+    {2470, 2470, "%s\r\n", "T", {0, 0, 0}, 0},  // a line that leaves stored results no longer matching the model
     {2480, 2485, "%s\r\n", "T", {0, 0, 0}, 0},  // traffic, element and load slips the line names
     {3000, 3000, "%s\r\n", "1", {1000, 0, 0}, 0},
     {3001, 3001, "'%s' %s\r\n", "T1", {1009, 0, 0}, 0},
@@ -463,6 +464,7 @@ const CodeRow kCodes[] = {
     {3433, 3433, "%s\r\n", "1", {1538, 0, 0}, 0},
     {3445, 3445, "%s\r\n", "T", {0, 0, 0}, 0},                // a design calculation that did not finish
     {3446, 3446, "%s\r\n", "T", {0, 0, 0}, 0},                // a design calculation that told errors
+    {3463, 3463, "%s\r\n", "T", {0, 0, 0}, 0},                // a TRAFDISP position off its element
     {3473, 3473, "%s %d %s\r\n", "1N2", {1041, 1100, 0}, 0},  // a chart line for a chart not defined
     {3480, 3483, "%s\r\n", "T", {0, 0, 0}, 0},                // a traffic line or track that cannot be evaluated
     {3490, 3490, "%s\r\n", "T", {0, 0, 0}, 0},                // a calculation-group line of another type than its group

@@ -698,8 +698,10 @@ int CStructureCmd::RunOneAnalysis(CAnalysis* analysis, vx::CStaticText* status, 
         analysis->RunAnalysis(m_structure, status, status, &errors, &warnings, deleteOld, 1);
     }
     const std::string said = analysis->GetAnalysisStatus() == 2 && m_watcher ? FileTail(errFile, before) : std::string();
-    if (analysis->GetAnalysisStatus() != 2)
+    if (analysis->GetAnalysisStatus() != 2) {
+        m_structure->GetStaleResults().Computed(CStaleResults::KindsOfAnalysis(analysis->GetAnType()));
         return 0;
+    }
     if (errors.empty())
         errors = vx::Format("Analysis no. %i failed.", analysis->GetAnalysisNo());
     Message(3391, showBoxes, 0, 0.0, &errors);

@@ -39,6 +39,8 @@ int CStructureCmd::Save(std::string& rest, int showBoxes) {
     const size_t slash = name.find_last_of("\\/");
     doc->SetTitle(slash == std::string::npos ? name : name.substr(slash + 1));
     doc->SetModifiedFlag(false);
+    // The document marks them (its consistency status): a reopened project takes them as stale.
+    NoteResultUse("the document \"" + name + ".vmd\"", CStaleResults::kAll);
     if (why.empty()) return 0;
     Message(2391, showBoxes, 0, 0.0, &why);
     return -1;

@@ -65,6 +65,8 @@ void CStructureCmd::KeySectionChanged(double* v)
     // The bound copy is not the model's: its window reports the change when it writes it back.
     if (m_boundSection && FindKeySection(v) == m_boundSection)
         return;
+    if (m_staleLine)
+        m_staleLine->sections.emplace_back(WholeOrZero(v[0]), v[1]);
     AddChange(CID_KEY_SECTION, v, BASE_WRITE);
 }
 

@@ -149,8 +149,20 @@ int CStructureCmd::RunCommandLine(const CommandRow& row, int number, std::string
     if (m_storedText && row.reach != CommandReach::kModel) return RefuseStoredLine(row, showBoxes);
     int r = 0;
     const int said = m_noteCount + m_errCount;
+    // The check of what stored results the line leaves no longer matching the model; a nested
+    // line (a loop body, an INPUT file) has its own and hands this one back.
+    StaleLine stale;
+    struct StaleScope {
+        StaleLine*& at;
+        StaleLine* was;
+        ~StaleScope() { at = was; }
+    } scope{m_staleLine, m_staleLine};
     try {
+        BeginStaleCheck(row, stale);
+        m_staleLine = &stale;
         r = RunRow(row, line, showBoxes);
+        m_staleLine = scope.was;
+        EndStaleCheck(stale, r);
     } catch (const std::bad_alloc&) {
         // The interpreter never throws: a line that needs more memory than there is is refused.
         Message(3379, showBoxes, 0, 0.0, nullptr);

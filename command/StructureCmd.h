@@ -245,6 +245,9 @@ public:
     // them; the writer checks with them which line gives a group back.
     static void PlaceTeGroup(CPrestGroup& g, int sectionType, const double* values);
     static void PlaceTendGroup(CPrestGroup& g, const double* values);
+    // The default of position 2 to 13 of a DPREINF (prestress false) or DPPREST line under the
+    // concrete code; the command-text writer leaves out a position that holds it.
+    static double SteelDesignDefault(bool prestress, int code, int position);
     // The values a TE and a TEND line start from (an empty field keeps its default).
     static constexpr double kTeDefaults[20] = {0, 1, 1, 1, 1, 1, 100, 100, 100, 100, 500, 1, 0, 0};
     static constexpr double kTendDefaults[20] = {0, 1.0, 1, 1, 1, 1, 1, 1, 100, 100, 100, 100, 500, 1, 0, 0};
@@ -293,6 +296,7 @@ protected:
     int Input(std::string& rest, int showBoxes);
     int Output(std::string& rest, int showBoxes);
     int OutputModelListing(const double* v, std::string& text, int showBoxes);   // steps of Output
+    static unsigned ListedResultKinds(const double* v);
     static void ResultTableOrder(const double* v, CFrameResOrder& order);
     void WarnTableNotes(const CFrameResOrder& order, int showBoxes);               // what the table met (2430)
     // XSECT and SECT: a section on a section design set of the other material (2431, -1).
@@ -538,6 +542,7 @@ protected:
     // The track values of a TRAFLOAD line on its (existing) traffic line: the type a load model,
     // the distances A and B not negative and, between axles, not longer than the line.
     int TrackValuesCheck(const double* values, const CTrafLine& line, int showBoxes);
+    int TrafdispDataCheck(double* values, int showBoxes);
     // --- reinforcement and shear-reinforcement types (command/ReinfTypeCommands.cpp) ---
     int Reinftyp(std::string& rest, int showBoxes);  // REINFTYP, RETYP
     int Shretyp(std::string& rest, int showBoxes);   // SHRETYP
@@ -633,7 +638,49 @@ protected:
     void WarnSectionElement(const CKeySection& ks, const char* keyword, int no, int matType, int matNo,
                             double thickness, int showBoxes);
 
+public:
+    // Where the line being run stands, as the stale results and their uses name it: "FILE:LINE"
+    // while a file is read, else the line itself in quotes.
+    std::string UsePlace() const;
+    // Records a use of stored results of `kinds` (CStaleResults kinds) by `what` ("the listing
+    // \"b.lst\""), at the line being run, when some of them no longer match the model.
+    void NoteResultUse(const std::string& what, unsigned kinds);
+
 private:
+    // --- results a line leaves no longer matching the model (command/StaleLines.cpp) ---
+    // What the check of one line keeps while the line runs: its row, the kinds stale before it,
+    // the numbers of the sets of its kind and the design codes before it, the key sections it
+    // changed (KeySectionChanged) and its first values as its handler read them (CommandValues).
+    struct StaleLine {
+        const CommandRow* row = nullptr;
+        unsigned staleBefore = 0;
+        std::vector<int> sets;
+        int codes[2] = {0, 0};
+        std::vector<std::pair<int, double>> sections;
+        double head[3] = {0.0, 0.0, 0.0};
+        int headCount = 0;
+    };
+    StaleLine* m_staleLine = nullptr;  // the check of the line being run; null between lines
+    // A key section being defined (XSECT, SECT) takes its shape from the lines on it that follow:
+    // it is compared once those lines end, and a change is named at its defining line.
+    struct PendingSection {
+        bool held = false;
+        std::pair<int, double> section;
+        std::string place, text;  // where the defining line stood ("FILE:LINE"), and the line
+        int fileDepth = 0, lineNo = 0;
+    };
+    PendingSection m_pendingSection;
+    void FlushPendingSection();
+    void BeginStaleCheck(const CommandRow& row, StaleLine& line);
+    void EndStaleCheck(const StaleLine& line, int result);
+    // Marks `kinds` stale at `place` and warns at the line being run, the line text `text` quoted
+    // when not empty; 0 without a warning.
+    unsigned MarkStale(unsigned kinds, const std::string& place);
+    unsigned StaleKindsOf(const StaleLine& line);
+    bool SectionValuesChanged(const std::vector<std::pair<int, double>>& sections);
+    // CommandValues without keeping the line's first values.
+    int ReadLineValues(std::string rest, double* values, int count, std::string& text, int showBoxes);
+
     // Files being read by ReadCommandFile and INPUT, outermost first: a file already among them
     // is refused, and so is a file beyond kMaxInputDepth.
     // A file being read, with the IF level at which it started: the blocks it opens must close in it.

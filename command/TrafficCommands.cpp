@@ -9,6 +9,7 @@
 //  3. A traffic load's load cases are numbered from the load's number up (PL, PM, PN, ML, MM, MN;
 //     maxima then minima); existing load cases of those numbers are never changed.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -310,12 +311,33 @@ int CStructureCmd::Trafload(std::string& rest, int showBoxes)
     return 0;
 }
 
+// The position is kept behind the element number (element + x/L / 10), which reads back only for
+// an x/L of 0 to 1: a position outside its element would be stored but could be written by no line,
+// so it is refused whatever the checks' level.
+int CStructureCmd::TrafdispDataCheck(double* v, int showBoxes)
+{
+    const double x = v[1];
+    if (std::isfinite(x) && x >= 0.0 && x <= 1.0)
+        return 0;
+    const std::string shown = vx::Format("%g", x);
+    const std::string text =
+        m_language == 1
+            ? "TRAFDISP: posisjonen " + shown +
+                  " ligger ikke på elementet; gi x/L fra 0 (knutepunkt 1) til 1 (knutepunkt 2)!"
+            : "TRAFDISP: the position " + shown +
+                  " is not on the element; give x/L from 0 (node 1) to 1 (node 2)!";
+    return Refuse(3463, showBoxes, 0, 0.0, &text);
+}
+
 int CStructureCmd::Trafdisp(std::string& rest, int showBoxes)
 {
     double v[20] = {1, 1, 0};
     std::string name;
     int r = CommandValues(rest, v, 3, name, showBoxes);
     if (r < 0)
+        return r;
+    r = CheckValues(v, showBoxes);
+    if (r < -1)
         return r;
     if (!m_structure)
         return -2;

@@ -15,6 +15,7 @@
 #include "command/PlainNumber.h"
 #include "command/StructureCmd.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -676,6 +677,16 @@ void CStructureCmd::UnreadableValue(const std::string& token, int index, int sho
 }
 
 int CStructureCmd::CommandValues(std::string rest, double* values, int count, std::string& text, int showBoxes) {
+    const int result = ReadLineValues(std::move(rest), values, count, text, showBoxes);
+    // The first values of the line being run, for the check of the results it changes.
+    if (result == 0 && m_staleLine && m_staleLine->headCount == 0 && count > 0) {
+        m_staleLine->headCount = std::min(count, 3);
+        for (int i = 0; i < m_staleLine->headCount; ++i) m_staleLine->head[i] = values[i];
+    }
+    return result;
+}
+
+int CStructureCmd::ReadLineValues(std::string rest, double* values, int count, std::string& text, int showBoxes) {
     // A compiled line reads its values as its first reading found them (a name given in `text`
     // on the way in would join the name read, so only an empty one is compiled).
     CompiledValues* compiled = m_lineValues;

@@ -57,17 +57,20 @@ constexpr ParSetRule kRules[] = {
     // DPSTEEL: two material factors and two limit strains.
     {P::SteelDesign, 0, 2, 5, 0.0, kInf, true, false, true},
     // DPREINF, DPPREST: bond coefficient, kt, crack width and the ULS and PLS factors under every
-    // code; under code 105 kt at most 1.3 and the cover, the SLS factor and the limit strains too.
+    // code; under code 105 kt at most 1.3 and the cover, the SLS factor and the limit strains too;
+    // the bond factor Kappa1 of the crack spacing not below 0.
     {P::ReinfDesign, 0, 2, 4, 0.0, kInf, true, false, true},
     {P::ReinfDesign, kEnCode, 3, 3, 0.0, 1.3, true, false, false},
     {P::ReinfDesign, kEnCode, 5, 5, 0.0, kInf, true, false, false},
     {P::ReinfDesign, 0, 7, 8, 0.0, kInf, true, false, true},
     {P::ReinfDesign, kEnCode, 9, 12, 0.0, kInf, true, false, false},
+    {P::ReinfDesign, 0, 13, 13, 0.0, kInf, false, false, true},
     {P::PrestDesign, 0, 2, 4, 0.0, kInf, true, false, true},
     {P::PrestDesign, kEnCode, 3, 3, 0.0, 1.3, true, false, false},
     {P::PrestDesign, kEnCode, 5, 5, 0.0, kInf, true, false, false},
     {P::PrestDesign, 0, 7, 8, 0.0, kInf, true, false, true},
     {P::PrestDesign, kEnCode, 9, 12, 0.0, kInf, true, false, false},
+    {P::PrestDesign, 0, 13, 13, 0.0, kInf, false, false, true},
     // DPSECT: buckling lengths (concrete) or class and product type (steel) not below 0; a
     // concrete set under code 105 takes an imperfection of 1 to 1,000,000.
     {P::Section, 0, 3, 4, 0.0, kInf, false, false, true},
@@ -153,6 +156,7 @@ void ParSetInputValues(const CSteelLawDesPar& set, double* v) {
     v[3] = set.GetWkMax();
     v[6] = set.GetGammaULS();
     v[7] = set.GetGammaPLS();
+    v[12] = set.GetK1();
 }
 
 void ParSetInputValues(const CSectDesPar& set, double* v) {

@@ -89,15 +89,22 @@ public:
     // Strain at the cable (per mille) of the plane (e0, kx, ky) about ref (m), plus eps0 and the
     // bonding strain; stored as Eps.
     double CalcStrain(double eps0, const double strain[3], const double ref[2]);
+    // The strain that opens a crack at the cable (per mille): Eps beyond epsRef, less the bonding
+    // strain, that is the strain of the concrete at the cable since it was at rest. A post-tensioned
+    // cable's steel has stretched since bonding wherever the plane grew, but the concrete round it
+    // cracks only where the plane itself is in tension.
+    double CrackStrain(double epsRef) const;
     // Mean crack spacing (mm) under codes 102 and 103, 0.0 under the others and where the cable is
-    // not in tension beyond epsRef (per mille); -1.0 without a project. angle (rad) is the
+    // not in tension beyond epsRef (per mille) (CrackStrain); -1.0 without a project; -2.0 for a
+    // cable in tension without its clear cover, spacing or member thickness. angle (rad) is the
     // direction of the neutral axis; the surface is sought along (sin angle, -cos angle).
     double CrackSpacing(const CWorkSection* section, double epsRef, const double strain[3], double k1,
                         double angle) const;
     // Tension-stiffening factor from the strains of s1 and s2 at the cable; never below 0.4.
     double ReductionFactor(const double s1[3], const double s2[3], const double ref[2], double k1, double beta,
                            int code) const;
-    // Sets and returns Wk (mm), with Srm and R; -1.0 (nothing changed) without a project.
+    // Sets and returns Wk (mm), with Srm and R; -1.0 (nothing changed) without a project; -1.0 with
+    // Srm -1.0 when the cable is in tension but lacks its cover, spacing or member thickness.
     double CalcCrackWidths(const CWorkSection* section, double epsRef, const double s1[3], const double s2[3],
                            const double ref[2], int loadKind, double k1, double beta, double angle, double srmMax);
     // Draws the duct and the steel with the labels (views/PrestDraw.cpp): with `att`, or else the
@@ -429,6 +436,9 @@ public:
     // stress pass also without the material set). Extremes go to the attached record.
     int CalcStrain(const double strain[3], const double ref[2]);
     int CalcStress();
+    // Crack widths of the cables (codes 102, 103, 104): 3; 6 without a work section; 7 when a cable in
+    // tension lacks its clear cover, spacing or member thickness, the group's width then unknown
+    // (-1) rather than a number the missing values would give.
     int CalcCrackWidths(const double s1[3], const double s2[3], const double ref[2], int loadKind, double angle);
     // The smallest crack spacing (mm) of the groups on this group's face, its own included.
     double GetGoverningSrk() const;

@@ -40,6 +40,12 @@ public:
     // design object of the work section, in the section's order, each with the force's identity.
     // The records are not attached to the design objects here. Either argument may be null.
     CSectionRes(const CForce* force, CWorkSection* section);
+    // Fits a result kept from an earlier design of the same section to the section as it stands:
+    // the record of each design object still there is kept (its reinforcement type with it) and a
+    // new object gets a new record, in the section's order, so that every object the design writes
+    // through has its record; the records of objects no longer there go with `dropGone`, else
+    // they stay after the others.
+    void FitTo(CWorkSection& section, bool dropGone);
     // Copies every field but Slender and every record.
     CSectionRes(const CSectionRes& other);
     CSectionRes& operator=(const CSectionRes&) = delete;

@@ -248,6 +248,7 @@ public:
     void EmptyTendonsToPlotList() { m_TendonsToPlot.clear(); }
     // Load-case, combination or result numbers whose results are drawn, as OrderedPlotType says.
     DrawInfoList* GetLCombResToPlotList() { return &m_LCombResToPlot; }
+    const DrawInfoList* GetLCombResToPlotList() const { return &m_LCombResToPlot; }
     void AddLCombResToPlot(int no) { m_LCombResToPlot.push_back(std::make_unique<CDrawInfo>(no)); }
     void EmptyLCombResToPlotList() { m_LCombResToPlot.clear(); }
     // Extreme records of the plotted section forces; the summary of them all is the tail record.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "model/Force.h"
+#include "platform/TieRule.h"
 
 namespace governing {
 
@@ -60,7 +61,8 @@ int AppendGoverning(int limitState, const CForceView* source, CForceView* target
         const Values v = ValuesOf(*f);
         for (int c = 0; c < kCriteria; ++c) {
             const double x = v.*kOrder[c].value;
-            if (!holder[c] || (kOrder[c].sense < 0 ? x < best[c] : x > best[c])) {
+            // The first of equal values governs; values apart by rounding alone are equal.
+            if (!holder[c] || (kOrder[c].sense < 0 ? vx::num::Exceeds(best[c], x) : vx::num::Exceeds(x, best[c]))) {
                 holder[c] = f;
                 best[c] = x;
             }

@@ -111,6 +111,7 @@ CStructure::CStructure(const CStructure& o)
       m_ResBase(o.m_ResBase),
       m_OwnDatabase(o.m_OwnDatabase),
       m_OwnResBase(o.m_OwnResBase),
+      m_StaleResults(o.m_StaleResults),
       m_FrameYModulus(o.m_FrameYModulus),
       m_FramePoisson(o.m_FramePoisson),
       m_FrameAnType(o.m_FrameAnType),

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "model/ObjList.h"
+#include "model/StaleResults.h"
 
 class CAnalysis;
 class CAnalysisSetup;
@@ -563,6 +564,19 @@ public:
     int DeleteCalcResults(int, int kind);
     int DeleteConnectedResults(int, int, CKeySection* ks, int all, int flag);
     int DeleteNonConsistResults(int a, int kind, double*);
+    // Whether a change of `ks` reaches stored section design results: those of the design
+    // sections whose cross-section it gives (the ones DeleteConnectedResults would delete).
+    bool AnyConnectedResults(const CKeySection* ks) const;
+    // The stored results that no longer match the model (model/StaleResults.h).
+    CStaleResults& GetStaleResults() { return m_StaleResults; }
+    const CStaleResults& GetStaleResults() const { return m_StaleResults; }
+    // The kinds among `wanted` of which the store holds results.
+    unsigned StoredResultKinds(unsigned wanted = CStaleResults::kAll) const;
+    // The consistency status a save writes: -2 (results kept that may not match the model) while
+    // stale results are held and the status is 1, else the status itself. A project opened with
+    // -2 takes every kind of result it holds as stale (TakeSavedConsistStatus).
+    int ConsistStatusToSave() const;
+    void TakeSavedConsistStatus();
     int MaxObjectsInMemory(int kind, int usePageFile) const;
     int RecalcConnectedCharts(int, CKeySection* ks);
     int DeleteConnectedCharts(int, CKeySection* ks);
@@ -654,6 +668,8 @@ public:
 private:
     friend class CStructureTestAccess;
     int DeleteRedundantChanges(CId* newId);
+    // DeleteCalcResults without the bookkeeping of the stale results.
+    int DeleteCalcResultsOfKind(int, int kind);
     void ReportChange(int code, int action, double no2 = 0.0, double no3 = 0.0);
     void ReportGroup(int code, int action);
     void CreateLists();
@@ -666,11 +682,13 @@ private:
     // The passes of a design calculation and the design of one section (model/StructureDesign.cpp):
     // 1 go on, 0 stop the run. `key` is the cross-section of pass 1, null for an element section.
     // `unsheared` gathers the places of the sections whose ordered shear or torsion has no area to
-    // be designed in, for the run's one warning.
+    // be designed in, for the run's one warning; `untendoned` collects the reference line of each
+    // section designed without the prestress of the calculated tendons that its setup asks for,
+    // because none of them passes it.
     int DesignKeySections(const CDesignSetup& setup, int* done, vx::CProgressDlg* progress,
-                          std::vector<std::string>* unsheared);
+                          std::vector<std::string>* unsheared, std::vector<int>* untendoned);
     int DesignElementSections(const CDesignSetup& setup, int* done, vx::CProgressDlg* progress,
-                              std::vector<std::string>* unsheared);
+                              std::vector<std::string>* unsheared, std::vector<int>* untendoned);
     int DesignOneSection(const CDesignSetup& setup, CWorkSection& work, std::vector<std::unique_ptr<CForce>>& forces,
                          CKeySection* key, int elementNo, double xOverL, int typesChanged, const std::string* status,
                          int* done, vx::CProgressDlg* progress, std::vector<std::string>* unsheared);
@@ -694,6 +712,7 @@ private:
     std::shared_ptr<CVexaBase> m_OwnDatabase;
     std::shared_ptr<CVexaBase> m_OwnResBase;
     std::unique_ptr<CMemResBase> m_MemResBase;
+    CStaleResults m_StaleResults;
     std::unique_ptr<CFrameDoc> m_FrameDoc;
     std::unique_ptr<CDesignDoc> m_DesignDoc;
     // What RebindIfStale saw at the last binding (see BindingStamp in model/StructureRecalc.cpp).

@@ -11,13 +11,30 @@
 
 #include <cmath>
 
+#include "design/SectionRes.h"
+#include "model/MemResCodes.h"
 #include "model/StructureKinds.h"
+
+namespace {
+
+// The result codes section design results are filed under: ordinary and external combinations,
+// the force sets of cross-sections and the twelve rows of the sort lines.
+constexpr int kDesignResultCodes[] = {2, 12, 15, 16, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52};
+
+}  // namespace
 
 int CStructure::AnyResults(int, int kind, int code) const {
     return m_MemResBase ? m_MemResBase->AnyResults(kind, code) : 0;
 }
 
-int CStructure::DeleteCalcResults(int, int kind) {
+int CStructure::DeleteCalcResults(int a, int kind) {
+    const int deleted = DeleteCalcResultsOfKind(a, kind);
+    // Results deleted are no stale results any more.
+    m_StaleResults.KeepPresent(StoredResultKinds(m_StaleResults.Stale()));
+    return deleted;
+}
+
+int CStructure::DeleteCalcResultsOfKind(int, int kind) {
     CMemResBase* store = m_MemResBase.get();
     if (!store) return 0;
     auto report = [this](std::initializer_list<int> codes) {
@@ -74,22 +91,82 @@ int CStructure::DeleteCalcResults(int, int kind) {
     }
 }
 
+unsigned CStructure::StoredResultKinds(unsigned wanted) const {
+    const CMemResBase* store = m_MemResBase.get();
+    if (!store) return 0;
+    unsigned found = 0;
+    auto want = [&](unsigned kind) { return (wanted & kind) && !(found & kind); };
+    // Load cases by the kind of analysis that computes them: 1 static, 3 dynamic, 4 creep; the
+    // twelve load cases of a traffic load have no load case of their own.
+    if (m_LoadcaseList && (want(CStaleResults::kStatic) || want(CStaleResults::kCreep) || want(CStaleResults::kDynamic)))
+        for (const CLoadcase* lc : *m_LoadcaseList) {
+            if (!lc) continue;
+            const unsigned kind = lc->GetType() == 1   ? CStaleResults::kStatic
+                                  : lc->GetType() == 3 ? CStaleResults::kDynamic
+                                  : lc->GetType() == 4 ? CStaleResults::kCreep
+                                                       : 0u;
+            if (kind && want(kind) && store->AnyResults(RES_CODE_LOADCASE, lc->GetLoadcaseNo())) found |= kind;
+        }
+    if (m_TrafLoadList && want(CStaleResults::kTraffic))
+        for (const CTrafLoad* t : *m_TrafLoadList)
+            for (int k = 0; t && k < RES_CODE_EXTREME_ROWS && !(found & CStaleResults::kTraffic); ++k)
+                if (store->AnyResults(RES_CODE_LOADCASE, t->GetTrafLoadNo() + k)) found |= CStaleResults::kTraffic;
+    if (want(CStaleResults::kModes) &&
+        (store->AnyResultsByType(RES_ITEM_EIGEN_MODES) || store->AnyResultsByType(RES_ITEM_BUCKLING_MODES)))
+        found |= CStaleResults::kModes;
+    if (want(CStaleResults::kCombinations) && store->AnyResults(RES_CODE_LOADCOMB, 0)) found |= CStaleResults::kCombinations;
+    for (int r = 0; r < RES_CODE_EXTREME_ROWS; ++r) {
+        if (want(CStaleResults::kSorted) && store->AnyResults(RES_CODE_SORT_COMB_FIRST + r, 0))
+            found |= CStaleResults::kSorted;
+        if (want(CStaleResults::kSortLines) && store->AnyResults(RES_CODE_SORT_LINE_FIRST + r, 0))
+            found |= CStaleResults::kSortLines;
+    }
+    if (want(CStaleResults::kDesign) && store->AnyResultsByType(RES_ITEM_SECTION_RES)) found |= CStaleResults::kDesign;
+    return found;
+}
+
+int CStructure::ConsistStatusToSave() const {
+    if (m_ConsistStatus != 1 || !m_StaleResults.Stale()) return m_ConsistStatus;
+    return StoredResultKinds(m_StaleResults.Stale()) ? -2 : m_ConsistStatus;
+}
+
+void CStructure::TakeSavedConsistStatus() {
+    m_StaleResults.Clear();
+    if (m_ConsistStatus != -2) return;
+    // Saved with results that no longer matched the model: which kinds, the project does not say.
+    // Every kind it holds is taken as stale until computed anew, and the status is the common one
+    // again, so that pages and windows delete results that stop matching as they do elsewhere.
+    m_StaleResults.Mark(CStaleResults::kAll, StoredResultKinds(), "a line before the project was saved");
+    m_ConsistStatus = 1;
+}
+
 int CStructure::DeleteNonConsistResults(int a, int kind, double*) {
     if (m_MemResBase && AnyResults(a, 0, 0) == 1 && m_ConsistStatus == 1) DeleteCalcResults(a, kind);
     return 0;
 }
 
-// Deletes the design results from the key section's station up to and including the next key
-// section's station on the same line (every station onwards for the last key section).
-int CStructure::DeleteConnectedResults(int, int, CKeySection* ks, int all, int flag) {
-    if (!ks || !m_ElementList || !m_MemResBase) return 0;
+namespace {
+
+// The design sections whose results a change of `ks` reaches, from the key section's station up
+// to and including the next key section's station on the same line (every station onwards for
+// the last key section); on reference line 0 the elements of the section's number and the design
+// program's companion element of the free cross-section (number -section). Calls companion(e)
+// for each companion, then, for each element on the section's line or of its number,
+// element(e) and section(e, x/L) for each of its design sections in reach; a callback that
+// answers false ends the walk. False when the walk cannot start (no store, no elements, an
+// unknown line) or an element slot is empty.
+template <class Companion, class Element, class Section>
+bool WalkConnectedSections(const CStructure& s, const CKeySection* ks, Companion companion, Element element,
+                           Section section) {
+    const ObjList<CElement>* elements = s.GetElementList();
+    if (!ks || !elements || !s.GetMemResBasePtr()) return false;
     const int line = ks->GetRefLineNo();
     const double station = ks->GetStationNo();
     const int sectionNo = static_cast<int>(std::trunc(station));
     double next = 1e10;
     if (line > 0) {
-        CRefLine* refLine = GetRefLinePtr(line);
-        if (!refLine) return 0;
+        CRefLine* refLine = s.GetRefLinePtr(line);
+        if (!refLine) return false;
         if (CKeySectionList* list = refLine->GetKeySectionList()) {
             for (size_t i = 0; i < list->size(); ++i) {
                 if ((*list)[i] && (*list)[i]->GetStationNo() == station) {
@@ -99,19 +176,14 @@ int CStructure::DeleteConnectedResults(int, int, CKeySection* ks, int all, int f
             }
         }
     } else if (line == 0) {
-        // The design program's companion elements carry the free cross-section's results.
-        for (CElement* e : *m_ElementList)
-            if (e->GetNo() < 0 && -e->GetNo() == sectionNo)
-                m_MemResBase->DeleteSectRes(0, m_No, e->GetNo(), 0.0, flag);
+        for (CElement* e : *elements)
+            if (e->GetNo() < 0 && -e->GetNo() == sectionNo) companion(e);
     }
-    for (CElement* e : *m_ElementList) {
-        if (!e) return 0;
+    for (CElement* e : *elements) {
+        if (!e) return false;
         if (line == 0 && e->GetSectionNo() != sectionNo) continue;
         if (line > 0 && e->GetRefLineNo() != line) continue;
-        if (all) {
-            DeleteCalcResults(0, 1);
-            return 1;
-        }
+        if (!element(e)) return true;
         const double s1 = e->GetNode1StationNo();
         const double s2 = e->GetNode2StationNo();
         for (auto& ds : *e->GetSectionListPtr()) {
@@ -121,11 +193,49 @@ int CStructure::DeleteConnectedResults(int, int, CKeySection* ks, int all, int f
                 const double st = s1 + (s2 - s1) * xl;
                 if (!(station <= st && st <= next)) continue;
             }
-            m_MemResBase->DeleteSectRes(0, m_No, e->GetNo(), xl, flag);
-            ReportChange(CID_CALC_SECTION_RES, BASE_DELETE, e->GetNo(), xl);
+            if (!section(e, xl)) return true;
         }
     }
-    return 1;
+    return true;
+}
+
+}  // namespace
+
+int CStructure::DeleteConnectedResults(int, int, CKeySection* ks, int all, int flag) {
+    bool everything = false;
+    const bool walked = WalkConnectedSections(
+        *this, ks, [&](CElement* e) { m_MemResBase->DeleteSectRes(0, m_No, e->GetNo(), 0.0, flag); },
+        [&](CElement*) {
+            everything = all != 0;
+            return !everything;
+        },
+        [&](CElement* e, double xl) {
+            m_MemResBase->DeleteSectRes(0, m_No, e->GetNo(), xl, flag);
+            ReportChange(CID_CALC_SECTION_RES, BASE_DELETE, e->GetNo(), xl);
+            return true;
+        });
+    if (everything) DeleteCalcResults(0, 1);
+    return walked ? 1 : 0;
+}
+
+bool CStructure::AnyConnectedResults(const CKeySection* ks) const {
+    bool any = false;
+    // A section's results are filed under the result codes of the forces it was designed for.
+    auto held = [this](int element, double xl) {
+        std::vector<std::unique_ptr<CSectionRes>> results;
+        for (int code : kDesignResultCodes) {
+            m_MemResBase->RetrieveSectionResList(0, m_No, element, xl, code, &results);
+            if (!results.empty()) return true;
+        }
+        return false;
+    };
+    WalkConnectedSections(
+        *this, ks, [&](CElement* e) { any = any || held(e->GetNo(), 0.0); }, [&](CElement*) { return !any; },
+        [&](CElement* e, double xl) {
+            any = held(e->GetNo(), xl);
+            return !any;
+        });
+    return any;
 }
 
 int CStructure::MaxObjectsInMemory(int kind, int usePageFile) const {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -561,6 +562,27 @@ char* PutFixedFields(char* at, const double* values, int count, int width, int p
     return at;
 }
 
+char* PutFixedCell(char* at, double value, int width, int precision) {
+    char* end = PutFixedField(at, value, width, precision);
+    if (!CellRunsIn(std::isdigit(static_cast<unsigned char>(at[-1])) != 0, width, at, static_cast<int>(end - at)))
+        return end;
+    std::memset(at, ' ', static_cast<size_t>(width - 1));
+    at[width - 1] = '-';
+    return at + width;
+}
+
+char* PutFixedCells(char* at, const double* values, int count, int width, int precision) {
+    char* end = PutFixedFields(at, values, count, width, precision);
+    // The fields fit as long as the row has their widths and none starts with a digit after the
+    // digit before it; else they are written again one by one.
+    bool fit = end - at == static_cast<std::ptrdiff_t>(count) * width;
+    for (int k = 0; fit && k < count; ++k)
+        fit = !CellRunsIn(std::isdigit(static_cast<unsigned char>(at[k * width - 1])) != 0, width, at + k * width, width);
+    if (fit) return end;
+    for (int k = 0; k < count; ++k) at = PutFixedCell(at, values[k], width, precision);
+    return at;
+}
+
 void AppendFormat(std::string& out, const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
@@ -577,6 +599,108 @@ std::string Format(const char* fmt, ...) {
     AppendFormatV(s, fmt, args);
     va_end(args);
     return s;
+}
+
+namespace {
+
+// One floating-point conversion of a listing row, `text` as printf gives it for `width`: "-" in
+// the width where the number would run into the text already in `out`.
+void PutCell(std::string& out, int width, const std::string& text) {
+    if (CellRunsIn(!out.empty() && std::isdigit(static_cast<unsigned char>(out.back())), width, text.data(),
+                   static_cast<int>(text.size())))
+        out += std::string(static_cast<size_t>(width - 1), ' ') + "-";
+    else
+        out += text;
+}
+
+void AppendFormatCellsV(std::string& out, const char* fmt, va_list args) {
+    for (const char* p = fmt; *p;) {
+        if (*p != '%') {
+            out += *p++;
+            continue;
+        }
+        if (p[1] == '%') {
+            out += '%';
+            p += 2;
+            continue;
+        }
+        // A conversion: flags, width, precision, length, then its letter.
+        const char* start = p++;
+        while (*p && std::strchr("-+ #0", *p)) ++p;
+        int width = 0;
+        bool starWidth = false;
+        if (*p == '*') {
+            starWidth = true;
+            ++p;
+        }
+        while (std::isdigit(static_cast<unsigned char>(*p))) width = width * 10 + (*p++ - '0');
+        bool starPrecision = false;
+        if (*p == '.') {
+            ++p;
+            if (*p == '*') {
+                starPrecision = true;
+                ++p;
+            }
+            while (std::isdigit(static_cast<unsigned char>(*p))) ++p;
+        }
+        int longs = 0;
+        while (*p == 'l' || *p == 'h' || *p == 'z') longs += *p++ == 'l' ? 1 : 0;
+        const char conv = *p ? *p++ : '\0';
+        const std::string spec(start, p);
+        const int w = starWidth ? va_arg(args, int) : width;
+        const int pr = starPrecision ? va_arg(args, int) : 0;
+        auto formatted = [&](auto value) {
+            if (starWidth && starPrecision) return Format(spec.c_str(), w, pr, value);
+            if (starWidth) return Format(spec.c_str(), w, value);
+            if (starPrecision) return Format(spec.c_str(), pr, value);
+            return Format(spec.c_str(), value);
+        };
+        switch (conv) {
+        case 'f': case 'F': case 'e': case 'E': case 'g': case 'G':
+            PutCell(out, w, formatted(va_arg(args, double)));
+            break;
+        case 'd': case 'i': case 'c':
+            out += longs ? formatted(va_arg(args, long)) : formatted(va_arg(args, int));
+            break;
+        case 'u': case 'x': case 'X': case 'o':
+            out += longs ? formatted(va_arg(args, unsigned long)) : formatted(va_arg(args, unsigned));
+            break;
+        case 's': {
+            const char* text = va_arg(args, const char*);
+            out += formatted(text ? text : "(null)");
+            break;
+        }
+        default:
+            out += spec;
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+void AppendFormatCells(std::string& out, const char* fmt, ...) {
+    if (!fmt) return;
+    va_list args;
+    va_start(args, fmt);
+    AppendFormatCellsV(out, fmt, args);
+    va_end(args);
+}
+
+std::string FormatCells(const char* fmt, ...) {
+    std::string s;
+    if (!fmt) return s;
+    va_list args;
+    va_start(args, fmt);
+    AppendFormatCellsV(s, fmt, args);
+    va_end(args);
+    return s;
+}
+
+std::string FormatCell(const char* fmt, double value, const std::string& after) {
+    std::string out = after;
+    AppendFormatCells(out, fmt, value);
+    return out.substr(after.size());
 }
 
 }  // namespace vx

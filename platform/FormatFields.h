@@ -3,6 +3,7 @@
 // the formats "%<width>i" and "%<width>.<precision>f" (precision up to 30), for writers of
 // millions of lines that know their fields' formats; and CFieldLine, the reused memory such a
 // writer makes each line in.
+#include <cctype>
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -167,6 +168,20 @@ inline void Blank16(char* at) {
 // Room as for PutFixedField, per field.
 char* PutFixedFields(char* at, const double* values, int count, int width, int precision);
 
+// Whether the cell `text` (`size` bytes, formatted for `width`) would run into the cell before it,
+// whose last byte is a digit when `afterDigit`: it is longer than its width, or fills it from its
+// first byte on (a digit or a sign: "0.000-300.000" reads as one number too). A cell after a blank
+// or a label never does.
+inline bool CellRunsIn(bool afterDigit, int width, const char* text, int size) {
+    return afterDigit && width > 1 && (size > width || (size == width && text[0] != ' '));
+}
+// The cells of a listing row: as PutFixedField and PutFixedFields, except that a cell that would
+// run into the digits of the cell before it (CellRunsIn; the byte before `at` must be readable)
+// gives the listings' mark for no value, "-" right-aligned in the width, so that two cells never
+// read as one number.
+char* PutFixedCell(char* at, double value, int width, int precision);
+char* PutFixedCells(char* at, const double* values, int count, int width, int precision);
+
 // A whole number below 2^53 in magnitude as "%.<precision>f" gives it, without a width: its digits,
 // then the point and `precision` zeros ("-0.000" for minus zero), written from `first` (room for
 // 26 + precision bytes); returns the end. Null, nothing written, for any other value, which the
@@ -205,6 +220,19 @@ public:
     [[gnu::always_inline]] void Int(int value, int width) { Advance(PutIntField(FieldRoom(width), value, width)); }
     [[gnu::always_inline]] void Fixed(double value, int width, int precision) {
         Advance(PutFixedField(FieldRoom(width), value, width, precision));
+    }
+    // Fixed for a cell of a listing row (PutFixedCell): the mark of no value where the number
+    // would run into the cell before it.
+    void FixedCell(double value, int width, int precision) {
+        char* at = FieldRoom(width);
+        char* end = PutFixedField(at, value, width, precision);
+        if (CellRunsIn(m_Used > 0 && std::isdigit(static_cast<unsigned char>(at[-1])), width, at,
+                       static_cast<int>(end - at))) {
+            std::memset(at, ' ', static_cast<size_t>(width - 1));
+            at[width - 1] = '-';
+            end = at + width;
+        }
+        Advance(end);
     }
     void Text(std::string_view text) { Put(text.data(), text.size()); }
     // Where `n` more bytes may be written; Advance(end) then takes those written up to `end`.

@@ -127,7 +127,7 @@ void WriteModes(CFrameResOrder& order, CStructure& s, bool eigen, Chunks& out) {
                 }
                 for (const auto& d : *mode.displ) {
                     if (!d) continue;
-                    block += Format("%5d%10.1f%10.1f%10.1f%15.8f%12.8f%12.8f\r\n", d->GetNodeNo(), d->GetUx() * 1000.0,
+                    block += vx::FormatCells("%5d%10.1f%10.1f%10.1f%15.8f%12.8f%12.8f\r\n", d->GetNodeNo(), d->GetUx() * 1000.0,
                                     d->GetUy() * 1000.0, d->GetUz() * 1000.0, d->GetRotx(), d->GetRoty(), d->GetRotz());
                 }
                 if (borrowed) mode.EmptyDispl();

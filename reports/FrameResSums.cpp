@@ -98,7 +98,7 @@ void WriteReactions(CFrameResOrder& order, CStructure& s, const std::vector<int>
             vx::CFieldLine& row = out.Line();
             row.Int(first, 5);
             row.Int(second, 5);
-            for (double v : r) row.Fixed(-v, 12, 2);
+            for (double v : r) row.FixedCell(-v, 12, 2);
             row.Text(kCrLf);
             out.Check();
             any = true;
@@ -187,11 +187,11 @@ void WriteLoadSums(CFrameResOrder& order, CStructure& s, Chunks& out) {
                 comb->GetSumAppForces(app);
                 comb->GetSumReaForces(rea);
             }
-            out.Add(Format("%5d   %-20s%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f\r\n", static_cast<int>(n),
-                           "Sum applied loads", app[0], app[1], app[2], app[3], app[4], app[5]));
+            out.Add(vx::FormatCells("%5d   %-20s%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f\r\n", static_cast<int>(n),
+                                    "Sum applied loads", app[0], app[1], app[2], app[3], app[4], app[5]));
             out.Check();
-            out.Add(Format("        %-20s%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f\r\n", "Sum reaction forces", rea[0],
-                           rea[1], rea[2], rea[3], rea[4], rea[5]));
+            out.Add(vx::FormatCells("        %-20s%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f\r\n", "Sum reaction forces",
+                                    rea[0], rea[1], rea[2], rea[3], rea[4], rea[5]));
             out.Add(kCrLf);
         }
     }
@@ -351,7 +351,7 @@ void WriteSumCheck(CFrameResOrder& order, CStructure& s, Chunks& out) {
                             if (missing)
                                 block += "Error! not all results were found!\r\n";
                             else
-                                block += Format("%10.1f %10.1f %10.1f %10.1f %10.1f %10.1f\r\n", f[0], f[1], f[2], f[3],
+                                block += vx::FormatCells("%10.1f %10.1f %10.1f %10.1f %10.1f %10.1f\r\n", f[0], f[1], f[2], f[3],
                                                 f[4], f[5]);
                             block += std::string(101, '-') + "\r\n\r\n";
                             out.Add(block);

@@ -122,7 +122,7 @@ std::string WindSummary(int loadcaseNo, const CDynLoad& dyn, CStructure& s) {
             vx::AppendFormat(out, "\r\n%6s%8s%8s%8s%8s%8s%8s%8s%8s%8s%8s\r\n", "Mode", "D-Mech", "D-Aero", "D-Tot", "Freq",
                              "W-Stdv", "W-Peak", "W-Max", "A-Stdv", "A-Peak", "A-Max");
         if (record(m, r))
-            vx::AppendFormat(out, "%5i%9.4f%8.4f%8.4f%8.4f%8.4f%8.4f%8.4f%8.4f%8.4f%8.4f\r\n", m, r[0], r[1], r[2], r[3],
+            vx::AppendFormatCells(out, "%5i%9.4f%8.4f%8.4f%8.4f%8.4f%8.4f%8.4f%8.4f%8.4f%8.4f\r\n", m, r[0], r[1], r[2], r[3],
                              r[4], r[5], r[6], r[7], r[8], r[9]);
         else
             vx::AppendFormat(out, "%5i%9s\r\n", m, "Missing!");
@@ -163,7 +163,7 @@ void CFrameResOrder::MakeLoadcaseSummary(int loadcaseNo, std::string* text, CStr
             rec.GetResType() == 2) {
             double r[CModeRes::kValueCount];
             rec.GetModeRes(r);
-            vx::AppendFormat(out, "%5i%11.3f%10.3f%10.3f%10.3f%10.5f%10.3f%10.3f%10.3f\r\n", m, r[0], r[1], r[2], r[3],
+            vx::AppendFormatCells(out, "%5i%11.3f%10.3f%10.3f%10.3f%10.5f%10.3f%10.3f%10.3f\r\n", m, r[0], r[1], r[2], r[3],
                              r[6], r[7], r[8], r[9]);
             for (int k = 0; k < 3; ++k) sums[k] += r[7 + k];
         } else {
@@ -171,7 +171,7 @@ void CFrameResOrder::MakeLoadcaseSummary(int loadcaseNo, std::string* text, CStr
                              "-");
         }
     }
-    vx::AppendFormat(out, "\r\n%46s%10s%10.3f%10.3f%10.3f\r\n\r\n", "", "SUM: ", sums[0], sums[1], sums[2]);
+    vx::AppendFormatCells(out, "\r\n%46s%10s%10.3f%10.3f%10.3f\r\n\r\n", "", "SUM: ", sums[0], sums[1], sums[2]);
     *text = out;
 }
 
@@ -415,11 +415,11 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
             p = vx::PutIntField(p, second, 4);
             for (double value : {ux, uy, uz}) {
                 *p++ = ' ';
-                p = vx::PutFixedField(p, value, 9, 3);
+                p = vx::PutFixedCell(p, value, 9, 3);
             }
             for (double value : {d.GetRotx(), d.GetRoty(), d.GetRotz()}) {
                 *p++ = ' ';
-                p = vx::PutFixedField(p, value, 14, 8);
+                p = vx::PutFixedCell(p, value, 14, 8);
             }
             *p++ = '\r';
             *p++ = '\n';
@@ -448,7 +448,7 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
                 c = TrafficComponent(s, no);
                 if (c > 0)
                     blocks.lines[kComp[c - 1].printPosition] =
-                        Format("%5i%3s%-12s %9.3f %9.3f %9.3f %14.8f %14.8f %14.8f\r\n", no, "", kComp[c - 1].lineLabel,
+                        vx::FormatCells("%5i%3s%-12s %9.3f %9.3f %9.3f %14.8f %14.8f %14.8f\r\n", no, "", kComp[c - 1].lineLabel,
                                ux, uy, uz, d.GetRotx(), d.GetRoty(), d.GetRotz());
                 if (c == kComponents) {
                     std::string text = blocks.TakeLines();
@@ -470,7 +470,7 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
                 const CSortCombLine* line = s.GetSortCombLinePtr(no);
                 if (c >= 1 && c <= kComponents && line && line->GetCalcCode(kComp[c - 1].calcCodeIndex) != 0)
                     blocks.lines[kComp[c - 1].printPosition] =
-                        Format("%-12s%9.3f %9.3f %9.3f %14.8f %14.8f %14.8f\r\n", kComp[c - 1].lineLabel, ux, uy, uz,
+                        vx::FormatCells("%-12s%9.3f %9.3f %9.3f %14.8f %14.8f %14.8f\r\n", kComp[c - 1].lineLabel, ux, uy, uz,
                                d.GetRotx(), d.GetRoty(), d.GetRotz());
                 if (c == kComponents) out.Add(blocks.TakeLines());
             }
@@ -576,7 +576,7 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
                 p = vx::PutFixedField(p, r.x, 7, 2);
             }
             const double printed[6] = {r.forces[1], r.forces[0], r.forces[2], r.forces[3], r.forces[5], r.forces[4]};
-            p = vx::PutFixedFields(p, printed, 6, 12, 2);
+            p = vx::PutFixedCells(p, printed, 6, 12, 2);
             *p++ = '\r';
             *p++ = '\n';
             row.Advance(p);
@@ -627,7 +627,7 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
                 const double value = f.GetForce(kComp[c - 1].forceIndex);
                 if (c <= 6 ? value > 0.0 : value < 0.0) {
                     blocks.lines[kComp[c - 1].printPosition] =
-                        Format("%5i%3s%-12s%11.2f%11.2f%11.2f%11.2f%11.2f%11.2f\r\n", no, "", kComp[c - 1].lineLabel,
+                        vx::FormatCells("%5i%3s%-12s%11.2f%11.2f%11.2f%11.2f%11.2f%11.2f\r\n", no, "", kComp[c - 1].lineLabel,
                                v[0], v[1], v[2], v[3], v[4], v[5]);
                     blocks.positionText += blocks.positions[c];
                 }
@@ -658,7 +658,7 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
                 std::fill(governing, governing + 20, 0);
             const CSortCombLine* line = s.GetSortCombLinePtr(no);
             if (c >= 1 && c <= kComponents && line && line->GetCalcCode(kComp[c - 1].calcCodeIndex) != 0)
-                blocks.lines[kComp[c - 1].printPosition] = Format("%-12s%11.2f%11.2f%11.2f%11.2f%11.2f%11.2f%8i\r\n",
+                blocks.lines[kComp[c - 1].printPosition] = vx::FormatCells("%-12s%11.2f%11.2f%11.2f%11.2f%11.2f%11.2f%8i\r\n",
                                                                   kComp[c - 1].lineLabel, v[0], v[1], v[2], v[3], v[4],
                                                                   v[5], governing[c - 1]);
             if (c == kComponents) out.Add(blocks.TakeLines());
@@ -727,7 +727,7 @@ void AccelTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
             previous = group;
         }
         row.clear();
-        vx::AppendFormat(row, "%5d%5d%10.3f%10.3f%10.3f%15.8f%12.8f%12.8f\r\n", leading == 0 ? node : no,
+        vx::AppendFormatCells(row, "%5d%5d%10.3f%10.3f%10.3f%15.8f%12.8f%12.8f\r\n", leading == 0 ? node : no,
                          leading == 0 ? no : node, a.GetAccUx(), a.GetAccUy(), a.GetAccUz(), a.GetAccRotx(),
                          a.GetAccRoty(), a.GetAccRotz());
         out.Add(row);

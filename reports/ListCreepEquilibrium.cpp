@@ -106,10 +106,10 @@ int CListServer::MakeEqulibriumCheckListing(std::string& text) {
         double reactions[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
         lc->GetSumAppForces(applied);
         lc->GetSumReaForces(reactions);
-        out += vx::Format("%5d   %-32s %-20s%12.2f%12.2f%12.2f\r\n", lc->GetLoadcaseNo(),
+        out += vx::FormatCells("%5d   %-32s %-20s%12.2f%12.2f%12.2f\r\n", lc->GetLoadcaseNo(),
                           vx::listing::FirstChars(lc->GetName(), 30).c_str(), "Sum applied loads", applied[0],
                           applied[1], applied[2]);
-        out += vx::Format("        %33s%-20s%12.2f%12.2f%12.2f\r\n", "", "Sum reaction forces", reactions[0],
+        out += vx::FormatCells("        %33s%-20s%12.2f%12.2f%12.2f\r\n", "", "Sum reaction forces", reactions[0],
                           reactions[1], reactions[2]);
     }
     text += out;

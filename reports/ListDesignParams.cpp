@@ -127,7 +127,17 @@ void AppendConcreteSection(std::string& out, const CSectDesPar& d, int code) {
     if (d.GetCustTolY() >= 0.0) out += vx::Format("%10sCust. tol. Y-dir: %6.3lf %s\r\n", "", d.GetCustTolY(), "[m]");
     const char* f5 = "%15s%-8s=%8.1lf  %-4s%-12s   %-8s=%8.1lf %-4s%-12s\r\n";
     const char* f6 = "%15s%-8s=%8.1lf  %-4s%-12s   %-8s=%8.3lf %-4s%-12s\r\n";
-    if (bbk) {
+    if (code == kNSEN1992) {
+        // Under NS-EN 1992-1-1 the set holds the end-moment ratios, the method of the additional
+        // moments and the imperfection (DPSECT positions 5, 6, 7 and 12) in place of the
+        // slenderness limits and Ka of the other codes, which no design under this code reads.
+        out += vx::Format("%15s%-8s=%8.2lf  %-4s%-12s   %-8s=%8.1lf %-4s%-12s\r\n", "", "Rmx", d.GetRmx(), "", "", "Phi",
+                          d.GetCreepFactor(), "", "");
+        out += vx::Format("%15s%-8s=%8.2lf  %-4s%-12s   %-8s=%8d %-4s%-12s\r\n", "", "Rmy", d.GetRmy(), "", "",
+                          "Add.mom.", d.GetAddMomCode(), "", "");
+        out += vx::Format("%15s%-8s=%8.2lf  %-4s%-12s   %-8s=%8.0lf %-4s%-12s\r\n", "", "Kit", d.GetKit(), "", "",
+                          "Imperf.", d.GetImperf(), "", "");
+    } else if (bbk) {
         out += vx::Format(f5, "", "Lnmin", d.GetLambdaNmin(), "", "", "Phi", d.GetCreepFactor(), "", "");
         out += vx::Format(f6, "", "Lnmax", d.GetLambdaNmax(), "", "", "Ka", d.GetKa(), "", "");
         out += vx::Format("%15s%-8s=%8.2lf  %-4s%-12s   %-8s=%8d %-4s%-12s\r\n", "", "Kit", d.GetKit(), "", "",

@@ -95,7 +95,7 @@ std::string LoadRowTail(const LoadRowFormat* f, const double v[4]) {
     if (!f) {
         // A load type without a format of its own (a type-50 creep row in an ordinary load case):
         // the four values as they stand.
-        return vx::Format("%10s%10.3f%10.3f%10.3f%10.3f\r\n", "", v[0], v[1], v[2], v[3]);
+        return vx::FormatCells("%10s%10.3f%10.3f%10.3f%10.3f\r\n", "", v[0], v[1], v[2], v[3]);
     }
     const char* const* l = f->labels;
     switch (f->shape) {
@@ -169,7 +169,7 @@ void CListServer::MakeCreepLoadBlock(std::string& out, bool numberOnEveryRow) co
                 numberOnEveryRow || firstRow ? vx::Format("%6d", lc->GetLoadcaseNo()) : std::string();
             vx::AppendFormat(out, "%6s%5d%5d%5d%15d", number.c_str(), from, to, inc, comb);
             if (dir == kCreepByTimes)
-                vx::AppendFormat(out, "%10s%10.1f%10.1f%10.1f", "", v[1], v[2], v[3]);
+                vx::AppendFormatCells(out, "%10s%10.1f%10.1f%10.1f", "", v[1], v[2], v[3]);
             else if (dir == kCreepGiven)
                 vx::AppendFormat(out, "%10.4f", v[0]);
             // Any other code says neither how the coefficient is found nor what it is.
@@ -229,7 +229,7 @@ int CListServer::MakeCreepLoadCalcDataListing(std::string& text) {
                     continue;
                 }
                 element->CalcCreepParam(m_Structure, &h0, &rh, &fck);
-                vx::AppendFormat(text, "%4i%8.3f%8.0f%8.0f%8.0f%8.0f%8.0f%8.0f%8i\r\n", element->GetNo(), phi, h0, rh,
+                vx::AppendFormatCells(text, "%4i%8.3f%8.0f%8.0f%8.0f%8.0f%8.0f%8.0f%8i\r\n", element->GetNo(), phi, h0, rh,
                                  fck, t0, t1, t2, load->GetCreepCombNo());
             } else {
                 vx::AppendFormat(text, "%4i%8.3f%48s%8i\r\n", element->GetNo(), given, "", load->GetCreepCombNo());
@@ -299,11 +299,11 @@ int CListServer::MakeForceListing(std::string& text) {
                 double f[6];
                 for (int i = 0; i < 6; ++i) f[i] = force->GetForce(i);
                 if (force->GetLongTermCombNo() > 0)
-                    vx::AppendFormat(text, "%7d %6d %6s %6d %9.1lf %9.1lf %9.1lf %9.1lf %9.1lf %9.1lf\r\n", section,
+                    vx::AppendFormatCells(text, "%7d %6d %6s %6d %9.1lf %9.1lf %9.1lf %9.1lf %9.1lf %9.1lf\r\n", section,
                                      force->GetLoadCombNo(), stateText, force->GetLongTermCombNo(), f[1], f[3], f[5],
                                      f[0], f[2], f[4]);
                 else
-                    vx::AppendFormat(text, "%7d %6d %6s      - %9.1lf %9.1lf %9.1lf %9.1lf %9.1lf %9.1lf\r\n", section,
+                    vx::AppendFormatCells(text, "%7d %6d %6s      - %9.1lf %9.1lf %9.1lf %9.1lf %9.1lf %9.1lf\r\n", section,
                                      force->GetLoadCombNo(), stateText, f[1], f[3], f[5], f[0], f[2], f[4]);
                 ++lines;
             }

@@ -93,26 +93,26 @@ std::string ModifyLine(const CModelModify& m, const ModifyRow& row) {
     switch (t) {
     case MODIFY_MASS_ADD:
     case MODIFY_MASS_SET:
-        return vx::Format("%4i%-21s%6i%6i%6i%6i%6i%9.3f%9.3f\r\n", t, s, from, to, step, Whole(d[0]), Whole(d[1]), d[2],
+        return vx::FormatCells("%4i%-21s%6i%6i%6i%6i%6i%9.3f%9.3f\r\n", t, s, from, to, step, Whole(d[0]), Whole(d[1]), d[2],
                           d[3]);
     case MODIFY_WIND_ADD_BOTH:
     case MODIFY_WIND_SET_BOTH:
-        return vx::Format("%4i%-21s\r\n%25s%6i%6i%6i%8.3f%8.3f%8.3f%8s%8s%8.3f%8.3f%8.3f%8s%8s\r\n", t, s, "", from, to,
+        return vx::FormatCells("%4i%-21s\r\n%25s%6i%6i%6i%8.3f%8.3f%8.3f%8s%8s%8.3f%8.3f%8.3f%8s%8s\r\n", t, s, "", from, to,
                           step, d[0], d[1], d[2], "", "", d[3], d[4], d[5], "", "");
     case MODIFY_WIND_ADD_FIRST:
         // One blank column fewer than type 43 writes: its third blank field has no width.
-        return vx::Format("%3i %-25s%6i%6i%6i %8.3f%8.3f%8.3f%8.3f%8.3f %8s%8s%s%8s%8s\r\n", t, s, from, to, step,
+        return vx::FormatCells("%3i %-25s%6i%6i%6i %8.3f%8.3f%8.3f%8.3f%8.3f %8s%8s%s%8s%8s\r\n", t, s, from, to, step,
                           d[0], d[1], d[2], d[3], d[4], "", "", "", "", "");
     case MODIFY_WIND_SET_FIRST:
-        return vx::Format("%3i %-25s%6i%6i%6i %8.3f%8.3f%8.3f%8.3f%8.3f %8s%8s%8s%8s%8s\r\n", t, s, from, to, step,
+        return vx::FormatCells("%3i %-25s%6i%6i%6i %8.3f%8.3f%8.3f%8.3f%8.3f %8s%8s%8s%8s%8s\r\n", t, s, from, to, step,
                           d[0], d[1], d[2], d[3], d[4], "", "", "", "", "");
     case MODIFY_WIND_ADD_SECOND:
     case MODIFY_WIND_SET_SECOND:
-        return vx::Format("%3i %-25s%6i%6i%6i %8s%8s%8s%8s%8s %8.3f%8.3f%8.3f%8.3f%8.3f\r\n", t, s, from, to, step, "",
+        return vx::FormatCells("%3i %-25s%6i%6i%6i %8s%8s%8s%8s%8s %8.3f%8.3f%8.3f%8.3f%8.3f\r\n", t, s, from, to, step, "",
                           "", "", "", "", d[0], d[1], d[2], d[3], d[4]);
     case MODIFY_AXIAL_ADD:
     case MODIFY_AXIAL_SET:
-        return vx::Format("%4i%-21s%6i%6i%6i%9i%9.3f%9i%9.3f%9i%9.3f\r\n", t, s, from, to, step, Whole(d[0]), d[1],
+        return vx::FormatCells("%4i%-21s%6i%6i%6i%9i%9.3f%9i%9.3f%9i%9.3f\r\n", t, s, from, to, step, Whole(d[0]), d[1],
                           Whole(d[2]), d[3], Whole(d[4]), d[5]);
     case MODIFY_AXIAL_GIVEN: return vx::Format("%4i%-21s%6i%6i%6i%9.3f\r\n", t, s, from, to, step, d[0]);
     case MODIFY_AXIAL_TYPE3: return vx::Format("%4i%-21s%s\r\n", t, s, "applies to all elements!");
@@ -156,7 +156,7 @@ std::string AxialColumns(CElement& e, const CModelElemRes& r) {
 std::string PropertyColumns(const CModelElemRes& r) {
     double a = 0.0, il = 0.0, im = 0.0, in = 0.0;
     r.GetElementProperties(&a, &il, &im, &in);
-    return vx::Format("%9.5f %9.5f %9.5f %9.5f %12.1f", a, il, in, im, r.GetYoungsModulus());
+    return vx::FormatCells("%9.5f %9.5f %9.5f %9.5f %12.1f", a, il, in, im, r.GetYoungsModulus());
 }
 
 // ---- all model data (501) ----
@@ -239,11 +239,11 @@ std::string ModelElements(CFrame& frame) {
         const bool byRefLine = n1 && n1->GetRefLineConnect() && !e->GetSectionPtr();
         const std::string end1 = ReleaseColumns(e->GetJoint1()), end2 = ReleaseColumns(e->GetJoint2());
         if (byRefLine)
-            out += vx::Format("%6d%7d%7d%9.3f%9s%7d%7.2f    %-14s  %-14s\r\n", e->GetNo(), e->GetNodeNo1(),
+            out += vx::FormatCells("%6d%7d%7d%9.3f%9s%7d%7.2f    %-14s  %-14s\r\n", e->GetNo(), e->GetNodeNo1(),
                               e->GetNodeNo2(), e->GetLength(), "By RfL", e->GetNodeNo3(), e->GetAlpha(), end1.c_str(),
                               end2.c_str());
         else
-            out += vx::Format("%6d%7d%7d%9.3f%9d%7d%7.2f    %-14s  %-14s\r\n", e->GetNo(), e->GetNodeNo1(),
+            out += vx::FormatCells("%6d%7d%7d%9.3f%9d%7d%7.2f    %-14s  %-14s\r\n", e->GetNo(), e->GetNodeNo1(),
                               e->GetNodeNo2(), e->GetLength(), e->GetSectionNo(), e->GetNodeNo3(), e->GetAlpha(),
                               end1.c_str(), end2.c_str());
     }
@@ -251,7 +251,7 @@ std::string ModelElements(CFrame& frame) {
     frame.CalcSumMass(&m[0], &m[1], &m[2], &m[3], &m[4], &m[5]);
     out += vx::Format("\r\n%s\r\n", "Mass summary:    [tons] or [tons*m*m]");
     out += vx::Format("%10s%10s%10s%10s%10s%10s\r\n", "Mass-X", "Mass-Y", "Mass-Z", "Mass-RX", "Mass-RY", "Mass-RZ");
-    out += vx::Format("%10.3f%10.3f%10.3f%10.3f%10.3f%10.3f\r\n", m[0], m[1], m[2], m[3], m[4], m[5]);
+    out += vx::FormatCells("%10.3f%10.3f%10.3f%10.3f%10.3f%10.3f\r\n", m[0], m[1], m[2], m[3], m[4], m[5]);
     out += "\r\n";
     return out;
 }
@@ -298,7 +298,7 @@ int CListServer::MakeModelElemResListing(std::string& text, CVexaBase*, int head
         if (!FindElemRes(*m_Structure, model->GetModelNo(), e->GetNo(), record)) continue;
         double lkL = 0.0, lkN = 0.0;
         record.GetBucklingLengths(&lkL, &lkN);
-        work += AxialColumns(*e, record) + PropertyColumns(record) + vx::Format("%7.1f %7.1f ", lkL, lkN) + "\r\n";
+        work += AxialColumns(*e, record) + PropertyColumns(record) + vx::FormatCells("%7.1f %7.1f ", lkL, lkN) + "\r\n";
     }
     text += work;
     return 1;

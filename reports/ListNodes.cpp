@@ -23,11 +23,11 @@ int CListServer::MakeNodeListing(std::string& text, int header) {
         if (node->GetRefLineConnect()) {
             double off[3] = {0.0, 0.0, 0.0};
             node->GetRefLineOffset(off);
-            text += vx::Format("%7d %9.3f %9.3f %9.3f   %5d %11.3f %8.3f %8.3f %8.3f\r\n", node->GetNo(), node->GetX(),
+            text += vx::FormatCells("%7d %9.3f %9.3f %9.3f   %5d %11.3f %8.3f %8.3f %8.3f\r\n", node->GetNo(), node->GetX(),
                                node->GetY(), node->GetZ(), node->GetRefLineNo(), node->GetStationNo(), off[0], off[1],
                                off[2]);
         } else {
-            text += vx::Format("%7d %9.3f %9.3f %9.3f %8s\r\n", node->GetNo(), node->GetX(), node->GetY(), node->GetZ(),
+            text += vx::FormatCells("%7d %9.3f %9.3f %9.3f %8s\r\n", node->GetNo(), node->GetX(), node->GetY(), node->GetZ(),
                                "N/A");
         }
     }
@@ -45,7 +45,7 @@ int CListServer::MakeNodeAsciiListing(std::string& text) {
     text += vx::Format("%40s%10s%10s%9s%9s%9s\r\n", "[m]", "[m]", "[m]", "[m]", "[m]", "[m]");
     for (CNode* node : nodes) {
         if (!node || !CheckInterval(node->GetNo())) continue;
-        text += vx::Format("%9s%7d%7d%7d%10.3f%10.3f%10.3f%9.3f%9.3f%9.3f\r\n", "NODEINS", node->GetNo(), node->GetNo(),
+        text += vx::FormatCells("%9s%7d%7d%7d%10.3f%10.3f%10.3f%9.3f%9.3f%9.3f\r\n", "NODEINS", node->GetNo(), node->GetNo(),
                            1, node->GetX(), node->GetY(), node->GetZ(), 0.0, 0.0, 0.0);
     }
     return 1;

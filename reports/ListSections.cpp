@@ -81,18 +81,18 @@ std::string ProfileUnits(int type) {
 }
 
 std::string ProfileRows(const ProfileGroup& g, int sect, const double* p) {
-    if (g.values == 2) return vx::Format("%20d %12.3f %12.3f\r\n", sect, p[0], p[1]);
-    if (g.values == 3) return vx::Format("%20d %12.3f %12.3f %12.3f\r\n", sect, p[0], p[1], p[2]);
-    if (g.values == 4) return vx::Format("%20d %12.3f %12.3f %12.3f %12.3f\r\n", sect, p[0], p[1], p[2], p[3]);
+    if (g.values == 2) return vx::FormatCells("%20d %12.3f %12.3f\r\n", sect, p[0], p[1]);
+    if (g.values == 3) return vx::FormatCells("%20d %12.3f %12.3f %12.3f\r\n", sect, p[0], p[1], p[2]);
+    if (g.values == 4) return vx::FormatCells("%20d %12.3f %12.3f %12.3f %12.3f\r\n", sect, p[0], p[1], p[2], p[3]);
     // The 6 x 6 spring matrix lies in p7 .. p42, row r in p(6r+1) .. p(6r+6).
     std::string rows;
     for (int r = 1; r <= 6; ++r) {
         const double* q = p + 6 * r + 1;
         if (r == 1)
-            rows += vx::Format("%20d %12.3e %12.3e %12.3e %12.3e %12.3e %12.3e\r\n", sect, q[0], q[1], q[2], q[3], q[4],
+            rows += vx::FormatCells("%20d %12.3e %12.3e %12.3e %12.3e %12.3e %12.3e\r\n", sect, q[0], q[1], q[2], q[3], q[4],
                                q[5]);
         else
-            rows += vx::Format("%20s %12.3e %12.3e %12.3e %12.3e %12.3e %12.3e\r\n", "", q[0], q[1], q[2], q[3], q[4],
+            rows += vx::FormatCells("%20s %12.3e %12.3e %12.3e %12.3e %12.3e %12.3e\r\n", "", q[0], q[1], q[2], q[3], q[4],
                                q[5]);
     }
     return rows;
@@ -204,10 +204,10 @@ int CListServer::MakeSectionGeomListing(std::string& text, int matType) {
             if (!k || IsSpring(k->GetType())) continue;
             const double e = k->GetYoungsModulus(m_Structure), nu = k->GetPoisson(m_Structure);
             if (no == 0)
-                out += vx::Format("%6d% 11.0f% 10.2f %12.3e %12.3e %12.3e %12.3e\r\n", SectNo(*k), e, nu,
+                out += vx::FormatCells("%6d% 11.0f% 10.2f %12.3e %12.3e %12.3e %12.3e\r\n", SectNo(*k), e, nu,
                                   k->GetSectionArea(), k->GetMomInertL(), k->GetMomInertN(), k->GetMomInertM());
             else
-                out += vx::Format("%8.3f %8d %11.0f %10.2f %12.3e %12.3e %12.3e %12.3e\r\n", k->GetStationNo(), no, e,
+                out += vx::FormatCells("%8.3f %8d %11.0f %10.2f %12.3e %12.3e %12.3e %12.3e\r\n", k->GetStationNo(), no, e,
                                   nu, k->GetSectionArea(), k->GetMomInertL(), k->GetMomInertN(), k->GetMomInertM());
         }
         if (no == 0 && lines->GetCount() > 1 && !otherHeader) writeOtherHeader();
@@ -236,7 +236,7 @@ int CListServer::MakeSectPropertyDataListing(std::string& text) {
         for (const auto& k : *line->GetKeySectionList()) {
             if (!k) continue;
             out += vx::Format("%6d", no) + Station8(no, k->GetStationNo()) +
-                   vx::Format("%6d%6d%6d%10.3lf%8.3lf%12.3lf%12.6lf%12.6lf%12.6lf\r\n", k->GetMatParNo(),
+                   vx::FormatCells("%6d%6d%6d%10.3lf%8.3lf%12.3lf%12.6lf%12.6lf%12.6lf\r\n", k->GetMatParNo(),
                               k->GetDesParNo(), k->GetSectDesParNo(), k->GetCoGX(), k->GetCoGY(), k->GetAc(),
                               k->GetIc(1), k->GetIc(2), k->GetMomInertM());
             // The frame and the design both take such an outline as closed: the reader should
@@ -272,14 +272,14 @@ int CListServer::MakeSectGeometryDataListing(std::string& text) {
                 if (!pt) continue;
                 // Points of the numbered sections of line 0 have no face column.
                 if (no == 0 && pt->IsRadius())
-                    out += vx::Format("%5d %8.0lf%8s%10s%8s%8.3lf\r\n", no, s, "", "", "", pt->GetR());
+                    out += vx::FormatCells("%5d %8.0lf%8s%10s%8s%8.3lf\r\n", no, s, "", "", "", pt->GetR());
                 else if (no == 0)
-                    out += vx::Format("%5d %8.0lf%8.0lf%10.3lf%8.3lf\r\n", no, s, pt->GetNo(), pt->GetX(), pt->GetY());
+                    out += vx::FormatCells("%5d %8.0lf%8.0lf%10.3lf%8.3lf\r\n", no, s, pt->GetNo(), pt->GetX(), pt->GetY());
                 else if (pt->IsRadius())
-                    out += vx::Format("%5d %8.3lf%8s%10s%8s%8.3lf%10s\r\n", no, s, "", "", "", pt->GetR(),
+                    out += vx::FormatCells("%5d %8.3lf%8s%10s%8s%8.3lf%10s\r\n", no, s, "", "", "", pt->GetR(),
                                       FaceText(pt->GetFaceConnection()));
                 else
-                    out += vx::Format("%5d %8.3lf%8.0lf%10.3lf%8.3lf%8s%10s\r\n", no, s, pt->GetNo(), pt->GetX(),
+                    out += vx::FormatCells("%5d %8.3lf%8.0lf%10.3lf%8.3lf%8s%10s\r\n", no, s, pt->GetNo(), pt->GetX(),
                                       pt->GetY(), "", FaceText(pt->GetFaceConnection()));
             }
             out += "\r\n";
@@ -337,7 +337,7 @@ int CListServer::MakeConnectSectDataListing(std::string& text) {
                 dist = vx::Format("%.3lf", k->GetRelAxisDist());
             }
             out += vx::Format("%6d", no) + Station8(no, k->GetStationNo()) +
-                   vx::Format("%8s%8s%8.3lf%8.3lf%8s%8s%4s%-s\r\n", ConnectTypeText(k->GetType()), connect.c_str(),
+                   vx::FormatCells("%8s%8s%8.3lf%8.3lf%8s%8s%4s%-s\r\n", ConnectTypeText(k->GetType()), connect.c_str(),
                               k->GetDeltaX(), k->GetDeltaY(), axis.c_str(), dist.c_str(), "", k->GetName().c_str());
             any = true;
         }
@@ -400,8 +400,8 @@ int CListServer::MakeSectGeometryCoordListing(std::string& text, int unused, con
             k->CalcDistRefLineToCoG(d);
             if (own) {
                 if (mode == 0) rflCols = vx::Format("%12.3f ", c[2]);
-                if (mode == 1) rflCols = vx::Format("%12.3f %12.3f %12.3f", c[0], c[1], c[2]);
-                if (mode == 2) rflCols = vx::Format("%12.3f %12.3f ", c[0], c[1]);
+                if (mode == 1) rflCols = vx::FormatCells("%12.3f %12.3f %12.3f", c[0], c[1], c[2]);
+                if (mode == 2) rflCols = vx::FormatCells("%12.3f %12.3f ", c[0], c[1]);
             }
             for (int i = 0; i < n; ++i) {
                 if (entries[i] <= 0.0) continue;
@@ -411,8 +411,8 @@ int CListServer::MakeSectGeometryCoordListing(std::string& text, int unused, con
                 const double x = c[0] + u * t[0], y = c[1] + u * t[1];
                 const double z = c[2] + (p->GetY() - k->GetCoGY() + d[1]);
                 if (mode == 0) ptCols += vx::Format("%12.3f ", z);
-                if (mode == 1) ptCols += vx::Format("%12.3f %12.3f %12.3f ", x, y, z);
-                if (mode == 2) ptCols += vx::Format("%12.3f %12.3f ", x, y);
+                if (mode == 1) ptCols += vx::FormatCells("%12.3f %12.3f %12.3f ", x, y, z);
+                if (mode == 2) ptCols += vx::FormatCells("%12.3f %12.3f ", x, y);
             }
         }
         text += vx::Format("%12.3f %i %s %s\r\n", s, lastEntry, rflCols.c_str(), ptCols.c_str());
@@ -464,7 +464,7 @@ int CListServer::MakeSectionAtDesignSectListing(std::string& text, int unused) {
             left -= cx;
             right -= cx;
         }
-        return vx::Format("  %6.3f %6.3f  %6.3f %6.3f %6.3f %6.3f %6.3f %6.3f\r\n", cx, cy, h, w, upper, lower, left,
+        return vx::FormatCells("  %6.3f %6.3f  %6.3f %6.3f %6.3f %6.3f %6.3f %6.3f\r\n", cx, cy, h, w, upper, lower, left,
                           right);
     };
 
@@ -480,7 +480,7 @@ int CListServer::MakeSectionAtDesignSectListing(std::string& text, int unused) {
             if (const CKeySection* own = el->GetSectionPtr()) {
                 material(*own, mat, e, nu);
                 const int type = own->GetType();
-                text += vx::Format("%6i %5.3f %5i %12.0f %5s %7.0f %5.3f  %9.3f %9.3f %9.3f %9.3f", el->GetNo(), xl, 0,
+                text += vx::FormatCells("%6i %5.3f %5i %12.0f %5s %7.0f %5.3f  %9.3f %9.3f %9.3f %9.3f", el->GetNo(), xl, 0,
                                    own->GetStationNo(), mat, e, nu, own->GetAc(), own->GetMomInertL(),
                                    own->GetMomInertM(), own->GetMomInertN());
                 text += rowEnd(*own, !(type < 10 || IsSpring(type)));
@@ -495,7 +495,7 @@ int CListServer::MakeSectionAtDesignSectListing(std::string& text, int unused) {
             std::unique_ptr<CKeySection> k = line->CreateKeySection(s, 0);
             if (!k) continue;
             material(*k, mat, e, nu);
-            text += vx::Format("%6i %5.3f %5i %12.3f %5s %7.0f %5.3f  %9.3f %9.3f %9.3f %9.3f", el->GetNo(), xl, lineNo,
+            text += vx::FormatCells("%6i %5.3f %5i %12.3f %5s %7.0f %5.3f  %9.3f %9.3f %9.3f %9.3f", el->GetNo(), xl, lineNo,
                                s, mat, e, nu, k->GetAc(), k->GetMomInertL(), k->GetMomInertM(), k->GetMomInertN());
             text += rowEnd(*k, k->GetType() > 10);
         }

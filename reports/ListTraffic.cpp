@@ -54,7 +54,7 @@ int CListServer::MakeTrafLinePosListing(std::string& text) {
             count += positions;
             const double length = elem->GetTrafLineElemLength();
             const double distance = positions > 0 ? length / positions : 0.0;
-            vx::AppendFormat(out, "%10i%10.3f%15.3f%10i%10i%15.3f\r\n", elem->GetTrafLineElemNo(), length,
+            vx::AppendFormatCells(out, "%10i%10.3f%15.3f%10i%10i%15.3f\r\n", elem->GetTrafLineElemNo(), length,
                              elem->GetTrafLineElemAccum(), positions, count, distance);
         }
         out += "\r\n\r\n";
@@ -84,7 +84,7 @@ int CListServer::MakeTrafLoadListing(std::string& text) {
             if (!track) continue;
             double v[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
             track->GetTrafTrackValues(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]);
-            vx::AppendFormat(out, "%4d %5d %6d %4d %7.3f %7.3f %7.1f %7.1f %7.1f %7.1f %7.3f %7.3f\r\n",
+            vx::AppendFormatCells(out, "%4d %5d %6d %4d %7.3f %7.3f %7.1f %7.1f %7.1f %7.1f %7.3f %7.3f\r\n",
                              load->GetTrafLoadNo(), track->GetTrafTrackNo(), load->GetTrafLineNo(),
                              track->GetTrafType(), v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
         }

@@ -117,6 +117,36 @@ Found ElementOfWorkSection(const CWorkSection& ws, const std::vector<std::unique
     return Found::kNone;
 }
 
+// The group of one cable of tendon `t` at (xi, yi) (m) on the face nearest it, with the cover to
+// it, or along a line where no face is near; and the cable's crack values, as a group laid on a
+// face gives its cables: the member thickness, its own clear cover or the cover and spacing of bars
+// on the face lying closer to it. The cables of one tendon lie at its spacing; a cable alone has
+// none of its own, and without such bars its crack width cannot be computed.
+template <class Form>
+void PlaceOnFace(const Form& form, const CTendon& t, int count, double xi, double yi, CPrestGroup& g, CPrest& cable)
+{
+    g.SetEffThick(kTendonEffThick);
+    cable.SetThickness(kTendonEffThick);
+    double no1 = 0.0, no2 = 0.0, dist = 0.0;
+    if (!form.Face(xi, yi, &no1, &no2, &dist) || no1 == 0.0 || no2 == 0.0) {
+        g.SetType(2);
+        return;
+    }
+    g.SetType(1);
+    g.SetPointNo1(no1);
+    g.SetPointNo2(no2);
+    const double cover = dist * 1000.0 - t.GetDuctDiameter() / 2.0;
+    g.SetCover1(cover);
+    g.SetCover2(cover);
+    g.SetLatCover1(cover);
+    g.SetLatCover2(cover);
+    double crackCover = std::fabs(cover);
+    double spacing = count > 1 ? std::hypot(t.GetSpaceLDir(), t.GetSpaceNDir()) : 0.0;
+    g.GetActualCrackParam(0.0, crackCover, spacing);
+    cable.SetCover(crackCover);
+    cable.SetSpacing(spacing);
+}
+
 template <class Form>
 int Generate(CTendon& t, CStructure* structure, const Form& form, Found found, const CTenElemGeom* at, double x,
              int lossCode, int key, std::string* text)
@@ -173,20 +203,7 @@ int Generate(CTendon& t, CStructure* structure, const Form& form, Found found, c
         cable->SetDiameter(2.0 * std::sqrt(t.GetArea() / vx::kPi));
         cable->SetDuctDiameter(t.GetDuctDiameter());
 
-        g->SetEffThick(kTendonEffThick);
-        double no1 = 0.0, no2 = 0.0, dist = 0.0;
-        if (form.Face(xi, yi, &no1, &no2, &dist) && no1 != 0.0 && no2 != 0.0) {
-            g->SetType(1);
-            g->SetPointNo1(no1);
-            g->SetPointNo2(no2);
-            const double cover = dist * 1000.0 - t.GetDuctDiameter() / 2.0;
-            g->SetCover1(cover);
-            g->SetCover2(cover);
-            g->SetLatCover1(cover);
-            g->SetLatCover2(cover);
-        } else {
-            g->SetType(2);
-        }
+        PlaceOnFace(form, t, count, xi, yi, *g, *cable);
         g->SetCrackFlag(code == kEurocode ? -1 : 1);
         g->GetPrestList()->push_back(std::move(cable));
         form.Add(std::move(g));

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "design/PrestGroup.h"
+#include "section_design/CrackStrains.h"
 #include "section_design/WorkSection.h"
 #include "model/Structure.h"
 
@@ -17,6 +18,8 @@ constexpr int kBbk94 = 103;
 
 // Below this excess over its reference strain (per mille) a cable is not in tension.
 constexpr double kTensionTol = 1e-6;
+// CrackSpacing of a cable in tension that lacks its cover, spacing or member thickness.
+constexpr double kNoCrackValues = -2.0;
 
 // Strain of the plane (e0, kx, ky) about ref at (x, y).
 double PlaneStrain(const double s[3], const double ref[2], double x, double y)
@@ -37,18 +40,27 @@ double CPrest::CalcStrain(double eps0, const double strain[3], const double ref[
     return m_Eps;
 }
 
+double CPrest::CrackStrain(double epsRef) const
+{
+    return m_Eps - epsRef - m_AddEpssi;
+}
+
 double CPrest::CrackSpacing(const CWorkSection* section, double epsRef, const double*, double k1,
                             double angle) const
 {
     const CStructure* project = ProjectOf(section);
     if (!project)
         return -1.0;
-    if (m_Eps - epsRef < kTensionTol)
+    if (CrackStrain(epsRef) < kTensionTol)
         return 0.0;
     const int code = project->GetConcrCode();
     if (code != kNs3473Ed4 && code != kBbk94)
         return 0.0;
     const double d = m_Diameter, c = m_Cover, s = m_Spacing, t = m_Thickness;
+    // The rules need the clear cover, the spacing and the member thickness: without them there is
+    // no spacing to give (kNoCrackValues), rather than one of a zone of no depth.
+    if (!(d > 0.0) || !(c >= 0.0) || !(s > 0.0) || !(t > 0.0))
+        return kNoCrackValues;
     double hef = code == kNs3473Ed4 ? std::min(c + 8.0 * d, 0.5 * t) : std::min(2.0 * c + d, 0.5 * t);
 
     // The strains at the concrete surface in front of the cable and at the inner edge of the
@@ -61,10 +73,7 @@ double CPrest::CrackSpacing(const CWorkSection* section, double epsRef, const do
         hef = 0.5 * hef * eps1 / (eps1 - eps2);
         eps2 = 0.5 * eps1;
     }
-    // k2 is a ratio to the surface strain: without one there is no crack pattern to space.
-    if (eps1 == 0.0)
-        return 0.0;
-    const double k2 = 0.125 * (eps1 + eps2) / eps1;
+    const double k2 = vx::crack::StrainDistributionFactor(eps1, eps2);
 
     // The steel counts over at most 15 d (code 102) or 16 d (code 103) of width.
     double a = GetAs() / s;
@@ -96,10 +105,14 @@ double CPrest::CalcCrackWidths(const CWorkSection* section, double epsRef, const
     if (!project)
         return -1.0;
     m_Srm = m_Wk = m_R = 0.0;
-    const double tension = m_Eps - epsRef;
+    const double tension = CrackStrain(epsRef);
     if (tension < kTensionTol)
         return m_Wk;
     m_Srm = CrackSpacing(section, epsRef, s1, k1, angle);
+    if (m_Srm == kNoCrackValues) {
+        m_Srm = m_Wk = -1.0;
+        return m_Wk;
+    }
     m_R = loadKind == 2 ? ReductionFactor(s1, s2, ref, k1, beta, project->GetConcrCode()) : 0.4;
     m_Wk = std::max(1.7 * m_R * tension * m_Srm / 1000.0, 0.0);
     return m_Wk;

@@ -34,7 +34,7 @@
 namespace {
 
 enum Code { kDefaultCode = 101, kBbk94 = 103, kNsEn1992 = 105 };
-enum Result { kDone = 3, kMissing = 6, kKeySectionMissing = -2 };
+enum Result { kDone = 3, kMissing = 6, kNoCrackValues = 7, kKeySectionMissing = -2 };
 enum GroupType { kLine = 2 };
 
 // The tendon type of post-tensioned groups, whose cables are bonded after stressing.
@@ -357,13 +357,22 @@ int CPrestGroup::CalcCrackWidths(const double s1[3], const double s2[3], const d
     SetWkp(-1.0);
     SetBarWkp(-1);
     SetURwkp(-1);
+    bool uncomputed = false;
     for (auto& c : m_PrestList) {
         const double wk = c->CalcCrackWidths(m_WorkSection, epsRef, s1, s2, ref, loadKind, k1, beta, angle, srmMax);
+        // A cable in tension whose cracks cannot be spaced leaves the group's width unknown.
+        if (wk < 0.0 && c->GetSrm() < 0.0) uncomputed = true;
         if (m_Res && wk > m_Res->GetWkp()) {
             SetWkp(wk);
             SetBarWkp(c->GetNo());
             SetURwkp(design::UtilisationPercent(wk, wkMax));
         }
+    }
+    if (uncomputed) {
+        SetWkp(-1.0);
+        SetBarWkp(-1);
+        SetURwkp(-1);
+        return kNoCrackValues;
     }
     return kDone;
 }

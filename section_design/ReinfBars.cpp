@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "design/ReinfGroup.h"
+#include "section_design/CrackStrains.h"
 #include "section_design/WorkSection.h"
 #include "model/Structure.h"
 #include "platform/MathConst.h"
@@ -118,9 +119,7 @@ double CReinf::CrackSpacing(const CWorkSection* section, double eps0, const doub
         hef = 0.5 * hef * eps1 / (eps1 - eps2);
         eps2 = 0.5 * eps1;
     }
-    // A surface without tension in front of a bar in tension gives no distribution of its own:
-    // the factor of uniform tension is taken instead of a division by a zero strain.
-    const double k2 = eps1 > kNoTension ? 0.125 * (eps1 + eps2) / eps1 : 0.25;
+    const double k2 = vx::crack::StrainDistributionFactor(eps1, eps2);
 
     double a = as / s;
     const double widest = (code == kNs3473 ? 15.0 : 16.0) * deq;

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "design/DesignSetup.h"
+#include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
 #include "design/SectionRes.h"
 #include "design/Tendon.h"
@@ -195,6 +196,32 @@ std::vector<int> CodesOf(const CDesignSetup& setup) {
     return codes;
 }
 
+// Whether the section holds a prestress group made from a calculated tendon.
+bool HoldsTendonGroups(CWorkSection& work) {
+    for (const auto& g : *work.GetPrestGroupList())
+        if (g && g->GetTendonNo() > 0) return true;
+    return false;
+}
+
+// Says once per run, as a warning, that the setup asks for the prestress of the calculated tendons
+// but sections were designed without any, naming the tendons with their reference lines and the
+// reference lines of those sections: their design would otherwise pass for one with prestress.
+void TellTendonsPassNoSection(CStructure& s, int setupNo, std::vector<int> lines) {
+    if (lines.empty() || !s.GetTendonList()) return;
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    std::string tendons, sectionLines;
+    for (const CTendon* t : *s.GetTendonList())
+        if (t) tendons += vx::Format("%s%d (reference line %d)", tendons.empty() ? "" : ", ", t->GetNo(), t->GetRefLineNo());
+    for (int line : lines) sectionLines += vx::Format("%s%d", sectionLines.empty() ? "" : ", ", line);
+    s.SendMessageA(vx::Format("Design setup %d includes the prestress of calculated tendons, but none of the tendons "
+                              "%s passes its sections on reference line %s: those sections were designed without "
+                              "prestress from tendons.\r\nRun the tendons along the sections' reference line, or "
+                              "switch the calculated tendons off (DCOPT position 14) to design without them!",
+                              setupNo, tendons.c_str(), sectionLines.c_str()),
+                   kKindWarning, 1);
+}
+
 }  // namespace
 
 void CStructure::StopDesignCalculation() {}
@@ -210,9 +237,10 @@ int CStructure::CalculateDesignSetup(int setupNo, int, int* done, vx::CWnd* pare
     window.get()->SetStatus("Starting design calculations");
     const int type = setup->GetType();
     std::vector<std::string> unsheared;
+    std::vector<int> untendoned;
     if (type == kByElement || type == kByStation) {
-        if (!DesignKeySections(*setup, done, window.get(), &unsheared)) return 0;
-        if (!DesignElementSections(*setup, done, window.get(), &unsheared)) return 0;
+        if (!DesignKeySections(*setup, done, window.get(), &unsheared, &untendoned)) return 0;
+        if (!DesignElementSections(*setup, done, window.get(), &unsheared, &untendoned)) return 0;
     }
     // Once for the setup: an ordered shear or torsion design that found nothing to design in.
     if (!unsheared.empty()) {
@@ -222,18 +250,22 @@ int CStructure::CalculateDesignSetup(int setupNo, int, int* done, vx::CWnd* pare
         if (unsheared.size() > kPlacesNamed) places += vx::Format("; and %zu more", unsheared.size() - kPlacesNamed);
         SendMessageA(vx::Format(kNothingSheared, setupNo, unsheared.size(), places.c_str()), kKindWarning, 1);
     }
+    TellTendonsPassNoSection(*this, setupNo, untendoned);
     ResetErrCount();
     return 1;
 }
 
 int CStructure::DesignKeySections(const CDesignSetup& setup, int* done, vx::CProgressDlg* progress,
-                                  std::vector<std::string>* unsheared) {
+                                  std::vector<std::string>* unsheared, std::vector<int>* untendoned) {
     const int type = setup.GetType();
     std::vector<CKeySection*> keys;
     if (!setup.GetAllConnectedKeySections(&keys, this)) return 0;
     if (type == kByStation) progress->SetStatus(vx::Format("%s 0", GetString(kTextRefLine).c_str()));
     for (CKeySection* key : keys) {
         CWorkSection work(this, *key, nullptr);
+        // A cross-section of its own has no place on an element: no calculated tendon reaches it.
+        if (setup.GetCalcTendons() && GetTendonList() && !GetTendonList()->IsEmpty())
+            untendoned->push_back(work.GetRefLineNo());
         if (!work.Update(0)) {
             SendMessageA(vx::Format(type == kByElement ? kNoSectionSkipped : kNoSection, work.GetRefLineNo(),
                                     work.GetStationNo()),
@@ -251,7 +283,7 @@ int CStructure::DesignKeySections(const CDesignSetup& setup, int* done, vx::CPro
 }
 
 int CStructure::DesignElementSections(const CDesignSetup& setup, int* done, vx::CProgressDlg* progress,
-                                      std::vector<std::string>* unsheared) {
+                                      std::vector<std::string>* unsheared, std::vector<int>* untendoned) {
     const int type = setup.GetType();
     const std::vector<int> codes = CodesOf(setup);
     for (CElement* element : *m_ElementList) {
@@ -289,6 +321,9 @@ int CStructure::DesignElementSections(const CDesignSetup& setup, int* done, vx::
                     nextElement = true;
                     break;
                 }
+                if (setup.GetCalcTendons() && GetTendonList() && !GetTendonList()->IsEmpty() &&
+                    !HoldsTendonGroups(*work))
+                    untendoned->push_back(line);
                 int typesChanged = 0;
                 if ((!setup.GetLockTypes() && setup.GetOrdFirstType()) ||
                     (!setup.GetLockShearTypes() && setup.GetShearFirstType())) {

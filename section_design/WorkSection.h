@@ -784,6 +784,10 @@ public:
     int CheckPrestStrain();
     int CheckReinfCrack();
     int CheckPrestCrack();
+    // The first limit the checks above find exceeded, named with its value and its limit ("the
+    // strain 12.31 per mille of reinforcement group 2 passes its limit 10.00 per mille"); empty
+    // when every limit holds (crack widths in the serviceability limit state only).
+    std::string ExceededLimitText();
 
     // --- capacity-chart curves (section_design/WorkSectionChart*.cpp) --------------------------------------
     // Each curve fills every line of the chart with points on the boundary of what the section can

@@ -39,6 +39,8 @@
 namespace {
 
 constexpr int kDone = 3, kMissing = 6;
+// CPrestGroup::CalcCrackWidths: a cable in tension without the values that space its cracks.
+constexpr int kNoCrackValues = 7;
 // FacePoints: the group's layout has no face.
 constexpr int kNoFace = 2;
 constexpr int kServiceability = 3;
@@ -242,7 +244,7 @@ int CWorkSection::CalcCrackWidths(const double strain[3]) {
     if (m_Force->GetLimitState() != kServiceability) return kDone;
     double crack[3] = {0.0, 0.0, 0.0};
     const int state = CalcCrackLoad(strain, crack);
-    std::string missing;
+    std::string missing, reason;
     int result = kDone;
     const auto step = [&result](int r) {
         if (r == kMissing) result = kMissing;
@@ -260,9 +262,14 @@ int CWorkSection::CalcCrackWidths(const double strain[3]) {
             for (const auto& g : m_ReinfGroupList)
                 if (g->CalcCrackWidths(strain, crack, ref, state, phi) == kMissing)
                     step(kMissing), Blame(&missing, ReinfName(*g));
-            for (const auto& g : m_PrestGroupList)
-                if (g->CalcCrackWidths(strain, crack, ref, state, phi) == kMissing)
-                    step(kMissing), Blame(&missing, PrestName(*g));
+            for (const auto& g : m_PrestGroupList) {
+                const int r = g->CalcCrackWidths(strain, crack, ref, state, phi);
+                if (r == kNoCrackValues && missing.empty())
+                    reason = "a cable in tension has no clear cover, spacing or member thickness to space its "
+                             "cracks by (a cable of a calculated tendon takes them from bars on its face lying "
+                             "closer to the face)";
+                if (r == kMissing || r == kNoCrackValues) step(kMissing), Blame(&missing, PrestName(*g));
+            }
             break;
         }
         case kNS3473_5:
@@ -279,10 +286,11 @@ int CWorkSection::CalcCrackWidths(const double strain[3]) {
         }
     }
     if (result == kMissing && m_Structure)
-        m_Structure->SendMessageA(vx::Format("Crack widths for refline %d at station %.3lf: %s could not be "
-                                             "computed, a parameter set or a face point is missing!",
-                                             m_RefLineNo, m_StationNo, missing.empty() ? "a group" : missing.c_str()),
-                                  kErrorKind, 1);
+        m_Structure->SendMessageA(
+            vx::Format("Crack widths for refline %d at station %.3lf: %s could not be computed, %s!", m_RefLineNo,
+                       m_StationNo, missing.empty() ? "a group" : missing.c_str(),
+                       reason.empty() ? "a parameter set or a face point is missing" : reason.c_str()),
+            kErrorKind, 1);
     return result;
 }
 

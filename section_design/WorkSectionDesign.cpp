@@ -228,6 +228,9 @@ int CWorkSection::StartForce(CForce* force, const std::vector<CForce*>& allForce
     // Loading a record hands its types to the groups, and through them to the record the groups
     // point at: they must let go of the previous force's record first.
     SetResObjectsToNull();
+    // The design writes the results of the section as it stands: a record kept from an earlier
+    // design of an object removed since goes (SetForce adds those of objects added since).
+    if (CSectionRes* kept = force ? force->GetSectionResPtr() : nullptr) kept->FitTo(*this, true);
     SetForce(force, longTerm);
 
     TakeBucklingSetting(m_Structure, *force, designPass != 0, bucklingSetting);

@@ -14,8 +14,10 @@
 //
 // Answers: 2 nothing to do, 3 done, 4 a limit is exceeded, 5 the plane did not converge, 6 data
 // missing, 10 a type was stepped, 11 nothing can be stepped or the types are locked.
+#include <cctype>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "design/DesignSetup.h"
@@ -23,6 +25,7 @@
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
 #include "design/SectionRes.h"
+#include "design/SortRows.h"
 #include "model/Force.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
@@ -42,6 +45,33 @@ constexpr int kGroupCannotStep = 4;
 constexpr int kMsgNoConvergence = 3900;
 constexpr int kKindWarning = 2, kKindError = 3;
 const char* const kBeyondCapacity = "Required forces (N, Mx, My) beyond section capacity for given strain limits!";
+// Result codes of the forces a design takes (besides the load combinations, 2).
+constexpr int kExternalCombination = 12, kForceSet = 15, kFirstSortLineCode = 41;
+
+// The force a design works on, named as its setup gives it: a load combination (code 2), an
+// external one (12), a force set of a cross-section (15), or the maximum or minimum of one force
+// of a sort line (41 to 52).
+std::string DesignedForceText(const CForce& f) {
+    const int code = f.GetCode(), no = f.GetLoadCombNo();
+    if (code >= kFirstSortLineCode && code < kFirstSortLineCode + vx::sortrow::kRows) {
+        const int row = code - kFirstSortLineCode;
+        return vx::Format("sort line %d (the %s of %s)", no, vx::sortrow::IsMaximum(row) ? "maximum" : "minimum",
+                          vx::sortrow::DesignComponent(row));
+    }
+    if (code == kExternalCombination) return vx::Format("external load combination %d", no);
+    if (code == kForceSet) return vx::Format("force set %d", no);
+    return vx::Format("load combination %d", no);
+}
+
+// The section a force acts on: an element's design section for the force of an element, with the
+// cross-section of reference line 0 it takes when it has its own; else the cross-section.
+std::string DesignedSectionText(const CForce& f, int refLineNo, double station) {
+    const std::string key = vx::Format("the cross-section of reference line %d at station %.3lf", refLineNo, station);
+    // The force sets of a cross-section are filed under an element key the section gives.
+    if (f.GetElementNo() <= 0 || f.GetCode() == kForceSet || f.GetCode() == kForceSet + 1) return key;
+    const std::string element = vx::Format("the design section of element %d at x/L %.3lf", f.GetElementNo(), f.GetXoverL());
+    return refLineNo == 0 ? element + " (" + key + ")" : element;
+}
 
 }  // namespace
 
@@ -205,19 +235,26 @@ void CWorkSection::TellForceNotCarried(int result) {
     const bool converged = result == kPassed;
     if (converged && CheckStrainAndCrackLimits(0) == kPassed) return;
     if (!converged && result != kNotConverged) return;
-    const std::string force = vx::Format("the force of load combination %d at reference line %d, station %.3lf",
-                                         m_Force->GetLoadCombNo(), m_RefLineNo, m_StationNo);
+    const std::string force = DesignedForceText(*m_Force);
+    const std::string section = DesignedSectionText(*m_Force, m_RefLineNo, m_StationNo);
     // A plane the search could not find, and could not show to be missing, is no verdict.
     if (!converged && !m_PlaneOutOfReach) {
-        m_Structure->SendMessageA(vx::Format("%s\r\nNo strain plane was found for %s.",
-                                             CStructure::GetString(kMsgNoConvergence).c_str(), force.c_str()),
+        m_Structure->SendMessageA(vx::Format("%s\r\nNo strain plane was found for %s of %s.",
+                                             CStructure::GetString(kMsgNoConvergence).c_str(), force.c_str(),
+                                             section.c_str()),
                                   kKindWarning, 1);
         return;
     }
     const int axial = AxialCapacityExceeded(limitState, 1, m_Force->GetForce(kN), 0.0, 0.0, 0.0);
     const std::string why = axial ? CStructure::GetString(axial) : std::string(kBeyondCapacity);
-    m_Structure->SendMessageA(vx::Format("%s\r\nThe section does not carry %s.", why.c_str(), force.c_str()),
-                              kKindError, 1);
+    // A plane that was found names the limit it passes; the normal force's own texts say which
+    // component no plane carries.
+    const std::string limit = converged ? ExceededLimitText() : std::string();
+    std::string head = section;
+    head[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(head[0])));
+    std::string text = vx::Format("%s\r\n%s does not carry %s", why.c_str(), head.c_str(), force.c_str());
+    text += limit.empty() ? "." : ": " + limit + ".";
+    m_Structure->SendMessageA(text, kKindError, 1);
 }
 
 int CWorkSection::CalcResultsForVandT(double[3], int shear, int torsion) {

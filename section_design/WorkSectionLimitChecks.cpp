@@ -21,12 +21,20 @@
 #include "design/ReinfGroup.h"
 #include "model/Force.h"
 #include "model/Structure.h"
+#include "platform/Format.h"
 #include "section_design/WorkSection.h"
 
 namespace {
 
 constexpr int kHolds = 3, kExceeded = 4, kNoForce = 0;
 constexpr int kServiceability = 3;
+
+// The limits of one group (strains per mille, crack widths mm); the checks and the text that names
+// a failed limit share them. Under NS-EN 1992-1-1 the allowed width is WkMax times the group's kc.
+double ReinfStrainLimit(const CReinfGroup& g, int limitState) { return 1000.0 * g.GetEpslim(limitState); }
+double PrestStrainLimit(const CPrestGroup& g, int limitState) { return 1000.0 * g.GetEpslim(limitState); }
+double ReinfCrackLimit(const CReinfGroup& g, bool ec) { return g.GetWkMax() * (ec ? g.GetKc() : 1.0); }
+double PrestCrackLimit(const CPrestGroup& g, bool ec) { return g.GetWkMax() * (ec ? g.GetKc() : 1.0); }
 
 }  // namespace
 
@@ -82,7 +90,7 @@ int CWorkSection::CheckReinfStrain() {
     if (!m_Force || !m_PermForce) return kExceeded;
     const int limitState = m_Force->GetLimitState();
     for (const auto& g : m_ReinfGroupList)
-        if (std::fabs(g->GetEpss()) > 1000.0 * g->GetEpslim(limitState)) return kExceeded;
+        if (std::fabs(g->GetEpss()) > ReinfStrainLimit(*g, limitState)) return kExceeded;
     return kHolds;
 }
 
@@ -90,21 +98,47 @@ int CWorkSection::CheckPrestStrain() {
     if (!m_Force || !m_PermForce) return kExceeded;
     const int limitState = m_Force->GetLimitState();
     for (const auto& g : m_PrestGroupList)
-        if (std::fabs(g->GetEpsp()) > 1000.0 * g->GetEpslim(limitState)) return kExceeded;
+        if (std::fabs(g->GetEpsp()) > PrestStrainLimit(*g, limitState)) return kExceeded;
     return kHolds;
 }
 
-// Under NS-EN 1992-1-1 the allowed width is WkMax times the group's kc.
 int CWorkSection::CheckReinfCrack() {
     const bool ec = m_Structure && m_Structure->GetConcrCode() == kNSEN1992;
     for (const auto& g : m_ReinfGroupList)
-        if (g->GetWk() > g->GetWkMax() * (ec ? g->GetKc() : 1.0)) return kExceeded;
+        if (g->GetWk() > ReinfCrackLimit(*g, ec)) return kExceeded;
     return kHolds;
 }
 
 int CWorkSection::CheckPrestCrack() {
     const bool ec = m_Structure && m_Structure->GetConcrCode() == kNSEN1992;
     for (const auto& g : m_PrestGroupList)
-        if (g->GetWkp() > g->GetWkMax() * (ec ? g->GetKc() : 1.0)) return kExceeded;
+        if (g->GetWkp() > PrestCrackLimit(*g, ec)) return kExceeded;
     return kHolds;
+}
+
+std::string CWorkSection::ExceededLimitText() {
+    if (!m_Force || !m_PermForce) return std::string();
+    const int limitState = m_Force->GetLimitState();
+    if (CheckConcrStrain() != kHolds)
+        return vx::Format("the concrete's compressive strain %.2f per mille passes its limit %.2f per mille", -GetE1(),
+                          1000.0 * GetEpslim(limitState));
+    for (const auto& g : m_ReinfGroupList)
+        if (std::fabs(g->GetEpss()) > ReinfStrainLimit(*g, limitState))
+            return vx::Format("the strain %.2f per mille of reinforcement group %d passes its limit %.2f per mille",
+                              std::fabs(g->GetEpss()), g->GetNo(), ReinfStrainLimit(*g, limitState));
+    for (const auto& g : m_PrestGroupList)
+        if (std::fabs(g->GetEpsp()) > PrestStrainLimit(*g, limitState))
+            return vx::Format("the strain %.2f per mille of prestress group %d passes its limit %.2f per mille",
+                              std::fabs(g->GetEpsp()), g->GetNo(), PrestStrainLimit(*g, limitState));
+    if (limitState != kServiceability) return std::string();
+    const bool ec = m_Structure && m_Structure->GetConcrCode() == kNSEN1992;
+    for (const auto& g : m_ReinfGroupList)
+        if (g->GetWk() > ReinfCrackLimit(*g, ec))
+            return vx::Format("the crack width %.2f mm of reinforcement group %d passes its limit %.2f mm", g->GetWk(),
+                              g->GetNo(), ReinfCrackLimit(*g, ec));
+    for (const auto& g : m_PrestGroupList)
+        if (g->GetWkp() > PrestCrackLimit(*g, ec))
+            return vx::Format("the crack width %.2f mm of prestress group %d passes its limit %.2f mm", g->GetWkp(),
+                              g->GetNo(), PrestCrackLimit(*g, ec));
+    return std::string();
 }

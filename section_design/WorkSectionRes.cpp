@@ -17,7 +17,14 @@ void CWorkSection::SetForce(CForce* force, CForce* permForce) {
     m_PermForce = nullptr;
     if (!force) return;
     CSectionRes* result = force->GetSectionResPtr();
-    if (!result) result = force->CreateSectionRes(this);
+    // A result kept from an earlier design of the section may lack objects added since (a
+    // prestress group, a stirrup): they get their records, so that a design writes through every
+    // object of the section as it stands. Records of objects removed since are passed over here
+    // (a design drops them as it starts, StartForce).
+    if (!result)
+        result = force->CreateSectionRes(this);
+    else
+        result->FitTo(*this, false);
     LoadSectionRes(result);
     m_Force = force;
     m_PermForce = permForce ? permForce : force;

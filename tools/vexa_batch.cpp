@@ -59,6 +59,7 @@
 #include "reports/FrameDoc.h"
 #include "reports/ListingReport.h"
 #include "views/DrawingFile.h"
+#include "views/PlottedResults.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -786,6 +787,32 @@ void PrintSummary(const RunTally& tally, const std::string& errFile, const std::
     std::fprintf(stderr, no ? "vexa-batch: skrevne lister: %s\n" : "vexa-batch: listings written: %s\n", names.c_str());
 }
 
+// The listings, saves and designs of the run that used results no longer matching the model,
+// each on a line of its own after the summary: a run that did so ends with warnings at least.
+void TellStaleUses(const CStructure& structure, RunTally& tally, int language) {
+    const CStaleResults& stale = structure.GetStaleResults();
+    for (const CStaleResults::Use& use : stale.Uses())
+        std::fprintf(stderr, "vexa-batch: %s\n", stale.UseText(use, language == 1).c_str());
+    if (!stale.Uses().empty()) tally.Worsen(kExitWarnings);
+}
+
+// After --save or --base-save of a project that holds results no longer matching its model: the
+// file marks them (its consistency status), and a reopened project takes them as such.
+void TellStaleSave(const CStructure& structure, const std::string& path, RunTally& tally, int language) {
+    const CStaleResults& stale = structure.GetStaleResults();
+    const unsigned held = structure.StoredResultKinds(stale.Stale());
+    if (!held) return;
+    const bool no = language == 1;
+    const std::string where = stale.WhereOf(held);
+    std::fprintf(stderr,
+                 no ? "vexa-batch: \"%s\" holder resultater som ikke lenger svarer til modellen: %s (endret ved %s); "
+                      "prosjektet tar dem slik når det åpnes igjen\n"
+                    : "vexa-batch: \"%s\" holds results that no longer match the model: %s (changed at %s); the "
+                      "project takes them as such when opened again\n",
+                 path.c_str(), CStaleResults::Names(held, no).c_str(), where.c_str());
+    tally.Worsen(kExitWarnings);
+}
+
 // The owner flag beside the document names the design program (1): it holds unsaved changes of
 // this project, and every change of the run would be refused. Says so and how to clear it.
 bool HeldByTheOtherProgram(const CStructure& structure, const std::string& docPath) {
@@ -884,7 +911,7 @@ bool ReadViewSettings(const Options& o, CFrameDrawAtt& settings) {
         std::fprintf(stderr,
                      "vexa-batch: %s: LCombResToPlot chooses results, but OrderedPlotType = %d draws none of them: "
                      "add \"OrderedPlotType = 2\" for the section forces (ShowSecFor) or displacements (ShowDispl) "
-                     "of load combinations (1 load cases, 3 sorted combinations, 4 sorted combination lines)\n",
+                     "of load combinations (1 load cases, 3 traffic loads, 4 sort lines)\n",
                      o.viewPath.c_str(), type);
         return false;
     }
@@ -965,7 +992,7 @@ bool OpenModelBase(CStructure& structure, CVexaBase& base, const std::string& pa
 
 // --base-save: the project written as structure 1 into a new base at `path`; the kinds no row
 // carries yet and the names cut to their fields are named, and worsen the run to exit 5.
-void SaveModelBase(CStructure& structure, const std::string& path, RunTally& tally) {
+void SaveModelBase(CStructure& structure, const std::string& path, RunTally& tally, int language) {
     CVexaBase base(2);
     base.SetBaseNo(1);
     base.SetStructureNo(structure.GetNo());
@@ -976,6 +1003,7 @@ void SaveModelBase(CStructure& structure, const std::string& path, RunTally& tal
         tally.Worsen(kExitNotWritten);
         return;
     }
+    TellStaleSave(structure, path, tally, language);
     constexpr size_t kNameBytes = 63;
     const std::string name = structure.GetName();
     if (name.size() > kNameBytes)
@@ -1172,6 +1200,7 @@ int main(int argc, char** argv) {
         cmd->SetMessageWatcher({});
         structure.SetMessageListener({});
         PrintSummary(tally, CStructure::ErrFileName(docPath), cmd->WrittenListings(), options.language);
+        TellStaleUses(structure, tally, options.language);
         if (options.rebuildReport) RebuildReport(structure, docPath);
         if (!options.writePath.empty()) {
             std::string why;
@@ -1186,11 +1215,12 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "vexa-batch: cannot save the document \"%s\": %s\n", options.savePath.c_str(),
                              why.c_str());
                 tally.Worsen(kExitNotWritten);
-            } else if (!why.empty()) {
-                std::fprintf(stderr, "vexa-batch: %s\n", why.c_str());
+            } else {
+                if (!why.empty()) std::fprintf(stderr, "vexa-batch: %s\n", why.c_str());
+                TellStaleSave(structure, options.savePath, tally, options.language);
             }
         }
-        if (!options.baseSavePath.empty()) SaveModelBase(structure, options.baseSavePath, tally);
+        if (!options.baseSavePath.empty()) SaveModelBase(structure, options.baseSavePath, tally, options.language);
         if (!options.printPath.empty()) PrintListings(structure, cmd->WrittenListings(), options.printPath, tally);
         if (!options.designReportPath.empty() && !options.rebuildReport && !DesignReportHoldsContent(structure)) {
             // Printed as it stands, a report that was never built is sheets of placeholders.
@@ -1215,7 +1245,15 @@ int main(int argc, char** argv) {
                 tally.Worsen(kExitNotWritten);
             }
         }
-        if (!options.picturePath.empty()) {
+        // A picture of results the project does not hold would be drawn empty: refused as a
+        // settings line it cannot read is, naming what it names and what the project holds.
+        const std::string missing =
+            options.picturePath.empty() ? std::string() : vx::view::PlottedResultsMissing(structure, viewSettings);
+        if (!missing.empty()) {
+            std::fprintf(stderr, "vexa-batch: %s: %s: \"%s\" is not written\n", options.viewPath.c_str(),
+                         missing.c_str(), options.picturePath.c_str());
+            tally.Worsen(kExitNotRun);
+        } else if (!options.picturePath.empty()) {
             std::string why;
             const vx::ImageSize image = vx::PageImageSize(kPictureDpi);
             if (!vx::WriteDrawingFile(options.picturePath, vx::FrameDrawing(structure, viewSettings), &why, &image)) {

@@ -32,6 +32,7 @@
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
 #include "model/MemResBase.h"
+#include "model/MemResCodes.h"
 #include "model/Model.h"
 #include "model/SecForInfo.h"
 #include "model/Selection.h"
@@ -43,6 +44,7 @@
 #include "platform/MemoryBudget.h"
 #include "platform/NumberRange.h"
 #include "views/ExtremeRecords.h"
+#include "views/PlottedResults.h"
 
 namespace {
 
@@ -414,7 +416,8 @@ int CFrame::MaxCountOfLoadcasesToLoad(int choice) const {
 
 namespace {
 
-// Loads one number of a plot of load cases, combinations, traffic loads or sorted lines.
+// Loads one number of a plot of load cases, combinations, traffic loads or sorted lines, as
+// PlottedNumbers gives it.
 void LoadPlottedNumber(CFrame& frame, int type, int n) {
     switch (type) {
     case kPlotLoadcases:
@@ -437,26 +440,8 @@ void LoadPlottedNumber(CFrame& frame, int type, int n) {
 void LoadPlottedResults(CFrame& frame, CFrameDrawAtt& lists) {
     const int type = lists.GetOrderedPlotType();
     if (type >= kPlotLoadcases && type <= kPlotSortLines) {
-        const auto* entries = lists.GetLCombResToPlotList();
-        if (entries->empty()) return;
-        const CDrawInfo* first = entries->front().get();
-        if (first && first->GetLoadcaseNo() == -1) {
-            // -1: every load case or combination of the structure, from the first number to the last.
-            CStructure* s = frame.GetStructurePtr();
-            if (!s || (type != kPlotLoadcases && type != kPlotLoadcombs)) return;
-            int from = 0, to = -1;
-            if (type == kPlotLoadcases && s->GetLoadcaseList()->GetHead()) {
-                from = s->GetLoadcaseList()->GetHead()->GetLoadcaseNo();
-                to = s->GetLoadcaseList()->GetTail()->GetLoadcaseNo();
-            } else if (type == kPlotLoadcombs && s->GetLoadcombList()->GetHead()) {
-                from = s->GetLoadcombList()->GetHead()->GetLoadcombNo();
-                to = s->GetLoadcombList()->GetTail()->GetLoadcombNo();
-            }
-            for (long long n = from; n <= to; ++n) LoadPlottedNumber(frame, type, static_cast<int>(n));
-            return;
-        }
-        for (const auto& entry : *entries)
-            if (entry) LoadPlottedNumber(frame, type, entry->GetLoadcaseNo());
+        if (const CStructure* s = frame.GetStructurePtr())
+            for (int n : vx::view::PlottedNumbers(*s, lists)) LoadPlottedNumber(frame, type, n);
     } else if (type == kPlotEigenModes || type == kPlotBucklingModes) {
         const bool eigen = type == kPlotEigenModes;
         for (const auto& entry : eigen ? *lists.GetEigenModeToPlotList() : *lists.GetBucklingModeToPlotList()) {
@@ -478,6 +463,117 @@ void LoadPlottedResults(CFrame& frame, CFrameDrawAtt& lists) {
 }
 
 }  // namespace
+
+namespace vx::view {
+
+using vx::Format;
+
+std::vector<int> PlottedNumbers(const CStructure& s, const CFrameDrawAtt& lists) {
+    const int type = lists.GetOrderedPlotType();
+    std::vector<int> numbers;
+    if (type < kPlotLoadcases || type > kPlotSortLines) return numbers;
+    const auto* entries = lists.GetLCombResToPlotList();
+    if (entries->empty()) return numbers;
+    const CDrawInfo* first = entries->front().get();
+    if (first && first->GetLoadcaseNo() == -1) {
+        // -1: every load case or combination of the structure, from the first number to the last.
+        int from = 0, to = -1;
+        if (type == kPlotLoadcases && s.GetLoadcaseList()->GetHead()) {
+            from = s.GetLoadcaseList()->GetHead()->GetLoadcaseNo();
+            to = s.GetLoadcaseList()->GetTail()->GetLoadcaseNo();
+        } else if (type == kPlotLoadcombs && s.GetLoadcombList()->GetHead()) {
+            from = s.GetLoadcombList()->GetHead()->GetLoadcombNo();
+            to = s.GetLoadcombList()->GetTail()->GetLoadcombNo();
+        }
+        for (long long n = from; n <= to; ++n) numbers.push_back(static_cast<int>(n));
+        return numbers;
+    }
+    std::unordered_set<int> seen;
+    auto add = [&](int n) {
+        if (seen.insert(n).second) numbers.push_back(n);
+    };
+    for (const auto& entry : *entries) {
+        if (!entry) continue;
+        const int n = entry->GetLoadcaseNo();
+        if (type == kPlotTraffic && s.GetTrafLoadPtr(n)) {
+            // A traffic load: the twelve extremes it files under its number and the eleven after.
+            for (int k = 0; k < RES_CODE_EXTREME_ROWS; ++k) add(n + k);
+        } else if (type == kPlotSortLines && n >= 0 && n < kLineFactor) {
+            // A sort line by its number: its twelve rows, as the plot dialog lists them.
+            for (int code = kFirstLineCode; code <= kLastLineCode; ++code) add(n * kLineFactor + code);
+        } else {
+            add(n);
+        }
+    }
+    return numbers;
+}
+
+std::string PlottedResultsMissing(const CStructure& s, const CFrameDrawAtt& lists) {
+    const int type = lists.GetOrderedPlotType();
+    const CMemResBase* store = s.GetMemResBasePtr();
+    if (type < kPlotLoadcases || type > kPlotSortLines || !store) return std::string();
+    const auto* entries = lists.GetLCombResToPlotList();
+    if (entries->empty() || (entries->front() && entries->front()->GetLoadcaseNo() == -1)) return std::string();
+    // Whether the store holds results of the plotted number `n`.
+    auto held = [&](int n) {
+        switch (type) {
+        case kPlotLoadcases: return store->AnyResults(kCodeLoadcase, n) || store->AnyResults(kCodeLoadcaseLongTerm, n);
+        case kPlotLoadcombs: return store->AnyResults(kCodeLoadcomb, n) || store->AnyResults(kCodeLoadcombLongTerm, n);
+        case kPlotTraffic: return store->AnyResults(kCodeLoadcase, n) != 0;
+        default: return store->AnyResults(n % 100, StoreKey(n % 100, n)) != 0;
+        }
+    };
+    static const char* const kKinds[] = {"", "load case", "load combination", "traffic load", "sort line"};
+    std::string missing;
+    for (const auto& entry : *entries) {
+        if (!entry) continue;
+        const int n = entry->GetLoadcaseNo();
+        CFrameDrawAtt one;
+        one.SetOrderedPlotType(type);
+        one.AddLCombResToPlot(n);
+        bool any = false;
+        for (int m : PlottedNumbers(s, one)) any = any || held(m);
+        if (!any) missing += Format("%s%d", missing.empty() ? "" : ", ", n);
+    }
+    if (missing.empty()) return std::string();
+    // What the project does hold of the kind, as numbers and ranges.
+    std::vector<int> have;
+    if (type == kPlotLoadcases)
+        for (const CLoadcase* lc : *s.GetLoadcaseList()) {
+            if (lc && held(lc->GetLoadcaseNo())) have.push_back(lc->GetLoadcaseNo());
+        }
+    if (type == kPlotLoadcombs)
+        for (const CLoadcomb* c : *s.GetLoadcombList()) {
+            if (c && held(c->GetLoadcombNo())) have.push_back(c->GetLoadcombNo());
+        }
+    if (type == kPlotTraffic && s.GetTrafLoadList())
+        for (const CTrafLoad* t : *s.GetTrafLoadList()) {
+            if (t && held(t->GetTrafLoadNo())) have.push_back(t->GetTrafLoadNo());
+        }
+    if (type == kPlotSortLines && s.GetSortCombLineList())
+        for (const CSortCombLine* l : *s.GetSortCombLineList()) {
+            if (!l) continue;
+            bool any = false;
+            for (int code = kFirstLineCode; code <= kLastLineCode && !any; ++code)
+                any = held(l->GetSortCombLineNo() * kLineFactor + code);
+            if (any) have.push_back(l->GetSortCombLineNo());
+        }
+    std::sort(have.begin(), have.end());
+    std::string held_;
+    for (size_t i = 0; i < have.size();) {
+        size_t j = i;
+        while (j + 1 < have.size() && have[j + 1] == have[j] + 1) ++j;
+        held_ += Format("%s%d", held_.empty() ? "" : ", ", have[i]);
+        if (j > i) held_ += Format(" to %d", have[j]);
+        i = j + 1;
+    }
+    return Format("OrderedPlotType = %d draws %ss, and the project holds no results of %s %s; it holds results of "
+                  "%s",
+                  type, kKinds[type], kKinds[type], missing.c_str(),
+                  held_.empty() ? "none of them" : (std::string(kKinds[type]) + "s " + held_).c_str());
+}
+
+}  // namespace vx::view
 
 void CFrame::LoadResults() {
     EmptyAllDisplLists();

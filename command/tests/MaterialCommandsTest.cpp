@@ -117,7 +117,8 @@ TEST_F(MaterialCommandsTest, DesignParameterDefaultsPerCode)
     ASSERT_EQ(Run("DPSECT, 1, CONCR, 0, 0, 1, 1, 0, 2.5, 1, 1, 2, 400"), 0) << m_messages;
     const CSectDesPar* s = m_model->GetSectDesParPtr(1);
     EXPECT_DOUBLE_EQ(s->GetImperf(), 400);
-    EXPECT_DOUBLE_EQ(s->GetLambdaNmax(), 0);
+    // No position of the line gives the slenderness limit: the set keeps the value a new one holds.
+    EXPECT_DOUBLE_EQ(s->GetLambdaNmax(), 45);
     EXPECT_EQ(s->GetInclTol(), 2);
     EXPECT_DOUBLE_EQ(s->GetSrmMax(), 1e6);
 }

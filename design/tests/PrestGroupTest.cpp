@@ -99,9 +99,10 @@ TEST_F(PrestGroupTest, CableCrackSpacingAndWidthByCode) {
     EXPECT_EQ(cable.GetSrm(), 0.0);
     cable.CalcStrain(1e-6, none, ref);
     EXPECT_EQ(cable.CrackSpacing(&work, 0.0, none, k1, 0.0), srm102);
-    // A surface strain of exactly 0 leaves no crack pattern to space (k2 would divide by it).
+    // A surface without tension in front of a cable in tension spaces its cracks as uniform
+    // tension does (k2 = 0.25), as a bar's.
     res.SetEps(0.0);
-    EXPECT_EQ(cable.CrackSpacing(&work, 0.0, none, k1, 0.0), 0.0);
+    EXPECT_EQ(cable.CrackSpacing(&work, 0.0, none, k1, 0.0), srm102);
     // Without a project behind the section nothing is computed.
     CWorkSection orphan;
     EXPECT_EQ(cable.CalcCrackWidths(&orphan, 0.0, none, none, ref, 1, k1, 0.4, 0.0, 0.0), -1.0);

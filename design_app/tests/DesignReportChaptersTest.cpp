@@ -214,7 +214,7 @@ TEST_F(ReportChapters, RowsWorkedOutByHandStandInTheirBlocks) {
         {"104", 3, 4, i + "kt      =    1.20      (Table 10)     ftk/Tbk =    0.80     (A.15.6.2)  "},
         {"105", 3, 3, i + "k1      =    0.80      (7.3.4(3))     kc      =    1.20     (NA.7.3.1)  "},
         {"105", 3, 4, i + "Wmax    =    0.20  mm  (Table NA.7.1N)"},
-        {"103", 3, 3, i + "Psi     =    1.20      (Table 4.5.4)  Kappa1  =    0.40     (4.5.5)     "},
+        {"103", 3, 3, i + "Psi     =    1.20      (Table 4.5.4)  Kappa1  =    1.20     (4.5.5)     "},
         // 4.1 and 4.2
         {"105", 4, 1, "  REFLINES"},
         {"105", 4, 1, "   No.    Type                Name"},

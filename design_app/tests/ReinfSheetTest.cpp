@@ -328,7 +328,12 @@ TEST_F(ReinfSheet, RectPageMakesGroupThreeAsTheLinesOfACommandFileDo) {
     const auto batch = test::RunBatch({"--time", kTime, "--codes", "105,202", "--write", "batch.inp",
                                        kExamples + "design-rc-beam.inp", "side.inp"},
                                       dir);
-    ASSERT_EQ(batch.exitCode, 0) << batch.out << batch.err;
+    // The example designs its section before the group is added: the group warns that the design
+    // results no longer match.
+    ASSERT_EQ(batch.exitCode, 1) << batch.out << batch.err;
+    EXPECT_NE(batch.out.find("side.inp:1: *** Warning ***\nThis line changes what the section design results"),
+              std::string::npos)
+        << batch.out;
     EXPECT_EQ(ReinfLines(test::ReadWholeFile(dir / "batch.inp"), "0, 1.000"), written);
 }
 

@@ -558,7 +558,10 @@ TEST(CId, ListingLines) {
     struct Row { int code, action; std::string expect; };
     const Row rows[] = {
         {403, 5, "BASE_WRITE          CID_ELEMENT                      2      1.000      7.000      0.500\r\n"},
-        {145, 99, "BASE_DELETE         UNKNOWN CODE!!!!!!!!             2      1.000      7.000      0.500\r\n"},
+        {145, 99, "BASE_DELETE         CID_STEEL_DES_PAR                2      1.000      7.000      0.500\r\n"},
+        {409, 5, "BASE_WRITE          CID_ALL_TENDONS                  2      1.000      7.000      0.500\r\n"},
+        {827, 99, "BASE_DELETE         CID_ALL_BUCKLING_MODE_RES        2      1.000      7.000      0.500\r\n"},
+        {144, 99, "BASE_DELETE         UNKNOWN CODE!!!!!!!!             2      1.000      7.000      0.500\r\n"},
         {899, 42, "UNKNOWN ACTION!!!!  CID_ALL_RESULTS                  2      1.000      7.000      0.500\r\n"},
     };
     for (const Row& r : rows) {

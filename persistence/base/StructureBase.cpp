@@ -440,6 +440,8 @@ int CStructure::RetrieveFromDbb(int open, int level) {
     SetBaseTime(stamp);
     m_RetrievedLevel = level;
     m_RetrieveInAnyCase = 0;
+    // Results the base kept though they no longer matched its model are stale here too.
+    TakeSavedConsistStatus();
     return 1;
 }
 

@@ -344,7 +344,7 @@ bool CVexaBase::WriteStructureRecord(CStructure& s) {
     long code1 = kObjectClass, code2 = kObjectCode;
     const int written =
         WriteOrUpdate(*m_Handle, [&](int code) { return m_Handle->QuObjStructure(code, mask, &code1, &code2, &rec); });
-    const std::vector<ExtValue> ext{s.GetSteelGrade(), s.GetSteelMaterialFactor(), s.GetConsistStatus(),
+    const std::vector<ExtValue> ext{s.GetSteelGrade(), s.GetSteelMaterialFactor(), s.ConsistStatusToSave(),
                                     s.GetAppVersion()};
     if (!written || !WriteExtension(*m_Handle, StructureStruct::kType, ext))
         ok = false, Fail(vx::Format("%s: the structure record %d was not written%s", m_BaseName.c_str(), no,

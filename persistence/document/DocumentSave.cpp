@@ -491,6 +491,8 @@ int CStructure::ReadFromFile(std::string docPath, std::string* message) {
     ReCalcAllModelDependencies();
     UpdatePointers();
     EmptyChangesList();  // the project is the document again
+    // Results the document kept though they no longer matched its model are stale here too.
+    TakeSavedConsistStatus();
     if (message) *message = notes;
     return 1;
 }

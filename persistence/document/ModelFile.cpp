@@ -89,7 +89,7 @@ void WriteProject(const CStructure& s, CDocTextWriter& w) {
     double conv[6];
     s.GetConvOptions(conv);
     LineOut l;
-    l.I(s.GetNo()).I(s.GetProjectNo()).I(s.GetAutoBackup()).I(s.GetAutoBackupInt()).I(s.GetConsistStatus());
+    l.I(s.GetNo()).I(s.GetProjectNo()).I(s.GetAutoBackup()).I(s.GetAutoBackupInt()).I(s.ConsistStatusToSave());
     l.D3(s.GetVersion(2)).D3(s.GetRevision(2)).I(s.GetFrameAnType()).D3(s.GetFrameYModulus()).D3(s.GetFramePoisson());
     l.I(s.GetMaterialChoice());
     for (int v : stats) l.I(v);

@@ -674,9 +674,11 @@ void CDesignResOrder::MakeLegend(CStructure* structure, Chunks* lines) {
         for (int i = 0; i < 10 && row.lines[i]; ++i) out += std::string(row.lines[i]) + "\r\n";
     }
     out += "\r\n";
-    // Forces taken while the consistency manager was off may not match the frame's results;
-    // listings by section carry force sets of their own and never say so.
-    if (structure->GetConsistStatus() == -2 && m_SelectBy == SELECT_BY_ELEMENT)
+    // Forces taken while the consistency manager was off, or from frame results the model has
+    // changed under since, may not match the frame's results; listings by section carry force
+    // sets of their own and never say so.
+    const bool staleFrame = (structure->GetStaleResults().Stale() & CStaleResults::kFrame) != 0;
+    if ((structure->GetConsistStatus() == -2 || staleFrame) && m_SelectBy == SELECT_BY_ELEMENT)
         out += kDashedLine +
                "NOTE: Consistence manager is deactivated and applied forces from frame anaysis may not be valid!\r\n" +
                kDashedLine + "\r\n";

@@ -16,8 +16,9 @@
 // every cell and -1 positions, and the closing block says that no result was found. The start
 // values cannot tell that: Phi, Epsn and Kap start at 0.0, which real results hold.
 //
-// A result whose strain plane did not converge is listed in its own row with its stored figures,
-// but enters no extreme: its figures (Phi 999 rad) are no plane the section carries. By element
+// A result whose strain plane did not converge is listed in its own row with its stored figures
+// but the mark of no value for the plane (Phi, Epsn, Kap: the search's marks, Phi 999 rad, are no
+// plane the section carries), and enters no extreme. By element
 // with values, a combination of which any result did not converge writes "No Convergence!" in
 // place of its summary.
 #include <cmath>
@@ -47,6 +48,8 @@ constexpr double kKappaScale = 1000.0;
 constexpr double kPi = 3.14159265359;
 
 constexpr int kMaxColumns = 7;
+// The columns of the strain plane among the values: Phi, Epsn and Kap.
+constexpr int kPhiColumn = 3, kKappaColumn = 5;
 enum class Kind { Smallest, Largest, LargestMagnitudeOrEqual, LargestMagnitude, SmallestMagnitude };
 
 struct Column {
@@ -121,7 +124,12 @@ public:
         std::string& out = w.Out();
         out += Lead(w, place) + vx::Format("%6d%10s", r.GetLcNo(),
                                            sorted ? CDesignResOrder::SortCodeLabel(r.GetCode()) : m_Label.c_str());
-        for (int c = 0; c < m_Count; ++c) out += DesignListingCell(m_Columns[c].format, f[c]);
+        // A force whose plane did not converge has no plane to list: its angle, axial strain and
+        // curvature are the marks of the search, not values.
+        const bool noPlane = !r.IsConverged() && !m_Ratios;
+        for (int c = 0; c < m_Count; ++c)
+            out += noPlane && c >= kPhiColumn && c <= kKappaColumn ? CDesignListingWalk::kEmptyValue
+                                                                    : DesignListingCell(m_Columns[c].format, f[c]);
         out += "\r\n";
     }
 

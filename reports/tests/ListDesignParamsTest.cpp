@@ -80,7 +80,7 @@ TEST_F(ListDesignParamsTest, CrackWidthLinesFollowTheCode) {
           B(15) + "Wd      =    0.20  mm  (Table 9)      c1      =      45 mm  (Table 12)  ",
           B(15) + "Scale Wk       NO      (15.2.4)    "}},
         {103,
-         {B(15) + "Psi     =    1.00      (Table 4.5.4)  Kappa1  =    0.40     (4.5.5)     ",
+         {B(15) + "Psi     =    1.00      (Table 4.5.4)  Kappa1  =    1.20     (4.5.5)     ",
           B(15) + "Wd      =    0.20  mm  (Table 4.5.4)  Cmin    =      45 mm  (Table 3.9.5b)"}},
         {106, {}},
     };

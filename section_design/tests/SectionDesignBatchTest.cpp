@@ -115,7 +115,7 @@ double Root(const std::function<double(double)>& f, double lo, double hi) {
 // stresses balance the force within 1e-4 of the squash load Ac fcd + As fyd = 3057.9 kN (the
 // concrete is in tension throughout and carries nothing). N 600 kN lies beyond As fyd = 507.9 kN:
 // no plane carries it, and the run says so with the normal force's own text (an error of the run)
-// while its row carries the mark of a plane that did not converge (Phi 57238.5 deg).
+// while its row carries the mark of no value where a plane would be (Phi, Eps0 and Kappa "-").
 TEST_F(SectionDesignBatchTest, TieFindsItsPlaneAndAForceBeyondItDoesNot) {
     const vx::test::BatchResult run = RunSpeaking(
         "tie", std::string(kProject) +
@@ -131,8 +131,8 @@ TEST_F(SectionDesignBatchTest, TieFindsItsPlaneAndAForceBeyondItDoesNot) {
                    "OUTPUT, CONRES, 4, 2, 1, 0, 0, 1, 1, 1, 3, 0, \"reinforcement.lst\"\r\n");
     EXPECT_EQ(run.exitCode, 2) << run.out << run.err;
     EXPECT_NE(run.out.find("*** Error ***\nRequired axial force (N) larger than section capacity for given strain "
-                           "limits!\nThe section does not carry the force of load combination 3 at reference line 0, "
-                           "station 1.000.\n"),
+                           "limits!\nThe cross-section of reference line 0 at station 1.000 does not carry load "
+                           "combination 3.\n"),
               std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("load combination 1 "), std::string::npos) << run.out;
@@ -149,7 +149,8 @@ TEST_F(SectionDesignBatchTest, TieFindsItsPlaneAndAForceBeyondItDoesNot) {
     }
     EXPECT_NEAR(std::stod(Words(planes[0])[5]), 0.942, 0.006) << planes[0];
     EXPECT_NEAR(std::stod(Words(planes[0])[6]), 2.305, 0.006) << planes[0];
-    EXPECT_NE(planes[2].find("57238.5"), std::string::npos) << planes[2];
+    // The set without a plane prints the mark of no value in Phi, Eps0 and Kappa.
+    for (int column : {7, 8, 9}) EXPECT_EQ(Words(planes[2])[column], "-") << planes[2];
 
     const std::string reinforcement = Read("reinforcement.lst");
     struct Set {
@@ -273,9 +274,9 @@ TEST_F(SectionDesignBatchTest, TiesNearTheirCapacity) {
                 SCOPED_TRACE(f);
                 const bool over = f % 4 == 0;
                 const std::string refused = vx::Format("*** Error ***\nRequired forces (N, Mx, My) beyond section "
-                                                       "capacity for given strain limits!\nThe section does not carry "
-                                                       "the force of load combination %d at reference line 0, station "
-                                                       "1.000.\n",
+                                                       "capacity for given strain limits!\nThe cross-section of "
+                                                       "reference line 0 at station 1.000 does not carry load "
+                                                       "combination %d: the strain ",
                                                        f);
                 EXPECT_EQ(run.out.find(refused) != std::string::npos, over) << run.out;
                 if (over) continue;
@@ -283,8 +284,8 @@ TEST_F(SectionDesignBatchTest, TiesNearTheirCapacity) {
                 // Columns: line, section, set, label, fc, E1, E2, Phi, Eps0, Kappa, hc.
                 const auto row = LinesStartingWith(concrete, vx::Format("     0         1 %5d     Value", f));
                 ASSERT_EQ(row.size(), 1u) << concrete;
-                // A plane that did not converge shows as Phi 57238.5 degrees.
-                EXPECT_EQ(row[0].find("57238.5"), std::string::npos) << row[0];
+                // A plane that did not converge shows the mark of no value in Phi.
+                EXPECT_NE(Words(row[0])[7], "-") << row[0];
                 EXPECT_GE(std::stod(Words(row[0])[5]), -3.5) << row[0];
                 // Columns: line, section, group, set, label, type, stress, strain.
                 const auto bars = LinesStartingWith(reinforcement, vx::Format("     0         1     1 %5d     ", f));
@@ -315,15 +316,16 @@ TEST_F(SectionDesignBatchTest, RowsThatDoNotConvergeAreWarnings) {
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
     for (int set : {2, 3}) {
         SCOPED_TRACE(set);
-        EXPECT_NE(run.out.find(vx::Format("*** Warning ***\nNo convergence!\nNo strain plane was found for the force "
-                                          "of load combination %d at reference line 0, station 1.000.\n",
+        EXPECT_NE(run.out.find(vx::Format("*** Warning ***\nNo convergence!\nNo strain plane was found for load "
+                                          "combination %d of the cross-section of reference line 0 at station "
+                                          "1.000.\n",
                                           set)),
                   std::string::npos)
             << run.out;
-        // The row carries the mark of a plane that did not converge (Phi 57238.5 deg).
+        // The row carries the mark of no value where the plane would be: Phi, Eps0 and Kappa.
         const auto row = LinesStartingWith(Read("concrete.lst"), vx::Format("     0         1     %d     ", set));
         ASSERT_EQ(row.size(), 1u);
-        EXPECT_NE(row[0].find("57238.5"), std::string::npos) << row[0];
+        for (int column : {7, 8, 9}) EXPECT_EQ(Words(row[0])[column], "-") << row[0];
     }
     EXPECT_EQ(run.out.find("load combination 1 "), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("*** Error ***"), std::string::npos) << run.out;
@@ -491,15 +493,15 @@ TEST_F(SectionDesignBatchTest, ForceThatDoesNotConvergeStaysOutOfTheExtremes) {
     const std::string with[3] = {Read("values.lst"), Read("summary.lst"), Read("ratios.lst")};
     job("without", false);
     const std::string without[3] = {Read("values.lst"), Read("summary.lst"), Read("ratios.lst")};
-    ASSERT_EQ(LinesStartingWith(with[0], "     0         1     3     Value").size(), 1u) << with[0];
-    EXPECT_NE(with[0].find("57238.5"), std::string::npos) << with[0];
+    const auto beyondRow = LinesStartingWith(with[0], "     0         1     3     Value");
+    ASSERT_EQ(beyondRow.size(), 1u) << with[0];
+    EXPECT_EQ(Words(beyondRow[0])[7], "-") << beyondRow[0];
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         for (const char* head : {"Extreme values", "Maximum utilization ratios", "   SEL"}) {
             const auto a = LinesStartingWith(with[i], head), b = LinesStartingWith(without[i], head);
             EXPECT_EQ(a, b) << with[i] << without[i];
         }
-        EXPECT_EQ(with[i].find("57238.5", with[i].find("Extreme values")), std::string::npos) << with[i];
     }
 }
 

@@ -121,8 +121,9 @@ TEST(StoppingBox, GirderUnderHoggingAsAUserDesignsIt) {
     fs::remove_all(dir);
     EXPECT_EQ(r.exitCode, 2) << r.out << r.err;
     EXPECT_NE(r.out.find("*** Error ***\nRequired forces (N, Mx, My) beyond section capacity for given strain "
-                         "limits!\nThe section does not carry the force of load combination 2 at reference line 0, "
-                         "station 1.000.\n"),
+                         "limits!\nThe cross-section of reference line 0 at station 1.000 does not carry load "
+                         "combination 2: the concrete's compressive strain 3.55 per mille passes its limit 3.50 "
+                         "per mille.\n"),
               std::string::npos)
         << r.out;
     EXPECT_EQ(r.out.find("load combination 1 "), std::string::npos) << r.out;

@@ -376,7 +376,6 @@ const std::vector<Apart>& ApartFromTheWrittenLine() {
         {"DCCONV", true, "option 6 is kept but not written, as the table says"},
         {"WINDVRTX", true, "the writer does not write it"},
         {"LIBPROF", true, "a library profile, not a model object; the writer does not write it"},
-        {"SECT", true, "written as XSECT, the keyword both key-section lines share"},
         {"SHREPT", true, "the key section it names is not made in this one run (its check on the model makes its own)"},
         {"TENGEON", true,
          "the TENGEO example before it makes tendon 3 go by stations, where the step is not used (its check on the "

@@ -297,11 +297,17 @@ TEST_F(DamagedDocumentTest, ResultsOfAnotherSaveAreNotUsed) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     // The second document's load is twice the first's: its results would be wrong for the first.
     const fs::path doubled =
-        Write("double.inp", "LOAD, 1, 1, 10, 1, 3, 3, -10, 0, 0, 0, \"Dead load\"\r\nSOLVE, STATIC\r\n");
+        Write("double.inp",
+              "LOAD, 1, 1, 10, 1, 3, 3, -10, 0, 0, 0, \"Dead load\"\r\nSOLVE, STATIC\r\nCALCCOMB, ALL\r\n");
     r = RunBatch({"--time", "2026-12-14T09:05:03", "--open", (dir / "one.vmd").string(), "--doc",
                   (dir / "two.vmd").string(), "--save", (dir / "two.vmd").string(), doubled.string()},
                  dir);
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // The load added to the solved load case warns at its line, though it is solved and combined
+    // again before the save.
+    ASSERT_EQ(r.exitCode, 1) << r.out << r.err;
+    ASSERT_NE(r.out.find("double.inp:1: *** Warning ***\nThis line changes what the static load cases"),
+              std::string::npos)
+        << r.out;
     fs::copy_file(dir / "one.vmd", dir / "mixed.vmd");
     fs::copy_file(dir / "two.vrd", dir / "mixed.vrd");
     Write("mixed.vrd.tmp", "left by a killed save");

@@ -164,13 +164,26 @@ TEST_F(FramePictureOptions, UnknownNamesAndResultsWithoutTheirTypeAreRefusedWith
         EXPECT_EQ(r.out, "") << "no line ran";
         EXPECT_FALSE(fs::exists(dir / "frame.png"));
     }
-    // With the type the same choice draws.
+    // With the type the same choice draws, once load case 1 has results: the example alone does not
+    // solve, and a picture of results that do not exist is refused.
     Write("view.txt", "OrderedPlotType = 1\nShowSecFor = 1\nLCombResToPlot = 1\n");
-    EXPECT_EQ(Run({"--picture", "frame.png", "--view", "view.txt"}).exitCode, 0);
+    const auto unsolved = Run({"--picture", "frame.png", "--view", "view.txt"});
+    EXPECT_EQ(unsolved.exitCode, 4);
+    EXPECT_NE(unsolved.err.find("view.txt: OrderedPlotType = 1 draws load cases, and the project holds no results of "
+                                "load case 1"),
+              std::string::npos)
+        << unsolved.err;
+    EXPECT_FALSE(fs::exists(dir / "frame.png"));
+    Write("solve.inp", "SOLVE, STATIC\r\n");
+    const auto solved = vx::test::RunBatch({"--time", "2026-12-14T09:05:03", "--picture", "frame.png", "--view",
+                                            "view.txt", kExample.string(), "solve.inp"},
+                                           dir);
+    EXPECT_EQ(solved.exitCode, 0) << solved.out << solved.err;
+    EXPECT_TRUE(fs::exists(dir / "frame.png"));
 }
 
 // The reference's own example of view settings (docs/commands.md, "View settings") is accepted and
-// draws the combination's diagrams.
+// draws the combination's diagrams; without the combination's results it is refused.
 TEST_F(FramePictureOptions, TheReferenceExampleDraws) {
     const std::string reference =
         vx::test::ReadWholeFile(fs::path(VEXA_TEST_DATA) / ".." / ".." / "docs" / "commands.md");
@@ -189,10 +202,14 @@ TEST_F(FramePictureOptions, TheReferenceExampleDraws) {
                                                  "view.txt", kExample.string(), combination},
                                                 dir);
     ASSERT_EQ(withResults.exitCode, 0) << withResults.err;
-    // Without the combination's results the same view draws less.
+    // Without the combination's results the same view draws nothing: it is refused, naming them.
     const auto bare = Run({"--picture", "bare.svg", "--view", "view.txt"});
-    ASSERT_EQ(bare.exitCode, 0) << bare.err;
-    EXPECT_GT(fs::file_size(dir / "results.svg"), fs::file_size(dir / "bare.svg"));
+    EXPECT_EQ(bare.exitCode, 4) << bare.err;
+    EXPECT_NE(bare.err.find("OrderedPlotType = 2 draws load combinations, and the project holds no results of load "
+                            "combination 1; it holds results of none of them: \"bare.svg\" is not written"),
+              std::string::npos)
+        << bare.err;
+    EXPECT_FALSE(fs::exists(dir / "bare.svg"));
 }
 
 // Every drawing of the frame view at scales whose device units overflowed int (each mark is

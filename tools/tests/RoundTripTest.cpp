@@ -200,6 +200,9 @@ std::vector<Row> Rows() {
     add({"examples/viaduct-static.inp", "tests/data/drawings/viaduct-deck.inp"}, none, 0);
     add({"examples/two-span-frame.inp", "tests/data/drawings/two-span-combination.inp"}, none, 0);
     add({"examples/steel-checks.inp", "tests/data/drawings/steel-plate-overload.inp"}, none, 0);
+    add({"tests/data/girder/girder-model.inp", "tests/data/girder/girder-solve.inp",
+         "tests/data/girder/girder-listings.inp"},
+        kDesign, 0);
     // Listing 505's modal mass and Modal K (50 t on a spring of 30440.315 kN/m; 11.027 t and
     // 902.088 kN/m), and the buckling data's block with its axial forces.
     held("examples/eigenvalues.inp", {"50.000", "30440.315"}, {});

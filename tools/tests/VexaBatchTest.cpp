@@ -544,7 +544,8 @@ TEST_F(VexaBatchTest, BoxShearTorsionExampleRunsAndRefusesBadAreas) {
              std::string("bad.inp:2: *** Error ***\nType =  2 is not a valid type for torsion areas!\n"),
          })
         EXPECT_TRUE(Has(r.out, part)) << r.out;
-    EXPECT_FALSE(Has(r.out, "bad.inp:3:")) << r.out;
+    // The torsion area the third line adds to the designed section is one its design results did not have.
+    EXPECT_TRUE(Has(r.out, "bad.inp:3: *** Warning ***\nThis line changes what the section design results were computed from")) << r.out;
     const std::string written = ReadAll(dir / "bad-model.inp");
     EXPECT_FALSE(Has(written, "SHEAR, 0, 20.000, 5,")) << written;
     EXPECT_FALSE(Has(written, "TORAR, 0, 20.000, 2,")) << written;
