@@ -94,6 +94,25 @@ void CStructureCmd::WarnElementsMissingFrom(const double* range, const std::stri
     if (m_warnLevel < 1 || !m_structure) return;
     const vx::num::Range walk = vx::num::Range::Of(range);
     if (walk.Count() == 0) return;
+    // A range far wider than the model (1 to 2000000000 for "all of them") is measured against the
+    // elements that exist, not walked number by number, and its missing numbers are counted, not
+    // named one by one.
+    constexpr long long kNamedAtMost = 100000;
+    if (walk.Count() > kNamedAtMost) {
+        std::vector<int> existing;
+        if (auto* list = m_structure->GetElementList())
+            for (const CElement* e : *list) existing.push_back(e->GetNo());
+        const long long found = static_cast<long long>(walk.VisitedOf(std::move(existing)).size());
+        if (found == 0) return WarnRangeMeetsNothing(range, RangeOf::Elements, showBoxes);
+        if (found == walk.Count()) return;
+        const std::string text = vx::Format(
+            "%lld numbers of the range %lld..%lld%s name no element and are not in %s (%lld elements are); check the "
+            "range or define the elements before this line!",
+            walk.Count() - found, walk.first, walk.last,
+            walk.step != 1 ? (" step " + std::to_string(walk.step)).c_str() : "", into.c_str(), found);
+        Message(2417, showBoxes, 0, 0.0, &text);
+        return;
+    }
     std::vector<int> missing;
     long long found = 0;
     walk.Walk([&](int n, int) {
@@ -407,7 +426,7 @@ int CStructureCmd::JointDataCheck(double* v, int showBoxes) {
                            "bevege seg (eller vri seg) fritt i dem mellom knutepunktene, b\u00e6rer ingenting der, "
                            "og lastene i de retningene g\u00e5r tapt. Frigi dem bare i den ene enden.",
                            v[3], v[4], both.c_str()));
-            Message(2417, showBoxes, 0, 0.0, &text);
+            Message(2411, showBoxes, 0, 0.0, &text);
             result = -1;
         }
     }
