@@ -368,7 +368,7 @@ const CodeRow kCodes[] = {
     {2432, 2432, "%s\r\n", "T", {0, 0, 0}, 0},  // a value taken otherwise than typed, with what is taken
     {2446, 2446, "%s\r\n", "T", {0, 0, 0}, 0},  // a design calculation that told warnings
     {2470, 2470, "%s\r\n", "T", {0, 0, 0}, 0},  // a line that leaves stored results no longer matching the model
-    {2480, 2485, "%s\r\n", "T", {0, 0, 0}, 0},  // traffic, element and load slips the line names
+    {2480, 2486, "%s\r\n", "T", {0, 0, 0}, 0},  // traffic, element and load slips the line names
     {3000, 3000, "%s\r\n", "1", {1000, 0, 0}, 0},
     {3001, 3001, "'%s' %s\r\n", "T1", {1009, 0, 0}, 0},
     {3002, 3005, "%s\r\n", "1", {1002, 0, 0}, S1},

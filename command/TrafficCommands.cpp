@@ -41,6 +41,7 @@ constexpr int kNegativeDistance = 3483;     // A or B below 0
 constexpr int kMissingElements = 2480;      // numbers of a line's range without an element
 constexpr int kDistanceOverElement = 2481;  // a smallest position distance longer than an element
 constexpr int kDistanceOverLine = 2482;     // an axle distance longer than the line
+constexpr int kNegativeLoad = 2486;         // a lane or axle load below 0
 
 // The load models of a track, and which of its distances A and B stand between axles.
 struct TrackModel {
@@ -235,6 +236,25 @@ int CStructureCmd::TrackValuesCheck(const double* v, const CTrafLine& line, int 
                       : vx::Format("TRAFLOAD %d, track %d: %c (value %d) is %.3f m; a distance is 0 or more.", no,
                                    track, name, i + 1, v[i]);
         return Refuse(kNegativeDistance, showBoxes, 0, 0.0, &text);
+    }
+    // The evaluation puts the lane on the loaded lengths of the sign each extreme seeks and each
+    // axle at its worst place for a load acting down: a negative load is placed as a positive one
+    // would be, so its envelope is neither the load's nor its mirror.
+    static const char* const kLoadNames[] = {"Q", "P1", "P2", "P3"};
+    for (int i = 6; i <= 9; ++i) {
+        if (i == 9 && type == 4) continue;  // the vehicle length of a subway train
+        if (!(v[i] < 0.0)) continue;
+        const std::string text =
+            norwegian ? vx::Format("TRAFLOAD %d, spor %d: %s (verdi %d) er %g, under 0. Trafikklaster virker nedover "
+                                   "og plasseres der de gir hver ekstremverdi; en negativ last gir en omhylningskurve "
+                                   "som verken er lastens eller dens speilbilde. Gi lasten som en positiv verdi.",
+                                   no, track, kLoadNames[i - 6], i + 1, v[i])
+                      : vx::Format("TRAFLOAD %d, track %d: %s (value %d) is %g, below 0. Traffic loads act downward "
+                                   "and are placed where they give each extreme; a negative load gives an envelope "
+                                   "that is neither the load's nor its mirror. Give the load as a positive value.",
+                                   no, track, kLoadNames[i - 6], i + 1, v[i]);
+        Message(kNegativeLoad, showBoxes, 0, 0.0, &text);
+        return -1;
     }
     // A distance between axles longer than the whole line leaves one axle of the two on it:
     // most likely a distance in mm or cm.
