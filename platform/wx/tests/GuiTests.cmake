@@ -6,6 +6,9 @@ if(NOT XVFB_RUN)
   message(STATUS "xvfb-run not found: the gui tests are skipped")
   return()
 endif()
+# Every display is a screen of 1600 x 1000 pixels, the size the programs are tried on: each dialog
+# must open whole on it.
+set(VEXA_GUI_SCREEN -s "-screen 0 1600x1000x24")
 set(VEXA_GUI_ENV "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/wx/tests/lsan-gui.supp"
                  "VEXA_PROFILE_DIR=${CMAKE_BINARY_DIR}/test-profile" "NO_AT_BRIDGE=1")
 
@@ -16,7 +19,7 @@ add_executable(wx_tests ${CMAKE_SOURCE_DIR}/platform/wx/tests/WxBindingTest.cpp
 # The programs' own application classes run on the screen too: the tests link their libraries.
 target_link_libraries(wx_tests PRIVATE VexaUiWx VexaFrameApp VexaDesignApp GTest::gtest GTest::gmock)
 add_dependencies(wx_tests IVexaDlg44)
-add_test(NAME wx_tests COMMAND ${XVFB_RUN} -a $<TARGET_FILE:wx_tests>)
+add_test(NAME wx_tests COMMAND ${XVFB_RUN} -a ${VEXA_GUI_SCREEN} $<TARGET_FILE:wx_tests>)
 # The solved simple beam the plot test opens, saved by vexa-batch as a user saves it.
 add_test(NAME gui_solved_beam
          COMMAND $<TARGET_FILE:vexa-batch> --save ${CMAKE_BINARY_DIR}/gui-document/beam.vmd
@@ -35,7 +38,7 @@ set(VEXA_GALLERY_TESTS)
 set(display 150)
 foreach(part modules frame design library)
   add_test(NAME dialog_gallery_${part}
-           COMMAND ${XVFB_RUN} -a -n ${display} $<TARGET_FILE:dialog-gallery> --check --part ${part}
+           COMMAND ${XVFB_RUN} -a ${VEXA_GUI_SCREEN} -n ${display} $<TARGET_FILE:dialog-gallery> --check --part ${part}
                    ${CMAKE_BINARY_DIR}/gallery-test/${part})
   list(APPEND VEXA_GALLERY_TESTS dialog_gallery_${part})
   math(EXPR display "${display} + 10")
@@ -46,7 +49,7 @@ set_tests_properties(${VEXA_GALLERY_TESTS} PROPERTIES LABELS gui ENVIRONMENT "${
 # exit code 0 (the binding's test seam chooses the menu item; platform/wx/WxShell.h).
 foreach(prog VexaFrame VexaDesign)
   add_test(NAME ${prog}_starts_and_exits
-           COMMAND ${XVFB_RUN} -a bash ${CMAKE_SOURCE_DIR}/platform/wx/tests/program-starts.sh $<TARGET_FILE:${prog}>
+           COMMAND ${XVFB_RUN} -a ${VEXA_GUI_SCREEN} bash ${CMAKE_SOURCE_DIR}/platform/wx/tests/program-starts.sh $<TARGET_FILE:${prog}>
                    "menus: File View Help")
   list(APPEND VEXA_PROGRAM_TESTS ${prog}_starts_and_exits)
 endforeach()
@@ -63,7 +66,7 @@ foreach(row "VexaFrame|menus: File View Options Analysis Window Help|opens_a_doc
   list(GET row 1 menus)
   list(GET row 2 what)
   add_test(NAME ${prog}_${what}
-           COMMAND ${XVFB_RUN} -a bash ${CMAKE_SOURCE_DIR}/platform/wx/tests/program-starts.sh $<TARGET_FILE:${prog}>
+           COMMAND ${XVFB_RUN} -a ${VEXA_GUI_SCREEN} bash ${CMAKE_SOURCE_DIR}/platform/wx/tests/program-starts.sh $<TARGET_FILE:${prog}>
                    "${menus}" ${CMAKE_BINARY_DIR}/gui-document/empty-105-201.vmd)
   list(APPEND VEXA_PROGRAM_TESTS ${prog}_${what})
 endforeach()
@@ -75,7 +78,7 @@ foreach(row "VexaFrame|frame" "VexaDesign|design")
   list(GET row 0 prog)
   list(GET row 1 kind)
   add_test(NAME ${prog}_prints_its_report_and_exits
-           COMMAND ${XVFB_RUN} -a bash ${CMAKE_SOURCE_DIR}/platform/wx/tests/program-prints.sh ${kind}
+           COMMAND ${XVFB_RUN} -a ${VEXA_GUI_SCREEN} bash ${CMAKE_SOURCE_DIR}/platform/wx/tests/program-prints.sh ${kind}
                    $<TARGET_FILE:${prog}> $<TARGET_FILE:vexa-batch> ${CMAKE_SOURCE_DIR}/examples
                    ${CMAKE_BINARY_DIR}/gui-prints-${kind})
   list(APPEND VEXA_PRINT_TESTS ${prog}_prints_its_report_and_exits)
