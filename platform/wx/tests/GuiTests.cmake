@@ -54,13 +54,12 @@ foreach(prog VexaFrame VexaDesign)
   list(APPEND VEXA_PROGRAM_TESTS ${prog}_starts_and_exits)
 endforeach()
 
-# A document vexa-batch saved, named on the command line: the frame program opens it (the
-# document's menu shows); the design program opens nothing at start (its own menu stays). The
-# document is copied into the build tree, where the programs write its owner flag.
+# A document vexa-batch saved, named on the command line: each program opens it (the document's
+# menu shows). The document is copied into the build tree, where the programs write its owner flag.
 file(COPY ${CMAKE_SOURCE_DIR}/tests/data/document/empty-105-201.vmd ${CMAKE_SOURCE_DIR}/tests/data/document/empty-105-201.vrd
      DESTINATION ${CMAKE_BINARY_DIR}/gui-document)
 foreach(row "VexaFrame|menus: File View Options Analysis Window Help|opens_a_document"
-            "VexaDesign|menus: File View Help|opens_nothing_its_command_line_names")
+            "VexaDesign|menus: File View Options Design Calculate Window Help|opens_a_document")
   string(REPLACE "|" ";" row "${row}")
   list(GET row 0 prog)
   list(GET row 1 menus)
