@@ -1039,6 +1039,16 @@ void CWxView::Sync() {
     if (m_top->IsThisEnabled() != root->IsWindowEnabled()) m_top->Enable(root->IsWindowEnabled());
     if (root->IsWindowVisible() && (!m_placed || (grown && !m_userMoved))) Place(*root);
     if (m_top->IsShown() != root->IsWindowVisible()) m_top->Show(root->IsWindowVisible());
+    // A window that grew once it was placed (the window system lays a dialog out as it maps it)
+    // or that the user moved is kept whole on its screen, where it is.
+    if (m_placed && m_top->IsShown()) {
+        const wxRect r = m_top->GetRect();
+        const Rect area = WorkAreaOf(m_top);
+        if (!wxRect(area.x, area.y, area.cx, area.cy).Contains(r)) {
+            const Rect here{r.x, r.y, r.width, r.height};
+            m_placedAt = PlaceOnScreen(*root, *m_top, nullptr, &here);
+        }
+    }
 }
 
 void CWxView::Place(CWnd& root) {

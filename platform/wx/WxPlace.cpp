@@ -17,8 +17,8 @@ Rect PlaceOnScreen(CWnd& wnd, wxTopLevelWindow& top, wxTopLevelWindow* around, c
     const Rect ownerRect{own.x, own.y, own.width, own.height};
     const wxSize size = top.GetSize();
     const Rect window{place ? place->x : 0, place ? place->y : 0, size.x, size.y};
-    const Rect at = PlaceOnWorkArea(window, around ? &ownerRect : nullptr, WorkAreaOf(around), place != nullptr,
-                                    top.HasFlag(wxRESIZE_BORDER));
+    const Rect at = PlaceOnWorkArea(window, around ? &ownerRect : nullptr, WorkAreaOf(around ? around : &top),
+                                    place != nullptr, top.HasFlag(wxRESIZE_BORDER));
     top.SetSize(at.x, at.y, at.cx, at.cy);
     const Rect obj = wnd.GetWindowRect();
     wnd.MoveWindow(Rect{at.x, at.y, obj.cx, obj.cy});

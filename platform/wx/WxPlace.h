@@ -13,7 +13,8 @@ namespace vx::wx {
 // screen when the window is null or on none.
 Rect WorkAreaOf(const wxWindow* window);
 // Places `top`, which shows the window object `wnd`: at `place` when its code placed it there,
-// else centred on `around` (the window that shows its owner; null or not shown: the work area);
+// else centred on `around` (the window that shows its owner; null or not shown: the work area of
+// the screen `top` shows on);
 // one the user may size is shrunk to the work area when it is larger. The object learns where it
 // went (its size stays its own); the rectangle given to the window is returned.
 Rect PlaceOnScreen(CWnd& wnd, wxTopLevelWindow& top, wxTopLevelWindow* around, const Rect* place);

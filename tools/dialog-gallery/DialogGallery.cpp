@@ -201,10 +201,11 @@ CWnd* FirstField(CWnd& in) {
 }
 
 // F1 pressed in a field of a dialog or of a sheet's page, as a user presses it (the field has the
-// focus and the key reaches the window through the window system), asks for the help of the Help
-// button nearest to it: the page's own, else the sheet's, else that of the frame that holds the
-// sheet, whatever the button's id and the case of its caption. Both are pressed and their help
-// requests compared. The help shown is the binding's message box, answered here.
+// focus and the key reaches the window through the window system), asks for help: that of the
+// Help button nearest to it (the page's own, else the sheet's, else that of the frame that holds
+// the sheet, whatever the button's id and the case of its caption), or the topic the page gives
+// F1 itself. The key and the button are pressed and their help requests compared. The help shown
+// is the binding's message box, answered here.
 void CheckHelpKey(Gallery& g, CWnd& top, const std::string& file) {
     if (!g.check) return;
     auto* sheet = dynamic_cast<CPropertySheet*>(&top);
@@ -240,9 +241,17 @@ void CheckHelpKey(Gallery& g, CWnd& top, const std::string& file) {
     holder->Click(id);
     PumpMessages();
     const std::vector<unsigned> byButton = TakeHelpRequests();
+    // A page may give a topic of its own to F1 (the reinforcement pages share one): F1 pressed
+    // on the page itself says which.
+    std::vector<unsigned> byPage;
+    if (page) {
+        page->PressKey(VK_F1);
+        PumpMessages();
+        byPage = TakeHelpRequests();
+    }
     SetMessageBoxHandler(std::move(old));
     const std::string where = field ? Format("in control %d", field->GetDlgCtrlID()) : std::string("in the window");
-    if (byKey != byButton)
+    if (byKey.empty() || (byKey != byButton && byKey != byPage))
         g.faults.push_back(Format("%s: F1 %s asks for help %s, its Help button (%d) for %s", file.c_str(),
                                   where.c_str(), asked(byKey).c_str(), id, asked(byButton).c_str()));
 }
