@@ -26,6 +26,13 @@ add_test(NAME gui_solved_beam
                  ${CMAKE_SOURCE_DIR}/examples/simple-beam-solve.inp
          WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/gui-document)
 set_tests_properties(gui_solved_beam PROPERTIES FIXTURES_SETUP gui_beam LABELS gui)
+# The designed beam the design program's window test opens; the frame program's solve test runs
+# vexa-batch itself (VEXA_GUI_BATCH) on the examples, for the error file it writes.
+add_test(NAME gui_design_beam
+         COMMAND $<TARGET_FILE:vexa-batch> --save ${CMAKE_BINARY_DIR}/gui-document/design.vmd
+                 ${CMAKE_SOURCE_DIR}/examples/design-rc-beam.inp ${CMAKE_SOURCE_DIR}/examples/design-rc-results.inp
+         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/gui-document)
+set_tests_properties(gui_design_beam PROPERTIES FIXTURES_SETUP gui_beam LABELS gui)
 set_tests_properties(wx_tests PROPERTIES FIXTURES_REQUIRED gui_beam)
 
 # Every template laid out, checked and photographed, in four parts side by side: the gallery mostly
@@ -85,6 +92,7 @@ endforeach()
 
 # One at a time: two xvfb-run -a starting at the same moment may pick the same display.
 set_tests_properties(wx_tests ${VEXA_PROGRAM_TESTS} ${VEXA_PRINT_TESTS} PROPERTIES LABELS gui ENVIRONMENT "${VEXA_GUI_ENV}" RESOURCE_LOCK xvfb)
-set_tests_properties(wx_tests PROPERTIES ENVIRONMENT "${VEXA_GUI_ENV};VEXA_GUI_BEAM=${CMAKE_BINARY_DIR}/gui-document/beam.vmd")
+set_tests_properties(wx_tests PROPERTIES ENVIRONMENT
+                     "${VEXA_GUI_ENV};VEXA_GUI_BEAM=${CMAKE_BINARY_DIR}/gui-document/beam.vmd;VEXA_GUI_DESIGN=${CMAKE_BINARY_DIR}/gui-document/design.vmd;VEXA_GUI_BATCH=$<TARGET_FILE:vexa-batch>;VEXA_GUI_EXAMPLES=${CMAKE_SOURCE_DIR}/examples")
 set_tests_properties(${VEXA_PRINT_TESTS} PROPERTIES TIMEOUT 120)
 set_tests_properties(${VEXA_PROGRAM_TESTS} PROPERTIES ENVIRONMENT "${VEXA_GUI_ENV};VEXA_GUI_SCRIPT=File/Exit" TIMEOUT 120)
