@@ -45,12 +45,19 @@ void DeleteEigenModes(AnalysisRunState& s) {
 }
 
 // A frame without the load the type buckles under keeps its old modes: the run says why in place
-// of its info text and solves nothing, which is no failure.
+// of its info text and solves nothing, which is no failure; but no mode is found, so the log has
+// it as a warning, which the run's summary counts.
 void DeleteBucklingModes(AnalysisRunState& s) {
     const std::string abort = BucklingAbortText(*s.frame->GetElementList(), s.type->type);
     if (!abort.empty()) {
         s.report->SetInfo(abort);
-        s.report->Log(s.report->Info());
+        const std::string why =
+            abort + (s.type->type == AN_LATERAL_BUCKLING
+                         ? "\r\nLateral buckling takes its load from the elements' end moments (AXIAL values 6 and 7, "
+                           "or the load cases of AXIAL type 2): no buckling mode is computed.\r\n"
+                         : "\r\nEuler buckling takes its load from the elements' axial compression (AXIAL value 5, or "
+                           "the load cases of AXIAL type 2): no buckling mode is computed.\r\n");
+        s.frame->DisplayMessage(MSG_WARNING, 0, &why);
         s.nothingToSolve = true;
         return;
     }
@@ -151,7 +158,14 @@ void SolveDynamic(AnalysisRunState& s, int dynType, const char* running, int (CF
     int st[CAnalysis::kRunStatCount] = {};
     st[4] = count < 0 ? static_cast<int>(loadcases.size()) : count;
     s.analysis->SetRunStatistics(st);
-    if (!s.structure->GetAnalysisPtr(s.analysis->GetAnalysisNo())) s.structure->SetRunStatistics(st);
+    // The project's record keeps the size and band width of the system last assembled, the system
+    // whose modes this analysis reads, beside its own load cases.
+    if (!s.structure->GetAnalysisPtr(s.analysis->GetAnalysisNo())) {
+        int kept[5];
+        s.structure->GetRunStatistics(kept);
+        kept[4] = st[4];
+        s.structure->SetRunStatistics(kept);
+    }
 }
 
 // The earthquake run counts its earthquake load cases.

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "analysis/AnalysisType.h"
 #include "analysis/Frame.h"
@@ -680,10 +681,17 @@ int CCombServer::OrdReactions(const std::vector<CLoadcomb*>& order) {
     CMemResBase* store = m_Structure->GetMemResBasePtr();
     if (!store || order.empty()) return 0;
     int any = 0;
+    // A spring element carries a support force at its node 1, which the load cases list as that
+    // node's reaction (CFrame::CalcReactionForces): its combinations are formed too.
+    std::set<int> springNodes;
+    if (const auto* elements = m_Structure->GetElementList())
+        for (const CElement* e : *elements)
+            if (e && e->GetType() >= 2 && e->GetType() <= 4) springNodes.insert(e->GetNodeNo1());
     for (CNode* node : *m_Structure->GetNodeList()) {
         if (!node) continue;
         const int* fix = node->GetFixArray();
-        if (!std::any_of(fix, fix + kComps, [](int code) { return code > 0; })) continue;
+        if (!std::any_of(fix, fix + kComps, [](int code) { return code > 0; }) && !springNodes.count(node->GetNo()))
+            continue;
         for (CLoadcomb* comb : order) {
             NodeStatus(node->GetNo(), comb->GetLoadcombNo());
             double sum[kComps];

@@ -43,9 +43,14 @@ int CElement::FixedEndMass(CStructure* structure, const CMass* mass, double m[12
             Translations(m, 6, dir, a * m1 / L);
             break;
         case kRotationalMass:
-            if (!(L > 0.0) || dir < 1 || dir > 3) break;
-            m[2 + dir] = (L - a) * m1 / L;
-            m[8 + dir] = a * m1 / L;
+            // Direction 0 is every global direction, as for the other types: the rotations about
+            // X, Y and Z alike.
+            if (!(L > 0.0) || dir < 0 || dir > 3) break;
+            for (int d = 1; d <= 3; ++d)
+                if (dir == 0 || dir == d) {
+                    m[2 + d] = (L - a) * m1 / L;
+                    m[8 + d] = a * m1 / L;
+                }
             break;
         default: break;
     }

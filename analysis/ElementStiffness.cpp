@@ -155,8 +155,8 @@ double CElement::FindYoungsModulus(CStructure* structure) const {
 
 double CElement::FindPoisson(CStructure* structure) const {
     if (m_Updated) return m_SectParam[SP_POISSON];
-    // The element's own section answers with its stored ratio.
-    if (m_Section) return m_Section->GetPoisson();
+    // The element's own section answers as it does to the stiffness (its material set's ratio).
+    if (m_Section) return SectionPoisson(m_Section, structure);
     if (structure && m_Node[0] && m_Node[0]->GetRefLineConnect() && m_Node[0]->GetRefLineNo() > 0) {
         CRefLine* line = structure->GetRefLinePtr(m_Node[0]->GetRefLineNo());
         std::unique_ptr<CKeySection> section = line ? line->CreateKeySection(m_Node[0]->GetStationNo(), 3) : nullptr;

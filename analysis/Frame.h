@@ -671,6 +671,12 @@ private:
     int AddStiffness(StaticSystem* sys) const;
     // 41003 "Node no.: n" for the equations given while fewer than five have been warned about.
     int WarnPivots(const StaticSystem& sys, const std::vector<int>& equations, int* warned) const;
+    // Why a static solution has no results: the equations (from 1) whose pivot is zero, negative or
+    // zero relative to its diagonal, each with its node, degree of freedom and likely causes.
+    std::string MechanismText(const StaticSystem& sys, const std::vector<int>& equations) const;
+    // Warns of every load case (the first few named) whose solution x (the negated displacements,
+    // column by column) moves a node further than a tenth of the structure's extent.
+    void WarnLargeDisplacements(const StaticSystem& sys);
     void EigenError(const std::string& text);
     // The frame's model gets new eigen modes 1..n, n its number of modes; returns n (0 without a
     // model).

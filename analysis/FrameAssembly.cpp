@@ -353,6 +353,35 @@ int CFrame::MakeElementMatrix(StaticSystem* sys) const {
     return 1;
 }
 
+namespace {
+
+// The warning of a load case whose static wind loads stand on elements without a wind area
+// (WINDFACT), "" when none does: the wind pushes on the wind areas alone.
+std::string WindLoadsWithoutArea(CLoadcase& lc) {
+    int windLoads = 0, bare = 0, firstBare = 0;
+    for (const auto& load : *lc.GetLoadList()) {
+        const CElement* e = load ? load->GetElement() : nullptr;
+        const int type = load ? load->GetType() : 0;
+        if (!e || e->GetType() < 1 || e->GetNo() < 1 ||
+            (type != LOAD_WIND && type != LOAD_WIND_MEAN && type != LOAD_WIND_PEAK))
+            continue;
+        ++windLoads;
+        double areas[2][5];
+        e->CalcWindArea(areas);
+        bool any = false;
+        for (const auto& row : areas)
+            for (double a : row) any = any || a != 0.0;
+        if (!any && bare++ == 0) firstBare = e->GetNo();
+    }
+    if (bare == 0) return "";
+    return vx::Format("Load case %i: %i of its %i static wind loads stand on elements without a wind area (WINDFACT), "
+                      "the first on element no. %i, and push on nothing there. Give those elements their wind areas "
+                      "by WINDFACT.\r\n",
+                      lc.GetLoadcaseNo(), bare, windLoads, firstBare);
+}
+
+}  // namespace
+
 int CFrame::MakeLoadMatrix(StaticSystem* sys) {
     if (m_Loadcases.empty()) return 0;
     int failed = 0;
@@ -405,7 +434,6 @@ int CFrame::MakeLoadMatrix(StaticSystem* sys) {
                 sums[sys->kind[static_cast<size_t>(eq - 1)] - 1] -= F[i];
             }
         }
-        lc->SetSumAppForces(sums);
         // The loads as the equations hold them, moved to their nodes' equations by any rigid link
         // or eccentricity: what the supports must carry.
         if (m_AnType == AN_STATIC) {
@@ -418,8 +446,14 @@ int CFrame::MakeLoadMatrix(StaticSystem* sys) {
                     continue;
                 applied.Add(*equationNodes[i].node, f);
             }
+            // A static case's moment sums are its loads' moments about the origin, so that they
+            // balance the reactions' (CalcReactionForces); the column holds the fixed-end forces,
+            // the loads with their sign reversed.
+            for (int d = 3; d < 6; ++d) sums[d] = -applied.sum[d] + 0.0;
             m_AppliedResultants.push_back(applied);
         }
+        lc->SetSumAppForces(sums);
+        if (const std::string bare = WindLoadsWithoutArea(*lc); !bare.empty()) DisplayMessage(MSG_WARNING, 0, &bare);
         ++column;
     }
     return failed ? 0 : 1;

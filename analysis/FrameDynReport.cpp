@@ -389,6 +389,41 @@ void ModeNodeResults::Write() const {
     }
 }
 
+std::string CloseModesWarning(const char* analysis, int lcNo, std::vector<std::pair<int, double>> modes) {
+    // Frequencies this close (a share of the lower) correlate: the root of the sum of squares no
+    // longer holds for them.
+    constexpr double kCloseShare = 0.1;
+    constexpr size_t kMostPairs = 5;
+    if (modes.size() < 2) return "";
+    std::sort(modes.begin(), modes.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::string pairs;
+    size_t named = 0, more = 0;
+    for (size_t i = 0; i + 1 < modes.size(); ++i) {
+        const auto& [a, fa] = modes[i];
+        const auto& [b, fb] = modes[i + 1];
+        if (!(fa > 0.0) || !(fb - fa <= kCloseShare * fa)) continue;
+        if (named == kMostPairs) {
+            ++more;
+            continue;
+        }
+        pairs += vx::Format("%smodes %i and %i (%.3f and %.3f Hz)", named++ ? ", " : "", a, b, fa, fb);
+    }
+    if (named == 0) return "";
+    if (more > 0) pairs += vx::Format(" and %i more pairs", static_cast<int>(more));
+    return vx::Format(
+        "Warning! %s:\r\nLoad case %i combines modes whose frequencies lie within 10 %% of each other by the root "
+        "of the sum of squares: %s. The sum takes them as independent; where they share a response (the "
+        "mirror-image piers of a symmetric structure) it may be split between them at random. The correlated sum "
+        "(CQC) of the frame program's List dynamic properties shows it at a design section.\r\n",
+        analysis, lcNo, pairs.c_str());
+}
+
+std::string NotConvergedModeWarning(const char* analysis, int lcNo, int mode) {
+    return vx::Format("Warning! %s:\r\nLoad case %i uses mode no. %i, which the eigenvalue analysis did not "
+                      "converge: its frequency and shape are those of the last iteration.\r\n",
+                      analysis, lcNo, mode);
+}
+
 void ResetDynamicLoadcase(CMemResBase* store, const CNodeList& nodes, const CElementList& elements, int structureNo,
                           int modelNo, int lcNo) {
     const double zero[6] = {};

@@ -15,10 +15,13 @@
 //    (SumModeMasses), effective-mass ratios, spectral values, amplitudes and the node responses,
 //    combined over the modes by the root of the sum of squares when the load case has more than
 //    one mode; its mode record is stored.
-// 4. A load case without any usable mode fails with an error.
+// 4. A load case without any usable mode fails with an error. One that combines modes of close
+//    frequencies is warned of once (CloseModesWarning), and so is each mode it uses that the
+//    eigenvalue analysis did not converge.
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/Frame.h"
@@ -147,17 +150,20 @@ ModeSums SumModeMasses(const QuakeRun& run, int m) {
 
 // Step 3, one mode: false when it is left out (with a warning). Otherwise its effective-mass
 // ratios, spectral values, amplitudes, node responses and mode record.
-bool QuakeMode(const QuakeRun& run, const QuakeCase& qc, int m, ModeNodeResults* results) {
+bool QuakeMode(const QuakeRun& run, const QuakeCase& qc, int m, ModeNodeResults* results,
+               std::vector<std::pair<int, double>>* used) {
     const int lcNo = qc.lcNo;
     const CEigenMode* mode = run.model->GetEigenModePtr(m);
     if (!mode) {
         run.warn(Warning(lcNo, m, "no such eigenmode"));
         return false;
     }
-    if (mode->GetCalcStatus() == -1) {
+    if (mode->GetCalcStatus() == MODE_STATUS_FAILED) {
         run.warn(Warning(lcNo, m, "eigenmode failed"));
         return false;
     }
+    if (mode->GetCalcStatus() == MODE_STATUS_NOT_CONVERGED)
+        run.warn(NotConvergedModeWarning("Earthquake analysis", lcNo, m));
     const ModeSums sums = SumModeMasses(run, m);
     if (!(sums.Mgen > 0.0)) {
         run.warn(Warning(lcNo, m, "no mass"));
@@ -190,6 +196,7 @@ bool QuakeMode(const QuakeRun& run, const QuakeCase& qc, int m, ModeNodeResults*
     const double D = std::sqrt(d2), C = std::sqrt(c2);
 
     results->Add(run.shapes, m, D, C, qc.combine);
+    used->emplace_back(m, f);
 
     double values[CModeRes::kValueCount] = {};
     values[0] = f;
@@ -250,14 +257,19 @@ int CFrame::EarthquakeAnalysis(vx::CStaticText*) {
         }
         // 3. The modes.
         int used = 0;
+        std::vector<std::pair<int, double>> frequencies;
         ModeNodeResults results(store, m_Nodes, m_StructureNo, qc.lcNo);
         for (int m = dyn->GetFirstMode(); m <= dyn->GetLastMode(); ++m) {
-            if (QuakeMode(run, qc, m, &results))
+            if (QuakeMode(run, qc, m, &results, &frequencies))
                 ++used;
             else
                 ++skipped;
         }
         results.Write();
+        if (qc.combine)
+            if (const std::string close = CloseModesWarning("Earthquake analysis", qc.lcNo, frequencies);
+                !close.empty())
+                run.warn(close);
         // 4.
         if (used == 0) {
             fail(Error(qc.lcNo, "no usable eigenmode"));

@@ -8,7 +8,8 @@
 // 2. Every failure ends with an error that names its cause, and then every mode 1..P of the model
 //    has status −1, frequency 0 and no stored shape: no half result reaches a later user.
 // 3. Modes above a count that the upper bound lowered are failed modes too.
-// 4. A mode that did not converge within the iterations is a warning; the results are kept.
+// 4. A mode that did not converge within the iterations is a warning; the results are kept, the
+//    mode's status says so (MODE_STATUS_NOT_CONVERGED) and the dynamic analyses warn of it.
 //    Eigenvalues that the Sturm check still finds missing after the solver's recoveries fail the
 //    analysis: a list of modes with a gap would be read as the lowest ones.
 // 5. The modal masses of a solution are summed from the shapes as they are stored, in the order
@@ -256,6 +257,10 @@ int CFrame::SolveDynamicAnalysis(int modeCount, int equationCount, int, int, int
     for (int j = 1; j <= res.wanted; ++j)
         if (CEigenMode* mode = model ? model->GetEigenModePtr(j) : nullptr)
             mode->SetEigenFreq(std::sqrt(res.lambda[static_cast<size_t>(j - 1)]) / vx::kTwoPi);
+    // A mode kept from the last iteration says so, for the dynamic analyses that use it.
+    for (int j : res.notConverged)
+        if (CEigenMode* mode = model ? model->GetEigenModePtr(j) : nullptr)
+            mode->SetCalcStatus(MODE_STATUS_NOT_CONVERGED);
     FailEigenModes(res.wanted + 1, modeCount);
 
     CMemResBase* store = m_MemResBase;

@@ -4,15 +4,20 @@
 // Rules:
 // 1. A support reaction is the support spring's force: 1e20 times the displacement of every degree
 //    of freedom whose code is 1 or more (the element pass holds the same ones).
-// 2. Reaction sums per load case are minus the reactions plus minus the node-1 forces of the spring
-//    elements; they reach the load cases for types 1 and 2 only.
-// 3. Section forces at x/L run from the negated node-1 end forces (local axes, the load case's
+// 2. A spring element (types 2 to 4) is a support too: it acts at its node 1 towards fixed ground,
+//    so its node-1 force joins that node's reaction (beside any held degree of freedom of it). The
+//    listed reactions of a load case then sum to its loads, springs included.
+// 3. Reaction sums per load case are minus the reactions plus minus the node-1 forces of the spring
+//    elements; they reach the load cases for types 1 and 2 only. A static case's moment sums are
+//    the moments about the origin (its reactions' resultant), as its load sums are (MakeLoadMatrix):
+//    the two then balance. Traffic cases keep the plain sums of their moment components.
+// 4. Section forces at x/L run from the negated node-1 end forces (local axes, the load case's
 //    fixed-end forces included) plus the span loads between node 1 and the section; creep adds no
 //    span loads. Wind and earthquake combine their modes component by component by the root of the
 //    sum of squares over what is stored, for the load cases of their own kind of dynamic load.
-// 4. A displacement the store does not hold counts as zero; a mode without a mode record (left out
+// 5. A displacement the store does not hold counts as zero; a mode without a mode record (left out
 //    by its analysis) adds nothing.
-// 5. The resultants of the load column (MakeLoadMatrix) and of the reactions and spring forces
+// 6. The resultants of the load column (MakeLoadMatrix) and of the reactions and spring forces
 //    (CalcReactionForces) about the origin are what an unbalanced load case shows
 //    (CheckEquilibrium, analysis/FrameEquilibrium.cpp).
 #include <algorithm>
@@ -22,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "analysis/FrameStatic.h"
@@ -46,6 +52,35 @@ void ReadDisplacement(CMemResBase* store, int structNo, int node, int lcNo, doub
     if (!store || !store->NodeDisplaceInBase(0, BASE_GET, structNo, node, RES_CODE_LOADCASE, lcNo, &d)) d = CDisplace();
     for (int i = 0; i < 6; ++i) u[i] = d.GetDisp(i);
 }
+
+// The reaction of every supporting node, six values per load-case column: its held degrees of
+// freedom and the springs that act at it (rule 2), written once both are in.
+struct NodeReactions {
+    explicit NodeReactions(size_t c) : columns(c) {}
+    size_t columns;
+    std::unordered_map<int, std::vector<double>> of;
+    std::vector<int> order;  // the supporting nodes in the order they were met
+
+    std::vector<double>& Of(int node) {
+        auto [it, added] = of.try_emplace(node);
+        if (added) {
+            it->second.assign(columns * 6, 0.0);
+            order.push_back(node);
+        }
+        return it->second;
+    }
+    void Write(CMemResBase* store, int structNo, const CLoadcaseList& loadcases) {
+        for (int node : order) {
+            std::vector<double>& R = of.at(node);
+            size_t c = 0;
+            for (const auto& lc : loadcases) {
+                if (!lc || lc->GetExternal()) continue;
+                store->NodeReactionInBase(0, BASE_WRITE, structNo, node, RES_CODE_LOADCASE, lc->GetLoadcaseNo(),
+                                          &R[6 * c++]);
+            }
+        }
+    }
+};
 
 }  // namespace
 
@@ -72,32 +107,34 @@ int CFrame::CalcReactionForces() {
     if (columns == 0) return 0;
     if (m_AnType != AN_STATIC && m_AnType != AN_TRAFFIC && m_AnType != AN_CREEP) return 1;
     CMemResBase* store = TargetStore();
-    std::vector<double> sums(static_cast<size_t>(columns) * 6, 0.0);
-    std::vector<Resultant> carried(static_cast<size_t>(columns));
+    const size_t cols = static_cast<size_t>(columns);
+    std::vector<double> sums(cols * 6, 0.0);
+    std::vector<Resultant> carried(cols);
+    NodeReactions reactions(cols);
 
     for (const auto& n : m_Nodes) {
         if (!n || n->GetState() == 0) continue;
         bool held = false;
         for (int d = 0; d < 6; ++d) held = held || n->GetFix(d) > 0;
         if (!held) continue;
+        std::vector<double>& R = reactions.Of(n->GetNo());
         int c = 0;
         for (const auto& lc : m_Loadcases) {
             if (!lc || lc->GetExternal()) continue;
-            double u[6], R[6];
+            double u[6];
+            double* r = &R[static_cast<size_t>(c) * 6];
             ReadDisplacement(store, m_StructureNo, n->GetNo(), lc->GetLoadcaseNo(), u);
             for (int d = 0; d < 6; ++d) {
-                R[d] = n->GetFix(d) > 0 ? kSupportStiffness * u[d] : 0.0;
-                sums[static_cast<size_t>(c) * 6 + d] -= R[d];
+                r[d] = n->GetFix(d) > 0 ? kSupportStiffness * u[d] : 0.0;
+                sums[static_cast<size_t>(c) * 6 + d] -= r[d];
             }
-            carried[static_cast<size_t>(c)].Add(*n, R);
-            if (store)
-                store->NodeReactionInBase(0, BASE_WRITE, m_StructureNo, n->GetNo(), RES_CODE_LOADCASE,
-                                          lc->GetLoadcaseNo(), R);
+            carried[static_cast<size_t>(c)].Add(*n, r);
             ++c;
         }
     }
     for (const auto& e : m_Elements) {
         if (!e || e->GetType() < 2 || e->GetType() > 4) continue;
+        std::vector<double>* R = e->GetNodeNo1Ptr() ? &reactions.Of(e->GetNodeNo1()) : nullptr;
         int c = 0;
         for (const auto& lc : m_Loadcases) {
             if (!lc || lc->GetExternal()) continue;
@@ -107,22 +144,31 @@ int CFrame::CalcReactionForces() {
             e->CalcEndForces(m_Structure, m_AnType, lc.get(), 1, u, f);
             for (int d = 0; d < 6; ++d) sums[static_cast<size_t>(c) * 6 + d] -= f[d];
             if (const CNode* at = e->GetNodeNo1Ptr()) carried[static_cast<size_t>(c)].Add(*at, f);
+            if (R)
+                for (int d = 0; d < 6; ++d) (*R)[static_cast<size_t>(c) * 6 + d] += f[d];
             ++c;
         }
     }
+    if (store) reactions.Write(store, m_StructureNo, m_Loadcases);
     int c = 0;
     for (const auto& lc : m_Loadcases) {
         if (!lc || lc->GetExternal()) continue;
         carried[static_cast<size_t>(c++)].loadcase = lc->GetLoadcaseNo();
     }
-    m_ReactionResultants = std::move(carried);
     if (m_AnType == AN_STATIC || m_AnType == AN_TRAFFIC) {
         int c = 0;
         for (const auto& lc : m_Loadcases) {
             if (!lc || lc->GetExternal()) continue;
-            lc->SetSumReaForces(&sums[static_cast<size_t>(c++) * 6]);
+            double* s = &sums[static_cast<size_t>(c) * 6];
+            // The moments about the origin (rule 3): the supports push back with minus what they
+            // carry.
+            if (m_AnType == AN_STATIC)
+                for (int d = 3; d < 6; ++d) s[d] = -carried[static_cast<size_t>(c)].sum[d] + 0.0;
+            lc->SetSumReaForces(s);
+            ++c;
         }
     }
+    m_ReactionResultants = std::move(carried);
     return 1;
 }
 

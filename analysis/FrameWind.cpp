@@ -430,6 +430,29 @@ double PeakFactor(const WindRun& run, const WindCase& wc, int mode, const char* 
     return k;
 }
 
+// Without a wind area on any element the wind has nothing to push on: the wind load cases are
+// named in a warning.
+void WarnWithoutWindAreas(const CElementList& elements, const CLoadcaseList& loadcases,
+                          const std::function<void(const std::string&)>& warn) {
+    for (const auto& e : elements) {
+        if (!e || e->GetNo() < 1) continue;
+        double areas[2][5];
+        e->CalcWindArea(areas);
+        for (const auto& row : areas)
+            for (double a : row)
+                if (a != 0.0) return;
+    }
+    std::string cases;
+    for (const auto& lc : loadcases)
+        if (lc && lc->GetType() == 3 && lc->GetDynLoadPtr() && lc->GetDynLoadPtr()->GetType() == kWindLoad)
+            cases += (cases.empty() ? "" : ", ") + std::to_string(lc->GetLoadcaseNo());
+    if (!cases.empty())
+        warn(vx::Format("Warning! Wind analysis:\r\nNo element of the model has a wind area (WINDFACT): the wind "
+                        "pushes on nothing, and load cases %s get no response. Give the elements the wind meets "
+                        "their wind areas by WINDFACT.\r\n",
+                        cases.c_str()));
+}
+
 // Step 3, one mode: false when it is left out (with a warning). Otherwise its damping, spectral
 // moments, peaks, node results (combined over the modes when `combine`) and mode record.
 bool WindMode(WindRun& run, WindCase& wc, int m, bool combine, ModeNodeResults* results) {
@@ -439,10 +462,12 @@ bool WindMode(WindRun& run, WindCase& wc, int m, bool combine, ModeNodeResults* 
         return false;
     }
     const double f = mode->GetEigenFreq();
-    if (mode->GetCalcStatus() == -1 || !(f > 0.0)) {
+    if (mode->GetCalcStatus() == MODE_STATUS_FAILED || !(f > 0.0)) {
         run.warn(Warning(wc.lcNo, m, "eigenmode failed"));
         return false;
     }
+    if (mode->GetCalcStatus() == MODE_STATUS_NOT_CONVERGED)
+        run.warn(NotConvergedModeWarning("Wind analysis", wc.lcNo, m));
     // The element data of the mode, the modal mass and the aerodynamic damping sum.
     double Mstar = 0.0, A = 0.0;
     for (WindElement& x : run.elements) SetElementMode(run, m, &x, &Mstar, &A);
@@ -539,6 +564,8 @@ int CFrame::WindAnalysis(vx::CStaticText* progress) {
         run.elements.push_back(MakeWindElement(e.get(), n1, n2, m_Structure, m_AnType));
     }
 
+    WarnWithoutWindAreas(m_Elements, m_Loadcases, run.warn);
+
     int skipped = 0;
     bool ok = true;
     for (const auto& lc : m_Loadcases) {
@@ -562,17 +589,19 @@ int CFrame::WindAnalysis(vx::CStaticText* progress) {
         for (int c = 0; c < 3; ++c) MakeCoherence(run.elements, wc.theta, decay[c], &wc.coherence[c]);
 
         const bool combine = wc.last - wc.first + 1 > 1;
-        int used = 0;
+        std::vector<std::pair<int, double>> used;  // the modes used, with their frequencies
         ModeNodeResults results(store, m_Nodes, m_StructureNo, wc.lcNo);
         for (int m = wc.first; m <= wc.last; ++m) {
             if (WindMode(run, wc, m, combine, &results))
-                ++used;
+                used.emplace_back(m, model->GetEigenModePtr(m)->GetEigenFreq());
             else
                 ++skipped;
         }
         results.Write();
+        if (const std::string close = CloseModesWarning("Wind analysis", wc.lcNo, used); combine && !close.empty())
+            run.warn(close);
         // 4.
-        if (used == 0) {
+        if (used.empty()) {
             const std::string text =
                 vx::Format("Error! Wind analysis:\r\nLoad case %i: no usable eigenmode.\r\n", wc.lcNo);
             m_RunErrors += text;

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "analysis/Frame.h"
@@ -72,6 +74,15 @@ private:
     int m_StructureNo, m_LcNo;
     std::vector<Sums> m_Sums;
 };
+
+// The warning of a dynamic load case whose modes the root of the sum of squares combines while
+// two of their frequencies (Hz) lie within a tenth of each other, "" when none do: the sum takes
+// such modes as independent, and where they share a response (the mirror-image piers of a
+// symmetric structure) it may split it between them at random. `analysis` heads the text; `modes`
+// holds the modes used, with their frequencies.
+std::string CloseModesWarning(const char* analysis, int lcNo, std::vector<std::pair<int, double>> modes);
+// The warning of a dynamic load case that uses a mode the eigenvalue analysis did not converge.
+std::string NotConvergedModeWarning(const char* analysis, int lcNo, int mode);
 
 // Zero displacements, accelerations and section forces of load case lcNo and delete its mode
 // records, so that a new run sums its modes from nothing.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/Frame.h"
+#include "design/DesPar.h"
 #include "model/Element.h"
 #include "command/CommandFile.h"
 #include "command/CommandTable.h"
@@ -182,7 +183,65 @@ int CStructureCmd::Output(std::string& rest, int showBoxes) {
             return -2;
         }
     }
-    return WriteListingFile(file, WholeOrMin(v[10]) != 0, kind == 2 ? &order : nullptr, text, showBoxes);
+    r = WriteListingFile(file, WholeOrMin(v[10]) != 0, kind == 2 ? &order : nullptr, text, showBoxes);
+    if (r == 0 && kind == 2) WarnTableNotes(order, showBoxes);
+    return r;
+}
+
+// One warning per note of a result table: a check it could not make as asked, rows it could not
+// compute, or no stored result at all. The table is written either way; the warning says why its
+// numbers are not what they seem.
+void CStructureCmd::WarnTableNotes(const CFrameResOrder& order, int showBoxes) {
+    const bool no = m_language == 1;
+    std::string elements;
+    int count = 0;
+    for (const CFrameResOrder::Note& n : order.GetNotes()) {
+        if (n.kind != CFrameResOrder::NOTE_NO_STEEL_SECTION) continue;
+        if (++count <= 10) elements += (elements.empty() ? "" : ", ") + std::to_string(n.number);
+    }
+    if (count > 10)
+        elements += no ? " og " + std::to_string(count - 10) + " til" : " and " + std::to_string(count - 10) + " more";
+    if (count > 0) {
+        const bool one = count == 1;
+        const std::string text =
+            no ? "Element " + elements +
+                     ": intet st\u00e5ltverrsnitt som kan kontrolleres i designsnittene (tverrsnittslinjen avvist, "
+                     "eller ikke gitt); radene viser '-'. Definer tverrsnittet (XSECT og DIM) f\u00f8r listen!"
+               : (one ? "Element " : "Elements ") + elements +
+                     (one ? ": no steel section that can be checked at its design sections (its section line "
+                            "refused, or none given); its rows list '-'."
+                          : ": no steel section that can be checked at their design sections (their section lines "
+                            "refused, or none given); their rows list '-'.") +
+                     " Define the section (XSECT and DIM) before the listing!";
+        Message(2430, showBoxes, 0, 0.0, &text);
+    }
+    for (const CFrameResOrder::Note& n : order.GetNotes()) {
+        const CSectDesPar* set = m_structure->GetSectDesParPtr(n.number);
+        const std::string named = std::to_string(n.number) + (set ? " ('" + set->GetName() + "')" : std::string());
+        std::string text;
+        if (n.kind == CFrameResOrder::NOTE_NO_LATERAL_LENGTH)
+            text = no ? "St\u00e5lkontroll med tverrsnittsdesignsett " + named +
+                            ": b\u00f8yning om x uten vippelengde LvY, s\u00e5 vipping er ikke kontrollert (Mx/Mvd er "
+                            "tverrsnittets b\u00f8yning alene). Gi LvY (DPSECT type 2, verdi 10) eller BUCKLING!"
+                      : "Steel checks of section design set " + named +
+                            ": bending about x without a lateral buckling length LvY, so no lateral-torsional buckling "
+                            "is checked (Mx/Mvd is the section's bending alone). Give LvY (DPSECT type 2, value 10) or "
+                            "BUCKLING!";
+        else if (n.kind == CFrameResOrder::NOTE_LATERAL_FACTOR_TAKEN)
+            text = no ? "St\u00e5lkontroll med tverrsnittsdesignsett " + named +
+                            ": vippelengde uten momentfaktor fra noen kilde; faktoren 1.0 for konstant moment er "
+                            "brukt. Gi momentfaktoren (DPSECT type 2, verdi 12 om x, 11 om y, eller BUCKLING)!"
+                      : "Steel checks of section design set " + named +
+                            ": a lateral buckling length without a lateral moment factor from any source; the factor "
+                            "1.0 of a uniform moment was taken. Give the factor of the moment course (DPSECT type 2, "
+                            "value 12 about x, 11 about y, or BUCKLING)!";
+        else if (n.kind == CFrameResOrder::NOTE_NO_RESULTS)
+            text = no ? "Ingen snittkrefter er lagret for lastene i listen: ingenting er beregnet. Kj\u00f8r SOLVE "
+                        "(eller ANSOLVE) f\u00f8r listen!"
+                      : "No section forces are stored for the loads of the listing: nothing was solved. Run SOLVE (or "
+                        "ANSOLVE) before the listing!";
+        if (!text.empty()) Message(2430, showBoxes, 0, 0.0, &text);
+    }
 }
 
 // A listing of the model by its number (position 2), over the interval of positions 3 and 4. A
@@ -199,7 +258,7 @@ int CStructureCmd::OutputModelListing(const double* v, std::string& text, int sh
     // The model is brought up to date at the end of each command file; a listing asked for
     // within the file must not show key sections without properties or elements without
     // their sections, so it brings the model up to date first, as SOLVE does.
-    BringModelUpToDate();
+    BringModelUpToDate(showBoxes);
     CListServer server;
     server.SetStructure(m_structure);
     server.SetInterval(WholeOrMin(v[2]), WholeOrMin(v[3]), 1);

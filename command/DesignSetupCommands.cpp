@@ -175,11 +175,7 @@ int CStructureCmd::Dcsolve(std::string& rest, int showBoxes) {
     r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
-    m_structure->ReCalcAllRoadProfiles();
-    m_structure->ReCalcAllKeySections(0);
-    m_structure->ReCalcAllNodesOnRefLines(-1);
-    m_structure->ReCalcAllModelDependencies();
-    m_structure->UpdatePointers();
+    BringModelUpToDate(showBoxes);
     const int setupNo = WholeOrMin(v[0]);
     int done = 0;
     int finished = 0;

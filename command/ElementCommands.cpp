@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "model/Element.h"
 #include "platform/Format.h"
@@ -27,7 +28,47 @@ using vx::num::WholeOrMin;
 using vx::num::Walk;
 
 namespace {
+
+// Positions closer than this to an element's end (m) stand at it.
+constexpr double kSameStation = 1e-5;
+
+// The degrees of freedom (0 to 5: X, Y, Z, rotations about X, Y, Z) a spring element acts in.
+bool SpringActsIn(const CElement& e, int dof) {
+    switch (e.GetType()) {
+    case 2: return dof < 3;
+    case 3: return dof >= 3;
+    case 4: return true;
+    default: return false;
+    }
+}
+
 }  // namespace
+
+void CStructureCmd::WarnSpringsOnHeldNodes(const std::vector<const CElement*>& springs, const char* command,
+                                           int showBoxes) {
+    if (m_warnLevel < 1 || !m_structure) return;
+    for (const CElement* e : springs) {
+        const CNode* node = e ? m_structure->GetNodePtr(e->GetNodeNo1()) : nullptr;
+        if (!node) continue;
+        bool held = false;
+        for (int d = 0; d < 6; ++d) held = held || (node->GetFix(d) > 0 && SpringActsIn(*e, d));
+        if (!held) continue;
+        const int section = e->GetSectionPtr() ? static_cast<int>(e->GetSectionPtr()->GetType()) : 0;
+        const std::string text = InLanguage(
+            vx::Format("%s: element %d is a spring (section type %d) whose node 1, node %d, is fixed where the "
+                       "spring acts: a spring acts at its node 1 alone, towards fixed ground, and its node 2 only "
+                       "gives its direction, so this spring holds nothing. Make the node it supports node 1 of the "
+                       "element (ELEM), with node 2 towards the ground.",
+                       command, e->GetNo(), section, node->GetNo()),
+            vx::Format("%s: element %d er en fj\u00e6r (tverrsnittstype %d) med node 1, knutepunkt %d, fastholdt der "
+                       "fj\u00e6ren virker: en fj\u00e6r virker bare i node 1, mot fast grunn, og node 2 gir bare "
+                       "retningen, s\u00e5 denne fj\u00e6ren holder ingenting. Gj\u00f8r knutepunktet den b\u00e6rer "
+                       "til node 1 i elementet (ELEM), med node 2 mot grunnen.",
+                       command, e->GetNo(), section, node->GetNo()));
+        Message(2411, showBoxes, 0, 0.0, &text);
+        return;
+    }
+}
 
 int CStructureCmd::Elem(std::string& rest, int showBoxes) {
     double v[20] = {1, 1, 1, 1, 2, 1};
@@ -134,11 +175,28 @@ int CStructureCmd::Mass(std::string& rest, int showBoxes) {
     if (r < -1) return r;
     if (!m_structure) return -2;
     WarnRangeMeetsNothing(v, RangeOf::Elements, showBoxes);
+    const int type = WholeOrMin(v[3]);
+    const CElement* shorter = nullptr;  // the first element the position lies beyond
     Walk(v, [&](int n, int) {
-        if (CElement* element = m_structure->GetElementPtr(n))
-            element->AddMass(std::make_unique<CMass>(element, WholeOrMin(v[3]), WholeOrMin(v[4]), v[5], v[6]));
+        if (CElement* element = m_structure->GetElementPtr(n)) {
+            element->AddMass(std::make_unique<CMass>(element, type, WholeOrMin(v[4]), v[5], v[6]));
+            if (!shorter && (type == 4 || type == 5) && v[6] > element->GetLength() + kSameStation) shorter = element;
+        }
         return true;
     });
+    // The analyses put a concentrated mass past the element's end at that end.
+    if (shorter && m_warnLevel >= 1) {
+        const std::string text = InLanguage(
+            vx::Format("MASS: the position %g m (value 7) lies past the end of element %d, %.3f m long: the mass "
+                       "acts at its node 2. Give the position from the element's node 1, 0 to its length, or put "
+                       "the mass on the element it stands on.",
+                       v[6], shorter->GetNo(), shorter->GetLength()),
+            vx::Format("MASS: posisjonen %g m (verdi 7) ligger forbi enden av element %d, som er %.3f m langt: "
+                       "massen virker i node 2. Gi posisjonen fra elementets node 1, 0 til lengden, eller legg "
+                       "massen p\u00e5 elementet den st\u00e5r p\u00e5.",
+                       v[6], shorter->GetNo(), shorter->GetLength()));
+        Message(2411, showBoxes, 0, 0.0, &text);
+    }
     AddChange(CID_ALL_POS_ELEMENTS, nullptr, BASE_WRITE);
     return 0;
 }
@@ -185,6 +243,7 @@ int CStructureCmd::Elemspec(std::string& rest, int showBoxes) {
     WarnRangeMeetsNothing(v, RangeOf::Elements, showBoxes);
     const CRefLine* sections = m_structure->GetRefLinePtr(0);
     const int code = WholeOrMin(v[5]);
+    std::vector<const CElement*> springs;  // the line's elements that it makes springs
     // k counts every visited number, also those without an element.
     Walk(v, [&](int n, int k) {
         CElement* element = m_structure->GetElementPtr(n);
@@ -204,8 +263,10 @@ int CStructureCmd::Elemspec(std::string& rest, int showBoxes) {
         } else if (code == 3) {
             element->SetNDirCode(WholeOrMin(v[6]));
         }
+        if (section != 0 && element->GetType() >= 2) springs.push_back(element);
         return true;
     });
+    WarnSpringsOnHeldNodes(springs, "ELSPINS", showBoxes);
     AddChange(CID_ALL_POS_ELEMENTS, nullptr, BASE_WRITE);
     return 0;
 }

@@ -11,8 +11,12 @@
 //  5. A warning lets the line go on, so a check runs its refusals (result -2) before its warnings
 //     where the written order would let a warning hide one (ELEM: an element number below 1 is
 //     refused before the warnings 2101 and 2105).
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "command/StructureCmd.h"
@@ -26,6 +30,7 @@
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/NumberRange.h"
+#include "solver/BeamTransformation.h"
 
 using vx::num::WholeOrMin;
 using vx::num::Walk;
@@ -82,6 +87,29 @@ void CStructureCmd::WarnRangeMeetsNothing(const double* range, RangeOf what, int
     Message(2410, showBoxes, 0, 0.0, &text);
 }
 
+void CStructureCmd::WarnRangePastLastNode(const double* range, int showBoxes) {
+    if (m_warnLevel < 1 || !m_structure) return;
+    const vx::num::Range walk = vx::num::Range::Of(range);
+    if (walk.Count() == 0) return;
+    int lastNode = INT_MIN;
+    if (auto* list = m_structure->GetNodeList())
+        for (const CNode* n : *list) lastNode = std::max(lastNode, n->GetNo());
+    const long long end = walk.first + (walk.Count() - 1) * walk.step;  // the last number visited
+    const long long top = std::max(walk.first, end), bottom = std::min(walk.first, end);
+    // No node at all in the range is told by WarnRangeMeetsNothing.
+    if (lastNode == INT_MIN || top <= lastNode || bottom > lastNode) return;
+    const std::string range0 = std::to_string(walk.first) + ".." + std::to_string(walk.last);
+    const std::string text =
+        m_language == 1
+            ? vx::Format("Knutepunkt %d til %lld i %s finnes ikke (siste knutepunkt er %d): de f\u00e5r ingen "
+                         "opplagring; kontroller omr\u00e5det!",
+                         lastNode + 1, top, range0.c_str(), lastNode)
+            : vx::Format("Nodes %d to %lld of %s do not exist (the last node is %d): they get no support; check the "
+                         "range!",
+                         lastNode + 1, top, range0.c_str(), lastNode);
+    Message(2410, showBoxes, 0, 0.0, &text);
+}
+
 int CStructureCmd::NodeDataCheck(double* v, int showBoxes) {
     const int step = StepCheck(0, v, showBoxes);
     if (step < -1) return step;  // a step warning (2200) does not end the checking
@@ -119,6 +147,7 @@ int CStructureCmd::BoundcondDataCheck(double* v, int showBoxes) {
             return code == 2212 ? -1 : -2;
         }
     }
+    if (const std::string chain = SlaveChain(v); !chain.empty()) return Refuse(3058, showBoxes, 0, 0.0, &chain);
     if (m_warnLevel >= 2) {
         int missing = 0;
         if (!Walk(v, [&](int n, int) { missing = n; return m_structure && m_structure->GetNodePtr(n); })) {
@@ -127,6 +156,80 @@ int CStructureCmd::BoundcondDataCheck(double* v, int showBoxes) {
         }
     }
     return 0;
+}
+
+std::string CStructureCmd::SlaveChain(const double* v) const {
+    if (!m_structure) return "";
+    // The master form (value 4 of 2 or more, stepping by value 5 per existing node, as Boundcond
+    // walks it) or the written form (every code -m).
+    const int first = WholeOrMin(v[3]);
+    if (first >= 0 && first <= 1) return "";
+    const long long inc = first > 1 ? WholeOrMin(v[4]) : 0;
+    const long long m0 = first > 1 ? first : -static_cast<long long>(first);
+    std::vector<std::pair<int, long long>> links;  // slave, master
+    std::unordered_map<int, long long> masterOf;
+    Walk(v, [&](int n, int) {
+        if (!m_structure->GetNodePtr(n)) return true;
+        const long long m = m0 + inc * static_cast<long long>(links.size());
+        links.emplace_back(n, m);
+        masterOf.emplace(n, m);
+        return true;
+    });
+    if (links.empty()) return "";
+    const auto distance = [&](int a, long long b) {
+        const CNode* p = m_structure->GetNodePtr(a);
+        const CNode* q = b >= INT_MIN && b <= INT_MAX ? m_structure->GetNodePtr(static_cast<int>(b)) : nullptr;
+        if (!p || !q) return 0.0;
+        const double dx = p->GetX() - q->GetX(), dy = p->GetY() - q->GetY(), dz = p->GetZ() - q->GetZ();
+        return std::sqrt(dx * dx + dy * dy + dz * dz);
+    };
+    // A slave's master is a slave too: of this line, or already (the master form refuses that one
+    // before, message 3056).
+    for (const auto& [n, m] : links) {
+        long long next = 0;
+        if (auto it = masterOf.find(static_cast<int>(m)); it != masterOf.end() && m != n)
+            next = it->second;
+        else if (const CNode* master =
+                     m >= INT_MIN && m <= INT_MAX ? m_structure->GetNodePtr(static_cast<int>(m)) : nullptr;
+                 master && master->GetFix(0) < 0 && masterOf.find(static_cast<int>(m)) == masterOf.end())
+            next = -master->GetFix(0);
+        if (next == 0) continue;
+        return InLanguage(
+            vx::Format("BOUNDINS: node %d would be a slave of node %lld, which is a slave of node %lld itself: a "
+                       "slave's master must be an ordinary node, or the chain of rigid links ties node %d to node "
+                       "%lld, %.3f m away. Make node %d a slave of node %lld directly, or tie node %lld to node "
+                       "%lld by an element.",
+                       n, m, next, n, next, distance(n, next), n, next, m, next),
+            vx::Format("BOUNDINS: knutepunkt %d ville bli slave av knutepunkt %lld, som selv er slave av knutepunkt "
+                       "%lld: en slaves master m\u00e5 v\u00e6re et vanlig knutepunkt, ellers binder kjeden av "
+                       "stive koblinger knutepunkt %d til knutepunkt %lld, %.3f m unna. Gj\u00f8r knutepunkt %d til "
+                       "slave av knutepunkt %lld direkte, eller forbind knutepunkt %lld med knutepunkt %lld med et "
+                       "element.",
+                       n, m, next, n, next, distance(n, next), n, next, m, next));
+    }
+    // A node made a slave is the master of slaves already, which this line leaves as they are.
+    std::unordered_map<int, int> slaveOf;  // master, its first slave in list order
+    if (auto* nodes = m_structure->GetNodeList())
+        for (const CNode* node : *nodes)
+            if (node && node->GetFix(0) < 0 && !masterOf.count(node->GetNo()))
+                slaveOf.emplace(-node->GetFix(0), node->GetNo());
+    for (const auto& [n, m] : links) {
+        const auto it = slaveOf.find(n);
+        if (it == slaveOf.end() || m == n) continue;
+        const int s = it->second;
+        return InLanguage(
+            vx::Format("BOUNDINS: node %d is the master of node %d, so it cannot also be a slave of node %lld: the "
+                       "chain of rigid links would tie node %d to node %lld, %.3f m away. Make node %d (and every "
+                       "other slave of node %d) a slave of node %lld directly, or tie node %d to node %lld by an "
+                       "element.",
+                       n, s, m, s, m, distance(s, m), s, n, m, n, m),
+            vx::Format("BOUNDINS: knutepunkt %d er master for knutepunkt %d, og kan derfor ikke ogs\u00e5 v\u00e6re "
+                       "slave av knutepunkt %lld: kjeden av stive koblinger ville binde knutepunkt %d til knutepunkt "
+                       "%lld, %.3f m unna. Gj\u00f8r knutepunkt %d (og alle andre slaver av knutepunkt %d) til slave "
+                       "av knutepunkt %lld direkte, eller forbind knutepunkt %d med knutepunkt %lld med et element.",
+                       n, s, m, s, m, distance(s, m), s, n, m, n, m));
+    }
+    return "";
 }
 
 int CStructureCmd::AxisnodeDataCheck(double* v, int showBoxes) {
@@ -202,12 +305,63 @@ int CStructureCmd::JointDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (!(v[3] >= 0.0 && v[3] <= 111111.0)) return Refuse(3302, showBoxes, 0, v[3]);
     if (!(v[4] >= 0.0 && v[4] <= 111111.0)) return Refuse(3303, showBoxes, 0, v[4]);
+    // Each decimal digit is one degree of freedom; any digit but 0 and 1 (or a fraction) would
+    // release other ones than typed.
+    for (int end = 0; end < 2; ++end) {
+        const double code = v[3 + end];
+        bool digits = code == std::floor(code);
+        for (long long rest = static_cast<long long>(code); digits && rest > 0; rest /= 10) digits = rest % 10 <= 1;
+        if (digits) continue;
+        static const char* const kNames[6] = {"PL", "PM", "PN", "ML", "MM", "MN"};
+        bool released[12];
+        CBeamTransformation::DecodeReleases(end == 0 ? code : 0.0, end == 0 ? 0.0 : code, released);
+        std::string what;
+        for (int d = 0; d < 6; ++d)
+            if (released[6 * end + d]) what += (what.empty() ? "" : " ") + std::string(kNames[d]);
+        if (what.empty()) what = InLanguage("nothing", "ingenting");
+        const std::string text = InLanguage(
+            vx::Format("JOINT: the joint code %g at node %d has a digit other than 0 or 1, and would release %s. "
+                       "The code has one digit per degree of freedom of the element's end, PL PM PN ML MM MN from "
+                       "the left (the forces along and the moments about its local axes L, M, N), 0 held and 1 "
+                       "released: with N up, 100 releases the vertical bending (ML), 1 the sideways one (MN).",
+                       code, end + 1, what.c_str()),
+            vx::Format("JOINT: leddkoden %g ved node %d har et siffer som ikke er 0 eller 1, og ville frigi %s. "
+                       "Koden har ett siffer per frihetsgrad i elementenden, PL PM PN ML MM MN fra venstre "
+                       "(kreftene langs og momentene om de lokale aksene L, M, N), 0 holdt og 1 frigitt: med N opp "
+                       "frigir 100 den vertikale b\u00f8yningen (ML), 1 den sideveis (MN).",
+                       code, end + 1, what.c_str()));
+        return Refuse(3059, showBoxes, 0, 0.0, &text);
+    }
+    // A force, or the torsion, released at both ends leaves the element free to move (or turn)
+    // in it between its nodes: it carries nothing there, and its loads in that direction are lost.
+    int result = 0;
+    {
+        static const char* const kNames[6] = {"PL", "PM", "PN", "ML", "MM", "MN"};
+        bool released[12];
+        CBeamTransformation::DecodeReleases(v[3], v[4], released);
+        std::string both;
+        for (int d : {0, 1, 2, 4})
+            if (released[d] && released[6 + d]) both += (both.empty() ? "" : " ") + std::string(kNames[d]);
+        if (!both.empty()) {
+            const std::string text = InLanguage(
+                vx::Format("JOINT: the codes %g and %g release %s at both ends: each element of the range is then "
+                           "free to move (or turn) in them between its nodes, carries nothing there, and its loads "
+                           "in those directions are lost. Release them at one end only.",
+                           v[3], v[4], both.c_str()),
+                vx::Format("JOINT: kodene %g og %g frigir %s i begge ender: hvert element i omr\u00e5det kan da "
+                           "bevege seg (eller vri seg) fritt i dem mellom knutepunktene, b\u00e6rer ingenting der, "
+                           "og lastene i de retningene g\u00e5r tapt. Frigi dem bare i den ene enden.",
+                           v[3], v[4], both.c_str()));
+            Message(2411, showBoxes, 0, 0.0, &text);
+            result = -1;
+        }
+    }
     int bad = 0;
     if (!Walk(v, [&](int n, int) { bad = n; return n >= 1; })) {
         Message(2027, showBoxes, bad, 0.0, nullptr);
         return -1;
     }
-    return 0;
+    return result;
 }
 
 // Every number of the range must name an element (warning 2027 for the first that does not).

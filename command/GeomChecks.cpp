@@ -7,9 +7,11 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "command/FrameSection.h"
 #include "command/StructureCmd.h"
+#include "design/DesPar.h"
 #include "design/ParSetRules.h"
 #include "design/ReinfType.h"
 #include "design/Tendon.h"
@@ -76,11 +78,13 @@ int CStructureCmd::SectDataCheck(double* v, int showBoxes) {
     if (kind < 11 || kind > 13) return Refuse(3344, showBoxes, kind);
     if (!m_structure->GetConcrMatParPtr(WholeOrMin(v[3]))) return Refuse(3045, showBoxes, WholeOrMin(v[3]));
     if (!m_structure->GetConcrDesParPtr(WholeOrMin(v[4]))) return Refuse(3046, showBoxes, WholeOrMin(v[4]));
-    if (!m_structure->GetSectDesParPtr(WholeOrMin(v[5]))) return Refuse(3047, showBoxes, WholeOrMin(v[5]));
+    const CSectDesPar* set = m_structure->GetSectDesParPtr(WholeOrMin(v[5]));
+    if (!set) return Refuse(3047, showBoxes, WholeOrMin(v[5]));
     const int conn = WholeOrMin(v[6]);
     if (conn < 1 || conn > 4) return Refuse(3345, showBoxes, conn);
-    // The station warning comes last: it lets the line go on, so it must not hide a refusal.
-    return StationIntervalCheck(v, showBoxes) < 0 ? -1 : 0;
+    // The warnings come last: they let the line go on, so they must not hide a refusal.
+    const int other = SectDesParMaterialCheck("SECT", 6, 1, *set, showBoxes);
+    return StationIntervalCheck(v, showBoxes) < 0 || other < 0 ? -1 : 0;
 }
 
 int CStructureCmd::XsectDataCheck(double* v, int showBoxes) {
@@ -112,15 +116,51 @@ int CStructureCmd::XsectDataCheck(double* v, int showBoxes) {
             if (!m_structure->GetSteelMatParPtr(mat)) return Refuse(3050, showBoxes, mat);
             if (!m_structure->GetSteelDesParPtr(des)) return Refuse(3051, showBoxes, des);
         }
-        if (!m_structure->GetSectDesParPtr(WholeOrMin(v[6]))) return Refuse(3047, showBoxes, WholeOrMin(v[6]));
+        const CSectDesPar* set = m_structure->GetSectDesParPtr(WholeOrMin(v[6]));
+        if (!set) return Refuse(3047, showBoxes, WholeOrMin(v[6]));
+        // The warnings come last: they let the line go on, so they must not hide a refusal (an
+        // undefined material would be kept, and refused when the written model is read).
+        const int other = SectDesParMaterialCheck("XSECT", 7, kind, *set, showBoxes);
+        return StationIntervalCheck(v, showBoxes) < 0 || other < 0 ? -1 : 0;
     } else if (type == -10) {
         const int source = WholeOrMin(v[3]);
         if (!m_structure->GetRefLinePtr(source)) return Refuse(3010, showBoxes, source);
         if (!m_structure->GetKeySectionPtr(source, v[4])) return Refuse(3015, showBoxes, source, v[4]);
     }
-    // The station warning comes last: it lets the line go on, so it must not hide a refusal (an
-    // undefined material would be kept, and refused when the written model is read).
     return StationIntervalCheck(v, showBoxes) < 0 ? -1 : 0;
+}
+
+// A section design set is of one material: a steel set holds buckling lengths, curves and lateral
+// buckling data, a concrete set slenderness, creep and tolerances. A section on a set of the other
+// material is designed without what its own check needs (2431 and -1).
+int CStructureCmd::SectDesParMaterialCheck(const char* keyword, int position, int kind, const CSectDesPar& set,
+                                           int showBoxes) {
+    const int setKind = set.GetType();
+    if (setKind == kind || (setKind != 1 && setKind != 2)) return 0;
+    const bool no = m_language == 1;
+    const std::string named = vx::Format("%d ('%s')", set.GetNo(), set.GetName().c_str());
+    const std::string head = std::string(keyword) + ": ", at = std::to_string(position);
+    const std::string text =
+        kind == 2 ? (no ? head + "et st\u00e5ltverrsnitt med tverrsnittsdesignsett " + named +
+                              ", et betongsett: st\u00e5lkontrollen f\u00e5r ingen knekklengder, knekkurver eller "
+                              "vippedata fra det, s\u00e5 knekking og vipping kontrolleres ikke (N/Nk er "
+                              "spenningskontrollen alene). Gi et st\u00e5lsett (DPSECT type 2; sett 2 er "
+                              "standard st\u00e5lsett) i verdi " + at + "!"
+                        : head + "a steel section on section design set " + named +
+                              ", a concrete set: the steel check takes no buckling lengths, curves or lateral "
+                              "buckling data from it, so it checks no flexural or lateral-torsional buckling (N/Nk is "
+                              "the stress check alone). Name a steel set (DPSECT type 2; set 2 is the default steel "
+                              "set) in value " + at + "!")
+                  : (no ? head + "et betongtverrsnitt med tverrsnittsdesignsett " + named +
+                              ", et st\u00e5lsett: dimensjoneringen f\u00e5r ingen knekklengder, slankhet eller "
+                              "kryptall fra det, s\u00e5 andreordensmomentet beregnes ikke. Gi et betongsett "
+                              "(DPSECT type 1; sett 1 er standard betongsett) i verdi " + at + "!"
+                        : head + "a concrete section on section design set " + named +
+                              ", a steel set: the design takes no buckling lengths, slenderness limits or creep factor "
+                              "from it, so it computes no second-order moment. Name a concrete set (DPSECT type 1; set "
+                              "1 is the default concrete set) in value " + at + "!");
+    Message(2431, showBoxes, 0, 0.0, &text);
+    return -1;
 }
 
 int CStructureCmd::DimDataCheck(double* v, int showBoxes) {
@@ -204,11 +244,51 @@ int CStructureCmd::ReDataCheck(double* v, int showBoxes) {
             vx::Format("RE: the cover %g mm of group %d lays its bars outside the concrete.", v[i], group);
         return Refuse(3397, showBoxes, 0, 0.0, &text);
     }
+    if (ReCoverCheck(*ks, v, showBoxes) < 0) return -1;
     if (m_warnLevel >= 2 && ks->GetReinfGroupPtr(WholeOrMin(v[2]))) {
         Message(2022, showBoxes, WholeOrMin(v[2]), 0.0, nullptr);
         return -1;
     }
     return 0;
+}
+
+// A cover of a rectangle's or circle's group measured from its face past the middle of the
+// concrete it lies in lays the group's bars on the other side of the centre line (top bars below
+// it): the group then works as the opposite face's reinforcement. On an outer face the concrete is
+// the section (half its height, width or radius), on the inner face of a box or tube the wall
+// (its thickness). 2432 and -1.
+int CStructureCmd::ReCoverCheck(const CKeySection& ks, const double* v, int showBoxes) {
+    const double* p = ks.GetParams();  // mm: type 11 b, h, walls left, right, top, bottom; 12 r, wall
+    const int type = ks.GetType(), group = WholeOrMin(v[2]);
+    double cover = 0.0, room = 0.0;
+    const char *what = "", *whatNo = "";
+    if (type == 11) {
+        const int face = WholeOrMin(v[3]);
+        const bool inner = WholeOrMin(v[4]) == 1, level = face == 1 || face == 2;
+        if (face < 1 || face > 4) return 0;
+        cover = std::max(v[5], v[6]);
+        static constexpr int kWallOfFace[5] = {0, 4, 5, 2, 3};  // top, bottom, left, right walls
+        room = inner ? p[kWallOfFace[face]] : (level ? p[1] : p[0]) / 2.0;
+        what = inner ? "the wall thickness" : (level ? "half the section height" : "half the section width");
+        whatNo = inner ? "veggtykkelsen" : (level ? "halve tverrsnittsh\u00f8yden" : "halve tverrsnittsbredden");
+    } else if (type == 12) {
+        const bool inner = WholeOrMin(v[5]) == 2;
+        cover = v[7];
+        room = inner ? p[1] : p[0];
+        what = inner ? "the wall thickness" : "the radius";
+        whatNo = inner ? "veggtykkelsen" : "radien";
+    }
+    if (!(room > 0.0) || !(cover > room)) return 0;
+    const std::string text =
+        m_language == 1
+            ? vx::Format("RE gruppe %d: overdekningen %g mm er st\u00f8rre enn %s, %g mm: st\u00e5ngene ligger "
+                         "p\u00e5 den andre siden av midten. Overdekningen er i mm fra flaten!",
+                         group, cover, whatNo, room)
+            : vx::Format("RE group %d: the cover %g mm is more than %s, %g mm: its bars lie on the other side of the "
+                         "middle. Covers are in mm from the face!",
+                         group, cover, what, room);
+    Message(2432, showBoxes, 0, 0.0, &text);
+    return -1;
 }
 
 // REAS and SHREAS: the group, its material and parameters, then the chosen type and the list of
@@ -396,7 +476,23 @@ int CStructureCmd::MconcrDataCheck(double* v, int showBoxes) {
 int CStructureCmd::MsteelDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (WholeOrMin(v[0]) == 0) return Refuse(3130, showBoxes);
-    return ParSetCheck(*this, vx::ParSet::Steel, v, showBoxes);
+    if (ParSetCheck(*this, vx::ParSet::Steel, v, showBoxes) < 0) return -2;
+    // A yield strength off the codes' grade tables (175 MPa, S235 beyond 200 mm, to 460 MPa, S460)
+    // is a slip (3550 for 355): it is taken, and every utilisation scales with it. Above 10,000 the
+    // value is a grade code.
+    constexpr double kWeakest = 175.0, kStrongest = 460.0, kGradeCodes = 10000.0;
+    const double fy = v[1];
+    if (!Given(fy) || fy > kGradeCodes || (fy >= kWeakest && fy <= kStrongest)) return 0;
+    const std::string text =
+        m_language == 1
+            ? vx::Format("MSTEEL %d: flytegrensen %g MPa ligger utenfor st\u00e5ltabellene (%g til %g MPa, S235 til "
+                         "S460) og tas som gitt; flytegrensen er i MPa: skriv 355 for S355!",
+                         WholeOrMin(v[0]), fy, kWeakest, kStrongest)
+            : vx::Format("MSTEEL %d: the yield strength %g MPa lies off the steel grade tables (%g to %g MPa, S235 to "
+                         "S460) and is taken as given; the strength is in MPa: type 355 for S355!",
+                         WholeOrMin(v[0]), fy, kWeakest, kStrongest);
+    Message(2432, showBoxes, 0, 0.0, &text);
+    return -1;
 }
 
 int CStructureCmd::MreinfDataCheck(double* v, int showBoxes) {
@@ -441,7 +537,72 @@ int CStructureCmd::DpsectDataCheck(double* v, int showBoxes) {
     const int kind = WholeOrMin(v[1]);
     if (kind < 1 || kind > 2) return Refuse(3131, showBoxes);
     if (ParSetCheck(*this, vx::ParSet::Section, v, showBoxes) < 0) return -2;
-    return kind == 1 ? ParSetCheck(*this, vx::ParSet::ConcreteSection, v, showBoxes) : 0;
+    if (DpsectCodeCheck(kind, v, showBoxes) < 0) return -2;
+    if (kind == 1 && ParSetCheck(*this, vx::ParSet::ConcreteSection, v, showBoxes) < 0) return -2;
+    // Buckling lengths are in m: no member buckles over a kilometre; 6000 is 6 m typed in mm.
+    constexpr double kLongest = 1000.0;
+    static const std::vector<int> kConcreteLengths = {3, 4}, kSteelLengths = {5, 6, 9, 10};
+    for (int pos : kind == 1 ? kConcreteLengths : kSteelLengths) {
+        if (!(v[pos - 1] > kLongest)) continue;
+        const std::string text =
+            m_language == 1
+                ? vx::Format("DPSECT verdi %d: knekklengden %g m er over %g m og tas som gitt; lengder er i m: skriv "
+                             "6 for 6 m!",
+                             pos, v[pos - 1], kLongest)
+                : vx::Format("DPSECT value %d: the buckling length %g m is above %g m and is taken as given; lengths "
+                             "are in m: type 6 for 6 m!",
+                             pos, v[pos - 1], kLongest);
+        Message(2432, showBoxes, 0, 0.0, &text);
+        return -1;
+    }
+    return 0;
+}
+
+// The coded fields of a section design set: a steel set's product type, buckling curves and
+// lateral-buckling curve, whose other numbers the check would read as "take the profile's" (curve
+// 4 typed for curve d gives the profile's curves); a concrete set's creep factor, which below 0
+// shrinks the second-order moment. 3400 and -2.
+int CStructureCmd::DpsectCodeCheck(int kind, const double* v, int showBoxes) {
+    const bool no = m_language == 1;
+    struct Coded {
+        int pos, hi;
+        const char *en, *nb;
+    };
+    static const Coded kSteel[] = {
+        {4, 2, "product type: 0 (the profile's own), 1 (ROLLED) or 2 (WELDED)",
+         "produksjonstype: 0 (profilets egen), 1 (ROLLED) eller 2 (WELDED)"},
+        {7, 3,
+         "buckling curve about x: 0 (CALC, the profile's curve, d where its rows give d), 1 (CURVEA), 2 (CURVEB) "
+         "or 3 (CURVEC)",
+         "knekkurve om x: 0 (CALC, profilets kurve, d der tabellen gir d), 1 (CURVEA), 2 (CURVEB) eller 3 (CURVEC)"},
+        {8, 3,
+         "buckling curve about y: 0 (CALC, the profile's curve, d where its rows give d), 1 (CURVEA), 2 (CURVEB) "
+         "or 3 (CURVEC)",
+         "knekkurve om y: 0 (CALC, profilets kurve, d der tabellen gir d), 1 (CURVEA), 2 (CURVEB) eller 3 (CURVEC)"},
+        {13, 2, "lateral-buckling curve: 0 (CALC, the profile's), 1 (V15) or 2 (V20)",
+         "vippekurve: 0 (CALC, profilets), 1 (V15) eller 2 (V20)"},
+    };
+    if (kind == 2) {
+        for (const Coded& c : kSteel) {
+            const int code = WholeOrMin(v[c.pos - 1]);
+            if (!Given(v[c.pos - 1]) || (code >= 0 && code <= c.hi)) continue;
+            const std::string text =
+                no ? vx::Format("DPSECT verdi %d: %g er ingen kode; et st\u00e5lsett tar %s!", c.pos, v[c.pos - 1],
+                                c.nb)
+                   : vx::Format("DPSECT value %d: %g is no code; a steel set takes the %s!", c.pos, v[c.pos - 1], c.en);
+            return Refuse(3400, showBoxes, 0, 0.0, &text);
+        }
+    } else if (Given(v[7]) && v[7] < 0.0) {
+        const std::string text =
+            no ? vx::Format("DPSECT verdi 8: kryptallet %g er under 0 og ville minske andreordensmomentet; gi 0 eller "
+                            "mer (0: ingen kryp)!",
+                            v[7])
+               : vx::Format("DPSECT value 8: the creep factor %g is below 0 and would shrink the second-order moment; "
+                            "give 0 or more (0: no creep)!",
+                            v[7]);
+        return Refuse(3400, showBoxes, 0, 0.0, &text);
+    }
+    return 0;
 }
 
 int CStructureCmd::ReinftypDataCheck(double* v, int showBoxes) {

@@ -329,8 +329,14 @@ int CStructureCmd::Dpsteel(std::string& rest, int showBoxes)
         return r;
     if (StoredValuesCheck(*this, v, 5, {}, showBoxes) < 0)
         return -2;
-    auto set = std::make_unique<CSteelDesPar>(WholeOrMin(v[0]));
-    set->SetName(FirstChars(name, kNameChars));
+    const int no = WholeOrMin(v[0]);
+    auto set = std::make_unique<CSteelDesPar>(no);
+    // The SLS factor and strain limit have no position on the line: they keep a new project's
+    // values, or a set made with a factor of 0 would pass every SLS check with 0.00. A line
+    // without a name keeps the name of the set it replaces.
+    m_structure->SetSteelDesParDefaults(*set);
+    const CSteelDesPar* replaced = m_structure->GetSteelDesParPtr(no);
+    set->SetName(name.empty() && replaced ? replaced->GetName() : FirstChars(name, kNameChars));
     set->SetGammaULS(v[1]);
     set->SetGammaPLS(v[2]);
     set->SetEpslim(1, v[3] / 1000.0);

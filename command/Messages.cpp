@@ -334,6 +334,10 @@ const CodeRow kCodes[] = {
     {2397, 2397, "%s\r\n", "T", {0, 0, 0}, 0},  // lines a profile library file may not hold
     {2398, 2398, "%s\r\n", "T", {0, 0, 0}, 0},  // a stored text's line that reaches beyond the model
     {2410, 2410, "%s\r\n", "T", {0, 0, 0}, 0},  // a range that meets no existing object
+    {2411, 2411, "%s\r\n", "T", {0, 0, 0}, 0},  // a line read otherwise than it was plainly meant
+    {2430, 2430, "%s\r\n", "T", {0, 0, 0}, 0},  // what a result table met: checks not made as asked, no results
+    {2431, 2431, "%s\r\n", "T", {0, 0, 0}, 0},  // a section on a section design set of the other material
+    {2432, 2432, "%s\r\n", "T", {0, 0, 0}, 0},  // a value taken otherwise than typed, with what is taken
     {2446, 2446, "%s\r\n", "T", {0, 0, 0}, 0},  // a design calculation that told warnings
     {3000, 3000, "%s\r\n", "1", {1000, 0, 0}, 0},
     {3001, 3001, "'%s' %s\r\n", "T1", {1009, 0, 0}, 0},
@@ -356,6 +360,8 @@ const CodeRow kCodes[] = {
     {3055, 3055, "%s %.3lf %s %d\r\n", "1V2N", {1057, 1015, 0}, 0},
     {3056, 3056, "%s %d %s\r\n", "1N2", {1012, 1101, 0}, 0},
     {3057, 3057, "%s\r\n", "T", {0, 0, 0}, 0},  // a sub-area corner that is no point of its outline
+    {3058, 3058, "%s\r\n", "T", {0, 0, 0}, 0},  // a chain of slaves (BOUNDINS)
+    {3059, 3059, "%s\r\n", "T", {0, 0, 0}, 0},  // a joint code whose digits are not 0 or 1 (JOINT)
     {3100, 3139, "%s\r\n", "1", {1301, 0, 0}, S1},
     {3170, 3176, "%s\r\n", "1", {1341, 0, 0}, S1},
     {3301, 3301, "%s %d %s\r\n", "1N2", {1401, 1451, 0}, 0},
@@ -413,19 +419,20 @@ const CodeRow kCodes[] = {
     {3391, 3391, "%s\r\n", "T", {0, 0, 0}, 0},  // a failed analysis run: its errors
     {3392, 3392, "%s\r\n", "T", {0, 0, 0}, 0},  // a line that needs model 0
     {3393, 3393, "%s\r\n", "1", {2302, 0, 0}, 0},
-    {3394, 3394, "%s\r\n", "T", {0, 0, 0}, 0},  // SAVE could not write its files
-    {3395, 3395, "%s\r\n", "T", {0, 0, 0}, 0},  // a traffic load whose load cases meet another's
+    {3394, 3394, "%s\r\n", "T", {0, 0, 0}, 0},           // SAVE could not write its files
+    {3395, 3395, "%s\r\n", "T", {0, 0, 0}, 0},           // a traffic load whose load cases meet another's
     {3396, 3396, "'%s' %s\r\n", "T1", {2303, 0, 0}, 0},  // a listing number the system does not have
-    {3397, 3397, "%s\r\n", "T", {0, 0, 0}, 0},  // steel dimensions or a profile library line refused
-    {3398, 3398, "%s\r\n", "T", {0, 0, 0}, 0},  // a geometry type that would misread a tendon's rows
-    {3399, 3399, "%s\r\n", "T", {0, 0, 0}, 0},  // loads for a load case that is not an ordinary one
+    {3397, 3397, "%s\r\n", "T", {0, 0, 0}, 0},           // steel dimensions or a profile library line refused
+    {3398, 3398, "%s\r\n", "T", {0, 0, 0}, 0},           // a geometry type that would misread a tendon's rows
+    {3399, 3399, "%s\r\n", "T", {0, 0, 0}, 0},           // loads for a load case that is not an ordinary one
+    {3400, 3400, "%s\r\n", "T", {0, 0, 0}, 0},           // a value outside what its field takes, with the rule
     {3430, 3431, "%s %d!\r\n", "1N", {1535, 0, 0}, S1},
     {3432, 3432, "%s %d!\r\n", "1N", {1537, 0, 0}, 0},
     {3433, 3433, "%s\r\n", "1", {1538, 0, 0}, 0},
-    {3445, 3445, "%s\r\n", "T", {0, 0, 0}, 0},  // a design calculation that did not finish
-    {3446, 3446, "%s\r\n", "T", {0, 0, 0}, 0},  // a design calculation that told errors
+    {3445, 3445, "%s\r\n", "T", {0, 0, 0}, 0},                // a design calculation that did not finish
+    {3446, 3446, "%s\r\n", "T", {0, 0, 0}, 0},                // a design calculation that told errors
     {3473, 3473, "%s %d %s\r\n", "1N2", {1041, 1100, 0}, 0},  // a chart line for a chart not defined
-    {3490, 3490, "%s\r\n", "T", {0, 0, 0}, 0},  // a calculation-group line of another type than its group
+    {3490, 3490, "%s\r\n", "T", {0, 0, 0}, 0},                // a calculation-group line of another type than its group
     {3500, 3500, "%s\r\n", "1", {2000, 0, 0}, 0},
     {3501, 3501, "%s\r\n", "1", {2002, 0, 0}, 0},
     {3503, 3504, "%s %d %s\r\n", "1N2", {1026, 2003, 0}, S2},

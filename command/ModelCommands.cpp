@@ -21,6 +21,9 @@
 #include <vector>
 
 #include "analysis/AnalysisType.h"
+#include "design/SteelBeam.h"
+#include "geometry/KeySection.h"
+#include "geometry/RefLine.h"
 #include "model/Analysis.h"
 #include "model/AnalysisSetup.h"
 #include "model/CalcGroup.h"
@@ -675,13 +678,58 @@ int CStructureCmd::RunOneAnalysis(CAnalysis* analysis, vx::CStaticText* status, 
     return -2;
 }
 
-void CStructureCmd::BringModelUpToDate()
+void CStructureCmd::BringModelUpToDate(int showBoxes)
 {
     m_structure->ReCalcAllRoadProfiles();
     m_structure->ReCalcAllKeySections(0);
     m_structure->ReCalcAllNodesOnRefLines(-1);
     m_structure->ReCalcAllModelDependencies();
     m_structure->UpdatePointers();
+    WarnSectionsInPieces(showBoxes);
+}
+
+// A wall section (type 14) is analysed as the walls that meet at shared points: walls that meet
+// none of the others make a section of separate parts, whose shear stresses, shear centre and
+// torsion constant are those of the parts (a free flange tip carries shear flow). Warned once per
+// section, at the first line that brings the model up to date with it so.
+void CStructureCmd::WarnSectionsInPieces(int showBoxes)
+{
+    constexpr int kWallSection = 14;
+    if (m_warnLevel < 1)
+        return;
+    for (CRefLine* line : *m_structure->GetRefLineList()) {
+        if (!line)
+            continue;
+        for (const auto& ks : *line->GetKeySectionList()) {
+            if (!ks || ks->GetType() != kWallSection)
+                continue;
+            const std::vector<std::vector<int>> pieces = CSteelBeam::WallPieces(*ks);
+            const std::pair<int, double> place{line->GetNo(), ks->GetStationNo()};
+            if (pieces.size() < 2 ||
+                std::find(m_piecesSaid.begin(), m_piecesSaid.end(), place) != m_piecesSaid.end())
+                continue;
+            m_piecesSaid.push_back(place);
+            std::string walls;
+            for (const std::vector<int>& piece : pieces) {
+                walls += walls.empty() ? "" : "; ";
+                for (size_t i = 0; i < piece.size(); ++i)
+                    walls += (i ? ", " : "") + std::to_string(piece[i]);
+            }
+            const std::string text =
+                m_language == 1
+                    ? vx::Format("Tverrsnittet p\u00e5 referanselinje %d, stasjon %.3lf (type 14): veggene danner "
+                                 "%d deler som ikke m\u00f8tes (vegger %s); hver del regnes for seg, s\u00e5 "
+                                 "skj\u00e6rspenninger, skj\u00e6rsenter og torsjonsstivhet er delenes. La veggene "
+                                 "m\u00f8tes i felles tverrsnittspunkter!",
+                                 place.first, place.second, static_cast<int>(pieces.size()), walls.c_str())
+                    : vx::Format("The section at reference line %d, station %.3lf (type 14): its walls form %d "
+                                 "pieces that do not meet (walls %s); each piece is analysed apart, so the shear "
+                                 "stresses, the shear centre and the torsion constant are those of the pieces. Join "
+                                 "the walls at shared section points!",
+                                 place.first, place.second, static_cast<int>(pieces.size()), walls.c_str());
+            Message(2432, showBoxes, 0, 0.0, &text);
+        }
+    }
 }
 
 int CStructureCmd::Ansolve(std::string& rest, int showBoxes)
@@ -696,7 +744,7 @@ int CStructureCmd::Ansolve(std::string& rest, int showBoxes)
         return r;
     if (!m_structure)
         return -2;
-    BringModelUpToDate();
+    BringModelUpToDate(showBoxes);
     vx::CCommandProgress progress("Multiple frame analysis");
     vx::CStaticText& status = *progress.Status();
     int result = 1;
@@ -758,7 +806,7 @@ int CStructureCmd::Solve(std::string& rest, int showBoxes)
         Message(3392, showBoxes, 0, 0.0, &text);
         return -2;
     }
-    BringModelUpToDate();
+    BringModelUpToDate(showBoxes);
     vx::CCommandProgress progress("Frame analysis");
     vx::CStaticText& status = *progress.Status();
     if (!SolvePreAnalysis(m_structure, &status)) {

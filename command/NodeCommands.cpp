@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/NumberRange.h"
 #include "geometry/Axis.h"
@@ -189,15 +190,48 @@ int CStructureCmd::Node(std::string& rest, int showBoxes) {
     return 0;
 }
 
+namespace {
+
+// A value the line has not given yet: below the not-given mark.
+constexpr double kUnread = -1e101;
+
+}  // namespace
+
 int CStructureCmd::Boundcond(std::string& rest, int showBoxes) {
-    double v[20] = {1, 1, 1, 0, 0, 0, 0, 0, 0};
+    // Codes 3 to 6 (values 6 to 9) are marked until read: a line that stops after value 5 may
+    // have meant the master form.
+    double v[20] = {1, 1, 1, 0, 0, kUnread, kUnread, kUnread, kUnread};
     std::string name;
     int r = CommandValues(rest, v, 9, name, showBoxes);
     if (r < 0) return r;
+    bool shortLine = true;
+    for (int i = 5; i < 9; ++i) {
+        if (v[i] > kNotGiven)
+            shortLine = false;
+        else
+            v[i] = 0.0;
+    }
     r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
     WarnRangeMeetsNothing(v, RangeOf::Nodes, showBoxes);
+    WarnRangePastLastNode(v, showBoxes);
+    // The master form needs a master of 2 or more, so node 1 cannot be named: value 4 = 1 is the
+    // code "fixed in X". A line of that code and at most one more reads as a master form typed.
+    if (m_warnLevel >= 1 && shortLine && WholeOrMin(v[3]) == 1) {
+        const std::string text = InLanguage(
+            vx::Format("BOUNDINS reads value 4 = 1 as the fixity code of translation X: the nodes are fixed in X, "
+                       "%s in Y and free in the other four. Node 1 cannot be a master node, as the master form "
+                       "takes value 4 of 2 or more. To link the nodes to a master, number it 2 or more; to hold "
+                       "them, give all six codes.",
+                       WholeOrMin(v[4]) == 1 ? "fixed" : "free"),
+            vx::Format("BOUNDINS leser verdi 4 = 1 som fastholdingskoden for forskyvning X: knutepunktene er faste i "
+                       "X, %s i Y og frie i de fire andre. Knutepunkt 1 kan ikke v\u00e6re master, for masterformen "
+                       "tar verdi 4 p\u00e5 2 eller mer. For \u00e5 koble knutepunktene til en master, gi den "
+                       "nummer 2 eller mer; for \u00e5 holde dem, gi alle seks kodene.",
+                       WholeOrMin(v[4]) == 1 ? "faste" : "frie"));
+        Message(2411, showBoxes, 0, 0.0, &text);
+    }
     const int first = WholeOrMin(v[3]);
     int existing = 0;  // the master form counts only nodes that exist
     Walk(v, [&](int n, int) {
@@ -215,6 +249,15 @@ int CStructureCmd::Boundcond(std::string& rest, int showBoxes) {
         ++existing;
         return true;
     });
+    // A spring whose node 1 the line fixes holds nothing there.
+    if (first <= 1 && m_warnLevel >= 1)
+        if (auto* elements = m_structure->GetElementList()) {
+            std::vector<const CElement*> springs;
+            const vx::num::Range walk = vx::num::Range::Of(v);
+            for (const CElement* e : *elements)
+                if (e && e->GetType() >= 2 && walk.Contains(e->GetNodeNo1())) springs.push_back(e);
+            WarnSpringsOnHeldNodes(springs, "BOUNDINS", showBoxes);
+        }
     AddChange(CID_ALL_NODES, nullptr, BASE_WRITE);
     return 0;
 }

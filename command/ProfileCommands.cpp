@@ -28,10 +28,18 @@ using vx::num::WholeOrZero;
 int CStructureCmd::SteelDimsCheck(const char* keyword, int type, const double* p, int showBoxes)
 {
     const std::string fault = CKeySection::SteelDimensionFault(type, p);
-    if (fault.empty())
-        return 0;
-    const std::string text = vx::Format("%s: section type %d: %s.", keyword, type, fault.c_str());
-    return Refuse(3397, showBoxes, 0, 0.0, &text);
+    if (!fault.empty()) {
+        const std::string text = vx::Format("%s: section type %d: %s.", keyword, type, fault.c_str());
+        return Refuse(3397, showBoxes, 0, 0.0, &text);
+    }
+    // Steel dimensions are in mm: one smaller or thicker than the standard tables hold was typed in
+    // another unit (a plate girder in m makes an area of 6e-8 m2). Taken, and told.
+    const std::string doubt = CKeySection::SteelDimensionDoubt(type, p);
+    if (!doubt.empty() && m_warnLevel >= 1) {
+        const std::string text = vx::Format("%s: section type %d: %s.", keyword, type, doubt.c_str());
+        Message(2432, showBoxes, 0, 0.0, &text);
+    }
+    return 0;
 }
 
 int CStructureCmd::Profile(std::string& rest, int)

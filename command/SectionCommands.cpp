@@ -178,6 +178,7 @@ int CStructureCmd::Aelem(std::string& rest, int showBoxes)
     for (int i = 8; i + 1 < 120 && Given(v[i + 1]); i += 2)
         e->SetPoint(corners++, WholeOrZero(v[i]), v[i + 1]);
     e->SetPointCount(corners);
+    WarnSectionElement(*ks, "AELEM", WholeOrZero(v[2]), WholeOrZero(v[6]), WholeOrZero(v[7]), 0.0, showBoxes);
     ks->AddAreaElem(std::move(e));
     KeySectionChanged(v);
     return 1;
@@ -216,9 +217,52 @@ int CStructureCmd::Lelem(std::string& rest, int showBoxes)
     e->SetThick1(t1);
     e->SetThick2(t2 > 0 ? (t1 + t2) / 2 : t1);
     e->SetThick3(t2 > 0 ? t2 : t1);
+    WarnSectionElement(*ks, "LELEM", WholeOrZero(v[2]), WholeOrZero(v[6]), WholeOrZero(v[7]), std::max(t1, t2),
+                       showBoxes);
     ks->AddLineElem(std::move(e));
     KeySectionChanged(v);
     return 0;
+}
+
+// What an element of a section is taken as otherwise than typed (2432, one warning per line):
+//  1. a wall thicker than the tables hold: thicknesses are in m, and the steel grade tables end at
+//     250 mm plates (no concrete wall of a section is 5 m thick): a thickness typed in mm;
+//  2. an element of the other material than its section's: the section's area and second moments
+//     sum every element gross, at the section's one modulus (its centre of gravity alone weighs
+//     the elements by their moduli), so no modular ratio is applied.
+void CStructureCmd::WarnSectionElement(const CKeySection& ks, const char* keyword, int no, int matType, int matNo,
+                                       double thickness, int showBoxes) {
+    if (m_warnLevel < 1) return;
+    constexpr int kConcrete = 1, kSteel = 2;
+    constexpr double kThickestPlate = 0.25, kThickestWall = 5.0;  // m
+    const bool nb = m_language == 1;
+    const double thickest = matType == kSteel ? kThickestPlate : kThickestWall;
+    std::string text;
+    if ((matType == kSteel || matType == kConcrete) && thickness > thickest) {
+        text = nb ? vx::Format("%s %d: tykkelsen %g m er over %g m (%s); tykkelser er i m: skriv 0.025 for 25 mm!",
+                               keyword, no, thickness, thickest,
+                               matType == kSteel ? "den tykkeste platen i st\u00e5ltabellene" : "noen betongvegg")
+                  : vx::Format("%s %d: the thickness %g m is above %g m (%s); thicknesses are in m: type 0.025 for 25 "
+                               "mm!",
+                               keyword, no, thickness, thickest,
+                               matType == kSteel ? "the thickest plate of the steel grade tables" : "any concrete wall");
+    } else if ((matType == kSteel || matType == kConcrete) && (ks.GetMatType() == kSteel || ks.GetMatType() == kConcrete) &&
+               matType != ks.GetMatType()) {
+        const char* en[3] = {"", "concrete", "steel"};
+        const char* no3[3] = {"", "betong", "st\u00e5l"};
+        text = nb ? vx::Format("%s %d: et element av %s (sett %d) i et tverrsnitt av %s (referanselinje %d, stasjon "
+                               "%.3f): arealet og tregheten summeres brutto med tverrsnittets ene E-modul, uten "
+                               "forholdstall mellom modulene. Gi elementet transformert tykkelse i tverrsnittets "
+                               "materiale!",
+                               keyword, no, no3[matType], matNo, no3[ks.GetMatType()], ks.GetRefLineNo(),
+                               ks.GetStationNo())
+                  : vx::Format("%s %d: an element of %s (set %d) in a section of %s (reference line %d, station %.3f): "
+                               "its area and second moments are summed gross at the section's one modulus, with no "
+                               "modular ratio. Give the element its transformed thickness in the section's material!",
+                               keyword, no, en[matType], matNo, en[ks.GetMatType()], ks.GetRefLineNo(),
+                               ks.GetStationNo());
+    }
+    if (!text.empty()) Message(2432, showBoxes, 0, 0.0, &text);
 }
 
 // --- SECTPT, SECTFACE -------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 
 class CStructure;
 class CKeySection;
+class CElement;
 class CRefLine;
 class CAnalysis;
 class CPrestGroup;
@@ -26,6 +27,7 @@ class CReinfType;
 class CShearReinfType;
 class CTendon;
 class CFrameResOrder;
+class CSectDesPar;
 struct CommandRow;
 struct CompiledExpr;
 struct CompiledLine;
@@ -102,6 +104,8 @@ public:
     // Splits the rest of a line into `count` values (numbers, aliases, expressions) and a name.
     // 0 when parsed (also after a warning), -2 after an error message.
     int CommandValues(std::string rest, double* values, int count, std::string& text, int showBoxes);
+    // The refusal of a value that cannot be read at 0-based position `index` of the running line.
+    void UnreadableValue(const std::string& token, int index, int showBoxes);
     // Reads one value text: a plain number, an alias or an expression. 1 and the value, or 0.
     int GetNumber(const std::string& text, double& value, int flag);
     // GetNumber (flag 0) of a compiled value: its steps while its alias generation lasts, else
@@ -284,6 +288,11 @@ protected:
     int Output(std::string& rest, int showBoxes);
     int OutputModelListing(const double* v, std::string& text, int showBoxes);   // steps of Output
     static void ResultTableOrder(const double* v, CFrameResOrder& order);
+    void WarnTableNotes(const CFrameResOrder& order, int showBoxes);               // what the table met (2430)
+    // XSECT and SECT: a section on a section design set of the other material (2431, -1).
+    int SectDesParMaterialCheck(const char* keyword, int position, int kind, const CSectDesPar& set, int showBoxes);
+    int DpsectCodeCheck(int kind, const double* v, int showBoxes);                 // DPSECT (3400)
+    int ReCoverCheck(const CKeySection& ks, const double* v, int showBoxes);       // RE (2432)
     int WriteListingFile(const std::string& file, bool append, CFrameResOrder* table, const std::string& text,
                          int showBoxes);
     int Project(std::string& rest, int showBoxes);
@@ -320,7 +329,8 @@ protected:
     int Libprof(std::string& rest, int showBoxes);    // LIBPROF
     int Libfile(std::string& rest, int showBoxes);    // LIBFILE
     // 0, or 3397 naming the dimension and -2 when the dimensions `p` (mm) of a steel type 1000 to
-    // 1005 make no section; `keyword` heads the message.
+    // 1005 make no section; `keyword` heads the message. A dimension the standard tables do not
+    // hold (typed in m) is warned (2432) and taken.
     int SteelDimsCheck(const char* keyword, int type, const double* p, int showBoxes);
     // --- material and design-parameter commands (command/MaterialCommands.cpp) ---
     int Mconcr(std::string& rest, int showBoxes);     // MCONCR
@@ -420,6 +430,24 @@ protected:
     // Gives message `code` (with its number, value and text, as Message takes them) and refuses
     // the line: -2. The one way a value check refuses.
     int Refuse(int code, int showBoxes, int n = 0, double x = 0.0, const std::string* text = nullptr);
+    // The text of a free-text message in the language of the messages (1 Norwegian, else English).
+    std::string InLanguage(const std::string& english, const std::string& norwegian) const {
+        return m_language == 1 ? norwegian : english;
+    }
+    // BOUNDINS: why the line would make a chain of slaves (a slave's master that is a slave itself,
+    // or a master of slaves made a slave), "" when it does not; its masters as Boundcond takes them.
+    std::string SlaveChain(const double* values) const;
+    // ELSPINS and BOUNDINS: warns (2411) of the first spring element among `springs` whose node 1
+    // is held in a degree of freedom the spring acts in (a spring acts at its node 1 alone, so it
+    // would hold nothing there); `command` names the line's keyword.
+    void WarnSpringsOnHeldNodes(const std::vector<const CElement*>& springs, const char* command, int showBoxes);
+    // LOAD and DYNWIND: warns (2411) of a wind speed (m/s) above any design code's basic wind
+    // speed, as one typed in km/h would be; `command` and `position` name the line's value.
+    void WarnWindSpeed(double speed, const char* command, int position, int showBoxes);
+    // LOAD: warns (2411) of loads that a line's load type cannot make act as typed: a creep load
+    // (type 50), which only a creep load case of CREEPLC carries, and a terrain category outside
+    // the table of the wind types 60 and 61.
+    void WarnLoadReadOtherwise(const double* values, int showBoxes);
     // --- end of value checks of command/GeomChecks.cpp ---
     // --- model, analysis and combination commands (command/ModelCommands.cpp, CombCommands.cpp) ---
     int Model(std::string& rest, int showBoxes);      // MODEL
@@ -431,7 +459,7 @@ protected:
     int Ansolve(std::string& rest, int showBoxes);
     int Solve(std::string& rest, int showBoxes);      // SOLVE: analyses of model 0 by type
     int RunOneAnalysis(CAnalysis* analysis, vx::CStaticText* status, int deleteOld, int showBoxes);
-    void BringModelUpToDate();    // ANSOLVE (checked, then refused: no analysis)
+    void BringModelUpToDate(int showBoxes);           // ANSOLVE (checked, then refused: no analysis)
     int Ordcomb(std::string& rest, int showBoxes);    // ORDCOMB
     int Calccomb(std::string& rest, int showBoxes);   // CALCCOMB (checked, then refused: no analysis)
     int ModelDataCheck(double* values, int showBoxes);
@@ -557,6 +585,14 @@ protected:
     // object: the line's data would reach no object and nothing would say so. Silent with the
     // checks off (warning level 0).
     void WarnRangeMeetsNothing(const double* range, RangeOf what, int showBoxes);
+    // Warns (2410) when a range of supports runs past the last node: those numbers get nothing.
+    void WarnRangePastLastNode(const double* range, int showBoxes);
+    // LOAD values taken otherwise than typed: expansion coefficient, positions along elements.
+    void WarnLoadValues(const double* v, int showBoxes);
+    void WarnSectionsInPieces(int showBoxes);  // type-14 sections whose walls do not all meet
+    // AELEM and LELEM: a wall thicker than any plate or wall, an element of the other material.
+    void WarnSectionElement(const CKeySection& ks, const char* keyword, int no, int matType, int matNo,
+                            double thickness, int showBoxes);
 
 private:
     // Files being read by ReadCommandFile and INPUT, outermost first: a file already among them
@@ -633,6 +669,7 @@ private:
 
     CStructure* m_structure;
     std::string m_currentLine;
+    std::vector<std::pair<int, double>> m_piecesSaid;  // sections told to be in pieces (line, station)
     const CommandRow* m_row = nullptr;  // the command row of the line being run, null between lines
     int m_language;
     int m_noteCount = 0;

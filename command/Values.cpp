@@ -10,6 +10,7 @@
 // A value never reads silently as something it is not: a name that is no alias, an unknown
 // function, text that no operator takes, an infinity or NaN (1/0, sqrt(-1)) all make the read fail,
 // and the caller refuses the line with message 3006.
+#include "command/CommandTable.h"
 #include "command/CompiledLine.h"
 #include "command/PlainNumber.h"
 #include "command/StructureCmd.h"
@@ -519,7 +520,7 @@ struct ValueScan {
         CompiledExpr expr;
         expr.text = token;
         if (!(record ? cmd.ReadCompiled(expr, v) : cmd.GetNumber(token, v, 0))) {
-            cmd.Message(3006, showBoxes, 0, 0.0, &token);
+            cmd.UnreadableValue(token, n, showBoxes);
             return false;
         }
         values[n] = v;
@@ -640,6 +641,40 @@ struct ValueScan {
 
 }  // namespace
 
+// A value that cannot be read is refused with 3006; where its field takes words (a profile of the
+// library, a curve), the refusal names the words the field takes instead, so that a slip is named
+// at its own line and not later at the line that names what it would have made.
+void CStructureCmd::UnreadableValue(const std::string& token, int index, int showBoxes) {
+    constexpr int kXsect = 130, kDpsect = 56;
+    struct Words {
+        int command, position;  // 1-based position
+        const char *en, *nb;
+    };
+    static const Words kWords[] = {
+        {kXsect, 3,
+         "is no profile of the profile library and no section type: its profiles go by their names (IPE, HEA, HEB, "
+         "HEM, HEC300, RHS, CRHS, TUBE, as HEB300 or TUBE150x10); LIBPROF or LIBFILE adds others",
+         "er ikke et profil i profilbiblioteket og ingen tverrsnittstype: profilene har navn (IPE, HEA, HEB, HEM, "
+         "HEC300, RHS, CRHS, TUBE, som HEB300 eller TUBE150x10); LIBPROF eller LIBFILE legger til andre"},
+        {kDpsect, 4, "is not a number; a steel set's product type is CALC (0), ROLLED (1) or WELDED (2)",
+         "er ikke et tall; produksjonstypen i et st\u00e5lsett er CALC (0), ROLLED (1) eller WELDED (2)"},
+        {kDpsect, 7, "is not a number; a steel set's buckling curve is CALC (0), CURVEA (1), CURVEB (2) or CURVEC (3)",
+         "er ikke et tall; knekkurven i et st\u00e5lsett er CALC (0), CURVEA (1), CURVEB (2) eller CURVEC (3)"},
+        {kDpsect, 8, "is not a number; a steel set's buckling curve is CALC (0), CURVEA (1), CURVEB (2) or CURVEC (3)",
+         "er ikke et tall; knekkurven i et st\u00e5lsett er CALC (0), CURVEA (1), CURVEB (2) eller CURVEC (3)"},
+        {kDpsect, 13, "is not a number; a steel set's lateral-buckling curve is CALC (0), V15 (1) or V20 (2)",
+         "er ikke et tall; vippekurven i et st\u00e5lsett er CALC (0), V15 (1) eller V20 (2)"},
+    };
+    const int command = m_row ? m_row->number : 0;
+    for (const Words& w : kWords) {
+        if (w.command != command || w.position != index + 1) continue;
+        const std::string text = "'" + vx::TrimWhite(token) + "' " + (m_language == 1 ? w.nb : w.en) + "!";
+        Message(3400, showBoxes, 0, 0.0, &text);
+        return;
+    }
+    Message(3006, showBoxes, 0, 0.0, &token);
+}
+
 int CStructureCmd::CommandValues(std::string rest, double* values, int count, std::string& text, int showBoxes) {
     // A compiled line reads its values as its first reading found them (a name given in `text`
     // on the way in would join the name read, so only an empty one is compiled).
@@ -674,7 +709,7 @@ int CStructureCmd::ReplayValues(CompiledValues& compiled, double* values, std::s
     for (auto& [index, expr] : compiled.values) {
         double v = 0.0;
         if (!ReadCompiled(expr, v)) {
-            Message(3006, showBoxes, 0, 0.0, &expr.text);
+            UnreadableValue(expr.text, index, showBoxes);
             return -2;
         }
         values[index] = v;

@@ -9,21 +9,25 @@
 #include <memory>
 #include <string>
 
+#include "command/StructureCmd.h"
 #include "model/DynLoad.h"
 #include "model/EarthquakeSpectra.h"
-#include "model/WindSpectra.h"
-#include "platform/NumberRange.h"
-#include "command/StructureCmd.h"
-#include "platform/Utf8.h"
-#include "model/Loadcase.h"
 #include "model/Id.h"
+#include "model/Loadcase.h"
 #include "model/Structure.h"
+#include "model/WindSpectra.h"
+#include "platform/Format.h"
+#include "platform/NumberRange.h"
+#include "platform/Utf8.h"
 
 using vx::num::WholeOrZero;
 
 namespace {
 
 constexpr int kNameLength = 30;
+// The most damping a structure's vibration in wind has, as a fraction of critical damping: a
+// larger DYNWIND value is most often a per cent typed as the fraction.
+constexpr double kMostDampingFraction = 0.2;
 
 }  // namespace
 
@@ -92,6 +96,33 @@ int CStructureCmd::Dynwind(std::string& rest, int showBoxes)
     // Load cases are numbered from 1, as the other load-case commands and a document's reader hold
     // them: a dynamic load case 0 would be saved in a document that does not open.
     if (WholeOrZero(v[0]) <= 0) return Refuse(3108, showBoxes);
+    WarnWindSpeed(v[4], "DYNWIND", 5, showBoxes);
+    // DYNWIND takes the damping as a fraction of critical, EARTHQUA as a per cent of it.
+    if (m_warnLevel >= 1 && v[7] > kMostDampingFraction) {
+        const std::string text = InLanguage(
+            vx::Format("DYNWIND: the damping %g (value 8) is a fraction of critical damping, %g %%, far above a "
+                       "structure's: DYNWIND takes a fraction (0.005 for 0.5 %%), EARTHQUA a per cent.",
+                       v[7], 100.0 * v[7]),
+            vx::Format("DYNWIND: dempingen %g (verdi 8) er en andel av kritisk demping, %g %%, langt over en "
+                       "konstruksjons: DYNWIND tar en andel (0,005 for 0,5 %%), EARTHQUA en prosent.",
+                       v[7], 100.0 * v[7]));
+        Message(2411, showBoxes, 0, 0.0, &text);
+    }
+    // A spectrum of type 1 reads the roughness as a terrain category of its table.
+    if (const CWindSpectra* spectrum = m_structure->GetWindSpectraPtr(WholeOrZero(v[3]));
+        m_warnLevel >= 1 && spectrum && spectrum->GetType() == 1 &&
+        (vx::num::WholeClamped(v[6]) < 0 || vx::num::WholeClamped(v[6]) > 4)) {
+        const std::string text = InLanguage(
+            vx::Format("DYNWIND: wind spectrum %d of type 1 reads the terrain roughness %g (value 7) as a terrain "
+                       "category, 0 to 4: %g is none of them, so the spectrum has no roughness for it. Give a "
+                       "category from 0 to 4.",
+                       spectrum->GetNo(), v[6], v[6]),
+            vx::Format("DYNWIND: vindspekter %d av type 1 leser terrengruheten %g (verdi 7) som en terrengkategori, "
+                       "0 til 4: %g er ingen av dem, s\u00e5 spekteret har ingen ruhet for den. Gi en kategori fra 0 "
+                       "til 4.",
+                       spectrum->GetNo(), v[6], v[6]));
+        Message(2411, showBoxes, 0, 0.0, &text);
+    }
     auto dyn = std::make_unique<CDynLoad>(WholeOrZero(v[1]), WholeOrZero(v[2]), v[4], v[5], v[6], v[7]);
     dyn->SetWindSpectraNo(WholeOrZero(v[3]));
     auto lc = std::make_unique<CLoadcase>(WholeOrZero(v[0]), vx::FirstBytes(name, kNameLength), 1);

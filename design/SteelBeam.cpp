@@ -58,6 +58,61 @@ double PrincipalAngle(double Ixx, double Iyy, double Ixy) {
 
 }  // namespace
 
+int CSteelBeam::WallPoints(const CPolyLine* outline, const CSectPoint* p1, const CSectPoint* p2, double* px, double* py,
+                           double* radiusOut) {
+    int dir = 0;
+    const CSectPoint* radius = outline ? outline->GetRadiusPointBetween(p1->GetNo(), p2->GetNo(), dir) : nullptr;
+    if (radius && MakeBow(kPanelsPerWall, p1, radius, p2, px, py) == 1) return 1;
+    for (int i = 0; i <= kPanelsPerWall; ++i) {
+        px[i] = p1->GetX() + i * (p2->GetX() - p1->GetX()) / kPanelsPerWall;
+        py[i] = p1->GetY() + i * (p2->GetY() - p1->GetY()) / kPanelsPerWall;
+    }
+    if (radius && radiusOut) *radiusOut = radius->GetR();
+    return radius ? 0 : 1;
+}
+
+std::vector<std::vector<int>> CSteelBeam::WallPieces(const CKeySection& ks) {
+    // The panel ends of every wall, as the analysis merges them into nodes.
+    struct End {
+        double x, y;
+        size_t wall;
+    };
+    std::vector<End> ends;
+    std::vector<int> numbers;
+    const CPolyLine* outline = ks.GetPolyLinePtr(1);
+    for (const auto& w : *ks.GetLineElemList()) {
+        const CSectPoint* p1 = w ? w->GetSectPointPtrAtIndex(0) : nullptr;
+        const CSectPoint* p2 = w ? w->GetSectPointPtrAtIndex(1) : nullptr;
+        if (!p1 || !p2) continue;
+        double px[kPanelsPerWall + 1], py[kPanelsPerWall + 1];
+        WallPoints(outline, p1, p2, px, py, nullptr);
+        for (int i = 0; i <= kPanelsPerWall; ++i) ends.push_back({px[i], py[i], numbers.size()});
+        numbers.push_back(w->GetNo());
+    }
+    // Walls joined through a shared node are one piece (union by a root per wall).
+    std::vector<size_t> root(numbers.size());
+    for (size_t i = 0; i < root.size(); ++i) root[i] = i;
+    const auto find = [&root](size_t i) {
+        while (root[i] != i) i = root[i] = root[root[i]];
+        return i;
+    };
+    for (size_t i = 0; i < ends.size(); ++i)
+        for (size_t j = i + 1; j < ends.size(); ++j)
+            if (ends[i].wall != ends[j].wall && std::hypot(ends[i].x - ends[j].x, ends[i].y - ends[j].y) < kNodeMerge)
+                root[find(ends[i].wall)] = find(ends[j].wall);
+    std::vector<std::vector<int>> pieces;
+    std::vector<int> pieceOf(numbers.size(), -1);
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const size_t r = find(i);
+        if (pieceOf[r] < 0) {
+            pieceOf[r] = static_cast<int>(pieces.size());
+            pieces.emplace_back();
+        }
+        pieces[static_cast<size_t>(pieceOf[r])].push_back(numbers[i]);
+    }
+    return pieces;
+}
+
 int CSteelBeam::RunSectionAnalysis() {
     CKeySection* ks = m_KeySection;
     m_Notes.clear();
@@ -103,26 +158,15 @@ int CSteelBeam::RunSectionAnalysis() {
         yMax = std::max({yMax, y1, y2});
         tMax = std::max(tMax, t);
         double px[kPanelsPerWall + 1], py[kPanelsPerWall + 1];
-        int dir = 0;
-        const CSectPoint* radius = outline ? outline->GetRadiusPointBetween(p1->GetNo(), p2->GetNo(), dir) : nullptr;
-        bool arc = false;
-        if (radius) {
-            arc = MakeBow(kPanelsPerWall, p1, radius, p2, px, py) == 1;
-            if (arc)
-                for (int i = 0; i <= kPanelsPerWall; ++i) {
-                    px[i] -= X0;
-                    py[i] -= Y0;
-                }
-            else
-                m_Notes.push_back(vx::Format("Line element %d: the radius %g m is less than half its chord; the "
-                                             "wall is taken as straight.",
-                                             w->GetNo(), radius->GetR()));
+        double r = 0.0;
+        if (WallPoints(outline, p1, p2, px, py, &r) == 0)
+            m_Notes.push_back(vx::Format("Line element %d: the radius %g m is less than half its chord; the "
+                                         "wall is taken as straight.",
+                                         w->GetNo(), r));
+        for (int i = 0; i <= kPanelsPerWall; ++i) {
+            px[i] -= X0;
+            py[i] -= Y0;
         }
-        if (!arc)
-            for (int i = 0; i <= kPanelsPerWall; ++i) {
-                px[i] = x1 + i * (x2 - x1) / kPanelsPerWall;
-                py[i] = y1 + i * (y2 - y1) / kPanelsPerWall;
-            }
         for (int i = 1; i <= kPanelsPerWall; ++i) {
             Panel p;
             p.x1 = px[i - 1];

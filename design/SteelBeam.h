@@ -24,6 +24,7 @@
 class CStructure;
 class CKeySection;
 class CSectPoint;
+class CPolyLine;
 
 class CSteelBeam {
 public:
@@ -37,6 +38,10 @@ public:
     // The notes of the last analysis (a wall taken as straight, a wall that stopped it), for the
     // key section's messages.
     const std::vector<std::string>& GetNotes() const { return m_Notes; }
+    // The walls (line element numbers) of a type-14 section grouped into the pieces the analysis
+    // sees: walls whose panel ends meet within kNodeMerge are one piece. One piece for a section
+    // whose walls all join; none without walls.
+    static std::vector<std::vector<int>> WallPieces(const CKeySection& ks);
 
     // --- stress utilisation of a type-14 section ------------------------------------------------
     // forces: PL, PM, PN (kN), ML, MM, MN (kNm). results: [0] largest ratio, [1] |σ/fd|,
@@ -89,6 +94,11 @@ public:
                        double* centre = nullptr);
     static int MakeBow(int n, const CSectPoint* start, const CSectPoint* radiusPoint, const CSectPoint* end, double* x,
                        double* y);
+    // The kPanelsPerWall + 1 panel points of the wall from p1 to p2 (section coordinates, m): along
+    // the arc of a radius point the outline holds between them, else along the chord. 0 (and the
+    // radius in *radius) when the radius is too small for the chord and the wall is taken straight.
+    static int WallPoints(const CPolyLine* outline, const CSectPoint* p1, const CSectPoint* p2, double* px, double* py,
+                          double* radius);
 
     // The fixed values of the analysis.
     static constexpr int kPanelsPerWall = 5;

@@ -6,8 +6,8 @@
 //  3. the equivalent moments (201) or moment factors (202) along the
 //     member, from the stored section forces of the result named          EqMoment84, EqMoment99
 //  4. flexural and lateral-torsional reductions and the interaction       BucklingCurve84, BucklingCurve99
-// Nothing is written but the caller's result arrays; a missing record or set leaves them 0, and so
-// does a load in a direction the section has no stiffness for.
+// Nothing is written but the caller's result arrays and the notes (GetNotes); a missing record or
+// set leaves the results 0, and so does a load in a direction the section has no stiffness for.
 #include "design/SteelDesign.h"
 
 #include <algorithm>
@@ -164,8 +164,9 @@ int CSteelDesign::SteelBucklingCurveFactor(double f[3]) {
     f[0] = f[1] = f[2] = 0.0;
     const SteelSectionStruct* r = m_KeySection ? m_KeySection->PeekSteelSectionStruct() : nullptr;
     if (!r) return 0;
+    // The record says 0 rolled, 1 welded; a set says 1 (ROLLED) or 2 (WELDED), 0 for the record's.
     int prod = r->ProdType;
-    if (m_SectDesPar && m_SectDesPar->GetProdType() > 0) prod = m_SectDesPar->GetProdType();
+    if (m_SectDesPar && m_SectDesPar->GetProdType() > 0) prod = m_SectDesPar->GetProdType() - 1;
     int type = r->SectionCode;
     if (type > 10000) type = FamilyType(type - 10000);
     const bool rolled = prod == 0, welded = prod == 1;
@@ -381,9 +382,18 @@ struct Basis {
 
 }  // namespace
 
-// Fills the common quantities; false when the record or a set is missing (results stay 0).
+// The factor of a uniform moment along the lateral length, the smallest a moment course gives.
+constexpr double kUniformMomentFactor = 1.0;
+constexpr double kNoFactor = 1e-5;    // a factor at or below it was given by no source
+constexpr double kNoLateral = 0.001;  // a lateral length at or below it acts as none
+
+// Fills the common quantities; false when the record or a set is missing (results stay 0). The
+// buckling lengths give 0 for a lateral moment factor that no source gave: where a lateral length
+// acts, the check takes the uniform moment's factor and says so in `notes`, for Mcr = c·Mcr0 would
+// otherwise fall to nothing and the utilisation run to 1e9.
 static bool MakeBasis(CStructure* s, CKeySection* ks, CElement* el, const SteelSectionStruct* r,
-                      const CSteelMatPar* mat, double gamma, int source, int model, const double forces[6], Basis& b) {
+                      const CSteelMatPar* mat, double gamma, int source, int model, const double forces[6], Basis& b,
+                      int& notes) {
     if (!r || !mat || !(gamma > 0) || !s || !ks) return false;
     b.gamma = gamma;
     b.A = r->Area;
@@ -403,10 +413,16 @@ static bool MakeBasis(CStructure* s, CKeySection* ks, CElement* el, const SteelS
         for (double& v : row) v = 0.0;
     s->CalculateBucklingLenghts(source, el ? el->GetNo() : 0, ks->GetSectDesParNo(), b.L, model);
     for (auto& row : b.L)
+        if (row[1] > kNoLateral && !(row[2] > kNoFactor)) {
+            row[2] = kUniformMomentFactor;
+            notes |= CSteelDesign::NOTE_LATERAL_FACTOR_TAKEN;
+        }
+    for (auto& row : b.L)
         for (double& v : row) v = Floor(v);
     b.N = forces[1] > 0 ? 0.0 : std::fabs(forces[1]);
     b.My = std::fabs(forces[3]);
     b.Mz = std::fabs(forces[5]);
+    if (b.My > 0.0 && !(b.L[0][1] > kNoLateral)) notes |= CSteelDesign::NOTE_NO_LATERAL_LENGTH;
     return true;
 }
 
@@ -416,7 +432,7 @@ int CSteelDesign::SteelBucklingCheck84(int source, int model, int kind, int numb
     Basis b{};
     if (!m_SectDesPar || !m_SteelDesPar ||
         !MakeBasis(m_Structure, m_KeySection, m_Element, Record(), m_SteelMatPar, Gamma(limitState), source, model,
-                   forces, b))
+                   forces, b, m_Notes))
         return 0;
     SteelBucklingCurveFactor(f);
     const double n = f[2];
@@ -473,7 +489,7 @@ int CSteelDesign::SteelBucklingCheck99(int source, int model, int kind, int numb
     Basis b{};
     if (!m_SectDesPar || !m_SteelDesPar ||
         !MakeBasis(m_Structure, m_KeySection, m_Element, Record(), m_SteelMatPar, Gamma(limitState), source, model,
-                   forces, b))
+                   forces, b, m_Notes))
         return 0;
     SteelBucklingCurveFactor(f);
     const double nN = b.N / b.Npl, my = Share(b.My, b.fyd * b.W1), mz = Share(b.Mz, b.fyd * b.W2);

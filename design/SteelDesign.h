@@ -5,7 +5,9 @@
 //
 // The creator makes one object per element and section position, calls the checks and deletes
 // it. It owns nothing: the element, key section and parameter sets belong to the project, and
-// the checks write only into the caller's arrays. A set that does not exist is a null pointer.
+// the checks write only into the caller's arrays and the object's notes of what they met (a
+// lateral length without a moment factor, bending without a lateral length), which the caller
+// tells its reader. A set that does not exist is a null pointer.
 //
 // Forces: PL, PM (positive in tension), PN in kN; ML, MM, MN in kNm. Strengths in kN/m², section
 // values in m, m², m⁴, m⁶.
@@ -52,6 +54,17 @@ public:
     static double BucklingCurve84(double lambda, double alpha);
     static double BucklingCurve99(double lambda, double alpha, double lambda0);
 
+    // --- what the checks met that their reader must hear ----------------------------------------
+    enum Note : int {
+        // Bending about x with no lateral buckling length LvY: no lateral-torsional buckling checked.
+        NOTE_NO_LATERAL_LENGTH = 1,
+        // A lateral buckling length without a lateral moment factor from any source: the factor of
+        // a uniform moment, 1.0, was taken instead of dividing by the 0 that stands for none.
+        NOTE_LATERAL_FACTOR_TAKEN = 2,
+    };
+    // The notes of every buckling check of this object so far (bits of Note).
+    int GetNotes() const { return m_Notes; }
+
 private:
     double Gamma(int limitState) const;
     const SteelSectionStruct* Record() const;
@@ -68,4 +81,5 @@ private:
     CSectDesPar* m_SectDesPar = nullptr;
     CSteelMatPar* m_SteelMatPar = nullptr;
     CSteelDesPar* m_SteelDesPar = nullptr;
+    int m_Notes = 0;
 };

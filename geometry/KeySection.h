@@ -340,6 +340,10 @@ public:
     // the dimension ("the web thickness tw must be greater than 0"); empty when they make one, and
     // for every other type.
     static std::string SteelDimensionFault(int type, const double* p);
+    // The first dimension of a steel type 1000 to 1005 that the standard tables do not hold (an
+    // outer dimension below 20 mm, a plate thinner than 2 or thicker than 250 mm): typed in
+    // another unit. Empty when every dimension fits, and for every other type.
+    static std::string SteelDimensionDoubt(int type, const double* p);
     // A text of the running program's string table in a box under the program's title: kind 1 a
     // Yes/No question, 2 information, 3 a warning, 4 an error; any other kind shows nothing
     // (vx::ShowKindMessage). The input pages report their input errors through it.

@@ -57,9 +57,18 @@ double CKeySection::GetYoungsModulus(CStructure* s) const
     }
 }
 
+// As the modulus, a steel section twists with its steel set's ratio (its stored ratio is 0, and
+// G = E/2 would make it 30 % too stiff in torsion); a designed concrete section, whatever its
+// material kind, with its concrete set's; every other section keeps the ratio it was given.
 double CKeySection::GetPoisson(CStructure* s) const
 {
-    if (s && IsDesignedConcreteType(m_Type) && m_MatParNo != 0)
+    if (!s)
+        return m_Poisson;
+    if (m_MatType == kSteel) {
+        const CSteelMatPar* set = s->GetSteelMatParPtr(m_MatParNo);
+        return set ? set->GetPoissonRatio() : m_Poisson;
+    }
+    if (IsDesignedConcreteType(m_Type) && m_MatParNo != 0)
         if (const CConcrMatPar* set = s->GetConcrMatParPtr(m_MatParNo))
             return set->GetPoissonRatio();
     return m_Poisson;

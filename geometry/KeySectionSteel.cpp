@@ -37,19 +37,24 @@ struct SteelDims {
     int type;
     int count;
     const char* names[8];
+    unsigned plates;  // bit i: dimension i is a plate thickness
 };
 
 const SteelDims kSteelDims[] = {
-    {kIds, 4, {"height h", "flange width b", "flange thickness tf", "web thickness tw"}},
+    {kIds, 4, {"height h", "flange width b", "flange thickness tf", "web thickness tw"}, 0b1100},
     {kIss, 6, {"height h", "top flange width bt", "top flange thickness tt", "bottom flange width bb",
-               "bottom flange thickness tb", "web thickness tw"}},
-    {kTee, 4, {"height h", "flange width b", "flange thickness tf", "web thickness tw"}},
-    {kBox, 3, {"height h", "width b", "wall thickness t"}},
-    {kPipe, 2, {"outer diameter D", "wall thickness t"}},
+               "bottom flange thickness tb", "web thickness tw"}, 0b110100},
+    {kTee, 4, {"height h", "flange width b", "flange thickness tf", "web thickness tw"}, 0b1100},
+    {kBox, 3, {"height h", "width b", "wall thickness t"}, 0b100},
+    {kPipe, 2, {"outer diameter D", "wall thickness t"}, 0b10},
     {kWbox, 8, {"height h", "top flange width bt", "top flange thickness tt", "web distance at the top at",
                 "bottom flange width bb", "bottom flange thickness tb", "web distance at the bottom ab",
-                "web thickness tw"}},
+                "web thickness tw"}, 0b10100100},
 };
+
+// What the standard tables hold (mm): the smallest profile is 20 mm across (RHS20x2) with 2 mm
+// walls, and the grade tables end at plates of 250 mm.
+constexpr double kSmallestProfile = 20.0, kThinnestPlate = 2.0, kThickestPlate = 250.0;
 
 using StressFn = void (*)(double x, double y, const double* k, double* s, double* t);
 
@@ -79,6 +84,27 @@ std::string CKeySection::SteelDimensionFault(int type, const double* p)
             return 2 * p[1] < p[0] ? "" : "the wall thickness t must be less than half the outer diameter D";
         default:
             return "";
+        }
+    }
+    return "";
+}
+
+std::string CKeySection::SteelDimensionDoubt(int type, const double* p)
+{
+    for (const SteelDims& d : kSteelDims) {
+        if (d.type != type)
+            continue;
+        for (int i = 0; i < d.count; ++i) {
+            const bool plate = (d.plates >> i) & 1u;
+            // The web distances of a trapezoidal box are offsets, which may be small.
+            if (!(p[i] > 0.0) || (type == kWbox && (i == 3 || i == 6)))
+                continue;
+            if (plate ? (p[i] >= kThinnestPlate && p[i] <= kThickestPlate) : p[i] >= kSmallestProfile)
+                continue;
+            return vx::Format("the %s %g mm is %s the standard tables hold (%s); it is taken as given, and steel "
+                              "dimensions are in mm: type 1600 for 1.6 m",
+                              d.names[i], p[i], p[i] > kThickestPlate ? "thicker than" : "smaller than",
+                              plate ? "plates of 2 to 250 mm" : "profiles of 20 mm and more");
         }
     }
     return "";
@@ -245,7 +271,10 @@ int CKeySection::ISSymSection()
                       hw * tw * std::pow(yc - tb - hw / 2, 2) + bb * tb * tb * tb / 12 + bb * tb * std::pow(yc - tb / 2, 2);
     const double IN = (tt * bt * bt * bt + hw * tw * tw * tw + tb * bb * bb * bb) / 12;
     const double IT = (bt * tt * tt * tt + hw * tw * tw * tw + bb * tb * tb * tb) / 3;
-    const double Iw = std::pow(h - e - tt / 2, 2) * tt * bt * bt * bt / 12 + std::pow(e - tb / 2, 2) * tb * bb * bb * bb / 12;
+    // e is measured from the middle of the bottom flange: the flanges' centres lie hs - e above and
+    // e below the shear centre (hs the distance between them), so Iw = It·Ib·hs²/(It + Ib).
+    const double hs = h - tt / 2 - tb / 2;
+    const double Iw = std::pow(hs - e, 2) * tt * bt * bt * bt / 12 + e * e * tb * bb * bb * bb / 12;
     m_CoGX = 0;
     m_CoGY = yc;
     m_CoSX = 0;
@@ -489,7 +518,10 @@ int CKeySection::WingSection()
                       bb * tb * std::pow(yc - tb / 2, 2);
     const double IN = (tt * bt * bt * bt + 2 * L * tw * tw * tw + tb * bb * bb * bb) / 12 + 2 * tw * L * (at + ab) * (at + ab) / 16;
     const double IT = 4 * Am * Am / (at / tt + (tt / 2 + L + tb / 2) * 2 / tw + ab / tb);
-    const double Iw = std::pow(h - e - tt / 2, 2) * tt * bt * bt * bt / 12 + std::pow(e - tb / 2, 2) * tb * bb * bb * bb / 12;
+    // e is measured from the middle of the bottom flange: the flanges' centres lie hs - e above and
+    // e below the shear centre (hs the distance between them), so Iw = It·Ib·hs²/(It + Ib).
+    const double hs = h - tt / 2 - tb / 2;
+    const double Iw = std::pow(hs - e, 2) * tt * bt * bt * bt / 12 + e * e * tb * bb * bb * bb / 12;
     const double ac = (at - ab) * (yc - tb) / hw + ab;
     m_CoGX = 0;
     m_CoGY = yc;

@@ -15,6 +15,10 @@ class CBucklingMode;
 using CEigenModeList = std::vector<std::unique_ptr<CEigenMode>>;
 using CBucklingModeList = std::vector<std::unique_ptr<CBucklingMode>>;
 
+// The calculation status of a mode: made, accepted though the iteration did not converge within
+// its iterations (the last iteration's values kept), or failed (no frequency, no shape).
+enum : int { MODE_STATUS_NEW = 0, MODE_STATUS_NOT_CONVERGED = 1, MODE_STATUS_FAILED = -1 };
+
 class CEigenMode {
 public:
     CEigenMode() = default;

@@ -296,6 +296,10 @@ public:
     // Needs the design codes set; language 2 English names, else Norwegian; report 1 reports every
     // added object (the wind spectrum is reported always).
     void CreateDefaultContents(int language, int report);
+    // The factors and strain limits of the steel design set a new project gets under its steel
+    // code; a set a DPSTEEL line makes starts from them, so the values no position of the line
+    // carries (the SLS factor and strain limit) are those of a new project.
+    void SetSteelDesParDefaults(CSteelDesPar& set) const;
     void MakeDefaultReinfTypes(int report);
     void MakeDefaultShearReinfTypes(int report);
 

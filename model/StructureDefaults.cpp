@@ -169,6 +169,18 @@ const double kSpacings[] = {300, 250, 225, 200, 175, 150, 125, 100, 75, 50};  //
 
 }  // namespace
 
+void CStructure::SetSteelDesParDefaults(CSteelDesPar& set) const
+{
+    const int steelCode = GetSteelCode();
+    if (steelCode == 201 || steelCode == 202) {
+        set.SetGammaULS(steelCode == 202 ? 1.1 : 1.15);
+        set.SetGammaPLS(1.0);
+        set.SetGammaSLS(1.0);
+    }
+    for (int ls = 1; ls <= 3; ++ls)
+        set.SetEpslim(ls, 0.012);
+}
+
 void CStructure::CreateDefaultContents(int language, int report)
 {
     const Names& n = language == 2 ? kEnglish : kNorwegian;
@@ -205,14 +217,9 @@ void CStructure::CreateDefaultContents(int language, int report)
     AddConcrDesPar(std::move(concrDes), report);
 
     auto steelDes = std::make_unique<CSteelDesPar>(1);
-    if (steelCode == 201 || steelCode == 202) {
+    if (steelCode == 201 || steelCode == 202)
         steelDes->SetName(n.defaults);
-        steelDes->SetGammaULS(steelCode == 202 ? 1.1 : 1.15);
-        steelDes->SetGammaPLS(1.0);
-        steelDes->SetGammaSLS(1.0);
-    }
-    for (int ls = 1; ls <= 3; ++ls)
-        steelDes->SetEpslim(ls, 0.012);
+    SetSteelDesParDefaults(*steelDes);
     AddSteelDesPar(std::move(steelDes), report);
 
     AddReinfDesPar(SteelDes<CReinfDesPar>(RowOf(kReinfDes, concrCode), n.defaults), report);

@@ -307,7 +307,8 @@ struct Blocks {
 // The design sections of the elements of the order's item intervals (element numbers above 0).
 std::vector<Place> DesignSectionPlaces(CFrameResOrder& order, CStructure& s);
 // The section forces stored for the order's loads at those design sections, each record (its
-// limit state as stored) handed to `write` in the order of the leading and sort switches.
+// limit state as stored) handed to `write` in the order of the leading and sort switches; when none
+// is stored at all, the order gets the note NOTE_NO_RESULTS.
 void CollectForces(CFrameResOrder& order, CStructure& s, const std::function<void(const Entry<CForce>&)>& write);
 
 // In a list sorted by place, where a new group begins (see FrameResOrder.cpp).

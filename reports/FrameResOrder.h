@@ -11,8 +11,8 @@
 // caller's list of strings and refills it with chunks of whole lines ("\r\n"), each chunk ending
 // after the record that takes it past 59900 characters. WriteListing streams the same text line by
 // line into a sink (a file being replaced); the chunks are one such sink. It reads the model and its
-// result store and never writes either; the only change it makes to the order is resetting local
-// element axes that name a missing element.
+// result store and never writes either; the only changes it makes to the order are resetting local
+// element axes that name a missing element and the notes of what the table met (GetNotes).
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,6 +102,23 @@ public:
     // told to the sink; nothing for a load code outside 0..4 or without a structure.
     void WriteListing(CStructure* structure, vx::CTextSink& sink);
 
+    // What the last WriteListing met that the table's reader must hear, each kind and number once,
+    // in the order met; the command that wrote the table warns of each.
+    enum NoteKind : int {
+        NOTE_NO_LATERAL_LENGTH = 1,     // steel checks of section design set `number` bent about x
+                                        // without a lateral buckling length
+        NOTE_LATERAL_FACTOR_TAKEN = 2,  // set `number`: a lateral length without a moment factor,
+                                        // the uniform moment's 1.0 taken
+        NOTE_NO_STEEL_SECTION = 3,      // element `number` has no steel section that can be checked
+        NOTE_NO_RESULTS = 4,            // no result stored for any load asked: nothing solved
+    };
+    struct Note {
+        int kind;
+        int number;
+    };
+    const std::vector<Note>& GetNotes() const { return m_Notes; }
+    void AddNote(int kind, int number);
+
     // The summary block of a dynamic load case that heads its group when loads lead. Dynamic load
     // results are not listed yet: the text is left untouched.
     void MakeLoadcaseSummary(int loadcaseNo, std::string* text, CStructure* structure, CVexaBase* base) const;
@@ -120,4 +137,5 @@ private:
     int m_LocalElemAxis = 0;
     CIntervalList m_ItemIntervals;
     CIntervalList m_LoadIntervals;
+    std::vector<Note> m_Notes;
 };

@@ -4,9 +4,12 @@
 // temporary copy of the element's cross-section at the design section.
 //
 // Item 7, per record:
-//  1. a key section of the element at x/L (Utilise); a section that is not steel, or whose steel
-//     record has no area, cannot be checked and gives ratios of 0 without running the checks;
-//  2. the stress check and, unless the buckling code is 0, the buckling check;
+//  1. a key section of the element at x/L (Utilise); a section that is not steel gives ratios of 0
+//     without running the checks; no section, or a steel one whose record has no area, lists the
+//     no-value mark and is noted to the order (NOTE_NO_STEEL_SECTION);
+//  2. the stress check and, unless the buckling code is 0, the buckling check; what the buckling
+//     check noted (no lateral length, a lateral moment factor taken) goes to the order's notes
+//     with the section design set;
 //  3. the row (load cases, combinations), the component line of a block (traffic loads, sort
 //     lines), written when the block's last component arrives.
 // Item 9, per record:
@@ -67,7 +70,10 @@ struct Utilisation {
     std::string text[6];
 };
 
-Utilisation Utilise(CStructure& s, const CForce& f, int load) {
+// The mark of a ratio that could not be computed: no steel section to check at the place.
+const char* const kNoValue = "-";
+
+Utilisation Utilise(CStructure& s, const CForce& f, int load, CFrameResOrder& order) {
     const int el = f.GetElementNo(), no = f.GetLoadCombNo();
     double forces[6];
     f.GetForces(forces);
@@ -80,13 +86,25 @@ Utilisation Utilise(CStructure& s, const CForce& f, int load) {
     }
     double stress[6] = {}, buckling[6] = {};
     std::unique_ptr<CKeySection> ks(s.CreateKeySection(0, 0, el, f.GetXoverL(), 0, nullptr, nullptr, 0));
-    if (ks && Checkable(*ks)) {
+    Utilisation u;
+    // No section (its line refused, or never given) or a steel one without area: nothing was
+    // checked, and a row of 0.00 would read as a pass.
+    if (!ks || (ks->GetMatType() == kSteel && !Checkable(*ks))) {
+        order.AddNote(CFrameResOrder::NOTE_NO_STEEL_SECTION, el);
+        for (std::string& t : u.text) t = kNoValue;
+        return u;
+    }
+    if (Checkable(*ks)) {
         CSteelDesign design(&s, s.GetElementPtr(el), ks.get());
         design.SteelStressCheck(forces, stress, f.GetLimitState());
         if (bucklDes != 0)
             design.SteelBucklingCheck(bucklDes, bucklModel, f.GetCode(), no, forces, buckling, f.GetLimitState());
+        const int set = ks->GetSectDesParNo();
+        if (design.GetNotes() & CSteelDesign::NOTE_NO_LATERAL_LENGTH)
+            order.AddNote(CFrameResOrder::NOTE_NO_LATERAL_LENGTH, set);
+        if (design.GetNotes() & CSteelDesign::NOTE_LATERAL_FACTOR_TAKEN)
+            order.AddNote(CFrameResOrder::NOTE_LATERAL_FACTOR_TAKEN, set);
     }
-    Utilisation u;
     for (double& v : stress) v = std::isfinite(v) ? v : 0.0;
     for (double& v : buckling) v = std::isfinite(v) ? v : 0.0;
     u.urMax = buckling[0] > stress[0] ? buckling[0] : stress[0];
@@ -131,12 +149,14 @@ void CollectForces(CFrameResOrder& order, CStructure& s, const std::function<voi
     const std::vector<Place> places = DesignSectionPlaces(order, s);
     const std::vector<Lookup> loads = LoadLookups(order, s);
     std::deque<CForce> owner;
+    bool found = false;
     const auto find = [&](const Place& p, const Lookup& l, CForce& r) {
         double f[8] = {};
         int limitState = 0, longTerm = 0;
         if (!store ||
             !store->SectionForceInBase(0, BASE_GET, structNo, p.no, p.x, l.code, l.number, limitState, longTerm, f))
             return false;
+        found = true;
         // Every field a find sets is set again: the record is reused from find to find.
         r.SetLoadCombNo(l.number);
         r.SetElementNo(p.no);
@@ -149,6 +169,9 @@ void CollectForces(CFrameResOrder& order, CStructure& s, const std::function<voi
     const int comp = order.GetSortComp();
     Collect<CForce>(
         order, places, loads, find, [comp](const CForce& f) { return f.GetForce(comp); }, owner, write);
+    // Design sections and loads asked, and not one force stored: the table is empty because nothing
+    // was solved (a project rerun from its written text without SOLVE), not because all passed.
+    if (!found && !places.empty() && !loads.empty()) order.AddNote(CFrameResOrder::NOTE_NO_RESULTS, 0);
 }
 
 void WriteSteelUtilisation(CFrameResOrder& order, CStructure& s, Chunks& out) {
@@ -178,7 +201,7 @@ void WriteSteelUtilisation(CFrameResOrder& order, CStructure& s, Chunks& out) {
         const int el = f.GetElementNo(), no = f.GetLoadCombNo();
         const double x = f.GetXoverL();
         GroupBreak(order, s, out, noHeading, el, no, &previous);
-        const Utilisation u = Utilise(s, f, load);
+        const Utilisation u = Utilise(s, f, load, order);
         const std::string* t = u.text;
         if (load == CFrameResOrder::LOAD_LOADCASES || load == CFrameResOrder::LOAD_COMBINATIONS) {
             if (leading == 0)

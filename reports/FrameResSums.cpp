@@ -125,9 +125,11 @@ void WriteReactions(CFrameResOrder& order, CStructure& s, const std::vector<int>
 
 void WriteLoadSums(CFrameResOrder& order, CStructure& s, Chunks& out) {
     const int load = order.GetLoad();
-    out.Add(load == 0 ? "   Lc                                PX          PY          PZ\r\n"
-                      : " Comb                                PX          PY          PZ\r\n");
-    out.Add(Format("%40s%12s%12s\r\n", "[kN]", "[kN]", "[kN]"));
+    // The moments are about the origin of the global axes, so that the two lines balance.
+    out.Add(load == 0
+                ? "   Lc                                PX          PY          PZ          MX          MY          MZ\r\n"
+                : " Comb                                PX          PY          PZ          MX          MY          MZ\r\n");
+    out.Add(Format("%40s%12s%12s%12s%12s%12s\r\n", "[kN]", "[kN]", "[kN]", "[kNm]", "[kNm]", "[kNm]"));
     out.Add(kCrLf);
     if (load != CFrameResOrder::LOAD_LOADCASES && load != CFrameResOrder::LOAD_COMBINATIONS) return;
     if (load == CFrameResOrder::LOAD_COMBINATIONS && (!s.GetLoadcombList() || s.GetLoadcombList()->IsEmpty())) return;
@@ -147,10 +149,11 @@ void WriteLoadSums(CFrameResOrder& order, CStructure& s, Chunks& out) {
                 comb->GetSumAppForces(app);
                 comb->GetSumReaForces(rea);
             }
-            out.Add(Format("%5d   %-20s%12.2f%12.2f%12.2f\r\n", static_cast<int>(n), "Sum applied loads", app[0], app[1],
-                           app[2]));
+            out.Add(Format("%5d   %-20s%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f\r\n", static_cast<int>(n),
+                           "Sum applied loads", app[0], app[1], app[2], app[3], app[4], app[5]));
             out.Check();
-            out.Add(Format("        %-20s%12.2f%12.2f%12.2f\r\n", "Sum reaction forces", rea[0], rea[1], rea[2]));
+            out.Add(Format("        %-20s%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f\r\n", "Sum reaction forces", rea[0],
+                           rea[1], rea[2], rea[3], rea[4], rea[5]));
             out.Add(kCrLf);
         }
     }

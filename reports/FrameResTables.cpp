@@ -748,7 +748,14 @@ void CFrameResOrder::MakeListingFromResOrder(CStructure* structure, int, int, st
     WriteListing(structure, sink);
 }
 
+void CFrameResOrder::AddNote(int kind, int number) {
+    for (const Note& n : m_Notes)
+        if (n.kind == kind && n.number == number) return;
+    m_Notes.push_back({kind, number});
+}
+
 void CFrameResOrder::WriteListing(CStructure* structure, vx::CTextSink& sink) {
+    m_Notes.clear();
     if (!structure) return;
     if (m_Load < LOAD_LOADCASES || m_Load > LOAD_SORT_LINE_RESULTS) return;
     Chunks chunks(&sink);

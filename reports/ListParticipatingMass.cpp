@@ -2,11 +2,14 @@
 // the earthquake-spectrum choice of a dialog.
 //
 // Participating masses, per model and mode k: each element's masses are lumped onto its end
-// nodes (the translations of its fixed-end masses), a direction held at a node taking none there.
-// With M_d the lumped mass, L_d the mass times the mode's translation and S_d the mass times its
-// square in direction d, and S = S_X + S_Y + S_Z, the ratio of d is L_d^2 / (M_d S) (0 where M_d S
-// is not above 0). The mode translations come from the project's result store; a node without
-// one contributes 0.
+// nodes (its fixed-end masses, translations and rotations, as the eigenvalue analysis lumps them),
+// a degree of freedom held at a node taking none there. With M_d the lumped mass of translation d
+// at the free nodes, L_d the mass times the mode's translation d, and S the mode's generalised
+// mass, every lumped mass times the square of the mode's displacement in its degree of freedom
+// (rotational masses times the rotations squared included), the ratio of d is L_d^2 / (M_d S)
+// (0 where M_d S is not above 0): the share of the free mass M_d that the mode moves in d. The
+// modes are orthogonal in that mass, so the ratios of one direction sum to at most 1 over the
+// modes. The mode shapes come from the project's result store; a node without one contributes 0.
 #include <memory>
 
 #include "model/Displace.h"
@@ -48,7 +51,7 @@ int CListServer::MakePartisipateMassListing(std::string& text, CVexaBase*, int) 
         for (int k = 1; k <= modes; ++k) {
             const CEigenMode* mode = model->GetEigenModePtr(k);
             if (!mode) continue;
-            double M[3] = {}, L[3] = {}, S[3] = {};
+            double M[3] = {}, L[3] = {}, s = 0.0;
             for (const auto& e : elements) {
                 if (!e || e->GetNo() <= 0) continue;
                 const int ends[2] = {e->GetNodeNo1(), e->GetNodeNo2()};
@@ -61,25 +64,26 @@ int CListServer::MakePartisipateMassListing(std::string& text, CVexaBase*, int) 
                         double m[12] = {};
                         e->FixedEndMass(m_Structure, mass.get(), m, 2, 0);
                         for (int end = 0; end < 2; ++end)
-                            for (int d = 0; d < 3; ++d)
+                            for (int d = 0; d < 6; ++d)
                                 if (!node[end] || node[end]->GetFix(d) != 1) lumped[6 * end + d] += m[6 * end + d];
                     }
-                double phi[2][3] = {};
+                double phi[2][6] = {};
                 for (int end = 0; end < 2; ++end) {
                     CDisplace disp;
                     if (store &&
                         store->EigenModeDisplInBase(0, BASE_GET, structNo, model->GetModelNo(), k, ends[end], &disp))
-                        for (int d = 0; d < 3; ++d) phi[end][d] = disp.GetDisp(d);
+                        for (int d = 0; d < 6; ++d) phi[end][d] = disp.GetDisp(d);
                 }
-                for (int d = 0; d < 3; ++d)
-                    for (int end = 0; end < 2; ++end) {
+                for (int end = 0; end < 2; ++end)
+                    for (int d = 0; d < 6; ++d) {
                         const double m = lumped[6 * end + d];
-                        M[d] += m;
-                        L[d] += m * phi[end][d];
-                        S[d] += m * phi[end][d] * phi[end][d];
+                        if (d < 3) {
+                            M[d] += m;
+                            L[d] += m * phi[end][d];
+                        }
+                        s += m * phi[end][d] * phi[end][d];
                     }
             }
-            const double s = S[0] + S[1] + S[2];
             double r[3];
             for (int d = 0; d < 3; ++d) {
                 r[d] = M[d] * s > 0.0 ? L[d] * L[d] / (M[d] * s) : 0.0;

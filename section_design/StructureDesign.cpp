@@ -118,6 +118,53 @@ bool BarOutsideConcrete(CWorkSection& work, const CReinfGroup** group, const CRe
     return false;
 }
 
+// A bundle's footprint: the circle of the bars' equivalent diameter d·√(bars per bundle), m.
+double BundleRadius(const CReinf& r) {
+    const double bars = r.GetBarsPrBundle() > 1.0 ? r.GetBarsPrBundle() : 1.0;
+    return 0.0005 * r.GetDiameter() * std::sqrt(bars);
+}
+
+// Bars the layout placed where no bars can lie: two bundles that overlap (the concrete holds the
+// steel of one), or a bundle that reaches out of the concrete (bars too big for their face). The
+// text of the first such finding, naming the groups and the dimensions; empty when there is none.
+// Bundles may touch: 1 mm of overlap is taken as touching.
+std::string BarsWithoutRoom(CWorkSection& work, const std::string& place) {
+    constexpr double kTouch = 0.001;  // m
+    const CWorkSection::SectPointList& outline = *work.GetConvSectPointList();
+    struct Bar {
+        const CReinfGroup* group;
+        const CReinf* bar;
+    };
+    std::vector<Bar> bars;
+    for (const auto& g : *work.GetReinfGroupList())
+        if (g)
+            for (const auto& r : *g->GetReinfList())
+                if (r) bars.push_back({g.get(), r.get()});
+    for (const Bar& b : bars) {
+        const double x = b.bar->GetX(), y = b.bar->GetY(), r = BundleRadius(*b.bar) - kTouch;
+        if (outline.size() < 3 || !(r > kOnFaceSlack)) continue;
+        const bool inside = InConcrete(outline, x + r, y) && InConcrete(outline, x - r, y) &&
+                            InConcrete(outline, x, y + r) && InConcrete(outline, x, y - r);
+        if (!inside)
+            return vx::Format("The design of %s: bar %d of reinforcement group %d, a bundle of %.0f mm at (%.3lf, "
+                              "%.3lf m), reaches out of the concrete: the bars cannot fit their face. Check the "
+                              "group's covers and reinforcement type!",
+                              place.c_str(), b.bar->GetNo(), b.group->GetNo(), 2000.0 * BundleRadius(*b.bar), x, y);
+    }
+    for (size_t i = 0; i < bars.size(); ++i)
+        for (size_t j = i + 1; j < bars.size(); ++j) {
+            const CReinf &a = *bars[i].bar, &b = *bars[j].bar;
+            const double gap = std::hypot(a.GetX() - b.GetX(), a.GetY() - b.GetY());
+            if (gap >= BundleRadius(a) + BundleRadius(b) - kTouch) continue;
+            return vx::Format("The design of %s: bar %d of reinforcement group %d and bar %d of group %d overlap "
+                              "(centres %.0f mm apart, bundles of %.0f and %.0f mm): the design counts steel the "
+                              "concrete has no room for. Check the groups' covers and reinforcement types!",
+                              place.c_str(), a.GetNo(), bars[i].group->GetNo(), b.GetNo(), bars[j].group->GetNo(),
+                              1000.0 * gap, 2000.0 * BundleRadius(a), 2000.0 * BundleRadius(b));
+        }
+    return "";
+}
+
 // The progress window a run makes for itself when none is handed in; destroyed with the run.
 class RunWindow {
 public:
@@ -293,6 +340,7 @@ int CStructure::DesignOneSection(const CDesignSetup& setup, CWorkSection& work, 
                      kKindError, 1);
         return 1;
     }
+    if (const std::string text = BarsWithoutRoom(work, place); !text.empty()) SendMessageA(text, kKindWarning, 1);
     if (status) progress->SetStatus(*status);
     const int designed = work.CalcSectionDesign(&all, &selected, &typesChanged, &setup, progress);
     if (designed == kSetsMissing) return 1;

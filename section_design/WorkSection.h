@@ -661,6 +661,7 @@ private:
     int m_SectDesParNo = 1;
     double m_LeX = -1.0;
     double m_LeY = -1.0;
+    bool m_NoLengthsSaid = false;          // the warning that slenderness found no buckling length, once
     CDesignDrawAtt* m_DrawAtt = nullptr;   // owned; deleted by DeleteDrawAtt
     double m_Ratio = 0.0;
     double m_GlobOrgX = 0.0;
@@ -953,6 +954,7 @@ private:
     // long-term force, buckling lengths, zero plane, reset results, shear forces, prestress and
     // slenderness. bucklingSetting is the pass's running (design, model) pair. 1 go on, 0 or 6 end
     // the pass with that answer.
+    void WarnNoBucklingLengths(const CForce& force, int slender);
     int StartForce(CForce* force, const std::vector<CForce*>& allForces, const CDesignSetup& setup, int designPass,
                    int bucklingSetting[2], double q[3], vx::CProgressDlg* progress);
     // The first force of allForces of this force's long-term combination, element and exact x/L.

@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "design/DesPar.h"
 #include "design/DesignSetup.h"
 #include "design/ReinfGroup.h"
 #include "design/SectionRes.h"
@@ -179,6 +180,25 @@ void CWorkSection::SelectFirstReinfTypes(int ordinaryFirst, int shearFirst, int*
     }
 }
 
+// Slenderness asked for, a section in compression, and no source gives a buckling length (the
+// section design set's are 0 by default): the second-order moment is 0 without a word unless
+// this says so, once per section.
+void CWorkSection::WarnNoBucklingLengths(const CForce& force, int slender) {
+    constexpr int kNormalForce = 1, kWarning = 2, kShow = 1;
+    constexpr double kNoForce = 1e-6;  // kN
+    if (!slender || m_NoLengthsSaid || !m_Structure || m_LeX > 0.0 || m_LeY > 0.0) return;
+    if (!(force.GetForce(kNormalForce) < -kNoForce)) return;
+    m_NoLengthsSaid = true;
+    const CSectDesPar* set = m_Structure->GetSectDesParPtr(m_SectDesParNo);
+    m_Structure->SendMessageA(
+        vx::Format("Section at reference line %d, station %.3lf: slenderness is on, but no source gives a buckling "
+                   "length (section design set %d '%s', the element's BUCKLING data, buckling analyses): LeX and LeY "
+                   "are 0, so no second-order moment is computed. Give the buckling lengths (DPSECT values 3 and 4, "
+                   "or BUCKLING)!",
+                   m_RefLineNo, m_StationNo, m_SectDesParNo, set ? set->GetName().c_str() : ""),
+        kWarning, kShow);
+}
+
 int CWorkSection::StartForce(CForce* force, const std::vector<CForce*>& allForces, const CDesignSetup& setup,
                              int designPass, int bucklingSetting[2], double q[3], vx::CProgressDlg* progress) {
     TransformForces(force);
@@ -195,6 +215,7 @@ int CWorkSection::StartForce(CForce* force, const std::vector<CForce*>& allForce
                                               bucklingSetting[1]);
     m_LeX = table[1][0];
     m_LeY = table[0][0];
+    WarnNoBucklingLengths(*force, setup.GetSlender());
     if (m_SectionRes) {
         m_SectionRes->SetLeX(m_LeX);
         m_SectionRes->SetLeY(m_LeY);

@@ -11,6 +11,7 @@
 //
 // A column's solution does not depend on how many columns are solved with it: a column alone and
 // the same column inside a block give the same bits.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -38,6 +39,10 @@ struct BandPivots {
     std::vector<int> negative;      // equations with a negative pivot, in equation order
     bool Factored() const { return zeroPivot == 0; }
 };
+
+// A pivot whose magnitude is below this share of its assembled diagonal counts as zero: in exact
+// arithmetic it is zero (a singular K), what is left is rounding.
+constexpr double kRelativeZeroPivot = 1e-12;
 
 class CBandSolver {
 public:
@@ -103,6 +108,11 @@ public:
     // band instead of a clearing pass and a copy.
     void Load(const double* band);
     bool IsFactored() const { return m_Factored; }
+    // True when the pivot of equation i (from 0) of a whole factor is zero relative to `diagonal`,
+    // the assembled diagonal term of that equation (kRelativeZeroPivot).
+    bool RelativelyZeroPivot(int i, double diagonal) const {
+        return std::fabs(Row(i)[0]) < kRelativeZeroPivot * std::fabs(diagonal);
+    }
     const BandPivots& Pivots() const { return m_Pivots; }
 
     // Solves K·x = b for the held load columns, in place. False when not factored.

@@ -23,7 +23,10 @@
 //     tolerance; the first iteration has no previous values and never converges. Otherwise the next
 //     right-hand sides are Y = Ȳ·Q.
 //     The values settled, the shapes X̄·Q of the wanted modes must satisfy K·φ = λ·M·φ to
-//     limits.shapeTolerance as well (ShapeResiduals), else the iteration goes on.
+//     limits.shapeTolerance as well (ShapeResiduals), else the iteration goes on. What rounding
+//     leaves of a row's residual (kShapeRounding times ε times the magnitudes of its terms) does not
+//     count: on a fine mesh K·φ is a small difference of large terms, and a shape that is right
+//     would never pass otherwise.
 //  5. Acceptance (converged, or the last allowed iteration): the vectors X = X̄·Q of the wanted modes;
 //     wanted modes whose λ still changed more than the tolerance, or whose shape residual exceeds
 //     its tolerance, are listed as not converged.
@@ -72,6 +75,7 @@
 #include "solver/SubspaceIteration.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -111,6 +115,31 @@ struct RandomSequence {
 struct Blocks {
     vx::CLargeArray y, xb, yb, phi, phiRows, kphi;
 };
+
+// What rounding leaves of the residual of a shape that is right, in ε times the magnitudes of its
+// terms: measured at about 1 on a beam of 400 and 800 elements, while a shape that is still
+// converging stands at 1,000 and more.
+constexpr double kShapeRounding = 100.0;
+
+// The largest sum of the magnitudes of the terms of a row of K·φ − λ·M·φ, K the unfactored band of
+// width w: the scale of the rounding of that row's residual.
+double ResidualTermsMagnitude(const double* band, int w, const std::vector<double>& mass, int n, const double* x,
+                              double lambda) {
+    std::vector<double> sums(static_cast<size_t>(n), 0.0);
+    for (int i = 0; i < n; ++i) {
+        const double* row = band + static_cast<size_t>(i) * w;
+        sums[static_cast<size_t>(i)] +=
+            std::fabs(row[0] * x[i]) + std::fabs(lambda * mass[static_cast<size_t>(i)] * x[i]);
+        const int m = std::min(w - 1, n - 1 - i);
+        for (int c = 1; c <= m; ++c) {
+            sums[static_cast<size_t>(i)] += std::fabs(row[c] * x[i + c]);
+            sums[static_cast<size_t>(i + c)] += std::fabs(row[c] * x[i]);
+        }
+    }
+    double most = 0.0;
+    for (double v : sums) most = std::max(most, v);
+    return most;
+}
 
 // ‖K·φ − λ·M·φ‖ / ‖K·φ‖ (maximum norms) of the first `modes` Ritz vectors X̄·Q into out, K the
 // unfactored band of width w. The highest modes settle last: they are checked first, a few at a
@@ -161,7 +190,14 @@ void ShapeResiduals(const double* band, int w, const std::vector<double>& mass, 
                     top = std::max(top, std::fabs(kx - lam[m] * mass[static_cast<size_t>(i)] * x[i]));
                     bottom = std::max(bottom, std::fabs(kx));
                 }
-                const double r = bottom > 0.0 ? top / bottom : 0.0;
+                double r = bottom > 0.0 ? top / bottom : 0.0;
+                // What rounding leaves of a shape that is right: a fine mesh's K·φ is a small
+                // difference of large terms, its residual never below their rounding.
+                if (!(r <= tolerance)) {
+                    const double floor =
+                        kShapeRounding * DBL_EPSILON * ResidualTermsMagnitude(band, w, mass, n, x, lam[m]);
+                    r = bottom > 0.0 ? std::max(0.0, top - floor) / bottom : 0.0;
+                }
                 (*out)[static_cast<size_t>(m)] = r;
                 above = above || !(r <= tolerance);
             }
@@ -389,7 +425,7 @@ bool PivotsSound(const CBandSolver& k, const double* band, const std::vector<dou
     const int w = k.BandWidth();
     for (int i = 0; i < k.Equations(); ++i) {
         const double diagonal = band[static_cast<size_t>(i) * w] - shift * mass[static_cast<size_t>(i)];
-        if (std::fabs(k.Row(i)[0]) < kRelativeZeroPivot * std::fabs(diagonal)) return false;
+        if (k.RelativelyZeroPivot(i, diagonal)) return false;
     }
     return true;
 }
@@ -570,8 +606,7 @@ bool FactorOnce(CBandSolver* k, const vx::CLargeArray& band, SubspaceResult& res
     res.negativePivots = pivots.negative;
     res.zeroPivot = pivots.zeroPivot;
     for (int i = 0; i < n && res.zeroPivot == 0; ++i)
-        if (std::fabs(k->Row(i)[0]) < kRelativeZeroPivot * std::fabs(band[static_cast<size_t>(i) * w]))
-            res.zeroPivot = i + 1;
+        if (k->RelativelyZeroPivot(i, band[static_cast<size_t>(i) * w])) res.zeroPivot = i + 1;
     if (res.zeroPivot == 0) return true;
     res.failure = SubspaceFailure::ZeroPivot;
     return false;

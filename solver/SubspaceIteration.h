@@ -18,7 +18,8 @@
 
 struct SubspaceLimits {
     double tolerance = 1e-5;  // relative change of every wanted eigenvalue between two iterations
-    // The shapes too: ‖K·φ − λ·M·φ‖ ≤ this share of ‖K·φ‖ (maximum norms) for every wanted mode.
+    // The shapes too: ‖K·φ − λ·M·φ‖ ≤ this share of ‖K·φ‖ (maximum norms) for every wanted mode,
+    // beyond what rounding leaves of the residual (kShapeRounding in the solver).
     // The change of λ alone stops slow top modes early, their shapes still off.
     double shapeTolerance = 1e-6;
     int maxIterations = 30;   // the values of the last allowed iteration are accepted
@@ -54,10 +55,6 @@ enum class SubspaceFailure {
     ShiftZeroPivot,  // the shifted matrix of the Sturm check has a zero pivot
     MissingModes,    // the Sturm check still finds eigenvalues missing after every recovery
 };
-
-// A pivot whose magnitude is below this share of its assembled diagonal counts as zero: in exact
-// arithmetic it is zero (a singular K), what is left is rounding.
-constexpr double kRelativeZeroPivot = 1e-12;
 
 struct SturmResult {
     double shift = 0.0;   // μ: the upper bound of the cluster that holds the last converged value

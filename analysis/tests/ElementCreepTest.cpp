@@ -95,7 +95,7 @@ TEST(ElementEndForces, LumpedMassesByTypeAndDirection) {
         {"point mass at 2 m in X", 4, 1, 12, 2, {8, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0}},
         {"point mass beyond node 2", 4, 2, 12, 9, {0, 0, 0, 0, 0, 0, 0, 12, 0, 0, 0, 0}},
         {"rotational about Y", 5, 2, 6, 2, {0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 2, 0}},
-        {"rotational without axis", 5, 0, 6, 2, {}},
+        {"rotational about every axis", 5, 0, 6, 2, {0, 0, 0, 4, 4, 4, 0, 0, 0, 2, 2, 2}},
         {"type 2", 2, 0, 6, 2, {}},
     };
     for (const Row& r : rows) {

@@ -434,10 +434,9 @@ TEST_F(StaticSolutionTest, InactiveNodesChangeNothing) {
     }
 }
 
-// Negative spring diagonals warn with the node's number, at most five times; a singular spring
-// block fails the run with nothing stored.
-TEST_F(StaticSolutionTest, PivotWarningsAndSingularSystems) {
-    const std::string warning = "WarningWarning!\n\nNegative Stiffness value on main diagonal!\r\nNode no.: ";
+// A negative or singular stiffness is a mechanism: the run fails with nothing stored, and its error
+// names the node and the degree of freedom of each pivot (at most five, the rest counted).
+TEST_F(StaticSolutionTest, NegativeAndSingularStiffnessFailsTheRunByNodeAndDegreeOfFreedom) {
     for (int springs : {1, 7}) {
         SCOPED_TRACE(std::to_string(springs) + " negative springs");
         f = std::make_unique<CFrame>(s.get(), nullptr);
@@ -456,11 +455,20 @@ TEST_F(StaticSolutionTest, PivotWarningsAndSingularSystems) {
             Beam(10 + k, 10 + k, 1, negative);
         }
         Load(Loadcase(1), 1, 4, 3, 10.0, 2.0);
-        ASSERT_EQ(Run(), 1) << ErrFile();
-        const std::string err = ErrFile();
-        EXPECT_EQ(Count(err, warning), static_cast<size_t>(std::min(springs, 5))) << err;
-        if (springs == 1) { EXPECT_EQ(err, warning + "10"); }
-        EXPECT_TRUE(HasU(2, 1));
+        EXPECT_EQ(Run(), 0);
+        const std::string err = f->GetRunErrors();
+        EXPECT_EQ(err.rfind("The structure is a mechanism: the static solution has no results (load cases 1).\r\n", 0),
+                  0u)
+            << err;
+        EXPECT_EQ(Count(err, "has a negative stiffness"), static_cast<size_t>(std::min(springs, 5))) << err;
+        EXPECT_NE(err.find("Node no. 10, Uz (translation Z) has a negative stiffness (pivot -1.000e+03 of its diagonal "
+                           "-1.000e+03)."),
+                  std::string::npos)
+            << err;
+        if (springs == 7) {
+            EXPECT_NE(err.find("... and 2 more degrees of freedom.\r\n"), std::string::npos) << err;
+        }
+        EXPECT_FALSE(HasU(2, 1));
     }
     // A spring along the diagonal of the XY plane alone: its 2 x 2 block is singular.
     f = std::make_unique<CFrame>(s.get(), nullptr);
@@ -477,7 +485,8 @@ TEST_F(StaticSolutionTest, PivotWarningsAndSingularSystems) {
     Beam(20, 20, 21, Spring(0.0, 1000.0, 0.0));
     Load(Loadcase(1), 1, 4, 3, 10.0, 2.0);
     EXPECT_EQ(Run(), 0);
-    EXPECT_EQ(Count(ErrFile(), warning + "20"), 1u) << ErrFile();
+    EXPECT_NE(f->GetRunErrors().find("Node no. 20, Uy (translation Y) has no stiffness"), std::string::npos)
+        << f->GetRunErrors();
     EXPECT_FALSE(HasU(2, 1));
     EXPECT_FALSE(HasU(20, 1));
 }

@@ -309,9 +309,12 @@ TEST_F(BucklingCommandTest, WithoutCompressionOrMomentsTheRunCompletesWithTheAbo
     std::string info;
     EXPECT_EQ(RunAnalysis(7, &info), 1);
     EXPECT_EQ(info, "Buckling analysis abortet. No elements in compression!");
-    EXPECT_NE(ErrFile().find("Buckling analysis abortet. No elements in compression!Status: Completed"),
+    // The run completes, but finds no mode: the log has the abort as a warning, with its cause.
+    EXPECT_NE(ErrFile().find("WarningBuckling analysis abortet. No elements in compression!\r\nEuler buckling takes "
+                             "its load from the elements' axial compression"),
               std::string::npos)
         << ErrFile();
+    EXPECT_NE(ErrFile().find("no buckling mode is computed.\r\nStatus: Completed"), std::string::npos) << ErrFile();
     ASSERT_EQ(Run("SOLVE, BUCKL, 2"), 0) << m_messages;
     EXPECT_TRUE(Model0()->GetBucklingModeList()->empty());
     // Lateral buckling looks for end moments, not compression.

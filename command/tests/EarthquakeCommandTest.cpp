@@ -302,6 +302,21 @@ TEST_F(EarthquakeCommandTest, FailedModeIsLeftOutAndShownMissing) {
     EXPECT_NE(summary.find("    2   Missing!         -         -"), std::string::npos) << summary;
 }
 
+// A mode the eigenvalue analysis kept from its last iteration without convergence is used, and
+// said so; a failed one is left out as before.
+TEST_F(EarthquakeCommandTest, AModeThatDidNotConvergeIsUsedAndSaidSo) {
+    TwoMasses();
+    m_model->GetModelPtr(0)->GetEigenModePtr(2)->SetCalcStatus(MODE_STATUS_NOT_CONVERGED);
+    ASSERT_EQ(Run("EARTHQUA, 10, 1, 2, 1, 1, 0, 0, 1, 5"), 0) << m_messages;
+    ASSERT_EQ(Run("SOLVE, EQUAKE"), 0) << m_messages;
+    EXPECT_NE(ErrFile().find("Load case 10 uses mode no. 2, which the eigenvalue analysis did not converge: its "
+                             "frequency and shape are those of the last iteration.\r\n"),
+              std::string::npos)
+        << ErrFile();
+    EXPECT_EQ(ErrFile().find("mode no. 1, which"), std::string::npos);
+    EXPECT_FALSE(Record(10, 2).empty());
+}
+
 // The summary heading the group of an earthquake load case: one row per mode of its range, a mode
 // the model lacks shown missing and left out of the sums (r_Z 0.79062 + 0.20938 = 1).
 TEST_F(EarthquakeCommandTest, SummaryListsEveryModeOfTheLoadcase) {

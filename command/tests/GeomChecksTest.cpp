@@ -48,6 +48,10 @@ protected:
         m_model->AddConcrMatPar(std::make_unique<CConcrMatPar>(1, "concrete"), 0);
         m_model->AddConcrDesPar(std::make_unique<CConcrDesPar>(1, "concrete design"), 0);
         m_model->AddSectDesPar(std::make_unique<CSectDesPar>(1, "section design"), 0);
+        // Steel sections name a steel set: on a concrete one they would check no buckling.
+        auto steelSet = std::make_unique<CSectDesPar>(7, "steel section design");
+        steelSet->SetType(2);
+        m_model->AddSectDesPar(std::move(steelSet), 0);
         m_model->AddSteelMatPar(std::make_unique<CSteelMatPar>(1, "steel"), 0);
         m_model->AddSteelDesPar(std::make_unique<CSteelDesPar>(1), 0);
         m_model->AddReinfMatPar(std::make_unique<CReinfMatPar>(1, "reinforcement"), 0);
@@ -163,11 +167,11 @@ TEST_F(GeomChecksTableTest, SectionsAndTheirParts)
         {1004, {0, 40, 14, 2, 2, 2, 5}, 1, -2, 3344, 14},
         // XSECT: line, station, type, then material kind and sets or the COPY source.
         {130, {0, 40, 13, 1, 1, 1, 1}, 1, 0, 0},
-        {130, {0, 40, 13, 2, 1, 1, 1}, 1, 0, 0},
+        {130, {0, 40, 13, 2, 1, 1, 7}, 1, 0, 0},
         {130, {0, 40, 3, 30000, 0.2}, 1, 0, 0},
-        {130, {0, 40, 3, -1, 0.2}, 1, -2, 3104},     // a section of values: SECTINS's limits
+        {130, {0, 40, 3, -1, 0.2}, 1, -2, 3104},  // a section of values: SECTINS's limits
         {130, {0, 40, 3, 30000, 12}, 1, -2, 3105},
-        {130, {0, 40, 1000, 2, 1, 1, 1}, 1, 0, 0},
+        {130, {0, 40, 1000, 2, 1, 1, 7}, 1, 0, 0},
         {130, {0, 40, 1000, 0, 1, 1, 1}, 1, -2, 3350, 0},  // the steel types all need their material
         {130, {9, 40, 3}, 1, -2, 3010, 9},
         {130, {0, 40, 99}, 1, -2, 3351},
@@ -314,7 +318,7 @@ TEST_F(GeomChecksTableTest, MaterialsParametersAndTypes)
         {22, {1, 45, -1}, 1, -2, 3337, 3, -1},
         {22, {1, 45, 0}, 1, 0, 0},
         // MSTEEL: not negative; MREINF; MPREST.
-        {23, {1, 0, 0, 0, 0, 0, 0, 0}, 1, 0, 0},
+        {23, {1, 355, 0, 0, 0, 0, 0, 0}, 1, 0, 0},
         {23, {1, 1, -1}, 1, -2, 3337, 3, -1},
         {24, {1, 500, 200000, 0.01, 1, 1, 1}, 1, 0, 0},
         {24, {1, 0, 200000, 0.01, 1, 1, 1}, 1, -2, 3337, 2, 0},
@@ -448,14 +452,14 @@ TEST_F(GeomChecksTest, DesignRangesAreCompletedInPlace)
 TEST_F(GeomChecksTest, TheProfileLibraryWidensTheSectionTypes)
 {
     const int last = 10000 + static_cast<int>(m_model->GetProfileLib().size()) - 1;
-    EXPECT_EQ(Check(130, {0, 40, 10000, 2, 1, 1, 1}, 1), 0);
-    EXPECT_EQ(Check(130, {0, 40, double(last), 2, 1, 1, 1}, 1), 0);
+    EXPECT_EQ(Check(130, {0, 40, 10000, 2, 1, 1, 7}, 1), 0);
+    EXPECT_EQ(Check(130, {0, 40, double(last), 2, 1, 1, 7}, 1), 0);
     EXPECT_EQ(Check(130, {0, 40, 10003, 2, 2, 1, 1}, 1), -2);  // the material tests follow
     EXPECT_EQ(Check(130, {0, 40, double(last + 1), 2, 1, 1, 1}, 1), -2);
     EXPECT_EQ(Check(130, {0, 40, 99999, 2, 1, 1, 1}, 1), -2);
     std::string libprof = "LIBPROF, TUBE, 150, 10, \"T150\"\r\n";
     EXPECT_EQ(m_model->GetStructureCmd()->Command(libprof, nullptr, 0, 0), 0);
-    EXPECT_EQ(Check(130, {0, 40, double(last + 1), 2, 1, 1, 1}, 1), 0);
+    EXPECT_EQ(Check(130, {0, 40, double(last + 1), 2, 1, 1, 7}, 1), 0);
 }
 
 // The section handlers run the checks before they change anything.

@@ -105,10 +105,14 @@ TEST_F(MaterialCommandsTest, DesignParameterDefaultsPerCode)
     EXPECT_DOUBLE_EQ(c->GetEpslim(2), 0.0035);
     ASSERT_EQ(Run("DPPREST, 1"), 0) << m_messages;
     EXPECT_DOUBLE_EQ(m_model->GetPrestDesParPtr(1)->GetEpslim(1), 0.005);
+    m_model->SetSteelCode(202);
     ASSERT_EQ(Run("DPSTEEL, 1, 1.1, \"S\""), 0) << m_messages;
     EXPECT_DOUBLE_EQ(m_model->GetSteelDesParPtr(1)->GetGammaULS(), 1.1);
     EXPECT_DOUBLE_EQ(m_model->GetSteelDesParPtr(1)->GetEpslim(2), 0.012);
-    EXPECT_DOUBLE_EQ(m_model->GetSteelDesParPtr(1)->GetEpslim(3), 0.0);
+    // The SLS factor and strain limit have no position: a new project's, not 0.
+    EXPECT_DOUBLE_EQ(m_model->GetSteelDesParPtr(1)->GetGammaSLS(), 1.0);
+    EXPECT_DOUBLE_EQ(m_model->GetSteelDesParPtr(1)->GetEpslim(3), 0.012);
+    EXPECT_EQ(m_model->GetSteelDesParPtr(1)->GetName(), "S");
 
     ASSERT_EQ(Run("DPSECT, 1, CONCR, 0, 0, 1, 1, 0, 2.5, 1, 1, 2, 400"), 0) << m_messages;
     const CSectDesPar* s = m_model->GetSectDesParPtr(1);

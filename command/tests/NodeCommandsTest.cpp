@@ -100,7 +100,10 @@ TEST_F(NodeCommandsTest, BoundinsChecks) {
         {1, "BOUNDINS, 1, 2, 1, 30", 0, "Master node number 30 is not defined!"},
         {1, "BOUNDINS, 1,,, 5", -2, "Master node number 5 cannot also be a slave!"},
         {1, "BOUNDINS, 2, 3, 1, 2, 1", -2, "Master node number 2 cannot also be a slave!"},
-        {1, "BOUNDINS, 1, 9, 1, 1, 1, 1", 0, ""},
+        // Past the last node at every warning level from 1: those numbers get no support.
+        {1, "BOUNDINS, 1, 9, 1, 1, 1, 1", 0,
+         "Nodes 6 to 9 of 1..9 do not exist (the last node is 5): they get no support; check the range!"},
+        {1, "BOUNDINS, 1, 5, 1, 1, 1, 1", 0, ""},
         {2, "BOUNDINS, 1, 9, 1, 1, 1, 1", 0, "Node number 6 is not defined!"},
         {0, "BOUNDINS, 1, 9, 0, 1", -2, "Illegal step value!"},
     };

@@ -263,13 +263,22 @@ TEST_F(ReportChapters, VexaBatchPrintsTheRebuiltChapters) {
 }
 
 // Selectors the parameter pages never set but a command line accepts read "Unknown" (MREINF
-// refuses a reinforcement class or curve outside its values).
+// refuses a reinforcement class or curve outside its values, and DPSECT a steel set's product type
+// and curves outside theirs: such a steel set comes from an older document, whose lines the
+// document reader takes as they stand).
 TEST_F(ReportChapters, SelectorsOutsideTheirValuesReadUnknown) {
     auto doc = Run("PROJECT, 1, 105, 202, \"Odd\"\n"
                    "MPREST, 1, 1640, 195000, 35, 2, 0, 1860, \"P\"\n"
                    "MCONCR, 1, 35, 0, 2400, , , 5\n"
                    "DPSECT, 1, 1, 12, 8, , , 4, , , , 9, , , , \"C\"\n"
-                   "DPSECT, 3, 2, 2, 5, 6, 7, 4, 7, 3, 3.5, 1.5, 1.2, 3, , \"S\"\n");
+                   "DPSECT, 3, 2, 2, 2, 6, 7, 3, 3, 3, 3.5, 1.5, 1.2, 2, , \"S\"\n");
+    ASSERT_TRUE(doc->GetStructure() && doc->GetStructure()->GetSectDesParPtr(3));
+    CSectDesPar& steel = *doc->GetStructure()->GetSectDesParPtr(3);
+    steel.SetProdType(5);
+    steel.SetBucklCurveX(4);
+    steel.SetBucklCurveY(7);
+    steel.SetLatBucklCurve(3);
+    SwitchOnFourAndSix(*doc);
     const std::string i = kIndent;
     for (const auto& [chapter, part, line] : std::vector<std::tuple<int, int, std::string>>{
              {2, 1, i + "Rho        =    2400  kg/m3         Cement  = Unknown                "},

@@ -1067,7 +1067,8 @@ TEST_F(InputPages, JointMassAndWindPagesApplyWhatTheCommandFileGives) {
     const std::string jointText = Compose(joints, {{1108, "5"}, {1109, "5"}, {1557, nullptr}, {1152, nullptr}});
     ASSERT_TRUE(joints->Click(1096));
     CInputPage* masses = StructureTab(kMasses);
-    std::string massText = Compose(masses, {{1108, "7"}, {1109, "7"}, {1865, nullptr}, {1165, "2.5"}, {1053, "1.2"}});
+    // The point mass on element 7, 1 m long, at 0.6 m from its node 1.
+    std::string massText = Compose(masses, {{1108, "7"}, {1109, "7"}, {1865, nullptr}, {1165, "2.5"}, {1053, "0.6"}});
     massText = "ELEMMASS    1   10   1    1    0    2.500000  0.000000 \r\n" + massText;
     masses->SetCommandText(massText);
     masses->WriteTextControl();

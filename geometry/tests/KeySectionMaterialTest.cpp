@@ -67,15 +67,16 @@ TEST(KeySectionMaterial, ModulusAndPoissonComeFromTheSetForDesignedConcreteAndSt
         int type, matType, matParNo;
         double e, nu;
     } rows[] = {
-        {3, 1, 2, 12345, 0.33},           // "Rect. - no design": stored values even with a set
-        {13, 1, 2, 37000, 0.15},          // set 2's modulus / 1000
-        {13, 1, 1, 33000, 0.2},           // set 1 uses the code value Ecn
-        {13, 1, 9, 12345, 0.33},          // missing set: the stored values
-        {13, 1, 0, 12345, 0.33},          // no set number
-        {100, 2, 1, 210000, 0.33},        // steel: the steel set's modulus, stored Poisson
-        {100, 2, 7, 12345, 0.33},         // missing steel set
-        {13, 0, 2, 12345, 0.15},          // kind 0: stored modulus; Poisson ignores the kind
-        {13, 5, 2, -1.0, 0.15},           // unknown kind
+        {3, 1, 2, 12345, 0.33},    // "Rect. - no design": stored values even with a set
+        {13, 1, 2, 37000, 0.15},   // set 2's modulus / 1000
+        {13, 1, 1, 33000, 0.2},    // set 1 uses the code value Ecn
+        {13, 1, 9, 12345, 0.33},   // missing set: the stored values
+        {13, 1, 0, 12345, 0.33},   // no set number
+        {100, 2, 1, 210000, 0.3},  // steel: the steel set's modulus and Poisson's ratio
+        {14, 2, 1, 210000, 0.3},   // a steel wall section: the steel set's, not concrete set 1's
+        {100, 2, 7, 12345, 0.33},  // missing steel set
+        {13, 0, 2, 12345, 0.15},   // kind 0: stored modulus; Poisson ignores the kind
+        {13, 5, 2, -1.0, 0.15},    // unknown kind
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "type " << r.type << " kind " << r.matType << " set " << r.matParNo);

@@ -367,12 +367,14 @@ TEST_F(FrameResOrderTest, ReactionsReverseTheStoredSign) {
 }
 
 TEST_F(FrameResTrafficTest, LoadSumsSkipTrafficLoadCasesAndOtherLoadKinds) {
-    const std::string head = "   Lc                                PX          PY          PZ\r\n" +
-                             vx::Format("%40s%12s%12s\r\n", "[kN]", "[kN]", "[kN]") + "\r\n";
+    const std::string units =
+        vx::Format("%40s%12s%12s%12s%12s%12s\r\n", "[kN]", "[kN]", "[kN]", "[kNm]", "[kNm]", "[kNm]") + "\r\n";
+    const std::string head =
+        "   Lc                                PX          PY          PZ          MX          MY          MZ\r\n" + units;
     CFrameResOrder cases = Order(3, 0, 0, -1, -1, -1, -1);  // load cases 101 to 112: all traffic
     EXPECT_EQ(Table(cases), head);
-    const std::string combHead = " Comb                                PX          PY          PZ\r\n" +
-                                 vx::Format("%40s%12s%12s\r\n", "[kN]", "[kN]", "[kN]") + "\r\n";
+    const std::string combHead =
+        " Comb                                PX          PY          PZ          MX          MY          MZ\r\n" + units;
     for (int load : {1, 2, 3, 4}) {
         CFrameResOrder order = Order(3, load, 0, -1, -1, -1, -1);
         EXPECT_EQ(Table(order), combHead) << load;

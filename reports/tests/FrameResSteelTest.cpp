@@ -52,7 +52,7 @@ protected:
     void Plate() {
         Input("REFLINE, 0, 1, \"Sections\"\n"
               "MSTEEL, 2, 355\n"
-              "XSECT, 0, 1, 14, STEEL, 2, 1, 1, \"Plate\"\n"
+              "XSECT, 0, 1, 14, STEEL, 2, 1, 2, \"Plate\"\n"
               "PT, 0, 1, 1, 0, -100, 0\n"
               "PT, 0, 1, 2, 0, 100, 0\n"
               "LELEM, 0, 1, 1, 0, 1, 0, 2, 2, 1, 1, 1, 2, 0.01\n"

@@ -404,7 +404,7 @@ const char* Before(const std::string& keyword) {
         {"XSECT", "MCONCR, 2, 45, 2400\r\nDPCONCR, 3\r\nDPSECT, 4, 1\r\n"},
         {"CHARTLN", "CHART, 1, 1, 1, 0.0, 0, 0, -3.5, 10, 10\r\n"},
         // A concrete key section with three points and a steel one: the section lines name them.
-        {"PANEL", "XSECT, 1, 20, 11, CONCR, 1, 1, 1\r\nXSECT, 1, 30, ISS, STEEL, 1, 1, 1\r\n"
+        {"PANEL", "XSECT, 1, 20, 11, CONCR, 1, 1, 1\r\nXSECT, 1, 30, ISS, STEEL, 1, 1, 2\r\n"
                   "PT, 1, 20, 1, 0, 500, -200\r\nPT, 1, 20, 2, 0, 500, 200\r\nPT, 1, 20, 3, 0, 0, 300\r\n"},
     };
     for (const auto& [k, lines] : before)
@@ -1705,7 +1705,7 @@ const std::vector<ExampleProbe>& ExampleProbes() {
           {5, "x, or the radius", [](const Probed& p) { return Key(p.s, 1, 20)->GetSectPointPtr(3.0)->GetX() * 1000; }},
           {6, "y", [](const Probed& p) { return Key(p.s, 1, 20)->GetSectPointPtr(3.0)->GetY() * 1000; }}}},
         {"DIM",
-         "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 30, ISS, STEEL, 1, 1, 1\r\n",
+         "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 30, ISS, STEEL, 1, 1, 2\r\n",
          0,
          {{1, "reference-line number", [](const Probed& p) { return Key(p.s, 1, 30)->GetSpecParam(0) == 800 ? 1.0 : 0.0; }},
           {2, "station", [](const Probed& p) { return Key(p.s, 1, 30)->GetSpecParam(0) == 800 ? 30.0 : 0.0; }},

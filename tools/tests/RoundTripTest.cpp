@@ -187,6 +187,7 @@ std::vector<Row> Rows() {
                              "golden/viaduct-static-written",
                              "shear/box-shear",
                              "subareas/box-subareas",
+                             "supports/deck-on-springs",
                              "bases/simple-beam-opened",
                              "bases/design-rc-opened"})
         add({std::string("tests/data/") + file + ".inp"}, none, 0);
@@ -207,7 +208,7 @@ std::vector<Row> Rows() {
          {"Element axial force and/or section properties based on reference lines", "-1000.00", "-250.00"}, {});
     // The steel plate section and its wall.
     held("examples/steel-checks.inp", {},
-         {"XSECT, 0, 1.000, 14, STEEL, 2, 1, 1, \"Plate\"",
+         {"XSECT, 0, 1.000, 14, STEEL, 2, 1, 2, \"Plate\"",
           "LELEM, 0, 1.000, 1, 0, 1, 0, 2, 2, 1, 1, 1, 2, 0.010, 0.010"});
     return rows;
 }

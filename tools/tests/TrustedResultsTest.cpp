@@ -80,9 +80,8 @@ TEST_F(TrustedResultsTest, RunsWithoutStiffnessOrEquilibriumFail) {
          "0.000, 10.000, 0.000, 0.000), support reactions = (0.000, 0.000, 0.000, 0.000, 0.000, 0.000)."},
         // Two bars pinned at both ends in one line, a free joint between them, a load on the joint
         // partly across the line: across it the joint's stiffness is what rounding leaves of the
-        // bars' axial terms, no exact zero for the diagonal rule, so the displacements run to
-        // 10^11 m and the rounding their products could excuse to more than the load; what
-        // rounding may excuse is capped at a share of the loads, and the case fails.
+        // bars' axial terms, no exact zero for the diagonal rule. Its pivot is zero but for
+        // rounding: a mechanism, named by its node and degree of freedom, and no results.
         {"a load across two pinned bars in line", "101,201",
          "REFLINE, 0, 1, \"Sections\"\n"
          "SECTINS, 1, 1, 30000, 0.2, 0.2, 0.01, 0.01, 0.02\n"
@@ -94,8 +93,8 @@ TEST_F(TrustedResultsTest, RunsWithoutStiffnessOrEquilibriumFail) {
          "DESGINS, 1, 2, 1, 0, 1, 0.5\n"
          "LOAD, 1, 1, 0, 0, 4, 1, -100, 5, 0, 0, \"Along X\"\n"
          "SOLVE, STATIC\n",
-         "Load case 1 is not in equilibrium: applied loads (Fx, Fy, Fz, Mx, My, Mz about the origin) = (-100.000, "
-         "0.000, 0.000, 0.000, 0.000, 400.000), support reactions = ("},
+         "The structure is a mechanism: the static solution has no results (load cases 1).\nNode no. 2, Uy "
+         "(translation Y) has no stiffness left but rounding (pivot "},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -191,7 +190,7 @@ TEST_F(TrustedResultsTest, ConcentratedMomentsAtElementEndsBalance) {
 TEST_F(TrustedResultsTest, ALoadAstrayIsNamedAmongManyLoadCases) {
     auto job = [](int cases, int astray, int element) {
         std::string text = "REFLINE, 0, 1, \"Sections\"\n"
-                           "SECTINS, 1, 1, 30000, 0.2, 1, 0.01, 0, 0.02\n"
+                           "SECTINS, 1, 1, 30000, 0.2, 1, 1, 0, 2\n"
                            "NODE, 1, 41, 1, 0, 0, 0, 1\n"
                            "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 1, 1\n"
                            "ELEM, 1, 40, 1, 1, 2, 1\n"

@@ -674,7 +674,7 @@ TEST_F(VexaBatchTest, ProfileLibraryTravelsWithTheDocument) {
     EXPECT_TRUE(
         Has(written, "LIBPROF, 140, 150, 10, 4398, 10830.7, 49.62, 144.4, 196.3, 21661.4, 288.8, \"TUBE150x10\"\r\n"))
         << written;
-    EXPECT_TRUE(Has(written, "XSECT, 0, 50.000, TUBE150x10, STEEL, 1, 1, 1, \"Tube 150\"\r\n")) << written;
+    EXPECT_TRUE(Has(written, "XSECT, 0, 50.000, TUBE150x10, STEEL, 1, 1, 2, \"Tube 150\"\r\n")) << written;
     r = RunBatch({"--time", time, "--doc", (other / "back.vmd").string(), "--write", "back.inp", "sb.inp"}, other);
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_EQ(ReadAll(other / "back.inp"), written);
@@ -684,8 +684,8 @@ TEST_F(VexaBatchTest, ProfileLibraryTravelsWithTheDocument) {
                      "LIBPROF, TUBE, 200, 12, 7087, 32090.5, 67.29, 320.9, 427.9, 64181.0, 641.8, \"T200\"\r\n");
     const fs::path input = Write("lib.inp", "LIBFILE, \"" + (dir / "two.lib").string() +
                                                 "\"\r\nREFLINE, 0, 1, \"S\"\r\n"
-                                                "XSECT, 0, 10, T150, STEEL, 1, 1, 1, \"Small\"\r\n"
-                                                "XSECT, 0, 20, T200, STEEL, 1, 1, 1, \"Large\"\r\n");
+                                                "XSECT, 0, 10, T150, STEEL, 1, 1, 2, \"Small\"\r\n"
+                                                "XSECT, 0, 20, T200, STEEL, 1, 1, 2, \"Large\"\r\n");
     r = RunBatch({"--time", time, "--write", (dir / "lib-model.inp").string(), "--save", (dir / "lib.vmd").string(),
                   input.string()},
                  dir);
@@ -822,14 +822,13 @@ TEST_F(VexaBatchTest, DocumentStatusThroughOutputSavesNothing) {
 // is read and says nothing; --write writes it with its XSECT line, its points and its walls, and
 // what it writes reads back to the same file.
 TEST_F(VexaBatchTest, GeneralSteelSectionRunsItsAnalysisAndReadsBack) {
-    const fs::path input = Write("channel.inp",
-                                 "REFLINE, 0, 1, \"Sections\"\n"
-                                 "XSECT, 0, 10, 14, STEEL, 1, 1, 1, \"Channel\"\n"
-                                 "PT, 0, 10, 1, 0, 200, 300\nPT, 0, 10, 2, 0, 0, 300\n"
-                                 "PT, 0, 10, 3, 0, 0, -300\nPT, 0, 10, 4, 0, 200, -300\n"
-                                 "LELEM, 0, 10, 1, 0, 1, 0, 2, 1, 1, 1, 1, 2, 0.01\n"
-                                 "LELEM, 0, 10, 2, 0, 1, 0, 2, 1, 1, 2, 1, 3, 0.01\n"
-                                 "LELEM, 0, 10, 3, 0, 1, 0, 2, 1, 1, 3, 1, 4, 0.01\n");
+    const fs::path input = Write("channel.inp", "REFLINE, 0, 1, \"Sections\"\n"
+                                                "XSECT, 0, 10, 14, STEEL, 1, 1, 2, \"Channel\"\n"
+                                                "PT, 0, 10, 1, 0, 200, 300\nPT, 0, 10, 2, 0, 0, 300\n"
+                                                "PT, 0, 10, 3, 0, 0, -300\nPT, 0, 10, 4, 0, 200, -300\n"
+                                                "LELEM, 0, 10, 1, 0, 1, 0, 2, 1, 1, 1, 1, 2, 0.01\n"
+                                                "LELEM, 0, 10, 2, 0, 1, 0, 2, 1, 1, 2, 1, 3, 0.01\n"
+                                                "LELEM, 0, 10, 3, 0, 1, 0, 2, 1, 1, 3, 1, 4, 0.01\n");
     RunResult r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "channel.vmd").string(), input.string()},
                            dir);
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
@@ -840,7 +839,7 @@ TEST_F(VexaBatchTest, GeneralSteelSectionRunsItsAnalysisAndReadsBack) {
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_FALSE(Has(r.err, "not available")) << r.err;
     const std::string written = ReadAll(dir / "channel-model.inp");
-    EXPECT_TRUE(Has(written, "XSECT, 0, 10.000, 14, STEEL, 1, 1, 1, \"Channel\"\r\n")) << written;
+    EXPECT_TRUE(Has(written, "XSECT, 0, 10.000, 14, STEEL, 1, 1, 2, \"Channel\"\r\n")) << written;
     EXPECT_TRUE(Has(written, "LELEM, 0, 10.000, 3, 0, 1, 0, 2, 1, 1, 3, 1, 4, 0.010, 0.010\r\n")) << written;
     r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "back.vmd").string(), "--write",
                   (dir / "back.inp").string(), (dir / "channel-model.inp").string()},
@@ -1481,7 +1480,9 @@ TEST_F(VexaBatchTest, MistakesInAFileSayWhereAndWhat) {
          2},
         {"a mechanism: a beam without supports",
          "ELSPINS, 1, 2, 1, 1, 0, 4\nLOAD, 1, 1, 2, 1, 3, 3, -10\nSOLVE, STATIC\n",
-         {"@:7: *** Error ***\nAnalysis no. 0 failed.\n", "Negative Stiffness value on main diagonal!\nNode no.: "},
+         {"@:7: *** Error ***\nThe structure is a mechanism: the static solution has no results (load cases 1).\n"
+          "Node no. 3, Ux (translation X) has no stiffness (a zero pivot). Likely cause: a missing support "
+          "(BOUNDINS).\n"},
          2},
         {"a listing number the system does not have",
          "OUTPUT, MODEL, 999, 1, 1, \"x.lst\"\n",
@@ -1560,7 +1561,7 @@ TEST_F(VexaBatchTest, RangeThatMeetsNoObjectWarns) {
         {"MEMBER, 1, 1", ""},  // a member without elements names no range
         {"TORSIONAD, 4, 0, 0, 1.0", "No element in 4 exists"},
         {"BOUNDINS, 4, 9, 1, 1, 1, 1, 1, 1, 1", "No node in 4..9 exists"},
-        {"BOUNDINS, 3, 9, 1, 1, 1, 1, 1, 1, 1", ""},
+        {"BOUNDINS, 2, 3, 1, 1, 1, 1, 1, 1, 1", ""},  // (a range past the last node: SteelChecksBatchTest)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.line);
