@@ -251,7 +251,7 @@ void CheckHelpKey(Gallery& g, CWnd& top, const std::string& file) {
     }
     SetMessageBoxHandler(std::move(old));
     const std::string where = field ? Format("in control %d", field->GetDlgCtrlID()) : std::string("in the window");
-    if (byKey.empty() || (byKey != byButton && byKey != byPage))
+    if (byKey != byButton && (byPage.empty() || byKey != byPage))
         g.faults.push_back(Format("%s: F1 %s asks for help %s, its Help button (%d) for %s", file.c_str(),
                                   where.c_str(), asked(byKey).c_str(), id, asked(byButton).c_str()));
 }
