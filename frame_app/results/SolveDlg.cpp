@@ -185,15 +185,13 @@ void CSolveDlg::StartSolving() {
             CAnalysis analysis(0, "Default All");
             analysis.SetAnType(type);
             analysis.RunAnalysis(m_structure, nullptr, &m_statusWnd, &errors, &warnings, 1, 0);
-            // A run that failed without an error of its own (a model that is a mechanism warns
-            // of a negative stiffness only) is an error, in the error file as a batch run gives
-            // it: the run stops, and nothing is formed from its results or saved.
+            // A run that failed is an error, in the error file as a batch run gives it (its
+            // errors, or kAnalysisFailed when it gave none): the run stops, and nothing is formed
+            // from its results or saved.
             if (analysis.GetAnalysisStatus() == 2) {
                 failed = true;
-                if (errors.empty()) {
-                    errors = Format(kAnalysisFailed, analysis.GetAnalysisNo());
-                    m_structure->SendMessageA(errors, 3, 0);
-                }
+                if (errors.empty()) errors = Format(kAnalysisFailed, analysis.GetAnalysisNo());
+                m_structure->SendMessageA(errors, 3, 0);
             }
         }
         CheckMessages(errors, warnings, ok);
