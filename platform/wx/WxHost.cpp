@@ -387,20 +387,23 @@ CWxView::CWxView(CWxHost& host, CWnd& wnd, wxWindow* ownerTop) : m_host(host), m
         Act(owner, hwnd, [enter](CWnd& w) { w.PressKey(enter ? VK_RETURN : VK_ESCAPE); });
     });
     // Where the user moves the window is where the object is; where the binding put it is not a
-    // move of the user's. The window the user works in is the active one.
+    // move of the user's. The window the user works in is the active one. Only a change is acted
+    // on: an act brings every widget up to its object, which would undo typing still queued.
     const std::shared_ptr<bool> alive = m_alive;
     m_top->Bind(wxEVT_MOVE, [this, alive, owner, hwnd](wxMoveEvent& e) {
         e.Skip();
         if (!*alive) return;
         const wxPoint p = m_top->GetPosition();
         if (m_placed && (p.x != m_placedAt.x || p.y != m_placedAt.y)) m_userMoved = true;
-        Act(owner, hwnd, [p](CWnd& w) {
-            if (w.GetWindowRect().x != p.x || w.GetWindowRect().y != p.y) w.Move(p.x, p.y);
-        });
+        const CWnd* obj = CWnd::FromHandle(hwnd);
+        if (!obj || (obj->GetWindowRect().x == p.x && obj->GetWindowRect().y == p.y)) return;
+        Act(owner, hwnd, [p](CWnd& w) { w.Move(p.x, p.y); });
     });
     m_top->Bind(wxEVT_ACTIVATE, [owner, hwnd](wxActivateEvent& e) {
-        if (e.GetActive()) Act(owner, hwnd, [](CWnd& w) { w.SetActiveWindow(); });
         e.Skip();
+        CWnd* obj = CWnd::FromHandle(hwnd);
+        if (!e.GetActive() || !obj || CWnd::GetActiveWindow() == obj) return;
+        Act(owner, hwnd, [](CWnd& w) { w.SetActiveWindow(); });
     });
     // A frame's tool bars come before its controls, so that controls placed over the bar row (the
     // model window's combos) show above the bars rather than under them.
