@@ -454,6 +454,33 @@ protected:
     }
 };
 
+// A modal dialog is the window the user works in while its loop runs, as the window system makes
+// it: one opened from inside it is in front while it runs and gives the front back to it when it
+// closes, not to the window in front before the first opened.
+TEST_F(UiDialog, AModalDialogIsTheActiveWindowWhileItRunsAndTakesTheFrontBackFromOneItOpened) {
+    CFrameWnd main;
+    ASSERT_TRUE(main.Create("Main", nullptr));
+    CWnd::SetMainWnd(&main);
+    main.SetActiveWindow();
+    CLoopDlg outer, inner(&outer);
+    std::vector<const CWnd*> active;
+    outer.onUser = [&] {
+        active.push_back(CWnd::GetActiveWindow());
+        PushModalScript([&](CWnd& w) {
+            active.push_back(CWnd::GetActiveWindow());
+            w.PostMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+        inner.DoModal();
+        active.push_back(CWnd::GetActiveWindow());
+        outer.EndDialog(IDOK);
+    };
+    PushModalScript([](CWnd& w) { w.PostMessage(WM_USER, 0, 0); });
+    EXPECT_EQ(outer.DoModal(), IDOK);
+    EXPECT_EQ(active, (std::vector<const CWnd*>{&outer, &inner, &outer}));
+    EXPECT_EQ(CWnd::GetActiveWindow(), &main);
+    CWnd::SetMainWnd(nullptr);
+}
+
 // EndModalLoops, asked inside the inner of two running loops (as the main window's Exit is),
 // closes them innermost first; a window whose close keeps it open keeps its loop and the loops
 // around it running, and says so.

@@ -1,8 +1,8 @@
 // A dialog's OK/Cancel protocol:
 // 1. DoModal disables the program's other windows that are enabled (CModalDisabler; a working
 //    window leaves the main window enabled), makes the window from the template
-//    (CreateFromTemplate), runs OnInitDialog (which writes the fields, UpdateData(false)) and the
-//    waiting modal script, then the modal loop; afterwards it destroys the window, gives the others
+//    (CreateFromTemplate), runs OnInitDialog (which writes the fields, UpdateData(false)), makes it
+//    the active window, runs the waiting modal script, then the modal loop; afterwards it destroys the window, gives the others
 //    back the enabled state they had and brings the window that was active before it in front.
 // 2. OK (the IDOK command, or Enter on a dialog whose default button is OK) runs OnOK: the fields
 //    are read and checked (UpdateData(true)); a field that fails keeps the dialog open, with the
@@ -257,6 +257,10 @@ int CDialog::DoModal() {
         OnInitDialog();
         PlaceAsShown();
         if (CWindowHost* host = GetWindowHost(); host && IsWindow()) host->WindowMade(*this);
+        // Shown modal, it is the window the user works in: the window system's own activation of
+        // it then changes nothing, and does not bring the widgets back to their objects over
+        // typing still queued.
+        if (IsWindow() && IsWindowVisible()) SetActiveWindow();
         RunModalScript();
         result = RunModalLoop();
     }

@@ -233,6 +233,8 @@ int CPropertySheet::DoModal() {
     PrepareModalLoop();
     int result = -1;
     if (Build(m_parentWnd, true)) {
+        // The window the user works in, as a modal dialog is (CDialog::DoModal).
+        if (IsWindowVisible()) SetActiveWindow();
         RunModalScript();
         result = RunModalLoop();
     }
