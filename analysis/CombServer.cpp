@@ -46,6 +46,9 @@ constexpr double kSmall = 1e-5;
 // Start of a maximum (minimum: its negative) row of methods that keep the governing state.
 constexpr double kHuge = 1e20;
 
+// The kind of a sorted-combination factor that names a traffic load (TL): its twelve result cases.
+constexpr int kTrafficFactor = 3;
+
 const char* const kNoResults = "No results to combine!\r\nHave you performed Solve?";
 const char* const kUnable = "Unable to complete loadcombination!";
 
@@ -765,12 +768,25 @@ int CCombServer::ProsessSortCombinations(vx::CStaticText* statusWnd, vx::CStatic
     // A sorted combination none of whose components has results stores nothing: say so, for its
     // results would otherwise be missing without a word (the ordinary results it reads may have
     // been deleted by an earlier run).
-    if (!m_EmptySortCombs.empty()) {
-        std::string text;
-        for (int no : m_EmptySortCombs)
-            text += vx::Format("%sSorted combination number %d: none of its components has results; nothing is stored "
-                               "for it.",
-                               text.empty() ? "" : "\r\n", no);
+    std::string text;
+    for (int no : m_EmptySortCombs)
+        text += vx::Format("%sSorted combination number %d: none of its components has results; nothing is stored "
+                           "for it.",
+                           text.empty() ? "" : "\r\n", no);
+    // A traffic load whose analysis did not run or failed has no results, and a combination that
+    // has other components is formed without it: its traffic would be missing without a word.
+    for (CSortComb* comb : *m_Structure->GetSortCombList()) {
+        if (!comb || std::find(m_EmptySortCombs.begin(), m_EmptySortCombs.end(), comb->GetSortCombNo()) !=
+                         m_EmptySortCombs.end())
+            continue;
+        for (const auto& f : *comb->GetLoadfactList())
+            if (f && f->GetCode() == kTrafficFactor && !m_Structure->AnyResults(0, CODE_LOADCASE, f->GetNo()))
+                text += vx::Format("%sSorted combination number %d: traffic load %d has no results (its traffic "
+                                   "analysis has not run, or failed); the combination is formed without it. Run SOLVE, "
+                                   "TRAFFIC without errors before CALCCOMB.",
+                                   text.empty() ? "" : "\r\n", comb->GetSortCombNo(), f->GetNo());
+    }
+    if (!text.empty()) {
         m_StatusText = text;
         Status(nullptr);
         return 2;

@@ -209,11 +209,15 @@ int FixPoint(const FixLoad& in) {
     if (in.section) {
         if (a > in.x) return 1;
         if (in.type == LOAD_POINT_FORCE) {
+            // The shift past the section decides only that a force standing at it counts; its
+            // lever arm is measured from the section itself, so that the moments of a force on
+            // either side of a section, and of its mirror image, are the statics of the beam.
+            const double lever = in.x - kSectionShift - a;
             f[0] = -q[0];
             f[1] = -q[1];
             f[2] = -q[2];
-            f[3] = (in.x - a) * q[2];
-            f[5] = -(in.x - a) * q[0];
+            f[3] = lever * q[2];
+            f[5] = -lever * q[0];
         } else {
             f[3] = -q[0];
             f[4] = -q[1];

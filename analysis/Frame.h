@@ -32,6 +32,7 @@ class CRunReport;
 class CSelection;
 class CTrafTrack;
 class CTrafLoad;
+class CTrafUnitResults;
 class CVexaBase;
 enum class SolverKind;
 struct SolverFacts;
@@ -391,6 +392,17 @@ public:
     // store and writes the results T .. T + 11 to the structure's store; 1 on success, 0 with the
     // reason appended to `errors`. Releases the traffic store on every path.
     int CalcTrafSectForces(CTrafLoad* load, vx::CStaticText* status, std::string* errors = nullptr);
+    // The same evaluation from unit-load results of any source (analysis/TrafUnitResults.h): the
+    // results T .. T + 11 at every design section, and the support-reaction envelopes T .. T + 11
+    // of every support node. 1 on success, 0 with the reason appended to `errors`.
+    int EvaluateTrafLoad(CTrafLoad* load, vx::CStaticText* status, std::string* errors, CTrafUnitResults& unit);
+    // The traffic load of a frame whose load-case list is its line's unit load cases, evaluated
+    // from the frame's flexibility (analysis/TrafInfluence.cpp): the band factored once, no unit
+    // load case solved or stored. 1 on success; 0 with the solver's messages (DisplayMessage) or the
+    // evaluation's reason in `errors`. `solveSeconds`, when given, gets the processor seconds of
+    // the assembly, the factorisation and the unit solutions.
+    int EvaluateTrafLoadByInfluence(CTrafLoad* load, vx::CStaticText* status, std::string* errors,
+                                    double* solveSeconds = nullptr);
     // x/L of design section `index` (0-based) of the frame's element; 0 when either is missing.
     int GetXoverLBySectIndex(int index, int elementNo, double* xOverL) const;
 
@@ -671,6 +683,9 @@ private:
     int AddStiffness(StaticSystem* sys) const;
     // 41003 "Node no.: n" for the equations given while fewer than five have been warned about.
     int WarnPivots(const StaticSystem& sys, const std::vector<int>& equations, int* warned) const;
+    // Factors the assembled band of a static system (static, traffic, creep): 1, or 0 with the
+    // mechanism its pivots show named in the run's errors (MechanismText).
+    int FactorStaticSystem(StaticSystem* sys);
     // Why a static solution has no results: the equations (from 1) whose pivot is zero, negative or
     // zero relative to its diagonal, each with its node, degree of freedom and likely causes.
     std::string MechanismText(const StaticSystem& sys, const std::vector<int>& equations) const;
@@ -684,6 +699,12 @@ private:
     // Modes first..last of the frame's model: status -1, frequency 0.
     void FailEigenModes(int first, int last);
     int SolveEquations(StaticSystem* sys, vx::CStaticText* status);
+    // 1 when the frame has what a system solution numbers and (with `loads`) a load case to solve;
+    // else 0 with the message 41008 (nothing to solve) or 40306 (no active node or element).
+    // `countedElements`, when given, gets the number of counted elements.
+    int HasSystemToSolve(bool loads, int* countedElements = nullptr) const;
+    // The band system of a traffic frame factored, without load columns; the node order restored.
+    int PrepareTrafficSystem(StaticSystem* sys, vx::CStaticText* status);
     CMemResBase* TargetStore() const;
 
     struct BucklingSystem;  // one buckling run's numbering, element records and bands

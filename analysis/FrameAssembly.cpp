@@ -91,8 +91,8 @@ void CountLoadColumns(const CLoadcaseList& loadcases, CFrame::StaticSystem* sys)
     }
 }
 
-// The band's storage for the system's equations: the load columns of a static system, or what
-// the subspace iteration of `modeCount` modes needs besides.
+}  // namespace
+
 BandMemory AllocateBand(CFrame::StaticSystem* sys, bool eigen, int modeCount) {
     const int n = sys->equations;
     const int w = std::max(sys->bandWidth, 1);
@@ -106,8 +106,6 @@ BandMemory AllocateBand(CFrame::StaticSystem* sys, bool eigen, int modeCount) {
                                            : sys->solver.Allocate(n, w, 0);
 }
 
-// The statistics of a system about to be solved: equations, band width, blocks and their rows,
-// load columns.
 void SetSystemStatistics(int* stats, const CFrame::StaticSystem& sys, int blockCount, int blockSize) {
     stats[0] = sys.equations;
     stats[1] = sys.bandWidth;
@@ -116,7 +114,6 @@ void SetSystemStatistics(int* stats, const CFrame::StaticSystem& sys, int blockC
     stats[4] = sys.loadColumns;
 }
 
-// The run's statistics go to its analysis record, or to the structure without one.
 void KeepRunStatistics(CStructure* structure, int analysisNo, const int* stats) {
     if (!structure) return;
     if (CAnalysis* a = structure->GetAnalysisPtr(analysisNo))
@@ -124,6 +121,8 @@ void KeepRunStatistics(CStructure* structure, int analysisNo, const int* stats) 
     else
         structure->SetRunStatistics(stats);
 }
+
+namespace {
 
 // The first equation of each end of a record of two ordinary ends on two nodes, six consecutive
 // equations each (end 1 in a, end 2 in b); false for any other record: a slaved end, an end
@@ -527,19 +526,26 @@ int CFrame::AddStiffness(StaticSystem* sys) const {
     return 1;
 }
 
-int CFrame::RunSystemAnalysis(vx::CStaticText* status) {
-    ResetRunRecord(m_RunStats, m_RunSeconds, &m_RunErrors, &m_RunWarnings);
-    if (m_AnType < AN_STATIC || m_AnType > AN_EIGEN) return NotAvailableYet("This analysis type's system solution");
-    if (m_AnType != AN_EIGEN && (m_Loadcases.empty() || m_Elements.empty() || m_Nodes.empty())) {
+int CFrame::HasSystemToSolve(bool loads, int* countedElements) const {
+    if (loads && (m_Loadcases.empty() || m_Elements.empty() || m_Nodes.empty())) {
         DisplayMessage(MSG_ERROR, 41008, nullptr);
         return 0;
     }
     int active = 0, counted = 0;
     CountActive(m_Nodes, m_Elements, &active, &counted);
+    if (countedElements) *countedElements = counted;
     if (active < 1 || counted < 1) {
         DisplayMessage(MSG_INFO, 40306, nullptr);
         return 0;
     }
+    return 1;
+}
+
+int CFrame::RunSystemAnalysis(vx::CStaticText* status) {
+    ResetRunRecord(m_RunStats, m_RunSeconds, &m_RunErrors, &m_RunWarnings);
+    if (m_AnType < AN_STATIC || m_AnType > AN_EIGEN) return NotAvailableYet("This analysis type's system solution");
+    int counted = 0;
+    if (!HasSystemToSolve(m_AnType != AN_EIGEN, &counted)) return 0;
     // The frame owns the traffic store; the traffic evaluation reads and releases it.
     if (m_AnType == AN_TRAFFIC && !m_TrafResBase) MakeTrafResBase();
 

@@ -44,6 +44,7 @@
 #include "platform/MathConst.h"
 #include "platform/MemoryBudget.h"
 #include "platform/Progress.h"
+#include "platform/TextFile.h"
 #include "solver/BucklingSolver.h"
 
 namespace {
@@ -318,7 +319,16 @@ int CFrame::BAddDynStiffness(BucklingSystem* sys, vx::CStaticText* status) {
     const BucklingResult res = SolveWithRecovery(sys->K, sys->G, P, vectors, assemble);
     // The starting vectors are left beside the project for the engineer, before the solution is
     // judged: a run that fails later still shows where it started.
-    if (!res.startingVectors.empty()) OnSendToFile(res.startingVectors, StartingVectorsFileName(m_Structure));
+    if (!res.startingVectors.empty()) {
+        const std::string name = StartingVectorsFileName(m_Structure);
+        std::string why;
+        if (!OnSendToFile(res.startingVectors, name, &why) && m_Structure) {
+            const vx::IActiveDocument* doc = m_Structure->GetDocumentPtr();
+            const std::string path = vx::PathBeside(doc ? doc->GetPathName() : std::string(), name);
+            m_Structure->SendMessageA("The starting vectors could not be written to \"" + path + "\": " + why, 2, 0);
+            m_Structure->NoteFileNotWritten(path, why);
+        }
+    }
     // The errors of a solution that failed; a projected pair solved on a retry leaves its failed
     // attempts in the log only, as the solution they led to stands.
     for (const BucklingEvent& e : res.notes) {

@@ -14,21 +14,23 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "solver/BeamTransformation.h"
-#include "model/DynLoad.h"
-#include "model/Element.h"
-#include "analysis/Frame.h"
 #include "analysis/AnalysisType.h"
+#include "analysis/Frame.h"
 #include "analysis/SolverMessages.h"
 #include "design/Tendon.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
+#include "model/DynLoad.h"
+#include "model/Element.h"
+#include "model/Load.h"
+#include "model/Loadcase.h"
 #include "model/Mass.h"
 #include "model/Model.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
 #include "platform/StringTable.h"
+#include "solver/BeamTransformation.h"
 
 namespace {
 
@@ -257,14 +259,34 @@ void CheckModes(CStructure* structure, int anType, int modelNo, const CLoadcaseL
     }
 }
 
-// 8: a static analysis carries the tendons' forces, which need their geometry.
-void CheckTendons(CStructure* structure, int anType, Findings& f) {
-    if (anType == AN_STATIC && structure) {
-        if (auto* tendons = structure->GetTendonList())
-            for (CTendon* t : *tendons) {
-                std::string text;
-                if (t && !t->GenerateTendonGeom(structure, &text)) f.error(text);
-            }
+// 8: a static analysis carries the tendons' forces, which need their geometry; a tendon a load of
+// the run carries must have a force above zero everywhere, computed as that load asks (its update
+// key and loss code), or the load would push the concrete or carry nothing. Each tendon is named
+// once, with the first load case that carries it.
+void CheckTendons(CStructure* structure, int anType, CLoadcaseList& loadcases, Findings& f) {
+    if (anType != AN_STATIC || !structure) return;
+    if (auto* tendons = structure->GetTendonList())
+        for (CTendon* t : *tendons) {
+            std::string text;
+            if (t && !t->GenerateTendonGeom(structure, &text)) f.error(text);
+        }
+    std::unordered_set<int> named;
+    for (const auto& lc : loadcases) {
+        if (!lc) continue;
+        for (const auto& load : *lc->GetLoadList()) {
+            if (!load || load->GetType() != LOAD_TENDON) continue;
+            int lcNo = 0, elem = 0, type = 0, dir = 0;
+            double v[4] = {0, 0, 0, 0};
+            load->GetLoadData(&lcNo, &elem, &type, &dir, &v[0], &v[1], &v[2], &v[3]);
+            // Values 1, 3 and 4: the tendon, its update key and its loss code.
+            CTendon* t = structure->GetTendonPtr(static_cast<int>(v[0]));
+            if (!t || named.count(t->GetNo())) continue;
+            const int key = static_cast<int>(v[2]), lossCode = static_cast<int>(v[3]);
+            if (!t->IsUpdate(key, lossCode)) t->Update(structure, key, lossCode);
+            if (t->GetForceFault().empty()) continue;
+            named.insert(t->GetNo());
+            f.error(vx::Format("Load case %d (load type 15): ", lc->GetLoadcaseNo()) + t->GetForceFault() + "\r\n");
+        }
     }
 }
 
@@ -334,7 +356,7 @@ int CFrame::IsModelComplete(std::string* errors, std::string* warnings) {
     }
 
     CheckModes(m_Structure, m_AnType, m_ModelNo, m_Loadcases, f);
-    CheckTendons(m_Structure, m_AnType, f);
+    CheckTendons(m_Structure, m_AnType, m_Loadcases, f);
     return f.ok;
 }
 

@@ -5,9 +5,11 @@
 //    (SortNodesByCoord, SortNodes).
 // 2. Every coordinate sort is stable: nodes of equal key keep the order they had before the call, so
 //    ties in the chosen coordinate are broken by the sorts that ran before it (SortNodesByCoord).
-// 3. FindOptimalNodeSort(1) compares every candidate order with the band width at entry, not with the
-//    best found so far: it keeps the last of X, Y and Z that beats the entry order, else node-number
-//    order. FindOptimalNodeSort(0) always leaves node-number order.
+// 3. FindOptimalNodeSort(1) measures the entry order and the orders by X, by Y and by Z, each sort
+//    starting from the order the one before left, and leaves the list in the narrowest order it
+//    measured, the earliest of equal ones: the entry order when nothing beats it. A frame whose
+//    band cannot be measured (-1) ends in node-number order. FindOptimalNodeSort(0) always leaves
+//    node-number order.
 // 4. The band width of an order depends only on the equation numbers of the element ends: for each
 //    element, w1 = |eq(node 1, X) - eq(node 2, rot Z)| + 1 and w2 = |eq(node 1, rot Z) - eq(node 2, X)|
 //    + 1, where a slave end takes its master's equations; the band width is the largest of them
@@ -180,15 +182,40 @@ int CFrame::SortNodesByCoord(int key) {
 int CFrame::FindOptimalNodeSort(int flag) {
     if (flag == 0) return SortNodesByCoord(SORT_BY_NUMBER);
     const int entry = CalcBandWidth();
+    if (entry < 0) return SortNodesByCoord(SORT_BY_NUMBER);
     // A measured entry order has active nodes and elements, which no reordering changes: the
     // candidates are measured over the element ends gathered once.
     const std::vector<ElementEnds> ends = entry > 0 ? GatherEnds(m_Elements) : std::vector<ElementEnds>();
-    int best = SORT_BY_NUMBER;
+    auto snapshot = [this] {
+        std::vector<const CNode*> order;
+        order.reserve(m_Nodes.size());
+        for (const auto& n : m_Nodes) order.push_back(n.get());
+        return order;
+    };
+    // The order that was measured narrowest is the one the list ends in: a sort applied again to
+    // another order would break its ties another way and give another band.
+    std::vector<const CNode*> best = snapshot();
+    int narrowest = entry;
     for (int key : {SORT_BY_X, SORT_BY_Y, SORT_BY_Z}) {
         SortNodesByCoord(key);
-        if ((entry > 0 ? EndsBandWidth(*this, m_Nodes, ends) : CalcBandWidth()) < entry) best = key;
+        const int width = entry > 0 ? EndsBandWidth(*this, m_Nodes, ends) : CalcBandWidth();
+        if (width < narrowest) {
+            narrowest = width;
+            best = snapshot();
+        }
     }
-    return SortNodesByCoord(best);
+    std::unordered_map<const CNode*, std::unique_ptr<CNode>*> slotOf;
+    slotOf.reserve(m_Nodes.size());
+    for (auto& n : m_Nodes)
+        if (n) slotOf.emplace(n.get(), &n);
+    CNodeList ordered;
+    ordered.reserve(m_Nodes.size());
+    for (const CNode* n : best)
+        if (n) ordered.push_back(std::move(*slotOf.at(n)));
+    // Empty entries stay at the end, as every sort leaves them.
+    ordered.resize(m_Nodes.size());
+    m_Nodes.swap(ordered);
+    return 1;
 }
 
 int CFrame::PrepareSystemInput(std::vector<int>* table, int* equationCount) const {

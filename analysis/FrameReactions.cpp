@@ -32,6 +32,7 @@
 
 #include "analysis/FrameStatic.h"
 #include "analysis/ModeNodeResults.h"
+#include "analysis/SectionForces.h"
 #include "model/DesignSection.h"
 #include "model/Displace.h"
 #include "model/DynLoad.h"
@@ -189,7 +190,8 @@ std::vector<std::optional<double>> ModeAmplitudes(CMemResBase* store, int struct
     return amplitude;
 }
 
-// The six forces at x/L of an element of that length from the node-1 end forces P alone.
+}  // namespace
+
 void OwnSectionForce(double length, const double P[6], double xl, double f[6]) {
     const double x = xl * length;
     // Written value by value: a copy from a local array made the processor wait on its stores.
@@ -201,9 +203,11 @@ void OwnSectionForce(double length, const double P[6], double xl, double f[6]) {
     f[5] = -P[5] - x * P[0];
 }
 
+namespace {
+
 // Load cases whose end forces are computed together, element by element: each element's matrix
 // is read once for all of them.
-constexpr int kCaseBatch = 16;
+constexpr int kCaseBatch = kEndForceBatch;
 // Four cases side by side, one vector of the compiler: lane by lane the same operations as on
 // single values (256 bits where the instruction set has them, two halves where not).
 typedef double V4 __attribute__((vector_size(32)));
@@ -212,7 +216,7 @@ constexpr int kLanes = 4;
 static_assert(kCaseBatch % kLanes == 0, "a batch is whole vectors of cases");
 // u[j][c]: the twelve end displacements of case c of a batch; columns past the batch's cases are
 // zeros, whose results nobody reads.
-using CaseColumns = double[12][kCaseBatch];
+using CaseColumns = EndForceColumns;
 
 // By reference, so that no vector crosses a call in the registers of one instruction set or another.
 [[gnu::always_inline]] inline void LoadLanes(V4& v, const double* p) { v = *reinterpret_cast<const V4Unaligned*>(p); }
@@ -269,6 +273,8 @@ void BatchEndForcesPlain(int cases, const double (*k)[12], const double R[3][3],
     BatchEndForcesBody(cases, k, R, u, out);
 }
 
+}  // namespace
+
 void BatchEndForces(int cases, const double (*k)[12], const double R[3][3], const CaseColumns& u,
                     double (*out)[kCaseBatch]) {
     static const bool avx2 = __builtin_cpu_supports("avx2");
@@ -278,7 +284,6 @@ void BatchEndForces(int cases, const double (*k)[12], const double R[3][3], cons
         BatchEndForcesPlain(cases, k, R, u, out);
 }
 
-// The six forces at x/L from the node-1 end forces P (rule 3).
 void SectionForce(CStructure* structure, int anType, CElement& e, CLoadcase& lc, const double P[6], double xl,
                   double f[6]) {
     OwnSectionForce(e.GetLength(), P, xl, f);
@@ -290,6 +295,8 @@ void SectionForce(CStructure* structure, int anType, CElement& e, CLoadcase& lc,
         for (int i = 0; i < 6; ++i) f[i] += g[i];
     }
 }
+
+namespace {
 
 struct DynamicRun {
     CMemResBase* store;

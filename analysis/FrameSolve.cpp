@@ -198,6 +198,16 @@ void CFrame::WarnLargeDisplacements(const StaticSystem& sys) {
     }
 }
 
+int CFrame::FactorStaticSystem(StaticSystem* sys) {
+    const BandPivots& pivots = sys->solver.Factor();
+    if (const std::vector<int> mechanism = MechanismEquations(*sys, pivots); !mechanism.empty()) {
+        // The run's errors reach the caller (and the error file) with the failed run.
+        m_RunErrors += MechanismText(*sys, mechanism);
+        return 0;
+    }
+    return 1;
+}
+
 int CFrame::WarnPivots(const StaticSystem& sys, const std::vector<int>& equations, int* warned) const {
     for (int equation : equations) {
         if (*warned >= kMaxPivotWarnings) break;
@@ -292,14 +302,9 @@ int CFrame::SolveEquations(StaticSystem* sys, vx::CStaticText* status) {
     // The equilibrium check of a static run measures the solution against the loads as assembled.
     sys->appliedLoads.clear();
     if (m_AnType == AN_STATIC) KeepAppliedLoads(sys);
-    const BandPivots& pivots = s.Factor();
+    const int factored = FactorStaticSystem(sys);
     lap(&m_RunSeconds[kRunFactorisation]);
-    if (const std::vector<int> mechanism = MechanismEquations(*sys, pivots); !mechanism.empty()) {
-        const std::string text = MechanismText(*sys, mechanism);
-        // The run's errors reach the caller (and the error file) with the failed run.
-        m_RunErrors += text;
-        return 0;
-    }
+    if (!factored) return 0;
     if (!s.SolveLoads()) return 0;
     lap(&m_RunSeconds[kRunSolves]);
 

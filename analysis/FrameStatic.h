@@ -15,6 +15,7 @@
 
 class CElement;
 class CNode;
+class CStructure;
 
 // Support stiffness of a held degree of freedom; the reactions are this times the displacement.
 constexpr double kSupportStiffness = 1e20;
@@ -111,3 +112,11 @@ struct CFrame::StaticSystem {
 // The active nodes and the counted elements (type 1 or more, number 1 or more) of a frame: a
 // system analysis needs at least one of each before it numbers anything.
 void CountActive(const CNodeList& nodes, const CElementList& elements, int* activeNodes, int* countedElements);
+// The band's storage for the system's equations: the load columns of a static system, or what
+// the subspace iteration of `modeCount` modes needs besides.
+BandMemory AllocateBand(CFrame::StaticSystem* sys, bool eigen, int modeCount);
+// The statistics of a system about to be solved: equations, band width, blocks and their rows,
+// load columns.
+void SetSystemStatistics(int* stats, const CFrame::StaticSystem& sys, int blockCount, int blockSize);
+// The run's statistics go to its analysis record, or to the structure without one.
+void KeepRunStatistics(CStructure* structure, int analysisNo, const int* stats);

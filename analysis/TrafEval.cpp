@@ -4,15 +4,21 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "analysis/Frame.h"
+#include "analysis/TrafUnitResults.h"
 #include "analysis/TrainLoad.h"
 #include "model/DesignSection.h"
 #include "model/Displace.h"
+#include "model/Element.h"
 #include "model/MemResBase.h"
 #include "model/MemResCodes.h"
+#include "model/Node.h"
 #include "model/Structure.h"
 #include "model/TrafLoad.h"
+#include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/Progress.h"
 
@@ -29,6 +35,17 @@ namespace {
 
 constexpr double kForceTol = 0.001;  // an influence at or below this (kN or kNm per unit load) loads nothing
 constexpr double kNameTol = 0.01;    // a governing sum must exceed this to be named
+constexpr double kDistTol = 1e-6;    // m: distances between positions this close count as equal
+// Two values of a concentrated load this close (relative) are equal: a tie that rounding alone
+// decides would go to either side of a symmetric section by the way the frame was solved.
+constexpr double kTieTol = 1e-9;
+
+// True when v beats `best` in the direction of extreme m (0 largest, 1 smallest) by more than a
+// tie: the first position along the line keeps a tie.
+inline bool Beats(int m, double v, double best) {
+    const double tie = kTieTol * std::max(std::fabs(v), std::fabs(best));
+    return m == 0 ? v > best + tie : v < best - tie;
+}
 // Message 41002.
 const char* const kTextNoMemory = "Error!\n\nUnable to allocate enough memory! Run will be terminated!";
 
@@ -42,30 +59,51 @@ bool IsRoad(int type) { return type == TRAF_ROAD || type == TRAF_ROAD_VAR; }
 }  // namespace
 
 int CalcDistrTrafLoad(const CTrafTrack& track, const CTrafPositions& pos, int t, CTrafWork& work, bool withDispl) {
-    double eccMax = 0.0, eccMin = 0.0, q = 0.0;
-    track.GetTrafTrackValues(&eccMax, &eccMin, &q, nullptr, nullptr, nullptr, nullptr, nullptr);
+    double q = 0.0;
+    track.GetTrafTrackValues(nullptr, nullptr, &q, nullptr, nullptr, nullptr, nullptr, nullptr);
     q = std::fabs(q);
+    const double* g0[6];
+    const double* g1[6];
+    const double* h0[6];
+    const double* h1[6];
+    for (int i = 0; i < 6; ++i) {
+        g0[i] = work.Influence(0, i);
+        g1[i] = work.Influence(1, i);
+        h0[i] = work.DisplInfluence(0, i);
+        h1[i] = work.DisplInfluence(1, i);
+    }
     for (int p = 0; p < pos.GetPosCount(); ++p) {
         const int n = pos.Centric(p);
         const double d = pos.LaneWidth(p);
-        const double* f = work.Force(n);
-        const double* fe = work.Force(n + 1);
-        const double* g = work.Displ(n);
-        const double* ge = work.Displ(n + 1);
-        double fmin[6], fmax[6], gmin[6], gmax[6];
+        // (f[n + 1]·ecc + f[n])·d for both eccentricities (FillInfluences).
+        double fmin[6], fmax[6], gmin[6] = {}, gmax[6] = {};
         for (int i = 0; i < 6; ++i) {
-            fmin[i] = EccInfluence(f, fe, i, eccMin, d);
-            fmax[i] = EccInfluence(f, fe, i, eccMax, d);
-            gmin[i] = EccInfluence(g, ge, i, eccMin, d);
-            gmax[i] = EccInfluence(g, ge, i, eccMax, d);
+            fmin[i] = g0[i][p] * d;
+            fmax[i] = g1[i][p] * d;
         }
-        // Adds the whole vector of the chosen eccentricity (the companion forces) to extreme k.
+        if (withDispl)
+            for (int i = 0; i < 6; ++i) {
+                gmin[i] = h0[i][p] * d;
+                gmax[i] = h1[i][p] * d;
+            }
+        // The lane's vector at each eccentricity, q times each value: what every extreme it is
+        // favourable for adds (the companion forces).
+        double qmin[6], qmax[6], qgmin[6] = {}, qgmax[6] = {};
+        for (int i = 0; i < 6; ++i) {
+            qmin[i] = q * fmin[i];
+            qmax[i] = q * fmax[i];
+        }
+        if (withDispl)
+            for (int i = 0; i < 6; ++i) {
+                qgmin[i] = q * gmin[i];
+                qgmax[i] = q * gmax[i];
+            }
         auto add = [&](int k, const double* fv, const double* gv, int slot) {
             double* sums = work.Sums(k);
-            double* dsums = work.DisplSums(k);
-            for (int i = 0; i < 6; ++i) {
-                sums[i] += q * fv[i];
-                if (withDispl) dsums[i] += q * gv[i];
+            for (int i = 0; i < 6; ++i) sums[i] += fv[i];
+            if (withDispl) {
+                double* dsums = work.DisplSums(k);
+                for (int i = 0; i < 6; ++i) dsums[i] += gv[i];
             }
             work.Flags(t, k)[slot] += 1;
             work.Contributed(k) = 1;
@@ -74,10 +112,10 @@ int CalcDistrTrafLoad(const CTrafTrack& track, const CTrafPositions& pos, int t,
             const double lo = fmin[c], hi = fmax[c];
             if (std::fabs(lo) <= kForceTol && std::fabs(hi) <= kForceTol) continue;
             // Ties between the eccentricities go to EccMin (slot n - 1).
-            if (lo >= hi && lo > kForceTol) add(c, fmin, gmin, n - 1);
-            if (hi > lo && hi > kForceTol) add(c, fmax, gmax, n);
-            if (lo <= hi && lo < -kForceTol) add(c + 6, fmin, gmin, n - 1);
-            if (hi < lo && hi < -kForceTol) add(c + 6, fmax, gmax, n);
+            if (lo >= hi && lo > kForceTol) add(c, qmin, qgmin, n - 1);
+            if (hi > lo && hi > kForceTol) add(c, qmax, qgmax, n);
+            if (lo <= hi && lo < -kForceTol) add(c + 6, qmin, qgmin, n - 1);
+            if (hi < lo && hi < -kForceTol) add(c + 6, qmax, qgmax, n);
         }
     }
     return 1;
@@ -85,55 +123,163 @@ int CalcDistrTrafLoad(const CTrafTrack& track, const CTrafPositions& pos, int t,
 
 int CheckDistConsTraf(const CTrafPositions& pos, int j, int c, int m, int n, double a, double b,
                       const CTrafFound& found, int type) {
+    if (j < 0 || j > 2) return 0;
     const double s = pos.Station(n);
-    const int p1 = found[0][c][m];
-    const int p2 = found[1][c][m];
     if (type == TRAF_ROAD_VAR && a > b) b = a;
-    if (j == 0) return 1;
-    // The record of P1 when it is placed, else the position's own.
-    const int r1 = p1 > 0 ? p1 : n;
-    const double s1 = pos.Station(r1);
-    if (j == 1) {
-        const double delta = std::fabs(s - s1);
-        if (type != TRAF_ROAD_VAR) return delta >= a ? 1 : 0;
-        double tau = 0.0;
-        if (pos.Width(r1) > b - a) tau = std::min(a / 2, pos.Width(r1));
-        return a - tau <= delta && delta <= b ? 1 : 0;
+    // The loads already placed for this component and extreme, in their order: a load of 0 kN
+    // (never placed) leaves the others their rules towards the loads that are.
+    int placed[2] = {};
+    int count = 0;
+    for (int i = 0; i < j; ++i)
+        if (found[i][c][m] > 0) placed[count++] = found[i][c][m];
+    if (count == 0) return 1;
+    // Stations are sums of element lengths: two positions an axle distance apart may differ from
+    // it in the last digits, and must count as that distance.
+    const double tol = kDistTol;
+    const double s1 = pos.Station(placed[0]);
+    const double d1 = std::fabs(s - s1);
+    if (j == 1 || count == 1) {
+        const double limit = j == 1 ? a : b;
+        if (type != TRAF_ROAD_VAR) return d1 >= limit - tol ? 1 : 0;
+        if (j == 1) {
+            // P2 may stand between A (less up to half a position) and B from P1.
+            double tau = 0.0;
+            if (pos.Width(placed[0]) > b - a) tau = std::min(a / 2, pos.Width(placed[0]));
+            return a - tau - tol <= d1 && d1 <= b + tol ? 1 : 0;
+        }
+        // P3 beside the one load placed, A from it within the tolerance of its position.
+        const double tau = std::min(a / 2, pos.Width(placed[0]));
+        return a - tau - tol <= d1 && d1 <= a + tau + tol && s != s1 ? 1 : 0;
     }
-    if (j == 2) {
-        const int r2 = p2 > 0 ? p2 : r1;
-        const double s2 = pos.Station(r2);
-        const double d1 = std::fabs(s - s1), d2 = std::fabs(s - s2);
-        if (type != TRAF_ROAD_VAR) return d1 >= b && d2 >= b ? 1 : 0;
-        const double tau1 = std::min(a / 2, pos.Width(r1));
-        if (d1 < a - tau1) return 0;
-        const double tau2 = std::min(a / 2, pos.Width(r2));
-        if (d2 < a - tau2) return 0;
-        if (p2 == 0 && d2 > a + tau2) return 0;
-        // P3 far from both loads.
-        if (d1 > 1e-5 && d2 > 1e-5 && d1 > a + tau2 && d2 > a + tau2) return 0;
-        // Never between P1 and P2, both ends included.
-        if (std::min(s1, s2) <= s && s <= std::max(s1, s2)) return 0;
-        return 1;
-    }
-    return 0;
+    const double s2 = pos.Station(placed[1]);
+    const double d2 = std::fabs(s - s2);
+    if (type != TRAF_ROAD_VAR) return d1 >= b - tol && d2 >= b - tol ? 1 : 0;
+    const double tau1 = std::min(a / 2, pos.Width(placed[0]));
+    if (d1 < a - tau1 - tol) return 0;
+    const double tau2 = std::min(a / 2, pos.Width(placed[1]));
+    if (d2 < a - tau2 - tol) return 0;
+    // P3 far from both loads.
+    if (d1 > 1e-5 && d2 > 1e-5 && d1 > a + tau2 + tol && d2 > a + tau2 + tol) return 0;
+    // Never between P1 and P2, both ends included.
+    if (std::min(s1, s2) <= s && s <= std::max(s1, s2)) return 0;
+    return 1;
 }
 
+namespace {
+
+// The places, in list order, whose positions stand closer than `limit` to the position at place
+// c: [lo, hi), c among them. The positions run along the list (CTrafPositions::Ordered), so the
+// distance grows away from c on either side and the places are found by bisection, with the same
+// comparison CheckDistConsTraf makes.
+std::pair<int, int> PlacesWithin(const CTrafPositions& pos, int c, double limit) {
+    if (!(limit > 0.0)) return {c, c};
+    const double s0 = pos.Station(pos.Centric(c));
+    auto near = [&](int p) { return std::fabs(pos.Station(pos.Centric(p)) - s0) < limit; };
+    int lo = 0, hi = c;  // the first place of [0, c] that is near
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (near(mid))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    int a = c + 1, b = pos.GetPosCount();  // the first place after c that is not near
+    while (a < b) {
+        const int mid = a + (b - a) / 2;
+        if (near(mid))
+            a = mid + 1;
+        else
+            b = mid;
+    }
+    return {lo, a};
+}
+
+// The best place of concentrated load j for component c and extreme m among the places of
+// `ranges` (in list order), as FindConsTrafLoad's walk takes them.
+void BestOfPlaces(const CTrafPositions& pos, const CTrafWork& work, int c, int j, int m, double p,
+                  const std::vector<std::pair<int, int>>& ranges, double* extreme, int best[2][2], CTrafFound& found) {
+    const double* g[2] = {work.Influence(0, c), work.Influence(1, c)};
+    const double sign = m == 0 ? 1.0 : -1.0;
+    for (const auto& [from, to] : ranges)
+        for (int q = from; q < to; ++q)
+            for (int e = 0; e < 2; ++e) {
+                // (f[n + 1]·ecc + f[n])·P; a value that does not pass the extreme cannot beat it.
+                const double v = g[e][q] * p;
+                if (!(sign * v > sign * *extreme) || !Beats(m, v, *extreme)) continue;
+                *extreme = v;
+                best[m][0] = pos.Centric(q);
+                best[m][1] = e;
+                found[j][c][m] = pos.Centric(q);
+            }
+}
+
+}  // namespace
+
 int FindConsTrafLoad(const CTrafPositions& pos, const CTrafWork& work, int c, int j, double a, double b, double p,
-                     double eccMax, double eccMin, int best[2][2], CTrafFound& found, int type) {
+                     int best[2][2], CTrafFound& found, int type) {
     double largest = kForceTol, smallest = -kForceTol;
+    // Positions along the list and a track whose axles only keep a distance: the places a load
+    // may not take are a window around each load placed, and every other place is taken in list
+    // order, as the walk below takes them.
+    if (j == 0) {
+        // The first load has no distance to keep: both extremes in one walk, each as its own.
+        const double* g[2] = {work.Influence(0, c), work.Influence(1, c)};
+        for (int q = 0; q < pos.GetPosCount(); ++q)
+            for (int e = 0; e < 2; ++e) {
+                const double v = g[e][q] * p;
+                for (int m = 0; m < 2; ++m) {
+                    double& extreme = m == 0 ? largest : smallest;
+                    if (!(m == 0 ? v > extreme : v < extreme) || !Beats(m, v, extreme)) continue;
+                    extreme = v;
+                    best[m][0] = pos.Centric(q);
+                    best[m][1] = e;
+                    found[j][c][m] = pos.Centric(q);
+                }
+            }
+        return 1;
+    }
+    if (type != TRAF_ROAD_VAR && pos.Ordered() && j >= 1 && j <= 2) {
+        const int count = pos.GetPosCount();
+        for (int m = 0; m < 2; ++m) {
+            std::vector<std::pair<int, int>> windows;
+            bool known = true;
+            for (int i = 0; i < j; ++i) {
+                const int placed = found[i][c][m];
+                if (placed <= 0) continue;
+                const int at = pos.IndexOf(placed);
+                if (at < 0)
+                    known = false;
+                else
+                    windows.push_back(PlacesWithin(pos, at, (j == 1 ? a : b) - kDistTol));
+            }
+            if (!known) break;
+            std::sort(windows.begin(), windows.end());
+            std::vector<std::pair<int, int>> ranges;
+            int from = 0;
+            for (const auto& [lo, hi] : windows) {
+                if (lo > from) ranges.emplace_back(from, lo);
+                from = std::max(from, hi);
+            }
+            if (from < count) ranges.emplace_back(from, count);
+            BestOfPlaces(pos, work, c, j, m, p, ranges, m == 0 ? &largest : &smallest, best, found);
+            if (m == 1) return 1;
+        }
+        largest = kForceTol;
+        smallest = -kForceTol;
+    }
+    const double* g[2] = {work.Influence(0, c), work.Influence(1, c)};
     for (int m = 0; m < 2; ++m) {
         for (int q = 0; q < pos.GetPosCount(); ++q) {
             const int n = pos.Centric(q);
             if (!CheckDistConsTraf(pos, j, c, m, n, a, b, found, type)) continue;
             for (int e = 0; e < 2; ++e) {
-                const double v = EccInfluence(work.Force(n), work.Force(n + 1), c, e == 0 ? eccMin : eccMax, p);
-                if (m == 0 && v > largest) {
+                const double v = g[e][q] * p;
+                if (m == 0 && Beats(0, v, largest)) {
                     largest = v;
                     best[0][0] = n;
                     best[0][1] = e;
                     found[j][c][0] = n;
-                } else if (m == 1 && v < smallest) {
+                } else if (m == 1 && Beats(1, v, smallest)) {
                     smallest = v;
                     best[1][0] = n;
                     best[1][1] = e;
@@ -153,7 +299,9 @@ int CalcConsTrafLoad(const CTrafTrack& track, const CTrafPositions& pos, int t, 
         for (int j = 0; j < 3; ++j) {
             int best[2][2] = {};
             if (std::fabs(p[j]) <= 0.0001) continue;
-            FindConsTrafLoad(pos, work, c, j, a, b, p[j], eccMax, eccMin, best, found, track.GetTrafType());
+            // A component no position of which reaches the threshold places no load: no walk.
+            if (work.InfluenceSize(c) * std::fabs(p[j]) < 0.5 * kForceTol) continue;
+            FindConsTrafLoad(pos, work, c, j, a, b, p[j], best, found, track.GetTrafType());
             for (int m = 0; m < 2; ++m) {
                 const int n = best[m][0];
                 if (n == 0) continue;
@@ -177,22 +325,53 @@ void WriteTrafPosData(CTrafWork& work, int t, double q, int type) {
     for (int k = 0; k < kTrafExtremes; ++k) {
         if (!work.Contributed(k) || std::fabs(work.Sums(k)[k % 6]) <= kNameTol) continue;
         const int* flags = work.Flags(t, k);
-        std::string name;
-        for (int p = 1; p <= positions; ++p) {
+        std::string& name = work.Name(t, k);
+        name.assign(static_cast<size_t>(positions), '0');
+        const bool noLane = IsRoad(type) && std::fabs(q) < 1e-5;
+        size_t at = 0;
+        for (int p = 1; p <= positions; ++p, ++at) {
             const int a = flags[2 * p - 2], b = flags[2 * p - 1];
             int code = b <= 0 ? a : a + b + 5;
             // Without a lane load, the positions it marked alone are unloaded.
-            if (IsRoad(type) && std::fabs(q) < 1e-5 && (code == 1 || code == 6)) code = 0;
-            name += vx::Format("%i", code);
+            if (noLane && (code == 1 || code == 6)) code = 0;
+            // "%i" of the code: one digit in all but the rarest cases.
+            if (code >= 0 && code <= 9) {
+                name[at] = static_cast<char>('0' + code);
+            } else {
+                const std::string digits = vx::Format("%i", code);
+                name.replace(at, 1, digits);
+                at += digits.size() - 1;
+            }
         }
-        work.Name(t, k) = name;
     }
+}
+
+void FillInfluences(const CTrafTrack& track, const CTrafPositions& pos, CTrafWork& work, bool withDispl) {
+    double eccMax = 0.0, eccMin = 0.0;
+    track.GetTrafTrackValues(&eccMax, &eccMin, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    const int count = pos.GetPosCount();
+    for (int forces = 1; forces >= (withDispl ? 0 : 1); --forces)
+        for (int i = 0; i < 6; ++i) {
+            double* g0 = forces ? work.Influence(0, i) : work.DisplInfluence(0, i);
+            double* g1 = forces ? work.Influence(1, i) : work.DisplInfluence(1, i);
+            double size = 0.0;
+            for (int q = 0; q < count; ++q) {
+                const int n = pos.Centric(q);
+                const double* f = forces ? work.Force(n) : work.Displ(n);
+                const double* fe = forces ? work.Force(n + 1) : work.Displ(n + 1);
+                g0[q] = fe[i] * eccMin + f[i];
+                g1[q] = fe[i] * eccMax + f[i];
+                size = std::max(size, std::max(std::fabs(g0[q]), std::fabs(g1[q])));
+            }
+            if (forces) work.InfluenceSize(i) = size;
+        }
 }
 
 int EvaluateTrafTrack(const CTrafTrack& track, const CTrafPositions& pos, int t, CTrafWork& work, bool withDispl) {
     switch (track.GetTrafType()) {
     case TRAF_ROAD:
     case TRAF_ROAD_VAR:
+        FillInfluences(track, pos, work, withDispl);
         return CalcDistrTrafLoad(track, pos, t, work, withDispl) && CalcConsTrafLoad(track, pos, t, work, withDispl)
                    ? 1
                    : 0;
@@ -232,40 +411,75 @@ int CFrame::GetXoverLBySectIndex(int index, int elementNo, double* xOverL) const
     return 1;
 }
 
+bool IsSpringElement(const CElement& e) { return e.GetType() >= 2 && e.GetType() <= 4; }
+
+std::vector<int> TrafSupportNodes(const CNodeList& nodes, const CElementList& elements) {
+    std::vector<int> supports;
+    for (const auto& n : nodes) {
+        if (!n || n->GetState() == 0) continue;
+        bool held = false;
+        for (int d = 0; d < 6; ++d) held = held || n->GetFix(d) > 0;
+        if (held) supports.push_back(n->GetNo());
+    }
+    for (const auto& e : elements)
+        if (e && IsSpringElement(*e) && e->GetNodeNo1Ptr() &&
+            std::find(supports.begin(), supports.end(), e->GetNodeNo1()) == supports.end())
+            supports.push_back(e->GetNodeNo1());
+    return supports;
+}
+
 namespace {
 
-// One traffic load's evaluation at the design sections, section by section: the unit-load rows
-// of the section (LoadSection), every track's sweep and position data (Tracks), and the extremes'
-// section forces and displacements (StoreExtremes). Each step returns the reason it failed, or
-// an empty text.
+// The unit-load results the system analysis of a traffic frame left in its traffic store.
+class CTrafStoredResults : public CTrafUnitResults {
+public:
+    CTrafStoredResults(const CMemResBase* temp, int structNo, int N, const CNodeList& nodes,
+                       const CElementList& elements)
+        : m_Temp(temp), m_StructNo(structNo), m_N(N), m_Supports(TrafSupportNodes(nodes, elements)) {}
+    std::string Section(int e, int, double x, int node, CTrafWork& work) override {
+        for (int n = 0; n <= m_N; ++n)
+            for (int i = 0; i < 6; ++i) work.Force(n)[i] = work.Displ(n)[i] = 0.0;
+        if (m_Temp->RetrieveTrafLoadULC(0, m_StructNo, e, x, 1, work.ForceRows(), m_N + 1) != m_N)
+            return vx::Format("unit-load section forces missing at element %i, X/L=%.3lf!", e, x);
+        if (node > 0 && m_Temp->RetrieveTrafLoadULCDef(0, m_StructNo, node, 1, work.DisplRows(), m_N + 1) != m_N)
+            return vx::Format("unit-load displacements missing at node %i!", node);
+        return std::string();
+    }
+    const std::vector<int>& SupportNodes() const override { return m_Supports; }
+    std::string Reactions(int node, CTrafWork& work) override {
+        CMemResBase* temp = const_cast<CMemResBase*>(m_Temp);
+        for (int n = 1; n <= m_N; ++n)
+            if (!temp->NodeReactionInBase(0, BASE_GET, m_StructNo, node, RES_CODE_LOADCASE, n, work.Force(n)))
+                return vx::Format("unit-load reactions missing at node %i!", node);
+        return std::string();
+    }
+
+private:
+    const CMemResBase* m_Temp;
+    int m_StructNo, m_N;
+    std::vector<int> m_Supports;
+};
+
+// One traffic load's evaluation, design section by design section and support by support: every
+// track's sweep and position data (Tracks) and the extremes' section forces and displacements
+// (StoreExtremes) or reactions (StoreReactions). Tracks returns the reason it failed, or an empty
+// text.
 struct TrafSectionRun {
     int T = 0;
     int structNo = 0;
     int N = 0;
-    CMemResBase* temp = nullptr;
     CMemResBase* store = nullptr;
     const CTrafTrackList* tracks = nullptr;
     const CTrafPositions* pos = nullptr;
     CTrafWork* work = nullptr;
     vx::CStaticText* status = nullptr;
 
-    // Element e at x/L, whose displacement node is `node` (0: none).
-    std::string LoadSection(int e, double x, int node) const {
+    // Element e's section s at x/L (names: with the governing positions of every track).
+    std::string Tracks(int e, int s, double x, bool withDispl, bool names) const {
         work->ClearNames();
-        for (int n = 0; n <= N; ++n)
-            for (int i = 0; i < 6; ++i) work->Force(n)[i] = work->Displ(n)[i] = 0.0;
-        if (temp->RetrieveTrafLoadULC(0, structNo, e, x, 1, work->ForceRows(), N + 1) != N)
-            return vx::Format("Traffic load no. %i: unit-load section forces missing at element %i, X/L=%.3lf!", T, e,
-                              x);
-        if (node > 0 && temp->RetrieveTrafLoadULCDef(0, structNo, node, 1, work->DisplRows(), N + 1) != N)
-            return vx::Format("Traffic load no. %i: unit-load displacements missing at node %i!", T, node);
-        return std::string();
-    }
-
-    std::string Tracks(int e, int s, double x, bool withDispl) const {
         for (int t = 0; t < static_cast<int>(tracks->size()); ++t) {
             const CTrafTrack& track = *(*tracks)[static_cast<size_t>(t)];
-            if (status)
+            if (status && names)
                 status->SetWindowText(vx::Format("%s\r\n%-17s%-3s%-i\r\n%-17s%-3s%-i\r\n%-17s%-3s%-i\r\n%-17s%-3s%-i",
                                                  "Processing section forces for:", "Traffic load no.", ":", T,
                                                  "Element no.     ", ":", e, "Section no.       ", ":", s + 1,
@@ -273,6 +487,7 @@ struct TrafSectionRun {
             if (!EvaluateTrafTrack(track, *pos, t, *work, withDispl))
                 return vx::Format("Traffic load no. %i: track %i has type %i, which is not a traffic load model!", T,
                                   track.GetTrafTrackNo(), track.GetTrafType());
+            if (!names) continue;
             WriteTrafPosData(*work, t, track.GetQ(), track.GetTrafType());
             for (int k = 0; k < kTrafExtremes; ++k)
                 store->TrafTrackPosResInBase(0, BASE_WRITE, structNo, e, x, T, track.GetTrafTrackNo(), k + 1,
@@ -293,6 +508,45 @@ struct TrafSectionRun {
             }
         }
     }
+
+    // The rows hold the support's forces (the reactions with their sign reversed, as the listing
+    // shows them): extreme k is the largest or smallest of those, stored as a reaction again.
+    void StoreReactions(int node) const {
+        for (int k = 0; k < kTrafExtremes; ++k) {
+            double r[6];
+            for (int i = 0; i < 6; ++i) r[i] = -work->Sums(k)[i];
+            store->NodeReactionInBase(0, BASE_WRITE, structNo, node, RES_CODE_LOADCASE, T + k, r);
+        }
+    }
+};
+
+// A line on the progress of a long evaluation (vx::ProgressLine): none for the first seconds, then
+// at most one a second, and a closing one when any was given.
+class CTrafProgress {
+public:
+    CTrafProgress(int T, int sections) : m_T(T), m_Sections(sections), m_Start(vx::GetTickCount()) {}
+    ~CTrafProgress() {
+        if (m_Shown)
+            vx::ProgressLine(vx::Format("traffic load %i: %i design sections evaluated in %.0f s", m_T, m_Sections,
+                                        static_cast<double>(vx::GetTickCount() - m_Start) / 1000.0),
+                             true);
+    }
+    void Section(int done) {
+        const std::int64_t now = vx::GetTickCount();
+        if (now - m_Start < kQuietMs || now - m_Last < kEveryMs) return;
+        m_Last = now;
+        m_Shown = true;
+        vx::ProgressLine(vx::Format("traffic load %i: %i of %i design sections (%.0f %%), %.0f s", m_T, done,
+                                    m_Sections, 100.0 * done / std::max(m_Sections, 1),
+                                    static_cast<double>(now - m_Start) / 1000.0),
+                         false);
+    }
+
+private:
+    static constexpr std::int64_t kQuietMs = 3000, kEveryMs = 1000;
+    int m_T, m_Sections;
+    std::int64_t m_Start, m_Last = 0;
+    bool m_Shown = false;
 };
 
 }  // namespace
@@ -303,6 +557,18 @@ int CFrame::CalcTrafSectForces(CTrafLoad* load, vx::CStaticText* status, std::st
         CFrame* frame;
         ~ReleaseStore() { frame->DeleteTrafResBase(); }
     } release{this};
+    if (!m_TrafResBase) {
+        if (errors)
+            *errors += vx::Format("Traffic load no. %i: no unit-load results to evaluate!\r\n",
+                                  load ? load->GetTrafLoadNo() : 0);
+        return 0;
+    }
+    CTrafStoredResults stored(m_TrafResBase.get(), m_Structure ? m_Structure->GetNo() : 0,
+                              static_cast<int>(m_Loadcases.size()), m_Nodes, m_Elements);
+    return EvaluateTrafLoad(load, status, errors, stored);
+}
+
+int CFrame::EvaluateTrafLoad(CTrafLoad* load, vx::CStaticText* status, std::string* errors, CTrafUnitResults& unit) {
     auto fail = [&](const std::string& text) {
         if (errors) *errors += text + "\r\n";
         return 0;
@@ -314,9 +580,8 @@ int CFrame::CalcTrafSectForces(CTrafLoad* load, vx::CStaticText* status, std::st
     const CTrafTrackList& trackList = *load->GetTrafTrackList();
     if (m_Elements.empty() || trackList.empty())
         return fail(vx::Format("Traffic load no. %i: no elements or no tracks to evaluate!", T));
-    CMemResBase* temp = m_TrafResBase.get();
     CMemResBase* store = m_Structure ? m_Structure->GetMemResBasePtr() : nullptr;
-    if (!temp || !store) return fail(vx::Format("Traffic load no. %i: no unit-load results to evaluate!", T));
+    if (!store) return fail(vx::Format("Traffic load no. %i: no unit-load results to evaluate!", T));
 
     CTrafPositions pos;
     std::string reason;
@@ -332,7 +597,11 @@ int CFrame::CalcTrafSectForces(CTrafLoad* load, vx::CStaticText* status, std::st
     }
     work->Reset();
 
-    const TrafSectionRun run{T, m_Structure->GetNo(), N, temp, store, &trackList, &pos, work.get(), status};
+    const TrafSectionRun run{T, m_Structure->GetNo(), N, store, &trackList, &pos, work.get(), status};
+    int sections = 0, done = 0;
+    for (const auto& element : m_Elements)
+        if (element && element->GetNo() >= 1) sections += static_cast<int>(element->GetSectionListPtr()->size());
+    CTrafProgress progress(T, sections);
     for (const auto& element : m_Elements) {
         if (!element || element->GetNo() < 1 || element->GetSectionListPtr()->empty()) continue;
         const int e = element->GetNo();
@@ -342,12 +611,25 @@ int CFrame::CalcTrafSectForces(CTrafLoad* load, vx::CStaticText* status, std::st
             if (!GetXoverLBySectIndex(s, e, &x))
                 return fail(vx::Format("Traffic load no. %i: design section %i of element %i not found!", T, s + 1, e));
             const int node = element->GetDesignSection(s)->GetNodeDisplace();
-            std::string why = run.LoadSection(e, x, node);
-            if (why.empty()) why = run.Tracks(e, s, x, node > 0);
+            std::string why = unit.Section(e, s, x, node, *work);
+            if (!why.empty()) why = vx::Format("Traffic load no. %i: ", T) + why;
+            if (why.empty()) why = run.Tracks(e, s, x, node > 0, true);
             if (!why.empty()) return fail(why);
             run.StoreExtremes(e, x, node);
             work->NextSection();
+            progress.Section(++done);
         }
+    }
+    // The support reactions: the same arrangements of the tracks for the six forces of a support.
+    for (int node : unit.SupportNodes()) {
+        std::string why = unit.Reactions(node, *work);
+        if (!why.empty()) return fail(vx::Format("Traffic load no. %i: ", T) + why);
+        for (int n = 1; n <= N; ++n)
+            for (int i = 0; i < 6; ++i) work->Force(n)[i] = -work->Force(n)[i];
+        why = run.Tracks(0, 0, 0.0, false, false);
+        if (!why.empty()) return fail(why);
+        run.StoreReactions(node);
+        work->NextSection();
     }
     return 1;
 }

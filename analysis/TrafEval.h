@@ -32,14 +32,18 @@ enum : int {
 // extreme m (0 maximum, 1 minimum); 0 while not placed.
 using CTrafFound = int[3][6][2];
 
-// The lane load of track t. Always 1.
+// The influences of a road track's loads at every position (CTrafWork::Influence and, with
+// withDispl, DisplInfluence) from the unit-load rows: what the three routines below read.
+void FillInfluences(const CTrafTrack& track, const CTrafPositions& pos, CTrafWork& work, bool withDispl);
+// The lane load of track t (after FillInfluences). Always 1.
 int CalcDistrTrafLoad(const CTrafTrack& track, const CTrafPositions& pos, int t, CTrafWork& work, bool withDispl);
-// The three concentrated loads of track t. Always 1.
+// The three concentrated loads of track t (after FillInfluences). Always 1.
 int CalcConsTrafLoad(const CTrafTrack& track, const CTrafPositions& pos, int t, CTrafWork& work, bool withDispl);
 // The best position of concentrated load j (0..2, value P) for component c: best[m] = (centric
-// number, eccentricity index 0 EccMin / 1 EccMax), (0, 0) when nothing exceeds 0.001. Always 1.
+// number, eccentricity index 0 EccMin / 1 EccMax), (0, 0) when nothing exceeds 0.001; values
+// within a relative 1e-9 of each other tie, and the first along the line keeps a tie. Always 1.
 int FindConsTrafLoad(const CTrafPositions& pos, const CTrafWork& work, int c, int j, double a, double b, double p,
-                     double eccMax, double eccMin, int best[2][2], CTrafFound& found, int type);
+                     int best[2][2], CTrafFound& found, int type);
 // 1 when concentrated load j may stand at the position of centric number n for component c and
 // extreme m, given the loads already placed.
 int CheckDistConsTraf(const CTrafPositions& pos, int j, int c, int m, int n, double a, double b,

@@ -70,6 +70,10 @@ void CTrafPositions::MakeDirect(const std::vector<double>& stations, const std::
 
 void CTrafPositions::Finish() {
     const size_t count = m_Centric.size();
+    m_Index.assign(static_cast<size_t>(m_ULcCount) + 1, -1);
+    for (size_t p = 0; p < count; ++p)
+        if (m_Centric[p] >= 0 && m_Centric[p] <= m_ULcCount && m_Index[static_cast<size_t>(m_Centric[p])] < 0)
+            m_Index[static_cast<size_t>(m_Centric[p])] = static_cast<int>(p);
     m_Lo.resize(count);
     m_Hi.resize(count);
     m_Ordered = true;
@@ -82,14 +86,11 @@ void CTrafPositions::Finish() {
 }
 
 CTrafWork::CTrafWork(int ulcCount, int trackCount)
-    : m_N(std::max(0, ulcCount)),
-      m_Tracks(std::max(0, trackCount)),
-      m_Force((static_cast<size_t>(m_N) + 1) * 6, 0.0),
-      m_Displ((static_cast<size_t>(m_N) + 1) * 6, 0.0),
-      m_ForceRows(static_cast<size_t>(m_N) + 1),
-      m_DisplRows(static_cast<size_t>(m_N) + 1),
+    : m_N(std::max(0, ulcCount)), m_P(m_N / 2), m_Tracks(std::max(0, trackCount)),
+      m_Force((static_cast<size_t>(m_N) + 1) * 6, 0.0), m_Displ((static_cast<size_t>(m_N) + 1) * 6, 0.0),
+      m_ForceRows(static_cast<size_t>(m_N) + 1), m_DisplRows(static_cast<size_t>(m_N) + 1),
       m_Flags(static_cast<size_t>(m_Tracks) * kTrafExtremes * static_cast<size_t>(m_N), 0),
-      m_Names(static_cast<size_t>(m_Tracks) * kTrafExtremes),
+      m_Influence(24 * static_cast<size_t>(m_P), 0.0), m_Names(static_cast<size_t>(m_Tracks) * kTrafExtremes),
       m_Plans(static_cast<size_t>(m_Tracks)) {
     for (int n = 0; n <= m_N; ++n) {
         m_ForceRows[static_cast<size_t>(n)] = Force(n);

@@ -27,6 +27,10 @@ public:
     int GetPosCount() const { return static_cast<int>(m_Centric.size()); }
     // Centric unit-load-case number of the p-th position in list order (0-based p).
     int Centric(int p) const { return m_Centric[static_cast<size_t>(p)]; }
+    // The place in list order of the position whose centric number is ulcNo; -1 when none.
+    int IndexOf(int ulcNo) const {
+        return ulcNo >= 0 && ulcNo < static_cast<int>(m_Index.size()) ? m_Index[static_cast<size_t>(ulcNo)] : -1;
+    }
     // Station and width of the position record of a unit-load-case number; 0.0 when the line has
     // none (only centric numbers have one).
     double Station(int ulcNo) const { return At(m_Station, ulcNo); }
@@ -51,6 +55,7 @@ private:
 
     int m_ULcCount = 0;
     std::vector<int> m_Centric;
+    std::vector<int> m_Index;       // by unit-load-case number 0..N: the place of its position, or -1
     std::vector<double> m_Station;  // by unit-load-case number 0..N
     std::vector<double> m_Width;    // by unit-load-case number 0..N
     std::vector<double> m_LaneWidth;
@@ -103,6 +108,21 @@ public:
     const double* Force(int n) const { return &m_Force[static_cast<size_t>(n) * 6]; }
     double* Displ(int n) { return &m_Displ[static_cast<size_t>(n) * 6]; }
     const double* Displ(int n) const { return &m_Displ[static_cast<size_t>(n) * 6]; }
+    // The influence of a load of the current road track at each position (list order) on force or
+    // displacement i of the current section: (f[n + 1][i]·ecc + f[n][i]) for the position's centric
+    // number n, with ecc the track's EccMin (e = 0) or EccMax (e = 1). EvaluateTrafTrack fills them
+    // for the track it evaluates.
+    double* Influence(int e, int i) {
+        return &m_Influence[(static_cast<size_t>(e) * 6 + static_cast<size_t>(i)) * static_cast<size_t>(m_P)];
+    }
+    const double* Influence(int e, int i) const {
+        return &m_Influence[(static_cast<size_t>(e) * 6 + static_cast<size_t>(i)) * static_cast<size_t>(m_P)];
+    }
+    // The largest magnitude of Influence(0, i) and Influence(1, i) over the positions.
+    double& InfluenceSize(int i) { return m_InfluenceSize[i]; }
+    double InfluenceSize(int i) const { return m_InfluenceSize[i]; }
+    double* DisplInfluence(int e, int i) { return Influence(e, i) + 12 * static_cast<size_t>(m_P); }
+    const double* DisplInfluence(int e, int i) const { return Influence(e, i) + 12 * static_cast<size_t>(m_P); }
     // Row pointers 0..N for the result store's row-wise retrieval.
     double** ForceRows() { return m_ForceRows.data(); }
     double** DisplRows() { return m_DisplRows.data(); }
@@ -126,12 +146,15 @@ public:
 
 private:
     int m_N = 0;
+    int m_P = 0;  // positions: N / 2
     int m_Tracks = 0;
     std::vector<double> m_Force, m_Displ;
     std::vector<double*> m_ForceRows, m_DisplRows;
     std::vector<int> m_Flags;
+    std::vector<double> m_Influence;  // 2 x 6 forces, then 2 x 6 displacements, P values each
     std::vector<std::string> m_Names;
     std::vector<CTrainPlan> m_Plans;
+    double m_InfluenceSize[6] = {};
     double m_Sums[kTrafExtremes][6] = {};
     double m_DisplSums[kTrafExtremes][6] = {};
     int m_Contributed[kTrafExtremes] = {};

@@ -8,28 +8,29 @@
 //        branch ends as failed;
 //     c. the line's unit load cases are rebuilt and lent to the frame (LineListBack gives them
 //        back to the line, relinked to the structure's elements, at the end of the load);
-//     d. the system analysis solves them into a new temporary traffic store, also after an earlier
-//        failure (a line without positions fails it, with the line named in the errors);
-//     e. only while nothing has failed: reactions, section forces, the evaluation of T .. T + 11
-//        and the change records of the new results.
-//  3. The temporary traffic store is released at the end of every traffic load: the evaluation
-//     releases it itself, a failure before it leaves it to the end of the load.
+//     d. a line without positions is named in the errors and nothing is solved for it;
+//     e. only while nothing has failed: the evaluation of T .. T + 11 at every design section and
+//        support from the frame's flexibility (CFrame::EvaluateTrafLoadByInfluence: the band
+//        factored once, no unit load case solved or stored), and the change records of the new
+//        results.
+//  3. Nothing outlives one traffic load but its results.
 #include "analysis/TrafficRun.h"
 
 #include <memory>
 #include <string>
 #include <utility>
 
-#include "model/Element.h"
 #include "analysis/Frame.h"
-#include "model/MemResBase.h"
 #include "analysis/TrafEval.h"
-#include "model/TrafLine.h"
-#include "model/TrafLoad.h"
+#include "model/Element.h"
 #include "model/Id.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"
+#include "model/MemResBase.h"
 #include "model/Structure.h"
+#include "model/TrafLine.h"
+#include "model/TrafLoad.h"
+#include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/Progress.h"
 
@@ -73,8 +74,8 @@ struct LineListBack {
 
 }  // namespace
 
-int RunTrafficLoads(CStructure* structure, CFrame* frame, vx::CStaticText* progress, std::string* errors,
-                    int deleteOld) {
+int RunTrafficLoads(CStructure* structure, CFrame* frame, vx::CStaticText* progress, std::string* errors, int deleteOld,
+                    TrafficRunFigures* figures) {
     if (!structure || !frame || !errors) return 0;
     auto log = [structure](const std::string& text) { structure->SendMessageA(text, 0, 0); };
     auto both = [&](const std::string& text) {
@@ -120,28 +121,32 @@ int RunTrafficLoads(CStructure* structure, CFrame* frame, vx::CStaticText* progr
         line->GetLoadcaseList()->clear();
         LineListBack lent{structure, frame, line};
         frame->UpdatePointers(0);
-        // The system analysis refuses an empty list with a general text; say which line it is.
-        if (frame->GetLoadcaseList()->empty())
+        // The system analysis would refuse an empty list with a general text: the line is named
+        // instead, and nothing is solved for it.
+        if (frame->GetLoadcaseList()->empty()) {
             fails(vx::Format("Traffic load no. %i: traffic line no. %i has no load positions!\r\n", n,
                              line->GetTrafLineNo()));
+            run = 0;
+            continue;
+        }
 
-        if (frame->RunSystemAnalysis(progress) == 0) run = 0;
-        if (run == 1) {
-            both("Calculating reaction forces: \nfor unit traffic loads.\r\n");
-            if (frame->CalcReactionForces() == 0) run = 0;
+        if (run != 1) continue;
+        both("Calculating reaction forces: \nfor unit traffic loads.\r\n");
+        both("Calculating section forces: \n for unit traffic loads.\r\n");
+        both(std::string("Calculating max and min forces: \nfor traffic load no: ") + vx::Format("%i  %s\r\n", n, "."));
+        const double since = vx::ThreadProcessorSeconds();
+        std::string reason;
+        double solve = 0.0;
+        if (frame->EvaluateTrafLoadByInfluence(load, progress, &reason, &solve) == 0) {
+            run = 0;
+            // The solver's reasons (a mechanism) are the run's errors.
+            if (reason.empty() && !frame->GetRunErrors().empty())
+                reason = vx::Format("Traffic load no. %i: ", n) + frame->GetRunErrors();
+            fails(reason.empty() ? vx::Format("Traffic load no. %i could not be evaluated.\r\n", n) : reason);
         }
-        if (run == 1) {
-            both("Calculating section forces: \n for unit traffic loads.\r\n");
-            if (frame->CalcSectionForces() == 0) run = 0;
-        }
-        if (run == 1) {
-            both(std::string("Calculating max and min forces: \nfor traffic load no: ") +
-                 vx::Format("%i  %s\r\n", n, "."));
-            std::string reason;
-            if (frame->CalcTrafSectForces(load, progress, &reason) == 0) {
-                run = 0;
-                fails(reason.empty() ? vx::Format("Traffic load no. %i could not be evaluated.\r\n", n) : reason);
-            }
+        if (figures) {
+            figures->solve += solve;
+            figures->evaluation += vx::ThreadProcessorSeconds() - since - solve;
         }
         if (run == 1)
             for (int i = 0; i < kTrafResults; ++i) Change(structure, n + i, 806, 5);

@@ -217,6 +217,10 @@ double* CStructureCmd::TempAliasValue(const std::string& name) {
     return it == m_tempAlias.end() ? nullptr : &it->second;
 }
 
+void CStructureCmd::ForEachReservedAlias(const std::function<void(const char* name, double value)>& visit) {
+    for (const ReservedAlias& a : kReserved) visit(a.name, a.value);
+}
+
 int CStructureCmd::IsReservedAlias(const std::string& name) const {
     return m_reservedAlias.count(Upper(name)) ? 1 : 0;
 }

@@ -44,9 +44,11 @@ std::string TenlossLine(const CTendon& t) {
     for (size_t i = 0; i < p.size(); ++i) line += ", " + Num("%.3lf", p[i], i == 2 ? Back::Per1000 : Back::Same);  // wedge in mm
     return line + "\r\n";
 }
+// A stressing code other than 2 (one a document or an older file holds) stresses end 1 first, as 1
+// does; the line gives 1, which TENSTRESS takes, for it.
 std::string TenstressLine(const CTendon& t) {
-    return vx::Format("TENSTRESS, %d, ", t.GetNo()) + Num("%.3lf", t.GetStress1()) + ", " + Num("%.3lf", t.GetStress2()) +
-           vx::Format(", %d\r\n", t.GetStressCode());
+    return vx::Format("TENSTRESS, %d, ", t.GetNo()) + Num("%.3lf", t.GetStress1()) + ", " +
+           Num("%.3lf", t.GetStress2()) + vx::Format(", %d\r\n", t.GetStressCode() == 2 ? 2 : 1);
 }
 
 // The section's line of every tendon that is the first of its number; a later tendon of the

@@ -47,11 +47,23 @@ int OperatorOf(double v) { return vx::num::FitsWhole(v) ? static_cast<int>(v) : 
 
 }  // namespace
 
-int CStructureCmd::If(std::string& rest, int showBoxes) {
-    double v[20] = {0.0};
-    v[0] = 0.0; v[1] = 1.0; v[2] = 0.0;
+// The values of an IF or ELSEIF line, the defaults where none is given. In a stored text the
+// values not given are NaN in `given` (StoredConditionWhole); elsewhere `given` is `v`.
+int CStructureCmd::ConditionValues(std::string& rest, double* v, double* given, int showBoxes) {
+    const double defaults[3] = {0.0, 1.0, 0.0};
+    for (int i = 0; i < 3; ++i) v[i] = m_storedText ? std::nan("") : defaults[i];
     std::string name;
     const int r = CommandValues(rest, v, 3, name, showBoxes);
+    for (int i = 0; i < 3; ++i) {
+        given[i] = v[i];
+        if (std::isnan(v[i])) v[i] = defaults[i];
+    }
+    return r;
+}
+
+int CStructureCmd::If(std::string& rest, int showBoxes) {
+    double v[20] = {0.0}, given[3];
+    const int r = ConditionValues(rest, v, given, showBoxes);
     if (m_ifTop >= kMaxIfLevels - 1) {
         // The extra level holds the refused block; its inner IFs are counted by the gate.
         ++m_ifTop;
@@ -61,9 +73,18 @@ int CStructureCmd::If(std::string& rest, int showBoxes) {
         return -2;
     }
     ++m_ifTop;
+    if (m_storedText) {
+        // Where the level opened, for the text's end to name it (StoredText.cpp, rule 4).
+        m_storedText->levels.resize(static_cast<size_t>(m_ifTop) + 1);
+        m_storedText->levels.back() = {m_storedText->line, m_currentLine};
+    }
     if (r < 0) {
         m_ifState[m_ifTop] = 2;  // values that cannot be read run no branch
         return r;
+    }
+    if (!StoredConditionWhole(given, showBoxes)) {
+        m_ifState[m_ifTop] = 2;
+        return -1;
     }
     bool valid = false;
     const bool holds = Condition(v[0], OperatorOf(v[1]), v[2], valid);
@@ -80,15 +101,20 @@ int CStructureCmd::If(std::string& rest, int showBoxes) {
 }
 
 int CStructureCmd::Elseif(std::string& rest, int showBoxes) {
-    double v[20] = {0.0};
-    v[0] = 0.0; v[1] = 1.0; v[2] = 0.0;
-    std::string name;
-    const int r = CommandValues(rest, v, 3, name, showBoxes);
-    if (m_ifTop < 0 || m_ifState[m_ifTop] == -1) return r < 0 ? r : -2;
+    double v[20] = {0.0}, given[3];
+    const int r = ConditionValues(rest, v, given, showBoxes);
+    if (m_ifTop < 0 || m_ifState[m_ifTop] == -1) {
+        if (m_storedText) return RefuseStoredBlockLine(showBoxes);
+        return r < 0 ? r : -2;
+    }
     int& state = m_ifState[m_ifTop];
     if (r < 0) {
         state = 2;  // no later branch of the block runs
         return r;
+    }
+    if (!StoredConditionWhole(given, showBoxes)) {
+        state = 2;
+        return -1;
     }
     if (state == 1) { state = 2; return 0; }
     if (state == 2) return 0;
@@ -104,21 +130,23 @@ int CStructureCmd::Elseif(std::string& rest, int showBoxes) {
     return 0;
 }
 
-int CStructureCmd::Else(std::string& /*rest*/, int /*showBoxes*/) {
-    if (m_ifTop < 0 || m_ifState[m_ifTop] == -1) return -2;
+int CStructureCmd::Else(std::string& /*rest*/, int showBoxes) {
+    if (m_ifTop < 0 || m_ifState[m_ifTop] == -1) return m_storedText ? RefuseStoredBlockLine(showBoxes) : -2;
     int& state = m_ifState[m_ifTop];
     state = (state == 0) ? 1 : 0;
     return 0;
 }
 
-int CStructureCmd::Endif(std::string& /*rest*/, int /*showBoxes*/) {
-    if (m_ifTop < 0 || m_ifState[m_ifTop] == -1) return -2;
+int CStructureCmd::Endif(std::string& /*rest*/, int showBoxes) {
+    if (m_ifTop < 0 || m_ifState[m_ifTop] == -1) return m_storedText ? RefuseStoredBlockLine(showBoxes) : -2;
     m_ifState[m_ifTop] = -1;
     --m_ifTop;
     return 0;
 }
 
 int CStructureCmd::Do(std::string& rest, int showBoxes) {
+    // Where the recording starts, for the text's end to name it (StoredText.cpp, rule 4).
+    if (m_storedText) m_storedText->loop = {m_storedText->line, m_currentLine};
     size_t b = 0;
     while (b < rest.size() && (rest[b] == ' ' || rest[b] == '\t')) ++b;
     size_t e = b;

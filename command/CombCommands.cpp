@@ -13,13 +13,15 @@
 
 #include "analysis/AnalysisType.h"
 #include "analysis/Frame.h"
-#include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
-#include "platform/Utf8.h"
-#include "model/Loadcomb.h"
 #include "model/Id.h"
+#include "model/Loadcase.h"
+#include "model/Loadcomb.h"
 #include "model/Structure.h"
+#include "model/TrafLoad.h"
+#include "platform/NumberRange.h"
 #include "platform/Progress.h"
+#include "platform/Utf8.h"
 
 using vx::num::WholeOrZero;
 
@@ -63,6 +65,7 @@ int CStructureCmd::OrdcombDataCheck(double* v, int showBoxes)
             return -1;
         }
     }
+    if (kind == 1 && TrafficCaseInOrdcomb(v, showBoxes) < 0) return -1;
     if (otherLimitState)
         return -1;
     if (m_warnLevel >= 2 && comb) {
@@ -71,6 +74,38 @@ int CStructureCmd::OrdcombDataCheck(double* v, int showBoxes)
             if (n > 0 && comb->GetLoadFactPtr(n, kind))
                 Message(kind == 1 ? 1101 : 1102, showBoxes, n, 0.0, nullptr);
         }
+    }
+    return 0;
+}
+
+int CStructureCmd::TrafficCaseInOrdcomb(const double* v, int showBoxes) {
+    // A traffic load's load cases hold its twelve envelopes, not loads: an ordinary combination
+    // adds one of them at every section as if it were a load, and a sorted combination that also
+    // takes the traffic load counts the traffic twice.
+    constexpr int kTrafficCaseCombined = 2485;
+    for (int i = 3; i <= 7; i += 2) {
+        const int n = WholeOrZero(v[i]);
+        CLoadcase* lc = n > 0 ? m_structure->GetLoadcasePtr(n) : nullptr;
+        if (!lc || !lc->GetTraffic()) continue;
+        int load = 0;
+        if (auto* loads = m_structure->GetTrafLoadList())
+            for (const CTrafLoad* t : *loads)
+                if (t && t->GetTrafLoadNo() <= n && n <= t->GetTrafLoadNo() + 11) load = t->GetTrafLoadNo();
+        const std::string text =
+            m_language == 1
+                ? vx::Format(
+                      "ORDCOMB %d: lasttilfelle %d (\"%s\") er et resultat av trafikklast %d, en omhyllingskurve "
+                      "og ikke en last: en vanlig kombinasjon legger det til i hvert snitt som én last, og en "
+                      "sortert kombinasjon som også tar trafikklasten, teller trafikken to ganger. Kombiner "
+                      "trafikklaster i sorterte kombinasjoner (SORTCOMB med TL).",
+                      WholeOrZero(v[0]), n, lc->GetName().c_str(), load)
+                : vx::Format("ORDCOMB %d: load case %d (\"%s\") is a result of traffic load %d, an envelope and not a "
+                             "load: an ordinary combination adds it at every section as one load, and a sorted "
+                             "combination that also takes the traffic load counts the traffic twice. Combine traffic "
+                             "loads in sorted combinations (SORTCOMB with TL).",
+                             WholeOrZero(v[0]), n, lc->GetName().c_str(), load);
+        Message(kTrafficCaseCombined, showBoxes, 0, 0.0, &text);
+        return -1;
     }
     return 0;
 }

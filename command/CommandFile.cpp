@@ -300,7 +300,8 @@ int CStructureCmd::ReadCommandFile(const std::string& file, std::string* message
         vx::CWaitCursor wait;
         // One line buffer for the whole file: a line costs no allocation once the longest is seen.
         std::string line;
-        for (int n = 1; reader.Next(line); ++n) {
+        // A line beyond the bound is refused whole (3377): its first bytes are enough to say so.
+        for (int n = 1; reader.Next(line, kMaxLineLength + 1); ++n) {
             line += "\r\n";
             m_readingFiles.back().line = n;
             if (Command(line, messages, showBoxes, 1) == -3) {

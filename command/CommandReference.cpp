@@ -8,6 +8,7 @@
 #include "command/CommandTable.h"
 #include "command/StructureCmd.h"
 #include "model/FrameDrawAtt.h"
+#include "platform/Format.h"
 #include "reports/ListServer.h"
 
 #include <map>
@@ -42,7 +43,7 @@ const char* const kIntroduction =
     "| 8 | trapezoidal | q1 (kN/m) | x1 (m) | q2 (kN/m) | x2 (m) |\n"
     "| 10 | static wind | wind speed V10 (m/s) | direction (degrees) | ground level (m) | exponent |\n"
     "| 12 | shrinkage | strain eps (per mille; positive lengthens, so a shrinkage is negative), uniform over the whole section | | | |\n"
-    "| 15 | tendon | tendon number | 1 parasitic only, 0 full | phase | losses |\n"
+    "| 15 | tendon (direction 5) | tendon number | 0 the tendon's whole action, 1 its parasitic (secondary) effects only: the section forces leave out the tendon's own pull within the elements | stressing phase: the key the tendon's computed forces are kept under; it changes no force | loss code of the long-term losses, by digits: units creep, tens shrinkage, hundreds relaxation (111 all, 0 none) |\n"
     "| 20, 21, 22 | gradient along X, Y, Z | q1 (kN/m) | X1, Y1, Z1 (m) | q2 (kN/m) | X2, Y2, Z2 (m) |\n"
     "| 30 | hydrostatic pressure | level Zp0 (m) | density Rw (kg/m3) | | |\n"
     "| 40 | soil pressure | level Zp (m) | density Rs (kg/m3) | ps (m) | coefficient k |\n"
@@ -129,10 +130,95 @@ const char* const kIntroduction =
     "| 8 | lateral buckling | LATBUCKL |\n"
     "\n"
     "`SOLVE, type` runs one type (or every type with `SOLVE, ALL`) on the whole model, with no\n"
-    "further definitions; for eigenvalues and buckling its value 2 is the number of modes.\n"
+    "further definitions; for eigenvalues and buckling its value 2 is the number of modes. A\n"
+    "buckling analysis writes the starting vectors of its iteration to NAME-start-vectors.txt beside\n"
+    "the document (NAME its name without the extension: vector, equation and value per line, values\n"
+    "above 0.001 in size); nothing reads it back.\n"
     "`ANSOLVE, first, last, step` runs the analyses defined by ANALYSIS lines, each with its MODEL,\n"
     "its CALCGRP (which gives the type and the load cases or modes) and its ANSETUP.\n"
     "\n"
+    "## Traffic loads (TRAFLINE, TRAFLOAD, SOLVE, TRAFFIC)\n"
+    "\n"
+    "A traffic line (TRAFLINE) is a chain of elements divided into load positions; a traffic load\n"
+    "(TRAFLOAD) puts one or more tracks on one line; `SOLVE, TRAFFIC` evaluates every traffic load\n"
+    "by influence lines, at every design section and every support.\n"
+    "\n"
+    "- Load positions. Each element of a line is cut into its number of positions (TRAFLINE value\n"
+    "  5), equal parts, and a position stands at the centre of its part: with 10 positions on an\n"
+    "  element of 1 m they lie 0.05, 0.15, ... 0.95 m along it. No position falls on a design\n"
+    "  section at an element's end or middle, so an axle never stands exactly over the section it\n"
+    "  governs: one axle on elements of 1 m with 10 positions gives a midspan moment some 0.46 %\n"
+    "  below that of the axle at the section. A smallest distance (value 6) lowers an element's\n"
+    "  positions to its length over that distance, one at least. The line runs through its elements\n"
+    "  in the order its lines name them, and the positions of each element are numbered along the\n"
+    "  line whichever way the element points: a descending range (`TRAFLINE, 1, 85, 1, -1`) is the\n"
+    "  same line as the ascending one. Listing 311 gives each element's positions.\n"
+    "- The lane load. A road or pedestrian track (types 1 and 6) carries a lane load Q (kN/m) and up\n"
+    "  to three axles P1, P2, P3 (kN). For each of the six section forces and each of its two\n"
+    "  extremes the lane load is put on every position where it makes that force larger (for the\n"
+    "  maximum) or smaller (for the minimum): only on the loaded lengths of the sign sought.\n"
+    "- The axles. For each force and extreme P1 is placed at the one position where it counts most,\n"
+    "  then P2 at the best position at least A (value 11) from P1, then P3 at the best position at\n"
+    "  least B (value 12) from P1 and from P2. A and B are smallest distances, so the axles may stand\n"
+    "  further apart where that governs; for type 6 P2 stands between A and B from P1 and P3 next to\n"
+    "  one of them, outside the stretch between them. An axle of 0 kN is left out and the others keep\n"
+    "  their distances to the axles placed. Of positions that give the same value the first along\n"
+    "  the line is taken. Distances are in m: an axle distance longer than the line is warned.\n"
+    "- Eccentricities. EccMax and EccMin (values 5 and 6) are the largest and the smallest\n"
+    "  eccentricity of the track from the line; the lane and each axle take the one that gives more,\n"
+    "  with its torsion. Both default to 1 m: a track on the line's axis needs 0 for both, or every\n"
+    "  result carries a torsion from an eccentricity nobody asked for.\n"
+    "- Trains. Type 2 is UIC 71 (P1 the axle load, A the axle distance, Q beside the axles where it\n"
+    "  counts), 3 SW/0 or SW/2 (Q over two lengths A a gap B apart), 4 the subway train T-2000 (P1\n"
+    "  the axle load, A the axle and B the bogie distance, P3 the vehicle length). A train is moved\n"
+    "  along the line. Any other type is refused at its TRAFLOAD line.\n"
+    "- Results. Traffic load T writes twelve result cases, T to T + 11, which TRAFLOAD names after the\n"
+    "  force and the extreme and then the load: T PL-Max, T + 1 PM-Max, T + 2 PN-Max, T + 3 ML-Max,\n"
+    "  T + 4 MM-Max, T + 5 MN-Max, T + 6 PL-Min, T + 7 PM-Min, T + 8 PN-Min, T + 9 ML-Min, T + 10\n"
+    "  MM-Min, T + 11 MN-Min (\"ML-Max Road\"; the listings call them Max Shear-L, Max Axial, Max\n"
+    "  Shear-N, Max Bend-L, Max Torsion, Max Bend-N and their Min). Case T + k holds at every design\n"
+    "  section the six forces of the arrangement that governs its force (the governed one and its\n"
+    "  companions), at a node that TRAFDISP names the displacements of that arrangement, and at every\n"
+    "  support the six reactions of the arrangement that gives the largest (k below 6) or smallest\n"
+    "  support force PX, PY, PZ, MX, MY, MZ (k modulo 6): `OUTPUT, ANRES, 2, 3, ...` lists them with\n"
+    "  Max-PX to Min-MZ. A sorted combination takes a traffic load with the kind TL, row by row; an\n"
+    "  ORDCOMB that names one of the twelve cases adds an envelope as if it were a load (warned).\n"
+    "- Governing positions. `OUTPUT, ANRES, 1, 3, ...` with value 9 = 1 lists under each section's\n"
+    "  forces the governing positions of each track: one digit per position along the line, 0\n"
+    "  unloaded, 1 the lane load at EccMin, 2, 3, 4 the axle P1, P2, P3 at EccMin (with the lane\n"
+    "  their sum), and 6 or more the same at EccMax (6 the lane alone); a line longer than 100\n"
+    "  characters is cut and ends with ->*. The view settings OrderedPlotType = 5 and TrafPosToPlot\n"
+    "  draw one governing position on the frame.\n"
+    "- Cost. The evaluation's work grows with the design sections times the positions, and the\n"
+    "  positions are cheap: many positions on coarse elements (value 5) give a fine envelope for a\n"
+    "  fraction of the time fine elements take. vexa-batch tells the progress of a traffic analysis\n"
+    "  that runs longer than a few seconds on stderr.\n"
+    "\n"
+    "## Sorted combinations and sort lines (SORTCOMB, SORTLINE)\n"
+    "\n"
+    "A sorted combination (SORTCOMB) takes up to three items with factors per line; further lines of\n"
+    "the same number add their items to the same combination. Every item brings twelve rows, the\n"
+    "maximum and minimum of each of the six forces (a load case or an ordinary combination the same\n"
+    "row twelve times, a traffic load its twelve result cases, a sorted combination its own rows), and\n"
+    "the method (value 4) says how each of the combination's twelve rows is made of them:\n"
+    "\n"
+    "| method | alias | each row of the combination |\n"
+    "|---|---|---|\n"
+    "| 0 | ADD | the sum of the items' rows, each times its factor |\n"
+    "| 1 | WORST | the row of the one item that makes the row's force largest (maximum rows) or smallest (minimum rows) |\n"
+    "| 2 | SWORST | per force, the item whose maximum or minimum state is the larger in magnitude, turned positive in the maximum row and negative in the minimum row |\n"
+    "| 3 | ADDIF | the sum of the items' rows that move the row's force its way (above 1e-5 in a maximum row, below it in a minimum row) |\n"
+    "| 4 | SADDIF | the sum of each item's larger state, signed as in SWORST |\n"
+    "| 10 | RMS | the root of the sum of the squares of the items' rows |\n"
+    "| 11 | RMSPH | the root of the sum of the squares of each item's larger state |\n"
+    "| 13 | SDYNW | the sum of the rows, the first item's sign chosen to make the row's force larger (dynamic wind) |\n"
+    "\n"
+    "A sort line (SORTLINE) takes the envelope of an interval of sorted combinations over a range of\n"
+    "elements; its calculation code (value 9) has one decimal digit per force, from the most\n"
+    "significant: PL, PM, PN, ML, MM, MN (100000 PL ... 1 MN). A digit 1 sorts that force: 111111 all\n"
+    "six, 100 the bending moment ML alone, 1100 PN and ML.\n"
+    "\n"
+    "@RESERVED@"
     "A static solution (static, traffic, creep) of a structure that is a mechanism fails: a stiffness\n"
     "pivot that is zero, negative, or zero but for rounding is an error that lists no result of any\n"
     "load case and names the node, the degree of freedom and the likely cause (a missing support, a\n"
@@ -258,7 +344,7 @@ const char* const kIntroduction =
     "\n"
     "| item | table | columns |\n"
     "|---|---|---|\n"
-    "| 0 | node displacements | Ux, Uy, Uz (m), Rotx, Roty, Rotz (rad), global axes |\n"
+    "| 0 | node displacements | Ux, Uy, Uz (mm), Rotx, Roty, Rotz (rad), global axes |\n"
     "| 1 | section forces at the design sections | Axial, Shear L, Shear N (kN), Bending L, Bending N, Torsion (kNm), local axes |\n"
     "| 2 | support reactions: of every node with a fixed degree of freedom, and of the node 1 of every spring element (the spring's force, added to that node's own) | PX, PY, PZ (kN), MX, MY, MZ (kNm), global axes |\n"
     "| 3 | sums of the applied loads and of the reactions, per load | the sums of the forces in X, Y and Z (kN) and of the moments about the global axes through the origin (kNm); a static load case's reactions include its spring elements' forces, so its two lines balance |\n"
@@ -309,6 +395,8 @@ const char* const kIntroduction =
     "forces stored at the design sections (SECTFORCE force sets on reference line 0), the others\n"
     "the stored design results of their kind. Item 11, other item codes and the other reference\n"
     "lines list the frame alone.\n"
+    "\n"
+    "@TENDONS@"
     "\n"
     "## Worked example: a beam over two spans\n"
     "\n"
@@ -376,10 +464,17 @@ const char* const kIntroduction =
     "\n"
     "The columns of a capacity table: Pt the point number; N the axial force (kN, negative in\n"
     "compression); Mx and My the moment capacity about the section's x and y axes (kNm); Mphi the\n"
-    "capacity about the axis of the chart line, the x axis turned by the line's angle (for an Mx-My\n"
-    "chart at angle 0 it is Mx); Phi the direction of the moment (Mx, My), in degrees from the x axis\n"
-    "(0 to 360); e1 the largest compressive and e2 the largest tensile strain (per mille, compression\n"
-    "negative); K the curvature (1e-3/m).\n"
+    "moment about the neutral axis of the point's strain plane, Mphi = Mx cos a + My sin a, where a is\n"
+    "the angle the section is turned by for the point: an N-M or M-K line keeps its angle (CHARTLN\n"
+    "value 2), an Mx-My line steps it evenly from the chart's smallest angle to its largest (CHARTLN\n"
+    "values 2 and 3), point 1 at the smallest, an M-eps line keeps the chart's smallest angle; Phi the\n"
+    "direction of the moment (Mx, My), atan2(My, Mx) in degrees from the x axis (0 to 360). The\n"
+    "listing's legend calls Phi the angle of the neutral axis and Mphi the capacity about the axis at\n"
+    "Phi: that holds where the moment stands square to the neutral axis (at a = 0 and 90 degrees on\n"
+    "a section symmetric about both axes, where Phi = a and Mphi is the whole moment); in between,\n"
+    "a round section aside, Phi and a differ and Mphi = sqrt(Mx2 + My2) cos(Phi - a), less than the\n"
+    "moment's size. e1 is the largest compressive and e2 the largest tensile strain (per mille,\n"
+    "compression negative); K the curvature (1e-3/m).\n"
     "\n"
     "Checked by hand (d = 800 - 50 - 25 / 2 = 737.5 mm, As = 4 x 491 = 1963 mm2, the top bars\n"
     "2 x 113 = 226 mm2 at 56 mm from the top):\n"
@@ -403,7 +498,261 @@ const char* const kIntroduction =
     "with every bar, and `chart.png` the Mx-My curve with the section beside it. Each drawing is an\n"
     "A4 landscape page; `.svg` and `.pdf` give the same page as a vector file.\n"
     "\n"
+    "## Worked example: a post-tensioned girder\n"
+    "\n"
+    "A simple girder of 30 m, 500 x 1500 mm of C45/55, with one tendon of 3000 mm2 along a parabola\n"
+    "from the centroid at the supports to 0.6 m below it at mid-span, stressed from both ends to\n"
+    "75 % of fsk = 1860 MPa, under its self weight g = 0.5 x 1.5 x 25 = 18.75 kN/m and an imposed\n"
+    "q = 10 kN/m; the sections either side of mid-span designed by elements with the tendon's force\n"
+    "(examples/post-tensioned-design.inp). The tendon runs by stations of reference line 1, so the\n"
+    "design sections of the elements on that line and the chart's key section at station 15 take it.\n"
+    "Its load case holds its parasitic effects alone (zero on a simple span), since the design adds\n"
+    "the tendon's own force to the section.\n"
+    "\n"
+    "```\n"
+    "@PT_EXAMPLE@"
+    "```\n"
+    "\n"
+    "Run it with the chart's listing and drawing and the design report:\n"
+    "\n"
+    "    vexa-batch --codes 105,202 --list-chart 1 chart.lst --draw-chart 1 chart.png \\\n"
+    "               --rebuild-report --design-report design.pdf post-tensioned-design.inp\n"
+    "\n"
+    "`post-tensioned-design.lst` then holds the jacking force (listing 1101), the tendon's force at\n"
+    "the anchor and at mid-span as the design sees it (1107), the moments of the two combinations at\n"
+    "mid-span (ANRES item 1) and the concrete there in the SLS (CONRES item 3):\n"
+    "\n"
+    "```\n"
+    "Tendon stressing end 1:         75.000 [o/o of So2]=  4185.000 [kN]\n"
+    "    1 0.000    3000.0    3948.2       0.0       0.0       0.0     315.5\n"
+    "    5 1.000    3000.0    4001.3   -2400.8       0.0       0.0       0.0\n"
+    "    5   1.00    1       -0.00        0.00        0.00     4535.14        0.00        0.00\n"
+    "    5   1.00    2       -0.00        0.00        0.00     3234.37        0.00        0.00\n"
+    "     5      1.00     2     Value    -9.0   -0.25   -0.06     0.0   -0.16  0.0001    1500\n"
+    "```\n"
+    "\n"
+    "and `chart.lst` the N-M capacity of the mid-span section, whose points 28 and 29 straddle N = 0:\n"
+    "\n"
+    "```\n"
+    "    28    -367.0    6211.8       0.0    6211.8       0.0     -3.50      6.88    6.9216\n"
+    "    29     339.6    5959.0       0.0    5959.0       0.0     -3.50      8.51    8.0055\n"
+    "```\n"
+    "\n"
+    "Checked by hand (A = 0.75 m2, W = 0.5 x 1.5^2 / 6 = 0.1875 m3, e = 0.6 m at mid-span):\n"
+    "\n"
+    "- Jacking force P0 = 3000 x 1860 x 75 / 100 / 1000 = 4185 kN at each end.\n"
+    "- Friction to mid-span: the parabola turns through atan(2 x 0.6 / 15) = 0.0798 rad over a\n"
+    "  length of 15.016 m, so P = 4185 e^-(0.19 x 0.0798 + 0.002 x 15.016) = 4000 kN; the listing's\n"
+    "  4001.3 kN is 0.03 % more.\n"
+    "- Draw-in: the force falls p = (4185 - 4000) / 15 = 12.33 kN/m; 2 mm of draw-in is undone over\n"
+    "  l = sqrt(0.002 x 195000 x 3000 / 1000 / 12.33) = 9.74 m, which leaves mid-span alone and the\n"
+    "  anchor at P0 - 2 p l = 3945 kN (the listing 3948.2, 0.09 % more). The design's tendon moment\n"
+    "  SumMX at mid-span is P e = 4001.3 x 0.6 = 2400.8 kNm.\n"
+    "- Moments at mid-span: (1.35 g + 1.5 q) L2 / 8 = 4535.2 kNm (ULS) and (g + q) L2 / 8 =\n"
+    "  3234.4 kNm (SLS).\n"
+    "- SLS stresses on the gross section: -P / A + P e / W - M / W = -5.34 + 12.80 - 17.25 =\n"
+    "  -9.78 MPa at the top and -5.34 - 12.80 + 17.25 = -0.89 MPa at the bottom: compressed\n"
+    "  throughout, as the listing says (the smallest strain -0.06 per mille, the compressed height\n"
+    "  hc the whole 1500 mm). Its -9.0 MPa is the stress of the concrete's SLS law at the strain it\n"
+    "  prints: 0.85 x 45 x (1 - (1 - 0.25 / 2)2) = 8.96 MPa.\n"
+    "- ULS capacity in pure bending, with a rectangular stress block of 0.8 x at fcd = 0.85 x 45 /\n"
+    "  1.5 = 25.5 MPa, the tendon at fpd = 1860 / 1.15 = 1617 MPa and the bars (4 of 16 mm, 804 mm2,\n"
+    "  at 58 mm from either face) at fyd: x = 3000 x 1617 / (0.8 x 500 x 25.5) = 476 mm and\n"
+    "  Mx = 6111 kNm. The chart gives 6080 kNm at N = 0 between its points 28 and 29 (0.5 % less):\n"
+    "  the ULS moment uses 75 % of it.\n"
+    "\n"
+    "The design report holds the project data, the concrete, reinforcing and prestressing steel\n"
+    "sets, the design parameters, the cross-sections and the chart as Fig.5.1.\n"
+    "\n"
     "## Commands\n";
+
+// The tendons of the frame: what their commands mean, the shapes of the geometry rows (a test
+// holds the table of offsets against the rows' own curves) and how their force reaches a design.
+const char* const kTendonSection =
+    "## Tendons\n"
+    "\n"
+    "A tendon of the frame is built by seven commands, each naming it by its number: TENDON (its\n"
+    "type, prestress sets and steel), TENGROUP (how many such tendons lie side by side), TENGEO (how\n"
+    "its path is given), TENGEON and TENGEOL (the rows of its path in the N and the L direction),\n"
+    "TENLOSS (its losses) and TENSTRESS (its stressing). LOAD type 15 makes a load case of it, and a\n"
+    "design of a section it passes takes its force (below).\n"
+    "\n"
+    "Steel and force: TENDON value 5 is the steel area of one tendon (mm2); a group of n tendons\n"
+    "(TENGROUP value 2) carries n times it (listing 1104 sums the steel). The jacking force at a\n"
+    "stressed end is P0 = area x fsk x stress / 100 / 1000 per tendon (kN, the area in mm2, fsk in\n"
+    "MPa): fsk is MPREST value 2 of the set TENDON value 3 names, and the stress (TENSTRESS\n"
+    "values 2 and 3) is in per cent of fsk. Listing 1111 prints it as \"o/o of So2\", So2 being that\n"
+    "fsk: 1000 mm2 of 1860 MPa steel at 75 % give 1395 kN. TENSTRESS value 4, the stressing code,\n"
+    "gives the order of the ends when both are stressed (1 end 1 first, 2 end 2 first); end 1 is where\n"
+    "the path starts (the first element or the lowest station).\n"
+    "\n"
+    "LOAD type 15: value 7 the tendon; value 8 0 the tendon's whole action on the frame, 1 only its\n"
+    "parasitic (secondary) effects; value 9 the stressing phase, a key its computed forces are kept\n"
+    "under, which changes no force; value 10 the loss code of the long-term losses, by digits: units\n"
+    "creep, tens shrinkage, hundreds relaxation (111 all, 0 friction and draw-in alone). The\n"
+    "direction (value 6) is 5. Listing 1106 writes the load case as LOAD lines of type 7.\n"
+    "\n"
+    "### The path: TENGEO and the geometry rows\n"
+    "\n"
+    "TENGEO value 2 says what a row's range (TENGEON and TENGEOL values 3 to 5) is: 0 (BYELEM) the\n"
+    "elements first, last, step, the path running along their summed length; 1 (BYRFL) the start and\n"
+    "end stations (m) of reference line TENGEO value 3; 2 (BYAXIS) two axis numbers (RFLAXIS) of that\n"
+    "line. A row's values 6 and 7, A and B (m), are the tendon's offsets at the start and the end of\n"
+    "the range, value 8, C, the shape's own value. TENGEON offsets are along the element's local N\n"
+    "(up, with the default ELSPINS), TENGEOL offsets along L (sideways; an element along X with N up\n"
+    "has L along -Y); a tendon without L rows lies in its elements' M-N plane. TENGEO value 4 says\n"
+    "what the offsets are measured from: 1 RELCOG the section's centroid (N positive up), 2 RELUPPER\n"
+    "the upper face (N positive downwards, into the section), 3 RELLOWER the lower face (N positive\n"
+    "up), 4 RELRFL the reference line, 5 RELPOINT the section point of value 5. The faces, the line\n"
+    "and the points are those of the key sections of the element's reference line, so they need\n"
+    "elements on a line numbered 1 or more; elsewhere the offsets are from the centroid. An L row\n"
+    "must lie within the range of the N rows.\n"
+    "\n"
+    "Every row type draws a curve between A and B. With x the place along the range, x1 and x2 its\n"
+    "start and end, Len = x2 - x1 its length (m), s = (x - x1) / Len and D = B - A:\n"
+    "\n"
+    "| type | shape | offset y (m) | C |\n"
+    "|---|---|---|---|\n"
+    "| 1 | from A without curvature to B with a level tangent | A + D (3 s - s3) / 2 | not used |\n"
+    "| 2 | level tangents at both ends: an S-shaped cubic, not a parabola | A + D (3 s2 - 2 s3) | not used |\n"
+    "| 3 | from A with a level tangent to B without curvature | A + D (3 s2 - s3) / 2 | not used |\n"
+    "| 4 | straight | A + D s | not used |\n"
+    "| 5 | two parabolas, the first with its vertex at A, the second with its vertex at B, meeting with one tangent at s = 1 - C | for s up to 1 - C: A + D s2 / (1 - C); beyond: B - D (1 - s)2 / C | the share of the range the second parabola takes, 0 to 1: 0 one parabola with its vertex at A, 1 one with its vertex at B |\n"
+    "| 6 | from A with the slope C to B with a level tangent | A + C Len s + (3 D - 2 C Len) s2 + (C Len - 2 D) s3 | the slope dy/dx at A (m/m) |\n"
+    "| 7 | from A with a level tangent to B with the slope C | A + (3 D - C Len) s2 + (C Len - 2 D) s3 | the slope dy/dx at B (m/m) |\n"
+    "| 8 | a straight piece 1 m long at the start, then the type-6 curve to B | for x - x1 up to cos C: A + C (x - x1); beyond: type 6 from A + sin C at x1 + cos C, with the slope C, to B | the angle of the straight piece (rad), also taken as its slope |\n"
+    "| 9 | the type-7 curve from A, then a straight piece 1 m long at the end | up to x2 - cos C: type 7 from A to B - sin C, ending with the slope C; beyond: B - sin C + C (x - x2 + cos C) | the angle of the straight piece (rad), also taken as its slope |\n"
+    "\n"
+    "Types 8 and 9 take C both as the straight piece's angle and as its slope: the piece rises\n"
+    "C cos C, not sin C, so the path steps by sin C - C cos C where the piece meets the curve (type 8)\n"
+    "or ends that much beside B (type 9): 0.3 mm at 0.1 rad. A range no longer than cos C gives the\n"
+    "straight line from A to B. The slope of the path is dy/dx, its curvature |y''| / (1 + y'2)^1.5.\n"
+    "\n"
+    "What each type draws over a range of 10 m from A = 0 to B = -0.6 m (offsets in m at s = 0,\n"
+    "0.25, 0.5, 0.75 and 1, and the slopes at both ends):\n"
+    "\n"
+    "| type | C | 0 | 0.25 | 0.5 | 0.75 | 1 | slope at A | slope at B |\n"
+    "|---|---|---|---|---|---|---|---|---|\n"
+    "| 1 | 0 | 0.000 | -0.220 | -0.412 | -0.548 | -0.600 | -0.090 | 0.000 |\n"
+    "| 2 | 0 | 0.000 | -0.094 | -0.300 | -0.506 | -0.600 | 0.000 | 0.000 |\n"
+    "| 3 | 0 | 0.000 | -0.052 | -0.188 | -0.380 | -0.600 | 0.000 | -0.090 |\n"
+    "| 4 | 0 | 0.000 | -0.150 | -0.300 | -0.450 | -0.600 | -0.060 | -0.060 |\n"
+    "| 5 | 0 | 0.000 | -0.037 | -0.150 | -0.337 | -0.600 | 0.000 | -0.120 |\n"
+    "| 5 | 1 | 0.000 | -0.263 | -0.450 | -0.562 | -0.600 | -0.120 | 0.000 |\n"
+    "| 5 | 0.25 | 0.000 | -0.050 | -0.200 | -0.450 | -0.600 | 0.000 | 0.000 |\n"
+    "| 6 | -0.1 | 0.000 | -0.234 | -0.425 | -0.553 | -0.600 | -0.100 | 0.000 |\n"
+    "| 7 | 0.1 | 0.000 | -0.141 | -0.425 | -0.647 | -0.600 | 0.000 | 0.100 |\n"
+    "| 8 | -0.1 | 0.000 | -0.241 | -0.432 | -0.556 | -0.600 | -0.100 | 0.000 |\n"
+    "| 9 | 0.1 | 0.000 | -0.182 | -0.531 | -0.752 | -0.600 | 0.000 | 0.100 |\n"
+    "\n"
+    "The common tendon shapes, as rows of a tendon by stations (BYRFL) on a simple span from\n"
+    "station 0 to 30 with the tendon at the centroid over the supports:\n"
+    "\n"
+    "- A parabola with its vertex at mid-span, 0.55 m below the centroid there: two rows of type 5,\n"
+    "  the first with its vertex at its end (C = 1), the second with its vertex at its start (C = 0):\n"
+    "  `TENGEON, 1, 5, 0, 15, , 0, -0.55, 1` and `TENGEON, 1, 5, 15, 30, , -0.55, 0, 0`. Its offset\n"
+    "  is -0.55 (1 - ((x - 15) / 15)2), and it turns through 4 x 0.55 / 15 = 0.147 rad from end to end.\n"
+    "- A parabola between two points with its vertex at one of them: one row of type 5, C = 0 for the\n"
+    "  vertex at A, C = 1 for the vertex at B. A parabola whose vertex lies inside the range is two\n"
+    "  rows meeting at the vertex, as above.\n"
+    "- A reverse curve over an inner support: from the low point of the span (level, A) up to the\n"
+    "  high point over the support (level, B), the sagging parabola turning into the hogging one over\n"
+    "  the last share C of the row: `TENGEON, 1, 5, 12, 25, , -0.6, 0.5, 0.2` turns at station 22.4;\n"
+    "  the next span's row starts at the support with C = 0.8 the other way round (its first share\n"
+    "  of 0.2 is then the hogging parabola, since the first parabola has its vertex at A).\n"
+    "- A tendon leaving an anchor straight: type 8 (or 9 at the end), or a type-4 row beside the\n"
+    "  curved one. Type 2 is no parabola: a row of type 2 from 0 to -0.6 is at -0.3 at its middle.\n"
+    "\n"
+    "### How the frame's tendons reach the design\n"
+    "\n"
+    "A section the design program computes (DCSOLVE, a capacity chart) takes one prestress group per\n"
+    "tendon of each tendon group that passes it, at the tendon's place there and prestrained by its\n"
+    "force after the losses (eps = P / (area x Esk)), beside the groups given by TEND. Which tendons\n"
+    "pass a section: a tendon by stations or axes (BYRFL, BYAXIS) reaches the sections of its\n"
+    "reference line (TENGEO value 3) at the stations it covers, whether the setup designs by\n"
+    "elements or by stations, and the key sections of that line a chart draws; a tendon by elements\n"
+    "(BYELEM) reaches only the design sections of its elements in a setup by elements (DCSETUP\n"
+    "type 0), and only where the elements' sections lie on the line TENGEO value 3 names (0: the\n"
+    "sections of line 0, SECTINS and XSECT on line 0). DCOPT value 14 switches the calculated tendons\n"
+    "on (1, the default), value 15 keeps the groups given by TEND, value 16 takes the long-term\n"
+    "losses (all of them; 0 friction and draw-in alone). Listing 1107 gives the tendon forces at the\n"
+    "design sections as the design sees them, 1113 the place of their resultant.\n"
+    "\n"
+    "The section design adds the tendons' force to the section itself: design a post-tensioned\n"
+    "section for combinations that hold the tendon's load case with its parasitic effects alone\n"
+    "(LOAD type 15, value 8 = 1), or the prestress is counted twice. On a statically determinate\n"
+    "beam the parasitic effects are zero.\n";
+
+// The points of the outlines DIM makes for key sections of types 11 and 12; a test holds the
+// coordinate tables against the outlines the program makes.
+const char* const kOutlineSection =
+    "\n"
+    "## The outlines of key sections of types 11 and 12\n"
+    "\n"
+    "DIM makes the outline of a key section of type 11 (a rectangle or a box) or 12 (a circle or a\n"
+    "pipe). Its section points, which RE, SHREPT, SUBAR, TORAR and RELPOINT name by number, lie in the\n"
+    "section's own axes: x to the right, y up, in m, the origin at the middle of the width and the\n"
+    "height (on a box of unequal flanges the centroid lies off it). The outside runs counter-clockwise\n"
+    "from the bottom left; a box's hollow runs the other way and is reached from point 1 and left\n"
+    "back to it. With b and h the width and height, a and c the left and right webs, d the upper and\n"
+    "e the lower flange (DIM values 3 to 8, mm; a left web of 0 makes the rectangle):\n"
+    "\n"
+    "```\n"
+    "   10   9              8    7                 4-------------3\n"
+    "    +---+--------------+----+                 |             |\n"
+    "    |   |      top     |    |                 |             |\n"
+    "   11---15------------16----6                 |      +      |  h\n"
+    "    |   |              |    |                 |   (0, 0)    |\n"
+    "    |   |   +  (0, 0)  |    |                 |             |\n"
+    "    |   |              |    |                 |             |\n"
+    "   12---14------------17----5                 1-------------2\n"
+    "    |   |    bottom    |    |                       b\n"
+    "    +---+--------------+----+                 (5 = 1 closes it)\n"
+    "    1   2              3    4\n"
+    "  (13 = 1, 18 = 14, 19 = 1)\n"
+    "```\n"
+    "\n"
+    "| point | box: x | box: y | the box of the table (mm) | rectangle: x | rectangle: y |\n"
+    "|---|---|---|---|---|---|\n"
+    "| 1 | -b/2 | -h/2 | -1500, -1000 | -b/2 | -h/2 |\n"
+    "| 2 | -b/2 + a | -h/2 | -1100, -1000 | b/2 | -h/2 |\n"
+    "| 3 | b/2 - c | -h/2 | 1200, -1000 | b/2 | h/2 |\n"
+    "| 4 | b/2 | -h/2 | 1500, -1000 | -b/2 | h/2 |\n"
+    "| 5 | b/2 | -h/2 + e | 1500, -800 | -b/2 | -h/2 |\n"
+    "| 6 | b/2 | h/2 - d | 1500, 750 |  |  |\n"
+    "| 7 | b/2 | h/2 | 1500, 1000 |  |  |\n"
+    "| 8 | b/2 - c | h/2 | 1200, 1000 |  |  |\n"
+    "| 9 | -b/2 + a | h/2 | -1100, 1000 |  |  |\n"
+    "| 10 | -b/2 | h/2 | -1500, 1000 |  |  |\n"
+    "| 11 | -b/2 | h/2 - d | -1500, 750 |  |  |\n"
+    "| 12 | -b/2 | -h/2 + e | -1500, -800 |  |  |\n"
+    "| 13 | -b/2 | -h/2 | -1500, -1000 |  |  |\n"
+    "| 14 | -b/2 + a | -h/2 + e | -1100, -800 |  |  |\n"
+    "| 15 | -b/2 + a | h/2 - d | -1100, 750 |  |  |\n"
+    "| 16 | b/2 - c | h/2 - d | 1200, 750 |  |  |\n"
+    "| 17 | b/2 - c | -h/2 + e | 1200, -800 |  |  |\n"
+    "| 18 | -b/2 + a | -h/2 + e | -1100, -800 |  |  |\n"
+    "| 19 | -b/2 | -h/2 | -1500, -1000 |  |  |\n"
+    "\n"
+    "| point | the pipe of the table: x, y (mm) |\n"
+    "|---|---|\n"
+    "| 1 | -600, 0 |\n"
+    "| 2 | 0, -600 |\n"
+    "| 3 | 600, 0 |\n"
+    "| 4 | 0, 600 |\n"
+    "| 5 | -600, 0 |\n"
+    "| 6 | -500, 0 |\n"
+    "| 7 | 0, 500 |\n"
+    "| 8 | 500, 0 |\n"
+    "| 9 | 0, -500 |\n"
+    "| 10 | -500, 0 |\n"
+    "| 11 | -600, 0 |\n"
+    "\n"
+    "A circle of radius R (DIM value 3, mm) has the points 1 (-R, 0), 2 (0, -R), 3 (R, 0), 4 (0, R)\n"
+    "and 5 = 1 again, joined by quarter arcs; a pipe of wall t (DIM value 4) adds its bore of radius\n"
+    "r = R - t clockwise, 6 (-r, 0), 7 (0, r), 8 (r, 0), 9 (0, -r), 10 = 6, and 11 back at point 1.\n"
+    "The table's box is `DIM, 0, 20, 3000, 2000, 400, 300, 250, 200`, its circle with a bore\n"
+    "`DIM, 0, 30, 600, 100`: the coordinates in mm.\n";
 
 // The command file of the worked example; a test runs it through vexa-batch and reads the
 // support moment from its listing.
@@ -465,6 +814,73 @@ const char* const kDesignExample =
     "CHART, 1, 3, 0, 1, 1, 0, -3.5, 20, 10, \"Mx-My\"\n"
     "CHARTLN, 1, 0, 360, 0, 1\n";
 
+// The command file of the worked post-tensioned girder (examples/post-tensioned-design.inp); a
+// test writes it from the reference, runs it and checks the numbers the text quotes.
+const char* const kPostTensionedExample =
+    "*** A simple girder of 30 m with one parabolic tendon, designed at mid-span with the tendon's\n"
+    "*** force after friction and draw-in (run with --codes 105,202)\n"
+    "! Concrete set 2: fck 45 MPa; reinforcing steel set 2: fsk 500 MPa; prestressing steel set 2:\n"
+    "! fsk 1860 MPa, Esk 195000 MPa, ultimate strain 35 per mille, class 2, curve 1, ft 1860 MPa.\n"
+    "MCONCR, 2, 45, 0, 2500\n"
+    "MREINF, 2, 500, 200000, 25, 2, 2, 500\n"
+    "MPREST, 2, 1860, 195000, 35, 2, 1, 1860\n"
+    "! Reference line 1, straight and level along X from station 0 to 30.\n"
+    "REFLINE, 1, 1, \"Girder\"\n"
+    "RFLHORI, 1, 1, 1, 0, 0, 0, 30, 30, 0\n"
+    "RFLVERT, 1, 1, 5, 0, 10, 30, 10, 0\n"
+    "! Key sections at both ends and at mid-span: a rectangle 500 mm wide and 1500 mm deep, with\n"
+    "! 4 bars of 16 mm at the bottom (group 1) and at the top (group 2), covers 50 mm.\n"
+    "RETYP, 916, 1, 4, 1, 16\n"
+    "DO S, 0, 30, 15\n"
+    "XSECT, 1, S, 11, CONCR, 2, 1, 1, \"R500x1500\"\n"
+    "DIM, 1, S, 500, 1500\n"
+    "RE, 1, S, 1, 2, 2, 50, 50, 50, 50, 500, 1, 0, 1, \"Bottom\"\n"
+    "REAS, 1, S, 1, 2, 1, -1, 916, 1\n"
+    "RE, 1, S, 2, 1, 2, 50, 50, 50, 50, 500, 1, 0, 1, \"Top\"\n"
+    "REAS, 1, S, 2, 2, 1, -1, 916, 1\n"
+    "ENDDO\n"
+    "! Nodes 1 to 11 every 3 m along the line, elements 1 to 10, a pin at node 1 and a roller at 11.\n"
+    "RFLNODE, 1, 11, 1, 1, 0, 30\n"
+    "ELEM, 1, 10, 1, 1, 2, 1\n"
+    "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 0, 0\n"
+    "BOUNDINS, 11, 0, 0, 0, 1, 1, 1, 0, 0\n"
+    "DESGINS, 1, 10, 1, 0, 1, 0.5\n"
+    "! The tendon: 3000 mm2 of set 2, by stations of line 1 from the centroid, a parabola from the\n"
+    "! centroid at the ends to 0.6 m below it at mid-span (vertex there), stressed from both ends to\n"
+    "! 75 per cent of fsk; friction 0.19, wobble 0.002 per m, draw-in 2 mm, no long-term losses.\n"
+    "TENDON, 1, POST, 2, 1, 3000, 100, 45, \"Cable\"\n"
+    "TENGEO, 1, BYRFL, 1, RELCOG, 0\n"
+    "TENGEON, 1, 5, 0, 15, , 0, -0.6, 1\n"
+    "TENGEON, 1, 5, 15, 30, , -0.6, 0, 0\n"
+    "TENLOSS, 1, 0.19, 0.002, 2\n"
+    "TENSTRESS, 1, 75, 75, 1\n"
+    "! Load cases: 1 self weight 0.5 x 1.5 x 25 = 18.75 kN/m, 2 the tendon's parasitic effects\n"
+    "! (value 8 = 1: the design takes the tendon's own force from the tendon), 3 imposed 10 kN/m.\n"
+    "LOAD, 1, 1, 10, 1, 3, 3, -18.75, 0, 0, 0, \"Self weight\"\n"
+    "LOAD, 2, 1, 10, 1, 15, 5, 1, 1, 0, 0, \"Prestress\"\n"
+    "LOAD, 3, 1, 10, 1, 3, 3, -10, 0, 0, 0, \"Imposed\"\n"
+    "SOLVE, STATIC\n"
+    "ORDCOMB, 1, ULS, LC, 1, 1.35, 2, 1.0, 3, 1.5, \"ULS\"\n"
+    "ORDCOMB, 2, SLS, LC, 1, 1.0, 2, 1.0, 3, 1.0, \"SLS\"\n"
+    "CALCCOMB, 1\n"
+    "! Design the design sections either side of mid-span (element 5 at its end, 6 at its start)\n"
+    "! for both combinations with the calculated tendons and the bars as given.\n"
+    "DCSETUP, 1, BYELEM, 1, , , \"Mid-span\"\n"
+    "DCSECT, 1, 5, 6, 0, 1\n"
+    "DCCOMB, 1, ALL\n"
+    "DCOPT, 1, CONCR, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 1, 1, 1\n"
+    "DCSOLVE, 1\n"
+    "! The tendon's forces, the force the design sees at the design sections, the section forces of\n"
+    "! the combinations and the concrete and tendon results at mid-span.\n"
+    "OUTPUT, MODEL, 1101, -1, 0, \"post-tensioned-design.lst\"\n"
+    "OUTPUT, MODEL, 1107, -1, 0, 0, 0, 0, 0, 0, 0, APPEND, \"post-tensioned-design.lst\"\n"
+    "OUTPUT, ANRES, 1, 2, 5, 6, 1, 2, 0, 0, 0, APPEND, \"post-tensioned-design.lst\"\n"
+    "OUTPUT, CONRES, 3, 2, 1, 0, -1, 5, 6, 1, 2, APPEND, \"post-tensioned-design.lst\"\n"
+    "OUTPUT, CONRES, 5, 2, 1, 0, -1, 5, 6, 1, 2, APPEND, \"post-tensioned-design.lst\"\n"
+    "! Chart 1: N against M of the mid-span key section in the ULS, with the tendon's prestrain.\n"
+    "CHART, 1, 1, 1, 15, 1, 0, -3.5, 20, 20, \"N-M at mid-span\"\n"
+    "CHARTLN, 1, 0, 0, 0, 3\n";
+
 // The listings that OUTPUT, MODEL writes, by number; a number the system has whose name is not
 // here is shown by its number.
 struct ListingName {
@@ -504,7 +920,7 @@ const ListingName kListingNames[] = {
     {402, "reference line geometry (as 401)"},
     {403, "section geometry: sections, profile data and section properties"},
     {404, "section points of every key section, with their face"},
-    {405, "reference line geometry with the calculated positions"},
+    {405, "reference line geometry with the calculated positions: every 10 m the station, X, Y and Z (m) and, in the fifth column its head leaves without a name, the direction of the line in plan (degrees from X, counter-clockwise, 0 to 360)"},
     {406, "column reference lines with their column data"},
     {410, "a longitudinal-profile file (*.vyl) chosen in the open-file dialog (vexa-batch --dialog-file)"},
     {420, "section properties of every key section"},
@@ -514,7 +930,7 @@ const ListingName kListingNames[] = {
     {501, "all data of every calculation model: supports, elements, mass sums, modifications, element results"},
     {503, "element section properties, axial forces and buckling lengths of a model (position 5)"},
     {504, "modifications of a model (position 5)"},
-    {505, "eigenfrequencies of the modes of model 0"},
+    {505, "eigenmodes of every model: frequency (Hz), circular frequency (rad/s) and period (s); then Modal MX, MY and MZ, the parts of the mode's generalised mass (sum of m phi2) from the translations along X, Y and Z, and Modal RMX, RMY and RMZ, those from the rotations about them (t m2, headed [ton]), with the mode scaled to a largest displacement of 1; Sum Modal their sum, the generalised mass; Modal K = omega2 x Sum Modal, the generalised stiffness. They are not effective (participating) masses: listing 722 gives each mode's share of the free mass of X, Y and Z, and that share times the free mass is the mode's effective mass"},
     {510, "calculation groups"},
     {511, "analyses and their status"},
     {512, "construction sequences"},
@@ -608,7 +1024,7 @@ const ViewSettingDoc kViewSettingDocs[] = {
     {"LCombResToPlot", "a result drawn by ShowSecFor or ShowDispl, as OrderedPlotType says (-1: every load case "
                        "or combination); one line per number"},
     {"LCDesResToPlot", "a design result drawn by ShowDesRes (with OrderedPlotType = 9); one line per number"},
-    {"TrafPosToPlot", "a governing traffic position: load, track, element, x/L, component (OrderedPlotType = 5)"},
+    {"TrafPosToPlot", "a governing traffic position: load, track, element, x/L, component (OrderedPlotType = 5); drawn as its lane and axle loads, which --picture shows as the traffic-position plot does (ShowLoad 1, LoadValueFac 5, the traffic load among LoadsToPlot) when LoadsToPlot names none"},
     {"EigenModeToPlot", "an eigenmode: model, mode, frequency (OrderedPlotType = 6)"},
     {"BucklingModeToPlot", "a buckling mode: model, mode, eigenvalue (OrderedPlotType = 8)"},
 };
@@ -708,6 +1124,14 @@ std::string ListingRows() {
     return out;
 }
 
+// The listing numbers OUTPUT, MODEL writes, in order, joined by commas.
+std::string ListingNumbers() {
+    std::string out;
+    for (int n = 1; n <= kLastListingNumber; ++n)
+        if (CListServer::ListingState(n) == 1) out += (out.empty() ? "" : ", ") + std::to_string(n);
+    return out;
+}
+
 std::string LaterListings() {
     std::string numbers;
     for (int n = 1; n <= kLastListingNumber; ++n)
@@ -716,6 +1140,20 @@ std::string LaterListings() {
     if (numbers.empty()) return "A number the table does not hold " + refused;
     return "Listing numbers the system has but does not build yet are refused with \"not available yet\": " + numbers +
            ". Any other number " + refused;
+}
+
+// The reserved aliases by name with their values: a user alias of such a name is refused, so that
+// NE (not equal) or ULS never turns into a length.
+std::string ReservedAliasSection() {
+    std::map<std::string, double> byName;
+    CStructureCmd::ForEachReservedAlias([&](const char* name, double value) { byName[name] = value; });
+    std::string out = "## Reserved aliases\n\n"
+                      "These names stand for their numbers in any command line and cannot be given another value (an\n"
+                      "alias line that names one is warned and changes nothing): the comparisons of IF (EQ, NE, LT,\n"
+                      "...), the limit states, the analysis types, the design codes and the other words below.\n\n"
+                      "| alias | value |\n|---|---|\n";
+    for (const auto& [name, value] : byName) out += "| " + name + " | " + vx::Format("%g", value) + " |\n";
+    return out + "\n";
 }
 
 std::string Replace(std::string text, const std::string& mark, const std::string& with) {
@@ -758,8 +1196,10 @@ void WriteCommand(std::string& out, int number, const std::vector<const char*>& 
     out += "| value | meaning | unit | default | accepted |\n|---|---|---|---|---|\n";
     for (const CommandFieldDoc& f : doc->fields) {
         if (!f.position) break;
+        // OUTPUT's listing numbers are the listing table's, written from it.
+        const std::string range = Replace(f.range, "@LISTING_NUMBERS@", ListingNumbers());
         out += std::string("| ") + f.position + " | " + f.meaning + " | " + f.unit + " | " + f.defaultValue + " | " +
-               f.range + " |\n";
+               range + " |\n";
     }
     out += std::string("\nExample:\n\n    ") + doc->example + "\n";
 }
@@ -778,8 +1218,11 @@ std::string WriteCommandReference() {
     std::string out = kIntroduction;
     out = Replace(out, "@LISTINGS@", ListingRows());
     out = Replace(out, "@LATER@", LaterListings());
+    out = Replace(out, "@TENDONS@", std::string(kTendonSection) + kOutlineSection);
     out = Replace(out, "@EXAMPLE@", kTwoSpanExample);
     out = Replace(out, "@DESIGN_EXAMPLE@", kDesignExample);
+    out = Replace(out, "@PT_EXAMPLE@", kPostTensionedExample);
+    out = Replace(out, "@RESERVED@", ReservedAliasSection());
     for (int number : order)
         if (number != CStructureCmd::CMD_OBSOLETE) WriteCommand(out, number, words[number]);
 

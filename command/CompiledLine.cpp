@@ -60,7 +60,7 @@ int CStructureCmd::RunCompiledLine(CompiledLine& c, int showBoxes) {
         std::string line = c.full;
         return Def(line, showBoxes);
     }
-    if (c.number == CMD_STOP) return -3;
+    if (c.number == CMD_STOP) return m_storedText ? RefuseStoredBlockLine(showBoxes) : -3;
     if (c.number == 0) return 0;
     if (c.row && c.row->handler) {
         struct Values {

@@ -13,15 +13,16 @@
 
 #include "analysis/Frame.h"
 #include "design/DesPar.h"
-#include "model/Element.h"
 #include "command/CommandFile.h"
 #include "command/CommandTable.h"
 #include "command/OutputConres.h"
 #include "command/StructureCmd.h"
+#include "model/Element.h"
 #include "model/Model.h"
 #include "model/Node.h"
 #include "model/Structure.h"
 #include "model/Utility.h"
+#include "platform/Format.h"
 #include "platform/NumberRange.h"
 #include "platform/TextFile.h"
 #include "platform/Utf8.h"
@@ -130,7 +131,7 @@ int CStructureCmd::Input(std::string& rest, int showBoxes) {
     if (m_simpleFormat == INT_MIN) m_simpleFormat = 1;  // a value beyond the int range is "on"
 
     std::string line;
-    for (int n = 1; reader.Next(line); ++n) {
+    for (int n = 1; reader.Next(line, kMaxLineLength + 1); ++n) {  // see ReadCommandFile
         line += "\r\n";
         m_readingFiles.back().line = n;
         if (Command(line, nullptr, showBoxes, 1) == -3) {
@@ -273,6 +274,12 @@ int CStructureCmd::OutputModelListing(const double* v, std::string& text, int sh
         server.SetFrame(modelFrame.get());
     }
     server.MakeListing(listingNo, text);
+    // A listing that would show what is no result (a tendon's force at or below zero) is not
+    // written: the line says what and why.
+    if (!server.GetLeftOut().empty()) {
+        const std::string what = vx::Format("OUTPUT, MODEL, %d is not written:\r\n", listingNo) + server.GetLeftOut();
+        return Refuse(3383, showBoxes, 0, 0.0, &what);
+    }
     return 0;
 }
 
@@ -283,7 +290,9 @@ void CStructureCmd::ResultTableOrder(const double* v, CFrameResOrder& order) {
     order.SetLoad(WholeOrMin(v[2]) == INT_MIN ? INT_MIN : WholeOrMin(v[2]) - 1);
     order.SetLeading(0);
     order.SetSort(0);
-    order.SetDetailLevel(0);
+    // Position 9, unused by the table otherwise: 1 asks for the details (the governing traffic
+    // positions of traffic blocks among them), 0 (the default) for the table alone.
+    order.SetDetailLevel(std::max(0, vx::num::WholeOrZero(v[8])));
     order.SetSortComp(0);
     order.SetLocalElemAxis(WholeOrMin(v[7]));
     order.AddItemInterval(WholeOrMin(v[3]), WholeOrMin(v[4]));
@@ -311,6 +320,7 @@ int CStructureCmd::WriteListingFile(const std::string& file, bool append, CFrame
     if (!written) {
         const std::string what = "\"" + file + "\": " + why;
         Message(3382, showBoxes, 0, 0.0, &what);
+        if (m_structure) m_structure->NoteFileNotWritten(file, why);
         return -2;
     }
     if (std::find(m_writtenListings.begin(), m_writtenListings.end(), file) == m_writtenListings.end())

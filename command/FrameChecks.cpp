@@ -23,6 +23,7 @@
 #include "model/CreepComb.h"
 #include "model/DesignSection.h"
 #include "model/Element.h"
+#include "model/Load.h"
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
 #include "model/MemResBase.h"
@@ -39,6 +40,8 @@ namespace {
 
 // The largest design force SECTFORCE takes (kN, kNm), far past any structure's.
 constexpr double kMaxDesignForce = 1e12;
+// An ELEM line over numbers of existing elements.
+constexpr int kElementsReplaced = 2484;
 
 }  // namespace
 
@@ -295,6 +298,31 @@ int CStructureCmd::ElemDataCheck(double* v, int showBoxes) {
         Message(2105, showBoxes, 0, 0.0, nullptr);
         return -1;
     }
+    // Numbers of elements that exist already: the line replaces them.
+    std::string replaced;
+    int count = 0;
+    Walk(v, [&](int n, int) {
+        if (!m_structure || !m_structure->GetElementPtr(n)) return true;
+        if (count < 5) replaced += (count ? ", " : "") + std::to_string(n);
+        ++count;
+        return true;
+    });
+    if (count > 0) {
+        if (count > 5) replaced += vx::Format(m_language == 1 ? " (%d i alt)" : " (%d in all)", count);
+        const std::string text =
+            m_language == 1
+                ? vx::Format(
+                      "ELEM: elementene %s finnes fra før og erstattes av denne linjens elementer (knutepunkter, "
+                      "tverrsnitt, ledd og designsnitt begynner på nytt). Nummerer nye elementer utenom de som "
+                      "finnes.",
+                      replaced.c_str())
+                : vx::Format("ELEM: elements %s exist already and are replaced by the elements of this line (their "
+                             "nodes, section, joints and design sections start anew). Number new elements apart from "
+                             "the existing ones.",
+                             replaced.c_str());
+        Message(kElementsReplaced, showBoxes, 0, 0.0, &text);
+        return -1;
+    }
     return step;  // a step warning (2200) alone still makes the line's result a warning
 }
 
@@ -439,7 +467,31 @@ int CStructureCmd::LoadDataCheck(double* v, int showBoxes) {
             return -1;
         }
     }
-    return 0;
+    return UpwardWeightCheck(v, showBoxes);
+}
+
+int CStructureCmd::UpwardWeightCheck(const double* v, int showBoxes) {
+    // Loads in global Z are positive upwards: a self weight (type 1) there is a negative unit
+    // weight. Said once per load case: its first such line.
+    constexpr int kSelfWeight = 1, kGlobalZ = 3, kUpwardWeight = 2483;
+    const int lcNo = WholeOrMin(v[0]);
+    if (WholeOrMin(v[4]) != kSelfWeight || WholeOrMin(v[5]) != kGlobalZ || !(v[6] > 0.0) || !m_structure) return 0;
+    if (CLoadcase* lc = m_structure->GetLoadcasePtr(lcNo))
+        for (const auto& row : *lc->GetLoadInpList()) {
+            double w = 0.0;
+            row->GetLoadValues(&w, nullptr, nullptr, nullptr);
+            if (row->GetType() == kSelfWeight && row->GetDirection() == kGlobalZ && w > 0.0) return 0;
+        }
+    const std::string text =
+        m_language == 1
+            ? vx::Format("LOAD %d: egenvekten (type 1) i retning Z er %g, oppover: laster i global Z er positive "
+                         "oppover, så en vekt gis negativ (%g).",
+                         lcNo, v[6], -v[6])
+            : vx::Format("LOAD %d: the self weight (type 1) in direction Z is %g, upwards: loads in global Z are "
+                         "positive upwards, so a weight is given negative (%g).",
+                         lcNo, v[6], -v[6]);
+    Message(kUpwardWeight, showBoxes, 0, 0.0, &text);
+    return -1;
 }
 
 int CStructureCmd::AxialDataCheck(double* v, int showBoxes) {

@@ -18,6 +18,8 @@
 #include "geometry/ConcreteShapeDims.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
+#include "model/Element.h"
+#include "model/Node.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/NumberRange.h"
@@ -456,12 +458,23 @@ int CStructureCmd::TeasDataCheck(double* v, int showBoxes) {
 namespace {
 
 // The values of a material or design set against the rows of its set (design/ParSetRules.h), the
-// same rows a document's set line is held to. 3337 names the position and the value.
+// same rows a document's set line is held to. 3462 names the value as a command line carries it
+// (never 67 digits of a fixed format), its position and the bound it breaks.
 int ParSetCheck(CStructureCmd& cmd, vx::ParSet set, const double* v, int showBoxes) {
     const CStructure* s = cmd.GetStructure();
     int pos = 0;
-    if (!vx::ParSetValueFault(set, s ? s->GetConcrCode() : 0, v, &pos)) return 0;
-    cmd.Message(3337, showBoxes, pos, v[pos - 1], nullptr);
+    const vx::ParSetRule* row = vx::ParSetValueFault(set, s ? s->GetConcrCode() : 0, v, &pos);
+    if (!row) return 0;
+    enum : int { kNotValid = 1487, kMustBe = 1591, kAbove = 1592, kAtLeast = 1593, kAtMost = 1594, kWhole = 1595,
+                 kAnd = 1596 };
+    std::string text = vx::Format("%.15g %s %d: %s ", v[pos - 1], cmd.GetString(kNotValid).c_str(), pos,
+                                  cmd.GetString(kMustBe).c_str());
+    if (row->whole) text += cmd.GetString(kWhole) + " ";
+    if (std::isfinite(row->lo)) text += cmd.GetString(row->loOpen ? kAbove : kAtLeast) + vx::Format(" %.15g", row->lo);
+    if (std::isfinite(row->hi))
+        text += (std::isfinite(row->lo) ? " " + cmd.GetString(kAnd) + " " : "") + cmd.GetString(kAtMost) +
+                vx::Format(" %.15g", row->hi);
+    cmd.Message(3462, showBoxes, pos, v[pos - 1], &text);
     return -2;
 }
 
@@ -675,25 +688,6 @@ int CStructureCmd::TengeoDataCheck(double* v, int showBoxes) {
     return 0;
 }
 
-// TENGEON and TENGEOL: the range of values 3 to 5, the tendon and the line kind 1 to 9; at level 2
-// every element of the range of a tendon by elements must exist (2027, a warning).
-int CStructureCmd::TengeonDataCheck(double* v, int showBoxes) {
-    const int step = StepCheck(0, v + 2, showBoxes);
-    if (step < -1) return step;  // a step warning (2200) does not end the checking
-    if (m_warnLevel < 1) return 0;
-    if (TendonExistsCheck(v, showBoxes) < 0) return -2;
-    const int kind = WholeOrMin(v[1]);
-    if (kind < 1 || kind > 9) return Refuse(3348, showBoxes, kind);
-    if (m_warnLevel < 2 || m_structure->GetTendonPtr(WholeOrMin(v[0]))->GetGeomType() != 0) return 0;
-    int missing = 0;
-    const auto exists = [&](int n) { return m_structure->GetElementPtr(n) != nullptr; };
-    if (vx::num::Range::Of(v + 2).FirstMissing(m_structure->GetElementList()->GetCount(), exists, missing)) {
-        Message(2027, showBoxes, missing, 0.0, nullptr);
-        return -1;
-    }
-    return 0;
-}
-
 namespace {
 
 // The span covered by a tendon's N rows, whatever order they came in. The first row's start and the
@@ -722,30 +716,230 @@ void NGeomSpan(const CTendon* tendon, double* lo, double* hi) {
 
 }  // namespace
 
-// TENGEOL also keeps an L row inside the span of the tendon's N rows (none yet: nothing fits).
-int CStructureCmd::TengeolDataCheck(double* v, int showBoxes) {
-    const int r = TengeonDataCheck(v, showBoxes);
-    if (r < -1 || m_warnLevel < 1) return r;
-    const CTendon* tendon = m_structure->GetTendonPtr(WholeOrMin(v[0]));
-    double lo = 0.0, hi = 0.0;
-    NGeomSpan(tendon, &lo, &hi);
-    double a = v[2], b = v[3];
-    if (tendon->GetGeomType() == 0) {
-        a = std::trunc(a);
-        b = std::trunc(b);
+// TENGEON and TENGEOL: the range of values 3 to 5, the tendon, the line kind 1 to 9 and, for kind 5,
+// its C within 0 to 1; an L row must lie inside the span of the tendon's N rows (none yet: nothing
+// fits). Then, for a tendon by elements, the warnings: a range that names an element that does not
+// exist, and an N row that does not go on from where the rows before it end (the tendon would
+// jump).
+int CStructureCmd::TendonRowCheck(double* v, int showBoxes, int dir) {
+    const int step = StepCheck(0, v + 2, showBoxes);
+    if (step < -1) return step;  // a step warning (2200) does not end the checking
+    if (m_warnLevel < 1) return 0;
+    if (TendonExistsCheck(v, showBoxes) < 0) return -2;
+    const int kind = WholeOrMin(v[1]);
+    if (kind < 1 || kind > 9) return Refuse(3348, showBoxes, kind);
+    // Kind 5 joins two parabolas at 1 - C: with C below 0 the row never reaches B at its end, above
+    // 1 it does not start at A.
+    if (kind == 5 && Given(v[7]) && !(v[7] >= 0.0 && v[7] <= 1.0)) {
+        const std::string text = vx::Format(
+            "%s row of kind 5 with C = %g: C must lie between 0 and 1, the share of the row from its end where "
+            "its two parabolas meet; outside it the curve does not run from A to B. Give C within 0 to 1 "
+            "(1 ends the row with a horizontal tangent, 0 starts it with one).",
+            dir == 1 ? "TENGEOL" : "TENGEON", v[7]);
+        return Refuse(3389, showBoxes, 0, v[7], &text);
     }
-    lo -= 1e-5;
-    hi += 1e-5;
-    if (!(a >= lo && a <= hi && b >= lo && b <= hi)) return Refuse(3355, showBoxes, WholeOrMin(v[0]));
+    const CTendon* tendon = m_structure->GetTendonPtr(WholeOrMin(v[0]));
+    if (dir == 1) {
+        double lo = 0.0, hi = 0.0;
+        NGeomSpan(tendon, &lo, &hi);
+        double a = v[2], b = v[3];
+        if (tendon->GetGeomType() == 0) {
+            a = std::trunc(a);
+            b = std::trunc(b);
+        }
+        lo -= 1e-5;
+        hi += 1e-5;
+        if (!(a >= lo && a <= hi && b >= lo && b <= hi)) return Refuse(3355, showBoxes, WholeOrMin(v[0]));
+    }
+    if (tendon->GetGeomType() != 0) return 0;
+    int r = WarnTendonRowElements(*tendon, v, showBoxes);
+    if (dir == 2 && WarnTendonRowJump(*tendon, v, showBoxes) < 0) r = -1;
     return r;
 }
 
-int CStructureCmd::TenlossDataCheck(double* v, int showBoxes) {
-    if (m_warnLevel < 1) return 0;
-    return TendonExistsCheck(v, showBoxes);
+int CStructureCmd::TengeonDataCheck(double* v, int showBoxes) { return TendonRowCheck(v, showBoxes, 2); }
+int CStructureCmd::TengeolDataCheck(double* v, int showBoxes) { return TendonRowCheck(v, showBoxes, 1); }
+
+namespace {
+
+// The elements of a row's range (first, last, step) that exist, in the walk's order.
+std::vector<int> ExistingOfRange(CStructure& structure, vx::num::Range range) {
+    std::vector<int> existing;
+    if (auto* list = structure.GetElementList())
+        for (const CElement* e : *list)
+            if (e) existing.push_back(e->GetNo());
+    return range.VisitedOf(std::move(existing));
 }
 
-int CStructureCmd::TenstressDataCheck(double* v, int showBoxes) { return TenlossDataCheck(v, showBoxes); }
+// "9..12" or "9..12 step 2".
+std::string RangeText(vx::num::Range range) {
+    std::string t = std::to_string(range.first);
+    if (range.last != range.first) t += ".." + std::to_string(range.last);
+    if (range.last != range.first && range.step != 1) t += " step " + std::to_string(range.step);
+    return t;
+}
+
+// Whether two elements share a node: the second can follow the first along a tendon.
+bool ShareANode(const CElement& a, const CElement& b) {
+    const CNode* na[2] = {a.GetNodeNo1Ptr(), a.GetNodeNo2Ptr()};
+    const CNode* nb[2] = {b.GetNodeNo1Ptr(), b.GetNodeNo2Ptr()};
+    for (const CNode* x : na)
+        for (const CNode* y : nb)
+            if (x && x == y) return true;
+    return false;
+}
+
+}  // namespace
+
+// A row by elements over numbers some of which name no element is laid over those that exist: its
+// curve stretches over them and the tendon covers less than the row says (2421, a warning). Tendons
+// given before any element (the elements are looked up when the tendon is computed) are told of at
+// level 2 only.
+int CStructureCmd::WarnTendonRowElements(const CTendon& tendon, const double* v, int showBoxes) {
+    const vx::num::Range range = vx::num::Range::Of(v + 2);
+    int missing = 0;
+    const auto exists = [&](int n) { return m_structure->GetElementPtr(n) != nullptr; };
+    const long long elements = m_structure->GetElementList()->GetCount();
+    if (!range.FirstMissing(elements, exists, missing)) return 0;
+    const size_t found = ExistingOfRange(*m_structure, range).size();
+    if (elements == 0) {
+        if (m_warnLevel < 2) return 0;
+        const std::string text = vx::Format(
+            "Tendon %d: no element exists yet, none of the row's range %s either. The row covers the elements of "
+            "the range that exist when the tendon is computed. Define the elements, or give the row the range of "
+            "the elements the tendon runs along.",
+            tendon.GetNo(), RangeText(range).c_str());
+        Message(2421, showBoxes, missing, 0.0, &text);
+        return -1;
+    }
+    const std::string text =
+        found == 0
+            ? vx::Format("Tendon %d: no element of the row's range %s exists (element %d is the first), so the row "
+                         "covers nothing and the tendon less than its rows say. Define the elements first, or give "
+                         "the row the range of the elements the tendon runs along.",
+                         tendon.GetNo(), RangeText(range).c_str(), missing)
+            : vx::Format("Tendon %d: element %d of the row's range %s does not exist. The row is laid over the "
+                         "elements of the range that exist (%zu of %lld), so its curve is stretched over them and the "
+                         "tendon covers less than the row says. Define the elements first, or give the row the range "
+                         "of the elements the tendon runs along.",
+                         tendon.GetNo(), missing, RangeText(range).c_str(), found, range.Count());
+    Message(2421, showBoxes, missing, 0.0, &text);
+    return -1;
+}
+
+// The N rows of a tendon by elements give its path from end 1 to end 2 in their order: an element
+// that shares no node with the one before it makes the path jump, and the elements between are
+// left out of the tendon; its friction and draw-in run on as if they were not there (2421).
+int CStructureCmd::WarnTendonRowJump(const CTendon& tendon, const double* v, int showBoxes) {
+    std::vector<int> path;
+    if (!tendon.GetN_GeomList()->empty()) {
+        int first = 0, last = 0, step = 0;
+        tendon.GetN_GeomList()->back()->GetElements(&first, &last, &step);
+        const std::vector<int> before = ExistingOfRange(*m_structure, vx::num::Range(first, last, step));
+        if (!before.empty()) path.push_back(before.back());
+    }
+    for (int n : ExistingOfRange(*m_structure, vx::num::Range::Of(v + 2))) path.push_back(n);
+    for (size_t i = 1; i < path.size(); ++i) {
+        const CElement* a = m_structure->GetElementPtr(path[i - 1]);
+        const CElement* b = m_structure->GetElementPtr(path[i]);
+        if (!a || !b || ShareANode(*a, *b)) continue;
+        std::string between;
+        if (const CNode* end = a->GetNodeNo2Ptr())
+            for (const CElement* e : *m_structure->GetElementList())
+                if (e && e != a && e->GetNodeNo1Ptr() == end) {
+                    between = vx::Format(" (element %d runs on from node %d)", e->GetNo(), end->GetNo());
+                    break;
+                }
+        const std::string text = vx::Format(
+            "Tendon %d: elements %d and %d follow each other in its N rows but share no node: the tendon jumps "
+            "from one to the other%s, and what lies between is left out of it, its friction and draw-in running "
+            "on as if it were not there. Give the rows over every element from end 1 to end 2, in order.",
+            tendon.GetNo(), path[i - 1], path[i], between.c_str());
+        Message(2421, showBoxes, path[i], 0.0, &text);
+        return -1;
+    }
+    return 0;
+}
+
+// TENLOSS: the tendon; then each value given that would read otherwise than it was likely meant is
+// warned (2420) and taken as typed: a friction coefficient above 1 per radian or below 0, a wobble
+// below 0, a draw-in below 0 or between 0 and 0.1 mm (one typed in m), a shrinkage or creep strain
+// above 0 (shortening is negative: a positive strain turns the loss into a gain).
+int CStructureCmd::TenlossDataCheck(double* v, int showBoxes) {
+    if (m_warnLevel < 1) return 0;
+    if (TendonExistsCheck(v, showBoxes) < 0) return -2;
+    const CTendon* tendon = m_structure->GetTendonPtr(WholeOrMin(v[0]));
+    int r = 0;
+    const auto warn = [&](double value, const std::string& text) {
+        Message(2420, showBoxes, tendon->GetNo(), value, &text);
+        r = -1;
+    };
+    const double friction = v[1], wobble = v[2], wedge = v[3], shrinkage = v[4], creep = v[5];
+    if (Given(friction) && (friction > 1.0 || friction < 0.0))
+        warn(friction, vx::Format("TENLOSS friction coefficient %g of tendon %d is %s: mu is per radian of the "
+                                  "tendon's turn, about 0.1 to 0.3, and the force falls as e^-(mu theta + k x) %s. "
+                                  "It is taken as typed; give mu per radian (0.2, not 20).",
+                                  friction, tendon->GetNo(), friction > 1.0 ? "above 1" : "below 0",
+                                  friction > 1.0 ? "(above 1 most of it goes over any curve)"
+                                                 : "(below 0 it grows along the tendon)"));
+    if (Given(wobble) && wobble < 0.0)
+        warn(wobble, vx::Format("TENLOSS wobble coefficient %g of tendon %d is below 0: k is per metre of "
+                                "tendon, and below 0 the force grows along it. It is taken as typed; give k in 1/m "
+                                "(0.002, say).",
+                                wobble, tendon->GetNo()));
+    if (Given(wedge) && (wedge < 0.0 || (wedge > 0.0 && wedge < 0.1)))
+        warn(wedge, vx::Format("TENLOSS wedge draw-in %g of tendon %d is %s: the draw-in is given in mm (6 for "
+                               "6 mm). It is taken as %g mm; give it in mm.",
+                               wedge, tendon->GetNo(), wedge < 0.0 ? "below 0 (no draw-in)" : "below 0.1 mm",
+                               wedge < 0.0 ? 0.0 : wedge));
+    const double ep = tendon->GetEp(m_structure), area = tendon->GetArea();
+    const auto strain = [&](double value, const char* what) {
+        if (!Given(value) || !(value > 0.0)) return;
+        warn(value, vx::Format("TENLOSS %s strain %g of tendon %d is positive: strains are per mille with "
+                               "shortening negative, so it raises the tendon's force by %.1f kN instead of lowering "
+                               "it. It is taken as typed; give %g for a shortening of %g per mille.",
+                               what, value, tendon->GetNo(), value * ep * area * 1e-6, -value, value));
+    };
+    strain(shrinkage, "shrinkage");
+    strain(creep, "creep");
+    return r;
+}
+
+// TENSTRESS: the tendon and the stressing code, 1 (end 1 before end 2) or 2 (end 2 before end 1),
+// refused otherwise; a stress above 100 per cent of fsk, or below 0 (an end not stressed), is
+// warned (2420) and taken as typed.
+int CStructureCmd::TenstressDataCheck(double* v, int showBoxes) {
+    if (m_warnLevel < 1) return 0;
+    if (TendonExistsCheck(v, showBoxes) < 0) return -2;
+    const CTendon* tendon = m_structure->GetTendonPtr(WholeOrMin(v[0]));
+    const int code = WholeOrMin(v[3]);
+    if (Given(v[3]) && code != 1 && code != 2) {
+        const std::string text = vx::Format(
+            "TENSTRESS stressing code %s of tendon %d is neither 1 (end 1 stressed before end 2) nor 2 (end 2 "
+            "before end 1). Give 1 or 2.",
+            vx::Format("%g", v[3]).c_str(), tendon->GetNo());
+        return Refuse(3389, showBoxes, code, v[3], &text);
+    }
+    int r = 0;
+    const double fp = tendon->GetFp(m_structure);
+    for (int end : {1, 2}) {
+        const double stress = v[end];
+        if (!Given(stress) || (stress >= 0.0 && stress <= 100.0)) continue;
+        const std::string text =
+            stress > 100.0
+                ? vx::Format("TENSTRESS stress %g at end %d of tendon %d is above 100 per cent of fsk: it jacks "
+                             "%.1f kN, more than the %.1f kN the steel holds. Stresses are in per cent of fsk "
+                             "(75 for 0.75 fsk); it is taken as typed.",
+                             stress, end, tendon->GetNo(), tendon->GetArea() * fp * stress / 100000.0,
+                             tendon->GetArea() * fp / 1000.0)
+                : vx::Format("TENSTRESS stress %g at end %d of tendon %d is below 0: that end is not stressed. "
+                             "Give 0 for an end that is not stressed, or its stress in per cent of fsk.",
+                             stress, end, tendon->GetNo());
+        Message(2420, showBoxes, tendon->GetNo(), stress, &text);
+        r = -1;
+    }
+    return r;
+}
 
 // --- design calculations and charts ------------------------------------------------------------
 

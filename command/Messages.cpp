@@ -264,6 +264,25 @@ const TextRow kTexts[] = {
     {1548, "runs an analysis, a combination or a design calculation", "kjører en analyse, en kombinasjon eller en dimensjonering"},
     {1549, "empties the model or deletes its objects", "tømmer modellen eller sletter objekter i den"},
     {1550, "a stored text only rebuilds the model, and the line is not run!", "en lagret tekst bygger bare opp modellen, og linjen kjøres ikke!"},
+    // What a stored text leaves open or reaches outside of (message 2398 too): a text is a closed
+    // unit.
+    {1581, "is not closed by its ENDDO before the text ends", "lukkes ikke av sin ENDDO før teksten slutter"},
+    {1582, "is not closed by its ENDIF before the text ends", "lukkes ikke av sin ENDIF før teksten slutter"},
+    {1583, "is continued ('&') past the end of the text", "fortsettes ('&') forbi slutten av teksten"},
+    {1584, "has no block of the text to close or continue", "har ingen blokk i teksten å lukke eller fortsette"},
+    {1585, "ends the run", "avslutter kjøringen"},
+    {1586, "a stored text is a closed unit, and its loop is not run!", "en lagret tekst er en lukket enhet, og løkken kjøres ikke!"},
+    {1587, "a stored text is a closed unit, and the block ends with the text!", "en lagret tekst er en lukket enhet, og blokken slutter med teksten!"},
+    {1588, "a stored text is a closed unit, and the line is not run!", "en lagret tekst er en lukket enhet, og linjen kjøres ikke!"},
+    {1589, "leaves out a value: a condition needs its two operands and its operator", "mangler en verdi: en betingelse trenger to operander og en operator"},
+    {1590, "the block is skipped up to its ENDIF!", "blokken hoppes over til sin ENDIF!"},
+    // The bound of a set's value that is refused (message 3462).
+    {1591, "it must be", "den må være"},
+    {1592, "above", "over"},
+    {1593, "at least", "minst"},
+    {1594, "at most", "høyst"},
+    {1595, "a whole number", "et heltall"},
+    {1596, "and", "og"},
     {2000, "Wrong sign for step value!", "Feil fortegn for stepverdi!"},
     {2001, "Step value larger than interval!", "Step verdi større enn interval!"},
     {2002, "Illegal step value!", "Ugyldig step interval!"},
@@ -335,10 +354,14 @@ const CodeRow kCodes[] = {
     {2398, 2398, "%s\r\n", "T", {0, 0, 0}, 0},  // a stored text's line that reaches beyond the model
     {2410, 2410, "%s\r\n", "T", {0, 0, 0}, 0},  // a range that meets no existing object
     {2411, 2411, "%s\r\n", "T", {0, 0, 0}, 0},  // a line read otherwise than it was plainly meant
+    {2420, 2420, "%s\r\n", "T", {0, 0, 0}, 0},  // a tendon's loss or stress value read otherwise than meant
+    {2421, 2421, "%s\r\n", "T", {0, 0, 0}, 0},  // a tendon row over missing elements, or one its path jumps to
+    {2422, 2422, "%s\r\n", "T", {0, 0, 0}, 0},  // a tendon point outside its section's outline
     {2430, 2430, "%s\r\n", "T", {0, 0, 0}, 0},  // what a result table met: checks not made as asked, no results
     {2431, 2431, "%s\r\n", "T", {0, 0, 0}, 0},  // a section on a section design set of the other material
     {2432, 2432, "%s\r\n", "T", {0, 0, 0}, 0},  // a value taken otherwise than typed, with what is taken
     {2446, 2446, "%s\r\n", "T", {0, 0, 0}, 0},  // a design calculation that told warnings
+    {2480, 2485, "%s\r\n", "T", {0, 0, 0}, 0},  // traffic, element and load slips the line names
     {3000, 3000, "%s\r\n", "1", {1000, 0, 0}, 0},
     {3001, 3001, "'%s' %s\r\n", "T1", {1009, 0, 0}, 0},
     {3002, 3005, "%s\r\n", "1", {1002, 0, 0}, S1},
@@ -410,11 +433,13 @@ const CodeRow kCodes[] = {
     {3379, 3379, "%s\r\n", "1", {1525, 0, 0}, 0},
     {3380, 3381, "%s %d!\r\n", "1N", {1526, 0, 0}, S1},
     {3382, 3382, "%s %s\r\n", "1T", {1529, 0, 0}, 0},
+    {3383, 3383, "%s", "T", {0, 0, 0}, 0},  // a listing that would show what is no result
     {3384, 3384, "%s %s!\r\n", "1T", {1531, 0, 0}, 0},
     {3385, 3385, "%s\r\n", "1", {1532, 0, 0}, 0},
     {3386, 3386, "%s %d %s\r\n", "1N2", {1010, 1533, 0}, 0},
     {3387, 3387, "%s %d!\r\n", "1N", {1534, 0, 0}, 0},
     {3388, 3388, "%s %d %s\r\n", "1N2", {1010, 2304, 0}, 0},
+    {3389, 3389, "%s\r\n", "T", {0, 0, 0}, 0},  // a tendon row's C or stressing code that means nothing
     {3390, 3390, "%s\r\n", "T", {0, 0, 0}, 0},  // a failed combination run: the run's own reason
     {3391, 3391, "%s\r\n", "T", {0, 0, 0}, 0},  // a failed analysis run: its errors
     {3392, 3392, "%s\r\n", "T", {0, 0, 0}, 0},  // a line that needs model 0
@@ -427,11 +452,13 @@ const CodeRow kCodes[] = {
     {3399, 3399, "%s\r\n", "T", {0, 0, 0}, 0},           // loads for a load case that is not an ordinary one
     {3400, 3400, "%s\r\n", "T", {0, 0, 0}, 0},           // a value outside what its field takes, with the rule
     {3430, 3431, "%s %d!\r\n", "1N", {1535, 0, 0}, S1},
+    {3462, 3462, "%s\r\n", "T", {0, 0, 0}, 0},  // a set's value outside its bound, with the bound
     {3432, 3432, "%s %d!\r\n", "1N", {1537, 0, 0}, 0},
     {3433, 3433, "%s\r\n", "1", {1538, 0, 0}, 0},
     {3445, 3445, "%s\r\n", "T", {0, 0, 0}, 0},                // a design calculation that did not finish
     {3446, 3446, "%s\r\n", "T", {0, 0, 0}, 0},                // a design calculation that told errors
     {3473, 3473, "%s %d %s\r\n", "1N2", {1041, 1100, 0}, 0},  // a chart line for a chart not defined
+    {3480, 3483, "%s\r\n", "T", {0, 0, 0}, 0},                // a traffic line or track that cannot be evaluated
     {3490, 3490, "%s\r\n", "T", {0, 0, 0}, 0},                // a calculation-group line of another type than its group
     {3500, 3500, "%s\r\n", "1", {2000, 0, 0}, 0},
     {3501, 3501, "%s\r\n", "1", {2002, 0, 0}, 0},

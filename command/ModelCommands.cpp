@@ -42,6 +42,10 @@
 #include "platform/Format.h"
 #include "platform/ActiveDocument.h"
 #include "platform/Progress.h"
+#include "platform/BoundedRead.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using vx::num::WholeOrZero;
 
@@ -243,6 +247,13 @@ int CStructureCmd::ConseqDataCheck(double* v, int showBoxes)
 
 int CStructureCmd::ModelDataCheck(double* v, int showBoxes)
 {
+    // Every value is a whole number the model keeps as one: a base model of 2147483648 would be
+    // read as 0, the whole structure, and the model could not be written back as it was typed.
+    for (int pos = 1; pos <= 6; ++pos) {
+        if (vx::num::FitsWhole(v[pos - 1])) continue;
+        Message(3387, showBoxes, pos, 0.0, nullptr);
+        return -2;
+    }
     const int no = WholeOrZero(v[0]), base = WholeOrZero(v[1]), code = WholeOrZero(v[2]);
     // The range test comes first; its warning (2200) does not end the checking.
     int range = 0;
@@ -642,10 +653,19 @@ std::string FileTail(const std::string& path, std::uintmax_t from)
 {
     if (path.empty())
         return std::string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in || !in.seekg(static_cast<std::streamoff>(from)))
+    // Without waiting, and only an ordinary file: the error file may be anything its user made.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
         return std::string();
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::uint64_t size = 0;
+    std::string tail;
+    if (vx::CheckFileToRead(fd, vx::kMaxCommandFileBytes, &size) == vx::FileRefusal::kNone && size > from) {
+        tail.resize(static_cast<size_t>(size - from));
+        const ssize_t n = ::pread(fd, tail.data(), tail.size(), static_cast<off_t>(from));
+        tail.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    }
+    ::close(fd);
+    return tail;
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ int CStructureCmd::Save(std::string& rest, int showBoxes) {
     std::string why;
     if (!m_structure->SaveChanges(0, 0, 0, &why, 0)) {
         Message(3394, showBoxes, 0, 0.0, &why);
+        m_structure->NoteFileNotWritten(name + ".vmd", why);
         return -2;
     }
     doc->SetPathName(name + ".vmd");

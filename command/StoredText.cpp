@@ -10,11 +10,22 @@
 // 3. The mode holds for every line run while the text runs: a loop body's lines, and a replay that
 //    a line sets off (deleting results replays the external forces). A stored text run inside
 //    another names its own place while it runs and gives the outer one back at its end.
+// 4. A text is a closed unit: it starts with no block open and no line pending (TakeBlockState),
+//    so a block line that would close or continue what was opened outside it is refused by name
+//    (RefuseStoredBlockLine); what it leaves open at its end (a line continued with '&', a DO
+//    body, IF levels) is warned by the line that opened it and dropped (CloseStoredText); then
+//    the caller's block state comes back as it was (PutBackBlockState). A STOP ends no run from
+//    inside a text: it is refused by name as well.
+// 5. An IF or ELSEIF of a stored text gives all three of its values; one that leaves a value out is
+//    refused by name and its block skipped up to its ENDIF (StoredConditionWhole).
 #include "command/CommandString.h"
 #include "command/CommandTable.h"
 #include "command/StructureCmd.h"
 
 #include "platform/Format.h"
+#include "platform/Trim.h"
+
+#include <cmath>
 
 namespace {
 
@@ -38,6 +49,16 @@ enum : int {
     kRunsCalculations = 1548,
     kTearsDown = 1549,
     kNotRun = 1550,
+    kLoopNotClosed = 1581,
+    kBlockNotClosed = 1582,
+    kContinuedPastEnd = 1583,
+    kClosesOutside = 1584,
+    kEndsTheRun = 1585,
+    kLoopNotRun = 1586,
+    kBlockEnds = 1587,
+    kLineNotRun = 1588,
+    kLeavesOutValue = 1589,
+    kBlockSkipped = 1590,
 };
 
 int ReasonText(CommandReach reach) {
@@ -65,14 +86,56 @@ int CommandTextGroup(int tag) {
     return 0;
 }
 
+CStructureCmd::BlockState CStructureCmd::TakeBlockState() {
+    BlockState was;
+    was.ifState = m_ifState;
+    was.ifTop = m_ifTop;
+    was.skipIf = m_skipIf;
+    was.skipDo = m_skipDo;
+    was.doFrom = m_doFrom;
+    was.doTo = m_doTo;
+    was.doStep = m_doStep;
+    was.doCurrent = m_doCurrent;
+    was.doDepth = m_doDepth;
+    was.doDiscard = m_doDiscard;
+    was.doBody = std::move(m_doBody);
+    was.doVariable = std::move(m_doVariable);
+    was.pending = std::move(m_pending);
+    BlockState fresh;
+    fresh.ifState.fill(-1);
+    PutBackBlockState(std::move(fresh));
+    return was;
+}
+
+void CStructureCmd::PutBackBlockState(BlockState&& state) {
+    m_ifState = state.ifState;
+    m_ifTop = state.ifTop;
+    m_skipIf = state.skipIf;
+    m_skipDo = state.skipDo;
+    m_doFrom = state.doFrom;
+    m_doTo = state.doTo;
+    m_doStep = state.doStep;
+    m_doCurrent = state.doCurrent;
+    m_doDepth = state.doDepth;
+    m_doDiscard = state.doDiscard;
+    m_doBody = std::move(state.doBody);
+    m_doVariable = std::move(state.doVariable);
+    m_pending = std::move(state.pending);
+}
+
 int CStructureCmd::RunStoredText(const std::string& text, const StoredTextPlace& place, std::string* messages,
                                  int showBoxes) {
-    StoredTextRun run{&place, 0};
+    StoredTextRun run{&place, 0, {}, {}, {}};
+    // Rule 4: the caller's blocks are set aside while the text runs, and come back after it.
     struct Restore {
-        StoredTextRun*& at;
+        CStructureCmd& cmd;
         StoredTextRun* was;
-        ~Restore() { at = was; }
-    } restore{m_storedText, m_storedText};
+        BlockState blocks;
+        ~Restore() {
+            cmd.m_storedText = was;
+            cmd.PutBackBlockState(std::move(blocks));
+        }
+    } restore{*this, m_storedText, TakeBlockState()};
     m_storedText = &run;
     // The lines as CommandConvert cuts them (rule 1).
     int result = 0;
@@ -87,19 +150,65 @@ int CStructureCmd::RunStoredText(const std::string& text, const StoredTextPlace&
         if (r < result) result = r;
         if (result == -3 || text.empty()) break;
     }
+    {
+        CLineStateGuard keep(*this);
+        m_messages = messages;
+        const bool open = !m_pending.empty() || m_doDepth >= 0 || m_ifTop >= 0;
+        CloseStoredText(showBoxes);
+        if (open && result > -1) result = -1;
+    }
     return result;
 }
 
-int CStructureCmd::RefuseStoredLine(const CommandRow& row, int showBoxes) {
+void CStructureCmd::CloseStoredText(int showBoxes) {
+    StoredTextRun& run = *m_storedText;
+    if (!m_pending.empty()) {
+        WarnStoredLine(run.pending.line, run.pending.text, kContinuedPastEnd, kLineNotRun, showBoxes);
+        m_pending.clear();
+    }
+    if (m_doDepth >= 0) {
+        WarnStoredLine(run.loop.line, run.loop.text, kLoopNotClosed, kLoopNotRun, showBoxes);
+        m_doDepth = -1;
+        m_doBody.clear();
+    }
+    // Each level still open, innermost first; a level the text opened past the limit of levels
+    // has no line of its own (it was refused when it opened).
+    for (; m_ifTop >= 0; --m_ifTop) {
+        const size_t level = static_cast<size_t>(m_ifTop);
+        if (level < run.levels.size())
+            WarnStoredLine(run.levels[level].line, run.levels[level].text, kBlockNotClosed, kBlockEnds, showBoxes);
+        m_ifState[level] = -1;
+    }
+    m_skipIf = m_skipDo = 0;
+}
+
+int CStructureCmd::WarnStoredLine(int line, const std::string& lineText, int reason, int outcome, int showBoxes) {
     const StoredTextPlace& place = *m_storedText->place;
     // The line's own keyword, as the user wrote it (DEL as well as DELETE).
-    std::string rest = m_currentLine, keyword;
-    CutKeyword(rest, keyword);
+    std::string rest = lineText, keyword;
+    if (!CutKeyword(rest, keyword)) keyword = vx::TrimWhite(lineText.substr(0, lineText.find_first_of(",\r\n")));
     const int tag = CommandTextTag(place.code);
     std::string text = GetString(kStoredText) + (tag ? vx::Format(" #%04d", tag) : vx::Format(" %d", place.code));
     if (!place.file.empty()) text += " " + GetString(kOf) + " \"" + place.file + "\"";
-    text += ", " + GetString(kLine) + vx::Format(" %d: '", m_storedText->line) + keyword + "' " +
-            GetString(ReasonText(row.reach)) + ": " + GetString(kNotRun);
+    text += ", " + GetString(kLine) + vx::Format(" %d: '", line) + keyword + "' " + GetString(reason) + ": " +
+            GetString(outcome);
+    m_currentLine = lineText;
     Message(2398, showBoxes, 0, 0.0, &text);
     return -1;
+}
+
+int CStructureCmd::RefuseStoredBlockLine(int showBoxes) {
+    const bool stop = GetCommandType(m_currentLine) == CMD_STOP;
+    return WarnStoredLine(m_storedText->line, m_currentLine, stop ? kEndsTheRun : kClosesOutside,
+                          stop ? kNotRun : kLineNotRun, showBoxes);
+}
+
+bool CStructureCmd::StoredConditionWhole(const double* given, int showBoxes) {
+    if (!m_storedText || (!std::isnan(given[0]) && !std::isnan(given[1]) && !std::isnan(given[2]))) return true;
+    WarnStoredLine(m_storedText->line, m_currentLine, kLeavesOutValue, kBlockSkipped, showBoxes);
+    return false;
+}
+
+int CStructureCmd::RefuseStoredLine(const CommandRow& row, int showBoxes) {
+    return WarnStoredLine(m_storedText->line, m_currentLine, ReasonText(row.reach), kNotRun, showBoxes);
 }

@@ -12,7 +12,8 @@
 //     appended to m_doBody until the ENDDO that brings the depth back to -1 (GateBlockLine), whose
 //     handler takes the body and resets the loop fields before replaying it (Enddo).
 //  5. The pending line, the IF states and the DO recording carry over from one text to the next;
-//     nothing but the block handlers and the gate changes them.
+//     nothing but the block handlers and the gate changes them. A stored text is the exception:
+//     it runs as a closed unit on a block state of its own (command/StoredText.cpp, rule 4).
 //  6. When a handler returns, no pointer between records (element to node and key section, load to
 //     element, member to element and back) points at an object the line freed
 //     (CStructure::RebindIfStale after every handler).
@@ -77,6 +78,10 @@ bool CStructureCmd::GateBlockLine(const std::string& line, int number0, std::str
         }
         m_messages = messages;
         m_currentLine = line;
+        if (m_storedText) {  // the DO it would close was opened outside the text
+            *result = RefuseStoredBlockLine(showBoxes);
+            return true;
+        }
         std::string kw = "ENDDO";
         Message(3516, showBoxes, 0, 0.0, &kw);
         *result = -2;
@@ -127,6 +132,7 @@ bool CStructureCmd::JoinContinuedLine(std::string& line, std::string* messages, 
     if (amp != std::string::npos) {
         const size_t mark = line.find_first_of("%!\"");
         if (mark == std::string::npos || mark > amp) {
+            if (m_storedText && m_pending.empty()) m_storedText->pending = {m_storedText->line, line};
             m_pending.append(line, 0, amp);
             return true;
         }
@@ -204,7 +210,7 @@ int CStructureCmd::Command(std::string& line, std::string* messages, int showBox
 
     std::string keyword;
     const int number = joined ? CommandType(line, keyword) : (CutKeyword(line, keyword) ? gateNumber : 0);
-    if (number == CMD_STOP) return -3;
+    if (number == CMD_STOP) return m_storedText ? RefuseStoredBlockLine(showBoxes) : -3;
     if (store == 1 && m_simpleFormat == 0 && m_doDepth == -1) AddAsVFCommand(number, m_currentLine);
     if (number == 0) return 0;
     const CommandRow* row = FindCommandRow(number);

@@ -26,6 +26,8 @@ class CPrestGroup;
 class CReinfType;
 class CShearReinfType;
 class CTendon;
+class CTendonGeom;
+class CTrafLine;
 class CFrameResOrder;
 class CSectDesPar;
 struct CommandRow;
@@ -141,6 +143,9 @@ public:
     // must outlive this interpreter.
     void UseSharedProfAliases(const SharedAliases* aliases);
     int IsReservedAlias(const std::string& name) const;
+    // Every row of the reserved-alias table, in its order (a name given twice: its later value
+    // counts), for the command reference.
+    static void ForEachReservedAlias(const std::function<void(const char* name, double value)>& visit);
     // Looks a name up in the reserved, user, temporary and profile tables, in that order.
     int GetAlias(const std::string& name, double& value) const;
     // Where the value GetAlias reads is kept, or null. It stays there, and a name not found stays
@@ -414,6 +419,11 @@ protected:
     int TengeonDataCheck(double* values, int showBoxes);
     int TenlossDataCheck(double* values, int showBoxes);
     int TenstressDataCheck(double* values, int showBoxes);
+    // The checks TENGEON (dir 2) and TENGEOL (dir 1) share; the warnings of a row by elements over
+    // numbers without element, and of an N row that does not go on from the rows before it.
+    int TendonRowCheck(double* values, int showBoxes, int dir);
+    int WarnTendonRowElements(const CTendon& tendon, const double* values, int showBoxes);
+    int WarnTendonRowJump(const CTendon& tendon, const double* values, int showBoxes);
     // Shared tests of the checks above: each gives its message and -2 on failure, else 0.
     int KeySectionCheck(const double* values, int showBoxes);
     int TendonExistsCheck(const double* values, int showBoxes);
@@ -469,6 +479,8 @@ protected:
     int AnalysisDataCheck(double* values, int showBoxes);
     int AnsolveDataCheck(double* values, int showBoxes);
     int OrdcombDataCheck(double* values, int showBoxes);
+    // Warns an ORDCOMB term of load cases that names a traffic load's result case: -1, else 0.
+    int TrafficCaseInOrdcomb(const double* values, int showBoxes);
     int CalccombDataCheck(double* values, int showBoxes);
     // --- dynamic loads and spectra (command/WindQuakeCommands.cpp) ---
     int Dynwind(std::string& rest, int showBoxes);    // DYNWIND
@@ -514,6 +526,12 @@ protected:
     int Trafdisp(std::string& rest, int showBoxes);   // TRAFDISP
     int TraflineDataCheck(double* values, int showBoxes);
     int TrafloadDataCheck(double* values, int showBoxes);
+    // The elements of a TRAFLINE range: refused when none exists, warned when some do not or when
+    // the smallest position distance is longer than every one of them.
+    int TraflineElementsCheck(const double* values, int showBoxes);
+    // The track values of a TRAFLOAD line on its (existing) traffic line: the type a load model,
+    // the distances A and B not negative and, between axles, not longer than the line.
+    int TrackValuesCheck(const double* values, const CTrafLine& line, int showBoxes);
     // --- reinforcement and shear-reinforcement types (command/ReinfTypeCommands.cpp) ---
     int Reinftyp(std::string& rest, int showBoxes);  // REINFTYP, RETYP
     int Shretyp(std::string& rest, int showBoxes);   // SHRETYP
@@ -532,6 +550,7 @@ protected:
     int Tenloss(std::string& rest, int showBoxes);    // TENLOSS
     int Tenstress(std::string& rest, int showBoxes);  // TENSTRESS
     int TendonRow(std::string& rest, int showBoxes, int dir);
+    void WarnRowOutsideSections(CTendon& tendon, const CTendonGeom& row, int dir, int showBoxes);
     // The tendon a line names in value 1, or null after message 3044.
     CTendon* TendonOfLine(const double* values, int showBoxes);
 
@@ -570,6 +589,8 @@ protected:
     int DessectDataCheck(double* values, int showBoxes);
     int MassDataCheck(double* values, int showBoxes);
     int LoadDataCheck(double* values, int showBoxes);
+    // Warns the first LOAD line of a load case whose self weight points up global Z: -1, else 0.
+    int UpwardWeightCheck(const double* values, int showBoxes);
     int AxialDataCheck(double* values, int showBoxes);
     int ForceDataCheck(double* values, int showBoxes);
     int SectforceDataCheck(double* values, int showBoxes);
@@ -634,6 +655,7 @@ private:
     void InitAlias();
     void InitCommands();
     static bool Condition(double a, int op, double b, bool& valid);
+    int ConditionValues(std::string& rest, double* v, double* given, int showBoxes);
     int ReadNumber(const std::string& text, double& value, int depth, std::vector<ExprStep>* steps);
     int ReplayValues(CompiledValues& compiled, double* values, std::string& text, int showBoxes);
     // Where a user or temporary alias is kept, or null (for compiled lines to write to).
@@ -659,13 +681,46 @@ private:
     int RunCommandLine(const CommandRow& row, int number, std::string& line, int showBoxes);
     // The stored text being run (RunStoredText) and the number of its line being run, from 1; null
     // outside one. Not owned: it lives on RunStoredText's stack.
+    // A block or a continued line the text opened, by the text's line that opened it (a DO being
+    // recorded, each IF level, a pending continuation), so that the text's end can name it.
+    struct OpenedAt {
+        int line = 0;
+        std::string text;
+    };
     struct StoredTextRun {
         const StoredTextPlace* place;
         int line;
+        OpenedAt loop;                 // the DO whose body is being recorded
+        OpenedAt pending;              // the line continued with '&'
+        std::vector<OpenedAt> levels;  // the IF levels, outermost first
     };
     StoredTextRun* m_storedText = nullptr;
+    // The block state of invariants 1 to 5 (command/StructureCmd.cpp): a stored text sets the
+    // caller's aside at its start and gives it back at its end (TakeBlockState, PutBackBlockState).
+    struct BlockState {
+        std::array<int, kMaxIfLevels + 1> ifState;
+        int ifTop = -1, skipIf = 0, skipDo = 0;
+        double doFrom = -1.0, doTo = -1.0, doStep = -1.0, doCurrent = -1.0;
+        int doDepth = -1;
+        bool doDiscard = false;
+        std::string doBody, doVariable, pending;
+    };
+    BlockState TakeBlockState();
+    void PutBackBlockState(BlockState&& state);
     // Warning 2398 for the line being run of a stored text, whose row reaches beyond the model: -1.
     int RefuseStoredLine(const CommandRow& row, int showBoxes);
+    // Warning 2398 for the stored text's line `line` (its text `text`): the keyword, then the
+    // texts of `reason` and `outcome` (ids of command/Messages.cpp). -1.
+    int WarnStoredLine(int line, const std::string& text, int reason, int outcome, int showBoxes);
+    // A stored text's block line that would close or continue a block opened outside the text, or a
+    // STOP: refused by name (-1).
+    int RefuseStoredBlockLine(int showBoxes);
+    // At the end of a stored text: what it left open (a continuation, a DO body, IF levels) is
+    // warned by the line that opened it and dropped.
+    void CloseStoredText(int showBoxes);
+    // In a stored text, an IF or ELSEIF must give all three of its values; false, having warned,
+    // when one is left out (`given` holds the values as read, NaN where none was given).
+    bool StoredConditionWhole(const double* given, int showBoxes);
 
     CStructure* m_structure;
     std::string m_currentLine;

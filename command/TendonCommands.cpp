@@ -5,14 +5,21 @@
 // reports success. Geometry rows are only ever appended, N rows by TENGEON and L rows by TENGEOL;
 // TENGEO refuses a geometry type that would read the rows a tendon has as another kind of range.
 //
-// The commands never recompute a tendon: its geometry and forces come from its own update when
-// the model is checked or listed. Value checks: command/GeomChecks.cpp.
+// The commands never recompute a tendon's forces: they come from its own update when the model is
+// checked or listed. A geometry row is laid out at its line only to warn of a tendon point outside
+// its section's outline (WarnRowOutsideSections). Value checks: command/GeomChecks.cpp.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "command/StructureCmd.h"
 #include "design/Tendon.h"
+#include "geometry/KeySection.h"
+#include "geometry/RefLine.h"
+#include "geometry/SectOutline.h"
+#include "model/Element.h"
 #include "model/Id.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
@@ -23,6 +30,17 @@ using vx::num::WholeClamped;
 namespace {
 
 bool Given(double v) { return v > CStructureCmd::kNotGiven; }
+
+// What a tendon's offsets are measured from, by its relative type.
+const char* RelativeName(int relativeType) {
+    switch (relativeType) {
+    case 2: return "the section's upper face, down (TENGEO relative type 2)";
+    case 3: return "the section's lower face, up (TENGEO relative type 3)";
+    case 4: return "the reference line (TENGEO relative type 4)";
+    case 5: return "the section point of TENGEO (relative type 5)";
+    default: return "the element's centroid (TENGEO relative type 1)";
+    }
+}
 
 // A TENGEO line that would change how the tendon's existing geometry rows are read.
 constexpr int kGeomTypeRowsRefused = 3398;
@@ -39,7 +57,106 @@ RowGiven RowGivenBy(const CTendonGeom& g) {
     return fill(from) && fill(to) ? kEither : kByElements;
 }
 
+// The section types whose outline is the concrete a tendon runs in: the rectangles and boxes given
+// by their dimensions (2 to 5) and the concrete sections of a reference line (11 to 13). A section
+// given by its properties (1), a spring or a steel profile has no outline to try a tendon against.
+bool HasConcreteOutline(int type) { return (type >= 2 && type <= 5) || (type >= 11 && type <= 13); }
+
+// The section a tendon point is tried against: the element's own (`own`, when it has one) or, on a
+// numbered reference line, the one the line gives at the point's station (held in `temp`); null
+// when the element has none yet, or one without an outline or properties to tell.
+const CKeySection* SectionAt(const CKeySection* own, CStructure& structure, CElement& e, double x,
+                             std::unique_ptr<CKeySection>& temp) {
+    const CKeySection* ks = own;
+    int lineNo = 0;
+    double st1 = 0.0, st2 = 0.0;
+    if (!ks && e.FindReflineConnection(&structure, &lineNo, &st1, &st2) && lineNo > 0)
+        if (CRefLine* line = structure.GetRefLinePtr(lineNo)) {
+            temp = line->CreateSectionAt(st1 + x * (st2 - st1), nullptr, 4);
+            ks = temp.get();
+        }
+    if (!ks || !HasConcreteOutline(ks->GetType()) || ks->GetConvSectPointList()->size() < 3 ||
+        !(ks->GetSectionArea() > 0.0))
+        return nullptr;
+    return ks;
+}
+
+// Where a tendon point at offsets (l, n) from the centroid (m) lies when it lies outside the
+// section's outline, with its distance from it in *off; empty when it lies in it. `heightOnly` tries
+// the height alone; `lRow` leaves out a point too high or too low, which its N row told of.
+std::string OutsideOutline(const CKeySection& ks, double l, double n, bool heightOnly, bool lRow, double* off) {
+    const auto& outline = *ks.GetConvSectPointList();
+    const double cx = ks.GetCoGX(), cy = ks.GetCoGY();
+    const double px = cx + l, py = cy + n;
+    double xlo = 1e100, xhi = -1e100, ylo = 1e100, yhi = -1e100;
+    for (const auto& p : outline) {
+        xlo = std::min(xlo, p->GetX());
+        xhi = std::max(xhi, p->GetX());
+        ylo = std::min(ylo, p->GetY());
+        yhi = std::max(yhi, p->GetY());
+    }
+    // A duct's centre on the face counts as inside, as a bar's does in the design.
+    constexpr double kOnFace = 0.010;
+    const bool heightInside = py >= ylo - kOnFace && py <= yhi + kOnFace;
+    if (heightOnly ? heightInside : (lRow && !heightInside) || outline::HoldsPoint(outline, px, py, kOnFace)) return {};
+    if (heightOnly) {
+        *off = py < ylo ? ylo - py : py - yhi;
+        return vx::Format("%.3f m %s the centroid; the section reaches from %.3f m below it to %.3f m above",
+                          std::fabs(n), n < 0.0 ? "below" : "above", cy - ylo, yhi - cy);
+    }
+    *off = outline::DistanceToEdges(outline, px, py);
+    return vx::Format("%.3f m in L and %.3f m in N from the centroid; the section reaches from %.3f to %.3f m "
+                      "in L and from %.3f to %.3f m in N",
+                      l, n, xlo - cx, xhi - cx, ylo - cy, yhi - cy);
+}
+
 }  // namespace
+
+// A tendon point of the row just added that lies outside the outline of its element's section: the
+// first one is warned (2422); an external tendon is not tried. Where the tendon has no L rows yet
+// only its height is tried (the outline's extent up and down), so that a box girder's tendon, given
+// its N rows first, is not taken for one in the void.
+void CStructureCmd::WarnRowOutsideSections(CTendon& tendon, const CTendonGeom& row, int dir, int showBoxes) {
+    // An external tendon runs outside the concrete, in a box's cell or beside the web.
+    if (m_warnLevel < 1 || tendon.GetExternal() || !tendon.GenerateTendonGeom(m_structure, nullptr)) return;
+    const bool heightOnly = tendon.GetL_GeomList()->empty();
+    for (const auto& g : *tendon.GetElemGeomList()) {
+        CElement* e = g->GetElement();
+        if (!e) continue;
+        for (int slot : {1, 2}) {
+            int present = 0;
+            double gs = 0, es = 0, ge = 0, ee = 0;
+            if (g->GetGeom(dir, slot) != &row || !g->GetElemGeom(dir, slot, &present, &gs, &es, &ge, &ee)) continue;
+            for (int i = 0; i <= 10; ++i) {
+                const double x = i / 10.0;
+                double coord[9], L[3], N[3];
+                if (x < es - 1e-9 || x > ee + 1e-9 ||
+                    !g->CalcTendonCoord(&tendon, m_structure, x, coord, L, N, tendon.GetRelativeType(),
+                                        tendon.GetRelPointNo()))
+                    continue;
+                std::unique_ptr<CKeySection> temp;
+                CKeySection* own = e->GetSectionPtr();
+                if (!own && e->GetSectionNo() > 0) own = KeySectionAt(0, e->GetSectionNo());
+                if (own && !(own->GetSectionArea() > 0.0)) {
+                    // The model brings its sections up to date at the end of the file; the one the
+                    // row runs through is brought up to date now, so that the row can be tried.
+                    own->SetStructure(m_structure);
+                    own->UpdateKeySection(0);
+                }
+                const CKeySection* ks = SectionAt(own, *m_structure, *e, x, temp);
+                double off = 0.0;
+                const std::string where = ks ? OutsideOutline(*ks, L[0], N[0], heightOnly, dir == 1, &off) : "";
+                if (where.empty()) continue;
+                const std::string text = vx::Format(
+                    "Tendon %d: its point at element %d, x/L %.1f lies %.3f m outside the outline of its section "
+                    "(%s). The row's offsets are in m from %s. Give offsets that keep the tendon in the concrete.",
+                    tendon.GetNo(), e->GetNo(), x, off, where.c_str(), RelativeName(tendon.GetRelativeType()));
+                Message(2422, showBoxes, tendon.GetNo(), off, &text);
+                return;
+            }
+        }
+    }
+}
 
 CTendon* CStructureCmd::TendonOfLine(const double* v, int showBoxes) {
     CTendon* tendon = m_structure ? m_structure->GetTendonPtr(WholeClamped(v[0])) : nullptr;
@@ -140,10 +257,12 @@ int CStructureCmd::TendonRow(std::string& rest, int showBoxes, int dir) {
     }
     row->SetValues(v[5], v[6], v[7]);
     row->CalcLength(m_structure);
+    const CTendonGeom& added = *row;
     if (dir == 1)
         tendon->AddTendonGeomL(std::move(row));
     else
         tendon->AddTendonGeomN(std::move(row));
+    WarnRowOutsideSections(*tendon, added, dir, showBoxes);
     AddChange(CID_ALL_TENDONS, nullptr, BASE_WRITE);
     return 0;
 }

@@ -13,6 +13,7 @@
 // 5. Any failure of a journal call or a base write leaves the layer refusing every later base
 //    write (Refuse): the journal then stays for the next open to roll back (Recover).
 #include "database/BaseJournal.h"
+#include "database/BaseDigest.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -195,6 +196,9 @@ bool CvBaseJournal::Refuse() {
 
 bool CvBaseJournal::Start() {
     if (m_journalFd >= 0) return true;
+    // The first byte changed in place makes the save's digest untrue: it goes first, and the
+    // folder sync below makes its removal last (database/BaseDigest.h, rule 2).
+    m_inner.Remove(base_digest::PathOf(m_paths[0]));
     for (int f = 0; f < kFiles; ++f) {
         int64_t& size = m_committed[static_cast<size_t>(f)];
         if (size >= 0) continue;

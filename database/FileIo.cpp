@@ -12,9 +12,19 @@
 int CvFileIo::Open(const std::string& path, int flags) {
     int mode = (flags & kReadWrite) ? O_RDWR : O_RDONLY;
     if (flags & kCreate) mode |= O_CREAT;
+    // Without waiting: a pipe put where a base file belongs would wait for its other end. Only an
+    // ordinary file (or a folder, which a journal opens to flush its entries) is a base's.
     int fd;
-    do fd = ::open(path.c_str(), mode | O_CLOEXEC, 0666);
+    do fd = ::open(path.c_str(), mode | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
     while (fd < 0 && errno == EINTR);
+    if (fd < 0) return fd;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 

@@ -42,9 +42,12 @@ constexpr int kDefaultBlocks = 20;  // the least a default cache holds
 constexpr int kDefaultBlockBytes = 8192;
 constexpr int kMinBlockBytes = 2000;
 constexpr int kMaxBlocks = 100;  // the most a caller may ask for
-// A default cache takes a 16th of the memory available, at most this much: a base has four files,
-// and a cache that holds a register whole spares the rereads of a search that runs all over it.
-constexpr std::uint64_t kMaxDefaultCacheBytes = std::uint64_t(256) << 20;
+// A default cache takes a 16th of the memory available, at most this much. A base's save writes
+// its registers in key order and its open reads them so: the blocks a run is at, the inner nodes
+// above them and the runs read ahead are what the work needs, and a few MiB of them go as fast as a
+// cache that holds the whole file, which would hold a copy of the whole base in memory (four
+// files: at most 64 MiB for a base).
+constexpr std::uint64_t kMaxDefaultCacheBytes = std::uint64_t(16) << 20;
 constexpr size_t kFirstHashEntries = 64;  // the hash grows with the blocks taken
 constexpr int kMaxRunBlocks = 32;         // the longest run read or written in one call
 // The regions of the blocks' words: the first holds this many blocks, each next one as many as

@@ -7,7 +7,7 @@
 //
 // The cache finds a block by a hash of its address and keeps the blocks in one list from the one
 // used longest ago to the one used last; by default it may hold as many blocks as a share of the
-// memory available gives (DefaultCacheBlocks), taken as the file needs them. Blocks go to the file
+// memory available gives, up to 16 MiB (DefaultCacheBlocks), taken as the file needs them. Blocks go to the file
 // and come from it in runs of neighbours: a dirty block written back takes the dirty blocks after
 // it along, and a block read where the reads run on takes the blocks after it along.
 //
@@ -118,7 +118,7 @@ public:
     // The cache a new file object gets: blocks of 8192 bytes, as many as DefaultCacheBlocks.
     int UseDefaultBlocks();
     // The blocks of 8192 bytes a file's cache may hold by default: a share of the memory
-    // available, at least 20.
+    // available, at least 20 and at most 16 MiB of them.
     static int DefaultCacheBlocks();
     // The blocks the cache may hold (it takes them as the file needs them).
     int BlockCount() const { return m_capacity; }

@@ -16,12 +16,15 @@
 //
 // Objects sharing one point chain: the copy of each sharing object takes the chain of its
 // lowest-numbered surviving partner (the one copied first), so the group keeps one chain.
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
+#include "database/BaseDigest.h"
 #include "database/FileIo.h"
 #include "database/FileName.h"
 #include "database/Storage.h"
@@ -128,6 +131,9 @@ namespace {
 // takes its name. Run again after a crash at any step it completes the same switch.
 bool RunSwitch(CvFileIo& io, const std::array<std::string, 4>& base, const std::array<std::string, 4>& backup,
                const std::array<std::string, 4>& temporary) {
+    // The old files' digest does not describe the new ones (database/BaseDigest.h): it goes before
+    // the first rename; the binding writes the new files' one.
+    io.Remove(base_digest::PathOf(base[0]));
     for (size_t i = 0; i < 4; ++i)
         if (Exists(io, temporary[i]) && Exists(io, base[i]) && !io.Rename(base[i], backup[i])) return false;
     for (size_t i = 0; i < 4; ++i)
@@ -178,10 +184,17 @@ int CvZintra::qurenm(const char* from, const char* to) {
         qlrenf((std::string(from ? from : "") + ext).c_str(), (std::string(to ? to : "") + ext).c_str(), &result);
         if (result != 0) ++failed;
     }
+    // The digest goes with its files; a base that has none stays without one.
+    int result = 0;
+    const std::string digest = std::string(from ? from : "") + base_digest::kExtension;
+    if (::access(digest.c_str(), F_OK) == 0)
+        qlrenf(digest.c_str(), (std::string(to ? to : "") + base_digest::kExtension).c_str(), &result);
     return failed;
 }
 
 int CvZintra::qusbak() {
+    // The base's files become its backups: the digest of them as the base is no longer true.
+    CvStorageUnits::Instance().FileIoOf(m_units[0]).Remove(base_digest::PathOf(m_fileNames[0]));
     int failed = 0;
     for (size_t i = 0; i < 4; ++i) {
         int result = 0;

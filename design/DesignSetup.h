@@ -79,6 +79,9 @@ public:
     int GetGivenTendons() const { return m_GivenTendons; }
     void SetGivenTendons(int v) { m_GivenTendons = v; }
     int GetLongLosses() const { return m_LongLosses; }
+    // The loss code the calculated tendons are computed with: creep, shrinkage and relaxation
+    // (111), or none of them (0) when the setup leaves the long-term losses out.
+    int GetTendonLossCode() const;
     void SetLongLosses(int v) { m_LongLosses = v; }
 
     // --- row editing and the forces of a run (design/DesignSetupOps.cpp) ---------------------------

@@ -12,6 +12,7 @@
 
 #include "design/DesignSetup.h"
 #include "design/SectionRes.h"
+#include "design/Tendon.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
 #include "model/DesignSection.h"
@@ -92,6 +93,8 @@ bool Retrieve(const CMemResBase& store, int structNo, int elementNo, double xOve
 }
 
 }  // namespace
+
+int CDesignSetup::GetTendonLossCode() const { return m_LongLosses == 0 ? 0 : CTendon::kDefaultLossCode; }
 
 void CDesignSetup::ModifyStation(int index, double a, double b, double c, double d) { Modify(m_Sections, index, {a, b, c, d}); }
 void CDesignSetup::ModifyULS(int index, int first, int last) { Modify(m_ULS, index, {first, last}); }

@@ -247,6 +247,7 @@ int CTendon::GenerateTendonGeom(CStructure* structure, std::string* messages) {
 
 int CTendon::Update(CStructure* structure, int key, int lossCode, std::string* messages) {
     m_Computed.updated = 0;
+    m_Computed.forceFault.clear();
     m_Computed.updateKey = key;
     m_Computed.lossCode = lossCode;
     for (auto* rows : {&m_L, &m_N})

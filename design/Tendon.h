@@ -180,6 +180,12 @@ public:
     int GetEnd2Active() const { return m_Computed.end2Active; }
     double GetElongation1() const { return m_Computed.elongation1; }
     double GetElongation2() const { return m_Computed.elongation2; }
+    // Why the last loss calculation's forces are no result, naming the tendon and the point: a
+    // point its N rows cover that cannot be placed (its reference is missing), a stressed tendon
+    // whose force fell to or below zero (in both it kept no element results), or one
+    // stressed at neither end (its results of 0 are kept, for its drawing). Empty when every force
+    // is above zero. Whoever hands a tendon's force on as a result refuses it when not empty.
+    const std::string& GetForceFault() const { return m_Computed.forceFault; }
     // fp (MPa): the set MatParNo's Fsk, or kDefaultFp without the set; Ep likewise with kDefaultEp.
     double GetFp(const CStructure* structure) const;
     double GetEp(const CStructure* structure) const;
@@ -209,7 +215,9 @@ public:
     // Computes the force along the tendon at eleven points per element, the elongations and the
     // element results. When `text` is given it is replaced by the table of the listing kind (1102,
     // 1103, 1105, 1106, 1109, 1110; any other kind lists nothing). 1, or 0 when the tendon has no
-    // element geometry or its N rows have no length.
+    // element geometry or its N rows have no length, or when a point its N rows cover cannot be
+    // placed or a stressed tendon's force falls to or below zero (GetForceFault says where; no
+    // element results are kept, the table is still made).
     int CalcTendonLossesByVector(std::string* text, CStructure* structure, int kind);
     // Relaxation in per cent of the force at a steel stress level in per cent of fp: a straight
     // line through 0 at RelaxS0 and RelaxT1 at RelaxS1, continued beyond; 0 below RelaxS0.
@@ -290,6 +298,7 @@ private:
         int end1Active = 0, end2Active = 0;
         double elongation1 = 0.0, elongation2 = 0.0;
         int updated = 0;
+        std::string forceFault;
     } m_Computed;
     std::vector<std::unique_ptr<CTenElemGeom>> m_ElemGeom;
     std::vector<std::unique_ptr<CTendonElemRes>> m_ElemRes;

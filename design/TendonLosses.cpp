@@ -12,8 +12,15 @@
 //     minus those from end 1.
 //  3. Friction and elongations (ApplyFriction).
 //  4. Anchor losses (ApplyWedge, ApplyTransmission).
-//  5. Long-term losses by the loss code's digits (ApplyLongTerm).
-//  6. Results: one section result per point into its element's result; the listing rows.
+//  5. Long-term losses by the loss code's digits; none on a tendon stressed at neither end, whose
+//     force is 0 everywhere.
+//  6. The force check: a point an N row covers that cannot be placed (UnplacedFault) makes the
+//     tendon's forces no result, as does (ForceFault) a stressed tendon whose force after the
+//     losses is at or below zero at a point (the free end of a pre-tensioned strand, which holds
+//     nothing, aside): the point and why go into the tendon's force fault, and the calculation
+//     keeps no element results and answers 0. A tendon stressed at neither end keeps its results
+//     of 0 and answers 1, with a fault that says so for the callers that need a force.
+//  7. Results: one section result per point into its element's result; the listing rows.
 //
 // Units: forces kN, lengths m, angles rad, Ep and fp MPa, areas mm2, strains per mille.
 #include <algorithm>
@@ -43,6 +50,8 @@ struct TendonDataStruct {
     double curveLength1 = 0.0, angle1 = 0.0;
     double curveLength2 = 0.0, angle2 = 0.0;
     double force = 0.0;
+    double frictionForce = 0.0;  // after friction and wobble only
+    bool transmission = false;   // inside a pre-tensioned strand's transmission length
     double wedgeLoss = 0.0;
     double creepLoss = 0.0, shrinkageLoss = 0.0, relaxationLoss = 0.0;
     double point[3] = {0, 0, 0};
@@ -64,31 +73,55 @@ struct Friction {
 // tendon's end. Walks the points from the stressed end: s and theta of each point are given by
 // `at(i)` for the i-th point of the walk. Returns true when the draw-in reaches the far end: then
 // every point loses, the far end's point too.
+//
+// The draw-in takes the work W = delta Ep Ap from the force diagram: with the friction exponent
+// g(s) = k s + mu theta, the force after draw-in mirrors the friction force about a,
+// P0 e^(g(s) - 2 g(a)), so the work taken up to a is P0 (I1(a) - e^(-2 g(a)) I2(a)) with I1 and I2
+// the integrals of e^-g and e^g from the end. F(a) = W - that work falls as a grows; a is where it
+// reaches 0. Between two points g is taken linear in s, as the trapezoidal sums take it, and a is
+// found inside the step where F turns negative, not at the point after it: the points lie 1/10 of
+// an element apart, and the first point beyond would lengthen the zone by up to that much.
 template <class At>
 bool DrawInLength(size_t n, At at, double W, double P0, const Friction& fr, double* a, double* thetaA, double* extra) {
-    double I1 = 0.0, I2 = 0.0, gPrev = 0.0, sPrev = 0.0;
+    double I1 = 0.0, I2 = 0.0, gPrev = 0.0, sPrev = 0.0, thetaPrev = 0.0, fPrev = W;
     double fMin = std::numeric_limits<double>::max();
     *extra = 0.0;
+    // The work left after the walk has gone a share t (0..1) of the step from the previous point.
+    const auto leftAt = [&](double t, double ds, double g) {
+        const double gt = gPrev + t * (g - gPrev);
+        const double i1 = I1 + t * ds / 2.0 * (std::exp(-gt) + std::exp(-gPrev));
+        const double i2 = I2 + t * ds / 2.0 * (std::exp(gt) + std::exp(gPrev));
+        return W - P0 * (i1 - std::exp(-2.0 * gt) * i2);
+    };
     for (size_t i = 0; i < n; ++i) {
         double s = 0.0, theta = 0.0;
         at(i, &s, &theta);
         const double g = fr.k * s + fr.mu * theta;
         const double ds = s - sPrev;
+        const double F = ds > 0.0 ? leftAt(1.0, ds, g) : fPrev;
+        fMin = std::min(fMin, F);
+        if (F < 0.0) {
+            // F runs from fPrev >= 0 to F < 0 over the step; halving the step 60 times leaves a
+            // share far below the rounding of s.
+            double lo = 0.0, hi = 1.0;
+            for (int k = 0; k < 60; ++k) {
+                const double mid = 0.5 * (lo + hi);
+                (leftAt(mid, ds, g) < 0.0 ? hi : lo) = mid;
+            }
+            const double t = 0.5 * (lo + hi);
+            *a = sPrev + t * ds;
+            *thetaA = thetaPrev + t * (theta - thetaPrev);
+            return false;
+        }
         if (ds > 0.0) {
             // Trapezoidal sums of exp(-g) and exp(g) over the walked length.
             I1 += ds / 2.0 * (std::exp(-g) + std::exp(-gPrev));
             I2 += ds / 2.0 * (std::exp(g) + std::exp(gPrev));
         }
-        // The work the draw-in still has to take from the force diagram.
-        const double F = W - P0 * (I1 - std::exp(-2.0 * g) * I2);
-        fMin = std::min(fMin, F);
+        fPrev = F;
         gPrev = g;
         sPrev = s;
-        if (F < 0.0) {
-            *a = s;
-            *thetaA = theta;
-            return false;
-        }
+        thetaPrev = theta;
     }
     // The draw-in reaches past the far end: the whole tendon loses, and the work left over is
     // spread over its length.
@@ -96,6 +129,67 @@ bool DrawInLength(size_t n, At at, double W, double P0, const Friction& fr, doub
     at(n - 1, a, thetaA);
     if (*a > 0.0) *extra = fMin / *a;
     return true;
+}
+
+// The loss by draw-in at a point s (s < a) of a tendon stressed to P0: the friction force there,
+// P0 e^-g(s), less the force the draw-in leaves, P0 e^(g(s) - 2 g(a)). gS and gA are g(s), g(a).
+double DrawInLoss(double P0, double gS, double gA) { return P0 * (std::exp(-gS) - std::exp(gS - 2.0 * gA)); }
+
+// Why the force of a stressed tendon cannot stand: the first point whose force after the losses is
+// at or below zero, with what each loss took there; empty when there is none. The free end of a
+// pre-tensioned strand holds no force by its nature and is not such a point.
+std::string ForceFault(int no, int refLineNo, bool byElements, const Records& recs, double P01, double P02) {
+    for (const TendonDataStruct& r : recs) {
+        if (r.force > 0.0 || (r.transmission && r.force >= 0.0)) continue;
+        const std::string where =
+            byElements ? vx::Format("element %d, x/L %.1f", r.elementNo, r.xOverL)
+                       : vx::Format("station %.3f of reference line %d, element %d", r.station, refLineNo, r.elementNo);
+        return vx::Format(
+            "Tendon %d: its force after the losses is %.1f kN at %.3f m from end 1 (%s): a tendon cannot push, "
+            "so its forces are no result. Stressed with %.1f kN at end 1 and %.1f kN at end 2, it loses there "
+            "%.1f kN to friction and wobble, %.1f kN to the draw-in, %.1f kN to creep, %.1f kN to shrinkage and "
+            "%.1f kN to relaxation. Check the units of its input: TENSTRESS in per cent of fsk, TENLOSS friction "
+            "per radian, wobble per metre, draw-in in mm, creep and shrinkage in per mille (shortening negative), "
+            "relaxation in per cent; and the area in mm2 on its TENDON line.",
+            no, r.force, r.curveLength1, where.c_str(), P01, P02, std::max(P01, P02) - r.frictionForce, r.wedgeLoss,
+            r.creepLoss, r.shrinkageLoss, r.relaxationLoss);
+    }
+    return {};
+}
+
+// Why a point an N row covers could not be placed: the reference its offsets are measured from is
+// not there (a face no section point is marked with, a section point the section lacks, a
+// reference line whose distance to the centroid cannot be found) or the tendon it is connected to
+// cannot be placed. x is the point's x/L on element `elementNo`.
+std::string UnplacedFault(int no, int elementNo, double x, int relativeType, int relPointNo) {
+    std::string reference;
+    switch (relativeType) {
+    case 2:
+    case 3:
+        reference =
+            vx::Format("its offsets are measured from the section's %s face (TENGEO relative type %d), and "
+                       "no section point there is marked as that face. Mark the face's points with "
+                       "SECTFACE (%s), or measure the offsets from the centroid (RELCOG)",
+                       relativeType == 2 ? "upper" : "lower", relativeType, relativeType == 2 ? "UPPER" : "LOWER");
+        break;
+    case 4:
+        reference = "its offsets are measured from the reference line (TENGEO relative type 4), whose distance to "
+                    "the section's centroid cannot be found there. Give the element's section on the line, or "
+                    "measure the offsets from the centroid (RELCOG)";
+        break;
+    case 5:
+        reference = vx::Format("its offsets are measured from section point %d (TENGEO relative type 5), which the "
+                               "section there does not have. Give a point the section has",
+                               relPointNo);
+        break;
+    default:
+        reference = "the tendon it is given relative to (TENGROUP) cannot be placed there, or the tendons given "
+                    "relative to one another return to it. Connect it to a tendon that has a path there";
+        break;
+    }
+    return vx::Format("Tendon %d: its point at element %d, x/L %.1f cannot be placed: %s. Without it the tendon "
+                      "would run on past the point, so its forces are no result.",
+                      no, elementNo, x, reference.c_str());
 }
 
 double CurveRadius(const double L[3], const double N[3]) {
@@ -209,6 +303,7 @@ int CTendon::CalcTendonLossesByVector(std::string* text, CStructure* structure, 
     const double P01 = m_Computed.end1Active ? area * fp * m_F.stress1 / 100000.0 : 0.0;
     const double P02 = m_Computed.end2Active ? area * fp * m_F.stress2 / 100000.0 : 0.0;
     m_Computed.elongation1 = m_Computed.elongation2 = 0.0;
+    m_Computed.forceFault.clear();
     DeleteTenElementData();
     const auto* geomList = GetTendonGeomList(structure);
     if (!geomList || geomList->empty()) return 0;
@@ -217,6 +312,7 @@ int CTendon::CalcTendonLossesByVector(std::string* text, CStructure* structure, 
 
     // 2.
     Records recs;
+    std::string unplaced;
     recs.reserve(geomList->size() * kPointsPerElement);
     double elementLength = 0.0, sumLen = 0.0, sumAngle = 0.0;
     double prevPoint[3] = {0, 0, 0}, dir[3] = {0, 0, 0}, prevDir[3] = {0, 0, 0};
@@ -230,7 +326,13 @@ int CTendon::CalcTendonLossesByVector(std::string* text, CStructure* structure, 
         for (int i = 0; i < kPointsPerElement; ++i) {
             const double x = i / 10.0;
             double c[9], L[3], N[3];
-            if (!g->CalcTendonCoord(this, structure, x, c, L, N, m_F.relativeType, m_F.relPointNo)) continue;
+            if (!g->CalcTendonCoord(this, structure, x, c, L, N, m_F.relativeType, m_F.relPointNo)) {
+                // Where no N row covers x the tendon does not run; where one does, the point's
+                // reference is missing and the tendon would run on without it.
+                if (unplaced.empty() && g->CalcOffset(x, L, N))
+                    unplaced = UnplacedFault(m_No, e->GetNo(), x, m_F.relativeType, m_F.relPointNo);
+                continue;
+            }
             double ds = 0.0, d[3] = {0, 0, 0};
             if (!firstOfElement) {
                 for (int j = 0; j < 3; ++j) d[j] = c[j] - prevPoint[j];
@@ -283,7 +385,7 @@ int CTendon::CalcTendonLossesByVector(std::string* text, CStructure* structure, 
     for (auto& r : recs) {
         const double P1 = m_Computed.end1Active ? P01 * std::exp(-fr.From1(r)) : 0.0;
         const double P2 = m_Computed.end2Active ? P02 * std::exp(-fr.From2(r)) : 0.0;
-        r.force = std::max(P1, P2);
+        r.force = r.frictionForce = std::max(P1, P2);
         const double ds = r.curveLength1 - prevLen;
         prevLen = r.curveLength1;
         const bool one = m_Computed.end1Active != 0, two = m_Computed.end2Active != 0;
@@ -318,8 +420,7 @@ int CTendon::CalcTendonLossesByVector(std::string* text, CStructure* structure, 
                 // The point where the draw-in ends keeps its force, unless the draw-in reaches past
                 // the far end: then the far end's point loses as every other does.
                 if (!(r.curveLength1 < a || whole)) continue;
-                r.wedgeLoss =
-                    P01 * (1.0 - std::exp(-2.0 * (fr.k * (a - r.curveLength1) + fr.mu * (thetaA - r.angle1)))) + extra;
+                r.wedgeLoss = DrawInLoss(P01, fr.From1(r), fr.k * a + fr.mu * thetaA) + extra;
                 r.force -= r.wedgeLoss;
             }
         }
@@ -335,8 +436,7 @@ int CTendon::CalcTendonLossesByVector(std::string* text, CStructure* structure, 
                 W, P02, fr, &a, &thetaA, &extra);
             for (auto& r : recs) {
                 if (!(r.curveLength2 <= a)) continue;
-                r.wedgeLoss =
-                    P02 * (1.0 - std::exp(-2.0 * (fr.k * (a - r.curveLength2) + fr.mu * (thetaA - r.angle2)))) + extra;
+                r.wedgeLoss = DrawInLoss(P02, fr.From2(r), fr.k * a + fr.mu * thetaA) + extra;
                 r.force -= r.wedgeLoss;
             }
         }
@@ -347,33 +447,57 @@ int CTendon::CalcTendonLossesByVector(std::string* text, CStructure* structure, 
             if (lt1 > 0.0 && m_Computed.end1Active && r.curveLength1 < lt1) {
                 r.wedgeLoss = P01 * (lt1 - r.curveLength1) / lt1;
                 r.force -= r.wedgeLoss;
+                r.transmission = true;
             }
             if (lt2 > 0.0 && m_Computed.end2Active && r.curveLength2 < lt2) {
                 r.wedgeLoss = P02 * (lt2 - r.curveLength2) / lt2;
                 r.force -= r.wedgeLoss;
+                r.transmission = true;
             }
         }
     }
 
     // 5. Long-term losses; strains per mille with shortening negative, so shortening loses force.
-    const int code = m_Computed.lossCode;
+    // A tendon stressed at neither end has no force to lose.
+    const bool stressed = m_Computed.end1Active || m_Computed.end2Active;
+    const int code = stressed ? m_Computed.lossCode : 0;
     const bool creep = code % 10 == 1, shrinkage = code / 10 % 10 == 1, relaxation = code / 100 % 10 == 1;
     const double fpArea = area * fp;
     for (auto& r : recs) {
         const double F = r.force;
-        r.creepLoss = creep ? -m_F.creep * Ep * area * 1e-6 : 0.0;
-        r.shrinkageLoss = shrinkage ? -m_F.shrinkage * Ep * area * 1e-6 : 0.0;
+        // 0 - x rather than -x: a strain of 0 loses 0, never -0 (listed as "-0.0").
+        r.creepLoss = creep ? 0.0 - m_F.creep * Ep * area * 1e-6 : 0.0;
+        r.shrinkageLoss = shrinkage ? 0.0 - m_F.shrinkage * Ep * area * 1e-6 : 0.0;
+        if (r.transmission && r.frictionForce > 0.0) {
+            // Inside the transmission length the bond holds only the share of the force it has
+            // built up, and the strand loses that share of the shortening: its free end holds 0.
+            const double share = std::clamp(F / r.frictionForce, 0.0, 1.0);
+            r.creepLoss *= share;
+            r.shrinkageLoss *= share;
+        }
         const double level = fpArea > 0.0 ? 100.0 * F * 1000.0 / fpArea : 0.0;
         r.relaxationLoss = relaxation ? CalcRelaxLoss(level) * F / 100.0 : 0.0;
         r.force = F - r.creepLoss - r.shrinkageLoss - r.relaxationLoss;
     }
 
     // 6.
+    if (!unplaced.empty())
+        m_Computed.forceFault = unplaced;
+    else if (stressed)
+        m_Computed.forceFault = ForceFault(m_No, m_F.refLineNo, m_F.geomType == 0, recs, P01, P02);
+    else
+        m_Computed.forceFault =
+            vx::Format("Tendon %d is stressed at neither end: its force is 0 along its whole length, so it carries "
+                       "nothing. Give its jacking stresses in per cent of fsk with TENSTRESS.",
+                       m_No);
+    const bool keep = unplaced.empty() && (!stressed || m_Computed.forceFault.empty());
+
+    // 7.
     double P0 = std::max(P01, P02);
     if (std::fabs(P0) < kTol) P0 = kNoJackingForce;
     std::string out = text ? Heading(kind) : std::string();
     for (const auto& r : recs) {
-        if (CTendonElemRes* res = GetTendonElemResPtr(r.elementNo)) {
+        if (CTendonElemRes* res = keep ? GetTendonElemResPtr(r.elementNo) : nullptr) {
             auto s = std::make_unique<CTendonDesSecRes>(r.xOverL, r.force, r.lValues[0], r.nValues[0], r.lValues[1],
                                                         r.nValues[1], r.lValues[2], r.nValues[2]);
             const double c[9] = {r.point[0],         r.point[1],         r.point[2],
@@ -425,6 +549,10 @@ int CTendon::CalcTendonLossesByVector(std::string* text, CStructure* structure, 
             out += vx::Format("%s%9.3f [mm]\r\n", "Elongation end 2:                ", m_Computed.elongation2 * 1000.0);
         }
         *text = out;
+    }
+    if (!keep) {
+        DeleteTenElementData();
+        return 0;
     }
     return 1;
 }

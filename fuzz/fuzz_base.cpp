@@ -1,6 +1,6 @@
 // libFuzzer target: reads its input as a base. The input is the four files .GDH, .GDD, .GDN and
-// .GDI joined by the line "#VXB"; they are written to a scratch folder made once per process,
-// and the base is opened, its directory, points and attributes walked, every record kind found
+// .GDI joined by the line "#VXB"; they are written to a scratch folder made once per process
+// (fuzz/FuzzScratch.h), and the base is opened, its directory, points and attributes walked, every record kind found
 // read through its operations and every type stepped (database/tests/BaseFuzzWalk.h). Nothing a
 // base holds may crash, hang, leak or trip a sanitizer. Then the base is read into a new project
 // through the table of kinds, as --base-open reads it (persistence/tests/BaseReadFuzz.h): a refused
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "database/tests/BaseFuzzWalk.h"
+#include "fuzz/FuzzScratch.h"
 #include "persistence/tests/BaseReadFuzz.h"
 #include "platform/MessageBox.h"
 
@@ -21,9 +22,7 @@ std::string g_scratch;
 
 const std::string& Scratch() {
     if (g_scratch.empty()) {
-        char templ[] = "/tmp/vexa-fuzz-base-XXXXXX";
-        const char* dir = mkdtemp(templ);
-        g_scratch = dir ? dir : "/tmp";
+        g_scratch = fuzz::Scratch("vexa-fuzz-base").string();
         vx::SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return vx::IDOK; });
     }
     return g_scratch;

@@ -2,8 +2,10 @@
 //
 // Every input gets a fresh project (program id 2, model number 1, codes 101 and 201 with their
 // default contents) whose document lies in a scratch folder made once per process under $TMPDIR
-// (default /tmp), so the files beside the document (the error file, OUTPUT files) never land in the
-// source tree. The process works in that folder, so relative INPUT names resolve there too.
+// (default /tmp, fuzz/FuzzScratch.h), so the files beside the document (the error file, OUTPUT
+// files) never land in the source tree. Each input runs in that folder, so relative INPUT names
+// resolve there too; the working folder comes back after it, as libFuzzer reads the next input
+// by the path it was given.
 //
 // Two oracles:
 //  1. Nothing the input does may crash, hang, leak or trip a sanitizer (always).
@@ -19,6 +21,7 @@
 //     document reads back. A model holding kinds the document cannot hold yet is left out of this
 //     part.
 #include "command/StructureCmd.h"
+#include "fuzz/FuzzScratch.h"
 #include "model/Structure.h"
 #include "platform/ActiveDocument.h"
 #include "platform/Clock.h"
@@ -44,17 +47,27 @@ bool g_roundTrip = false;
 
 void MakeScratch() {
     if (!g_scratch.empty()) return;
-    const char* tmp = std::getenv("TMPDIR");
-    std::string templ = std::string(tmp && *tmp ? tmp : "/tmp") + "/vexa-fuzz-XXXXXX";
-    const char* dir = mkdtemp(templ.data());
-    g_scratch = dir ? dir : std::filesystem::temp_directory_path();
-    std::error_code ec;
-    std::filesystem::current_path(g_scratch, ec);
+    g_scratch = fuzz::Scratch("vexa-fuzz");
     const char* rt = std::getenv("VEXA_FUZZ_ROUND_TRIP");
     g_roundTrip = rt && std::string(rt) == "1";
     // A fixed clock: the written date line must repeat between the two writes.
     vx::SetClock([] { return vx::LocalTime{2026, 12, 14, 9, 5, 3}; });
 }
+
+// The input's run in the scratch folder, and the folder it was started in back after it.
+class InScratch {
+public:
+    InScratch() : m_was(std::filesystem::current_path(m_ec)) { std::filesystem::current_path(g_scratch, m_ec); }
+    ~InScratch() {
+        if (!m_was.empty()) std::filesystem::current_path(m_was, m_ec);
+    }
+    InScratch(const InScratch&) = delete;
+    InScratch& operator=(const InScratch&) = delete;
+
+private:
+    std::error_code m_ec;
+    std::filesystem::path m_was;
+};
 
 // A new project as vexa-batch makes it; false when it has no interpreter.
 bool Prepare(CStructure& structure) {
@@ -201,6 +214,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MakeScratch();
+    const InScratch inScratch;
     const std::filesystem::path input = g_scratch / "input.inp";
     {
         std::ofstream out(input, std::ios::binary | std::ios::trunc);

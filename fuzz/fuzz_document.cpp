@@ -2,8 +2,8 @@
 //
 // The input is the model file and the result file joined by a line "#VRD" (without it, the whole
 // input is the model file and the result file is empty). Both are written to a scratch folder made
-// once per process and opened into a new frame project. Nothing an input holds may crash, hang,
-// leak, trip a sanitizer or allocate beyond what the input holds. An input that opens must round
+// once per process (fuzz/FuzzScratch.h) and opened into a new frame project. Nothing an input
+// holds may crash, hang, leak, trip a sanitizer or allocate beyond what the input holds. An input that opens must round
 // trip: saved and opened again, the project writes the same two files. And an input that opens
 // is whole: a model file that carries a save's stamp ("6 2") opens as the objects it counts, so
 // the saved copy counts as many lines in every block the input's stamp counts (a line taken and
@@ -12,9 +12,11 @@
 // ends with "#9999" and the count of its lines; a result file whose stamp is not the model file's
 // lends the project no result; and the saved model file with any one of its lines dropped (which
 // line, the input decides) does not open.
+#include "fuzz/FuzzScratch.h"
 #include "model/MemResBase.h"
 #include "model/Structure.h"
 #include "platform/MessageBox.h"
+#include "tests/support/DocumentRecount.h"
 
 #include <unistd.h>
 
@@ -34,9 +36,7 @@ std::filesystem::path g_scratch;
 
 void MakeScratch() {
     if (!g_scratch.empty()) return;
-    char templ[] = "/tmp/vexa-fuzz-doc-XXXXXX";
-    const char* dir = mkdtemp(templ);
-    g_scratch = dir ? dir : "/tmp";
+    g_scratch = fuzz::Scratch("vexa-fuzz-doc");
     vx::SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return vx::IDOK; });
 }
 
@@ -70,16 +70,7 @@ std::string StampLine(const std::string& text) {
     return line;
 }
 
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    for (size_t start = 0; start < text.size();) {
-        size_t end = text.find('\n', start);
-        end = end == std::string::npos ? text.size() : end + 1;
-        lines.push_back(text.substr(start, end - start));
-        start = end;
-    }
-    return lines;
-}
+std::vector<std::string> LinesOf(const std::string& text) { return vx::test::DocumentLines(text); }
 
 std::string Trimmed(std::string line) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))

@@ -1,7 +1,7 @@
 // vexa-mutate: the mutation harness of the readers of documents and model bases.
 //
 //   vexa-mutate documents|bases COUNT [--seed N] [--jobs J] [--timeout S] [--keep DIR]
-//               [--check-seeds] [--as-is] SEED...
+//               [--check-seeds] [--as-is] [--no-digest] SEED...
 //
 // Each mutant is a seed with one damage of the kinds a disk, an editor or a copy makes: a byte
 // changed, a digit changed, a line deleted or doubled, a record (a tag line with its object lines,
@@ -19,9 +19,14 @@
 //             the same project: its command text and its description (tests/support/Describe.h)
 //             are those of the first open.
 //  bases      A base that opens must write into a new base that reads back as the same project
-//             (command text and description); a base that opens without a word as a project whose
-//             command text is not the seed's is counted (a byte of a value may change a value: the
-//             count is told, not failed).
+//             (command text and description). A base that opens without a word is compared with
+//             the seed's model, line by line of its command text: one that lost or gained whole
+//             lines (more or fewer lines of a command than the seed's) opened as another model
+//             and fails the run; one whose lines only differ in a value is counted (a byte of a
+//             value its writer could have written may change a value: the count is told, not
+//             failed). Each mutant carries the digest its seed's save wrote beside it, as a base
+//             the suite saved does; --no-digest leaves it out, so that what the files' own
+//             structure refuses is seen (the note of a base without a digest is then no word).
 //
 // --check-seeds runs the oracles on the seeds themselves, undamaged, before the mutants. A document
 // seed is first opened and saved once, so that the damage is done to a file as this program writes
@@ -51,6 +56,8 @@
 #include <string_view>
 #include <vector>
 
+#include "database/BaseDigest.h"
+#include "database/FileIo.h"
 #include "database/tests/BaseFuzzWalk.h"
 #include "model/Structure.h"
 #include "persistence/tests/BaseReadFuzz.h"
@@ -59,6 +66,7 @@
 #include "platform/TextFile.h"
 #include "platform/Utf8.h"
 #include "tests/support/Describe.h"
+#include "tests/support/DocumentRecount.h"
 
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
@@ -75,14 +83,22 @@ enum Outcome : int {
     kOtherModel = 13,  // opened without a word as another model than its files say
     kRoundTrip = 14,   // opened, but its save does not open as the same project
     kNotSaved = 15,    // opened, but its save was refused
-    kChanged = 16,     // bases: opened without a word as a project other than the seed's
+    kChanged = 16,     // bases: opened without a word, a value of the seed's lines changed
+    kLinesLost = 17,   // bases: opened without a word, whole lines of the seed's model lost or gained
     kFirstOutcome = kRefused,
-    kLastOutcome = kChanged,
+    kLastOutcome = kLinesLost,
 };
-const char* const kOutcomeNames[] = {
-    "refused",           "opened, same model",   "opened with a message",      "opened silently as another model",
-    "round trip broken", "opened but not saved", "opened as a changed project"};
-bool Bad(int outcome) { return outcome == kOtherModel || outcome == kRoundTrip || outcome == kNotSaved; }
+const char* const kOutcomeNames[] = {"refused",
+                                     "opened, same model",
+                                     "opened with a message",
+                                     "opened silently as another model",
+                                     "round trip broken",
+                                     "opened but not saved",
+                                     "opened as a changed project",
+                                     "opened silently with lines lost or gained"};
+bool Bad(int outcome) {
+    return outcome == kOtherModel || outcome == kRoundTrip || outcome == kNotSaved || outcome == kLinesLost;
+}
 
 std::string ReadAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -96,16 +112,7 @@ void WriteAll(const fs::path& p, std::string_view text) {
 // ---- lines of a document -------------------------------------------------------------------------
 
 // The lines of a text, each with its end.
-std::vector<std::string> LinesOf(std::string_view text) {
-    std::vector<std::string> lines;
-    for (size_t start = 0; start < text.size();) {
-        size_t end = text.find('\n', start);
-        end = end == std::string::npos ? text.size() : end + 1;
-        lines.emplace_back(text.substr(start, end - start));
-        start = end;
-    }
-    return lines;
-}
+std::vector<std::string> LinesOf(std::string_view text) { return vx::test::DocumentLines(text); }
 
 std::string Bare(std::string line) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
@@ -118,51 +125,8 @@ std::string Joined(const std::vector<std::string>& lines) {
     return out;
 }
 
-// The tag of a tag line, -1 for an object line (a "##" line is a text line of a command text).
-int TagOf(const std::string& line) {
-    if (line.size() < 5 || line[0] != '#' || line[1] == '#') return -1;
-    int tag = 0;
-    for (int i = 1; i <= 4; ++i) {
-        if (line[i] < '0' || line[i] > '9') return -1;
-        tag = tag * 10 + (line[i] - '0');
-    }
-    return tag;
-}
-
-// The stamp block's counts and the end marker written again for the lines as they stand: what a
-// "6 2" file says after an editor's change that a program recounted. Other files are left as they
-// are.
-std::string Recounted(const std::string& text) {
-    std::vector<std::string> lines = LinesOf(text);
-    if (lines.size() < 3 || Bare(lines[0]) != "6 2" || Bare(lines[1]) != "#9998") return text;
-    size_t body = 3;
-    while (body < lines.size() && TagOf(lines[body]) < 0) ++body;
-    std::vector<std::string> blocks(lines.begin() + long(body), lines.end());
-    if (blocks.size() >= 2 && Bare(blocks[blocks.size() - 2]) == "#9999") blocks.resize(blocks.size() - 2);
-    std::vector<std::pair<int, size_t>> counts;
-    int at = -1;
-    for (const std::string& l : blocks) {
-        const int tag = TagOf(l);
-        if (tag >= 0) {
-            at = -1;
-            for (size_t i = 0; i < counts.size(); ++i)
-                if (counts[i].first == tag) at = int(i);
-            if (at < 0) {
-                counts.emplace_back(tag, 0);
-                at = int(counts.size()) - 1;
-            }
-        } else if (at >= 0) {
-            ++counts[size_t(at)].second;
-        }
-    }
-    std::vector<std::string> out = {lines[0], lines[1], lines[2]};
-    for (const auto& [tag, n] : counts) out.push_back(std::to_string(tag) + " " + std::to_string(n) + "\r\n");
-    out.insert(out.end(), blocks.begin(), blocks.end());
-    const size_t before = out.size();
-    out.push_back("#9999\r\n");
-    out.push_back(std::to_string(before) + "\r\n");
-    return Joined(out);
-}
+int TagOf(const std::string& line) { return vx::test::DocumentTagOf(line); }
+std::string Recounted(const std::string& text) { return vx::test::RecountedDocument(text); }
 
 // ---- the records of a document, for the faithful-reading oracle ----------------------------------
 
@@ -494,14 +458,46 @@ int OpenDocument(const std::string& model, const std::string& results, const fs:
     return kOpenedSame;
 }
 
-int OpenBase(const std::string& input, const std::string& seedText, const fs::path& dir, std::string& said) {
+// The command lines of `text` that `seed` holds more or fewer of, by command (its keyword): the
+// lines a model lost or gained whole, as "+KEYWORD" or "-KEYWORD" with the count. A line whose
+// value changed is no such line.
+std::vector<std::string> LinesLostOrGained(const std::string& seed, const std::string& text) {
+    const auto counts = [](const std::string& t) {
+        std::map<std::string, long> n;
+        for (const std::string& line : LinesOf(t)) {
+            const std::string bare = Bare(line);
+            if (bare.empty() || bare[0] == '%' || bare[0] == '!') continue;
+            ++n[bare.substr(0, bare.find_first_of(", =\t"))];
+        }
+        return n;
+    };
+    const std::map<std::string, long> a = counts(seed), b = counts(text);
+    std::vector<std::string> out;
+    for (const auto& [key, n] : a) {
+        const auto at = b.find(key);
+        const long m = at == b.end() ? 0 : at->second;
+        if (m < n) out.push_back("-" + key + " " + std::to_string(n - m));
+    }
+    for (const auto& [key, m] : b)
+        if (!a.count(key)) out.push_back("+" + key + " " + std::to_string(m));
+        else if (a.at(key) < m) out.push_back("+" + key + " " + std::to_string(m - a.at(key)));
+    return out;
+}
+
+int OpenBase(const std::string& input, const std::string& digest, const std::string& seedText, const fs::path& dir,
+             std::string& said) {
     const std::string path = (dir / "base").string();
     base_fuzz::WriteBase(input, path);
+    if (!digest.empty()) WriteAll(path + ".GDS", digest);
     std::unique_ptr<CStructure> first(NewProject());
     CStructureCmd* cmd = first->GetStructureCmd();
     std::string heard;
     if (cmd) cmd->SetMessageWatcher([&heard](int, const std::string& t) { heard += t; });
-    if (!base_fuzz::ReadBase(*first, path)) return kRefused;
+    std::vector<std::string> notes;
+    const int read = base_fuzz::ReadBase(*first, path, &notes);
+    // The word a base without a digest gets (--no-digest) is no note: it tells of the base alone.
+    for (const std::string& note : notes) heard += note;
+    if (!read) return kRefused;
     if (cmd) cmd->SetMessageWatcher({});
     const std::string text = CommandText(*first);
     CVexaBase out(2);
@@ -517,7 +513,11 @@ int OpenBase(const std::string& input, const std::string& seedText, const fs::pa
         return kRoundTrip;
     }
     if (!heard.empty()) return kOpenedSaid;
-    return text == seedText ? kOpenedSame : kChanged;
+    if (text == seedText) return kOpenedSame;
+    const std::vector<std::string> lost = LinesLostOrGained(seedText, text);
+    if (lost.empty()) return kChanged;
+    said = "the base opened without a word with whole lines lost or gained:" + Listed(lost);
+    return kLinesLost;
 }
 
 struct Mutant {
@@ -567,8 +567,8 @@ Mutant MakeMutant(bool documents, const std::vector<std::string>& seeds, unsigne
     return m;
 }
 
-[[noreturn]] void RunChild(bool documents, const Mutant& m, const std::string& seedText, const fs::path& dir,
-                           int timeout) {
+[[noreturn]] void RunChild(bool documents, const Mutant& m, const std::string& digest, const std::string& seedText,
+                           const fs::path& dir, int timeout) {
     alarm(unsigned(timeout));
     vx::SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return vx::IDOK; });
     std::string said;
@@ -578,7 +578,7 @@ Mutant MakeMutant(bool documents, const std::vector<std::string>& seeds, unsigne
         SplitDocument(m.input, model, results);
         outcome = OpenDocument(model, results, dir, said);
     } else {
-        outcome = OpenBase(m.input, seedText, dir, said);
+        outcome = OpenBase(m.input, digest, seedText, dir, said);
     }
     if (!said.empty()) WriteAll(dir / "said.txt", said);
     std::fflush(nullptr);
@@ -590,7 +590,7 @@ Mutant MakeMutant(bool documents, const std::vector<std::string>& seeds, unsigne
 int main(int argc, char** argv) {
     if (argc < 4) {
         std::fputs("usage: vexa-mutate documents|bases COUNT [--seed N] [--jobs J] [--timeout S] [--keep DIR] "
-                   "[--check-seeds] [--as-is] SEED...\n",
+                   "[--check-seeds] [--as-is] [--no-digest] SEED...\n",
                    stderr);
         return 2;
     }
@@ -605,6 +605,7 @@ int main(int argc, char** argv) {
     std::string keep;
     bool checkSeeds = false;  // the seeds themselves, undamaged, before the mutants
     bool asIs = false;        // the document seeds not opened and saved first
+    bool digests = true;      // each base mutant carries its seed's digest
     std::vector<std::string> seeds, seedNames;
     for (int i = 3; i < argc; ++i) {
         const std::string a = argv[i];
@@ -620,6 +621,8 @@ int main(int argc, char** argv) {
             checkSeeds = true;
         else if (a == "--as-is")
             asIs = true;
+        else if (a == "--no-digest")
+            digests = false;
         else {
             seeds.push_back(ReadAll(a));
             seedNames.push_back(fs::path(a).stem().string());
@@ -653,15 +656,21 @@ int main(int argc, char** argv) {
                              seedNames[s].c_str());
             fs::remove_all(dir);
         }
-    // The command text of each base seed as it opens, for the count of changed projects.
-    std::vector<std::string> seedTexts(seeds.size());
+    // The command text of each base seed as it opens, for the comparison with the source model,
+    // and the digest a save of its files writes beside them.
+    std::vector<std::string> seedTexts(seeds.size()), seedDigests(seeds.size());
     if (!documents)
         for (size_t s = 0; s < seeds.size(); ++s) {
             const fs::path dir = fs::path(scratch) / "seed";
             fs::create_directories(dir);
-            base_fuzz::WriteBase(seeds[s], (dir / "base").string());
+            const std::string path = (dir / "base").string();
+            base_fuzz::WriteBase(seeds[s], path);
+            std::string why;
+            if (digests && base_digest::Write(CvFileIo::Posix(), {path + ".GDH", path + ".GDD", path + ".GDN", path + ".GDI"},
+                                              path + ".GDS", why))
+                seedDigests[s] = ReadAll(path + ".GDS");
             std::unique_ptr<CStructure> p(NewProject());
-            if (base_fuzz::ReadBase(*p, (dir / "base").string())) seedTexts[s] = CommandText(*p);
+            if (base_fuzz::ReadBase(*p, path)) seedTexts[s] = CommandText(*p);
             fs::remove_all(dir);
         }
     if (!keep.empty()) fs::create_directories(keep);
@@ -720,7 +729,7 @@ int main(int argc, char** argv) {
             fs::create_directories(dir);
             std::fflush(nullptr);
             const pid_t pid = ::fork();
-            if (pid == 0) RunChild(documents, m, seedTexts[m.seed], dir, timeout);
+            if (pid == 0) RunChild(documents, m, seedDigests[m.seed], seedTexts[m.seed], dir, timeout);
             if (pid < 0) {
                 std::perror("vexa-mutate: fork");
                 return 2;

@@ -470,6 +470,40 @@ uint64_t Digest(const CSectPointList& list) {
     return h;
 }
 
+namespace {
+
+// The distance from (x, y) to the segment a-b.
+double DistanceToSegment(double x, double y, const CSectPoint& a, const CSectPoint& b) {
+    const double ex = b.GetX() - a.GetX(), ey = b.GetY() - a.GetY();
+    const double length2 = ex * ex + ey * ey;
+    double t = length2 > 0.0 ? ((x - a.GetX()) * ex + (y - a.GetY()) * ey) / length2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(x - (a.GetX() + t * ex), y - (a.GetY() + t * ey));
+}
+
+}  // namespace
+
+double DistanceToEdges(const CSectPointList& converted, double x, double y) {
+    double d = 1e100;
+    const size_t n = converted.size();
+    for (size_t i = 0; i < n; ++i) d = std::min(d, DistanceToSegment(x, y, *converted[i], *converted[(i + 1) % n]));
+    return d;
+}
+
+bool HoldsPoint(const CSectPointList& converted, double x, double y, double slack) {
+    bool inside = false;
+    const size_t n = converted.size();
+    for (size_t i = 0; i < n; ++i) {
+        const CSectPoint& a = *converted[i];
+        const CSectPoint& b = *converted[(i + 1) % n];
+        if (DistanceToSegment(x, y, a, b) <= slack) return true;
+        if ((a.GetY() > y) != (b.GetY() > y) &&
+            x < a.GetX() + (y - a.GetY()) * (b.GetX() - a.GetX()) / (b.GetY() - a.GetY()))
+            inside = !inside;
+    }
+    return inside;
+}
+
 double SignedArea2(const CSectPointList& list) {
     const size_t n = list.size();
     double a2 = 0.0;

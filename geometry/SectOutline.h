@@ -140,6 +140,13 @@ double SignedArea2(const CSectPointList& list);
 // reversed, 0 when it already ran counter-clockwise (or encloses nothing).
 int WalkCounterClockwise(CSectPointList* list);
 
+// The distance (m) from (x, y) to the nearest edge of a converted outline (no radius points),
+// closed from its last point back to its first; a large number for an empty list.
+double DistanceToEdges(const CSectPointList& converted, double x, double y);
+// Whether (x, y) lies in the material of a converted outline (holes passed through by joints, so by
+// the even-odd rule), or within `slack` of its edges.
+bool HoldsPoint(const CSectPointList& converted, double x, double y, double slack);
+
 // A straight edge of an outline, from its first point to its second.
 using Edge = std::pair<const CSectPoint*, const CSectPoint*>;
 

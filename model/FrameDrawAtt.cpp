@@ -1,6 +1,7 @@
 #include "model/FrameDrawAtt.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -136,6 +137,30 @@ void CFrameDrawAtt::CalcSizeFactors(const int window[4])
 void CFrameDrawAtt::AddSecForInfoListObject(std::unique_ptr<CSecForInfo> info)
 {
     if (info) m_SecForInfo.push_back(std::move(info));
+}
+
+void CFrameDrawAtt::ShowTrafficPositionLoads(int trafLoadNo) {
+    constexpr int kPlotTrafficPositions = 5, kLoadValueFactor = 5;
+    SetOrderedPlotType(kPlotTrafficPositions);
+    SetShowLoad(1);
+    SetLoadNumber(0);
+    SetLoadScale(1);
+    SetLoadValueFac(kLoadValueFactor);
+    for (const auto& info : m_LoadsToPlot)
+        if (info && info->GetLoadcaseNo() == trafLoadNo) return;
+    AddLoadToPlot(trafLoadNo);
+}
+
+void CFrameDrawAtt::ShowLoadsOfTrafficPositions() {
+    constexpr int kPlotTrafficPositions = 5;
+    if (GetOrderedPlotType() != kPlotTrafficPositions || !m_LoadsToPlot.empty()) return;
+    std::vector<int> loads;
+    for (const auto& entry : m_TrafPosToPlot) {
+        int load = 0, track = 0, element = 0, kind = 0;
+        double x = 0.0;
+        if (entry && entry->GetTrafPosInfo(&load, &track, &element, &x, &kind)) loads.push_back(load);
+    }
+    for (int load : loads) ShowTrafficPositionLoads(load);
 }
 
 void CFrameDrawAtt::AddTrafPosToPlot(int trafLoad, int track, int elemNo, double xOverL, int component)

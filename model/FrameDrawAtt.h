@@ -269,6 +269,13 @@ public:
     // Governing traffic positions (records of type 6).
     PlotInfoList* GetTrafPosToPlotList() { return &m_TrafPosToPlot; }
     void AddTrafPosToPlot(int trafLoad, int track, int elemNo, double xOverL, int component);
+    // The settings that draw the loads of a governing traffic position of traffic load T, as the
+    // traffic-position plot sets them: plot type 5, loads shown (number 0, scale 1, value factor
+    // 5) and T among the loads to plot. The positions themselves are AddTrafPosToPlot's.
+    void ShowTrafficPositionLoads(int trafLoadNo);
+    // Settings of plot type 5 that name no loads to plot: ShowTrafficPositionLoads for the traffic
+    // load of every traffic position to plot, so that the positions are drawn as their loads.
+    void ShowLoadsOfTrafficPositions();
     void EmptyTrafPosToPlotList() { m_TrafPosToPlot.clear(); }
     // Eigen modes (records of type 7: model, mode, eigenfrequency).
     PlotInfoList* GetEigenModeToPlotList() { return &m_EigenModeToPlot; }

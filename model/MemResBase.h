@@ -24,6 +24,7 @@
 //
 // Order: children keyed by ID are kept in ascending ID order; section nodes (all ID 0) in the order of
 // their first insertion. Two x/L closer than 1e-5 (strictly) are one section.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -87,6 +88,34 @@ using CMemResForce = std::array<double, 8>;  // six forces, limit state, long-te
 using CMemResReaction = std::array<double, 6>;
 using CMemResGovSortComb = std::array<int, 20>;
 using CMemResSectionRes = COwnedRecord<CSectionRes>;
+
+// A governing traffic position as the store keeps it: the text a traffic evaluation writes (one
+// digit per load position of the line) as runs of one character, so that a section's twelve texts
+// take a few runs each rather than as many characters as the line has positions.
+class CMemResPosText {
+public:
+    CMemResPosText() = default;
+    explicit CMemResPosText(const std::string& text) {
+        for (size_t i = 0; i < text.size();) {
+            size_t end = text.find_first_not_of(text[i], i);
+            if (end == std::string::npos) end = text.size();
+            end = std::min(end, i + UINT32_MAX);
+            m_Runs.emplace_back(text[i], static_cast<std::uint32_t>(end - i));
+            i = end;
+        }
+    }
+    std::string Text() const {
+        std::string text;
+        size_t length = 0;
+        for (const auto& run : m_Runs) length += run.second;
+        text.reserve(length);
+        for (const auto& run : m_Runs) text.append(run.second, run.first);
+        return text;
+    }
+
+private:
+    std::vector<std::pair<char, std::uint32_t>> m_Runs;
+};
 
 // The memory of a store's blocks. A large block is carved from regions the pool maps once and keeps
 // until the store goes (advised for huge pages); a block given back waits for the next block of the

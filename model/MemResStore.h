@@ -65,6 +65,15 @@ struct Codec {
     static void Reset(T& record) { record = T(); }
 };
 
+// A governing traffic position's text, kept as its runs.
+template <> struct Codec<std::string> {
+    using Stored = CMemResPosText;
+    static bool Accepts(const std::string&) { return true; }
+    static Stored Pack(const std::string& text) { return Stored(text); }
+    static void Unpack(const Stored& held, std::string& text) { text = held.Text(); }
+    static void Reset(std::string& text) { text.clear(); }
+};
+
 // The caller's side of a section force: six forces, the limit state and the long-term number.
 struct ForceIO {
     double* forces;

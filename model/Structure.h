@@ -542,6 +542,11 @@ public:
     void ResetErrCount();
     int OpenErrFile(int create);
     void AddErrMessage(const std::string& text);
+    // The files a command, a run or the error file could not write (each path once, with the
+    // system's reason), in the order they failed: a batch run ends as a failure to write when
+    // any is listed. The error file is listed when a message could not be added to it.
+    void NoteFileNotWritten(const std::string& path, const std::string& why);
+    const std::vector<std::pair<std::string, std::string>>& FilesNotWritten() const { return m_FilesNotWritten; }
     void LoadErrFileToString(std::string* out);
     void SendMessageA(const std::string& text, int kind, int mode);
     void Message(int no, int mode, int iValue, double dValue, std::string* text);
@@ -714,6 +719,7 @@ private:
     int m_MsgOption = 0;
     bool m_ErrFileOpen = false;  // the error file is appended to by path, shared with other processes
     std::string m_ErrFilePath;
+    std::vector<std::pair<std::string, std::string>> m_FilesNotWritten;
     MessageListener m_MessageListener;
     std::string m_ProfileLibFile;
     // The library is either the built-in table, shared read-only by every project of the process

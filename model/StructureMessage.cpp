@@ -22,6 +22,9 @@
 #include "platform/MessageRoute.h"
 #include "platform/TextFile.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 const char* const kHeaders[] = {"", "\r\n*** Note ***\r\n", "\r\n*** Warning ***\r\n", "\r\n*** Error ***\r\n"};
@@ -231,6 +234,7 @@ int CStructure::OpenErrFile(int create) {
     m_ErrFileOpen = false;
     // Created or emptied with `create`, else created only when missing; its content stays.
     if (!vx::WriteTextFile(name, std::string(), create == 0)) {
+        NoteFileNotWritten(name, std::strerror(errno));
         vx::MessageBox("Klarer ikke å åpne fil", "", vx::MB_OK | vx::MB_ICONERROR);
         return 0;
     }
@@ -243,12 +247,19 @@ void CStructure::AddErrMessage(const std::string& text) {
     if (!m_ErrFileOpen) return;
     if (vx::WriteTextFile(m_ErrFilePath, text, true)) return;
     // Said once, and the file is given up until it is opened again: a full disk would otherwise
-    // repeat the complaint for every later message.
+    // repeat the complaint for every later message. The message that failed is cut back off.
     m_ErrFileOpen = false;
+    NoteFileNotWritten(m_ErrFilePath, std::strerror(errno));
     const bool norwegian = m_Cmd && m_Cmd->GetLanguage() == 1;
     const std::string what = norwegian ? "Meldinger kunne ikke skrives til feilfilen \"" + m_ErrFilePath + "\"; senere meldinger går tapt."
                                        : "Messages could not be written to the error file \"" + m_ErrFilePath + "\"; later ones are lost.";
     vx::MessageBox(what, "", vx::MB_OK | vx::MB_ICONERROR);
+}
+
+void CStructure::NoteFileNotWritten(const std::string& path, const std::string& why) {
+    for (const auto& [file, reason] : m_FilesNotWritten)
+        if (file == path) return;
+    m_FilesNotWritten.emplace_back(path, why);
 }
 
 // Lines are joined without their line ends, as the error dialogs take the text.

@@ -165,10 +165,24 @@ public:
     double CalcPosDistByLcPtr(const CLoadcase* loadcase) const;
     // Accumulated distance of the last position; 0.0 without positions.
     double GetDistToLastPos() const;
+    // Where the last element record ends along the line (m); 0.0 without records.
+    double GetLineLength() const;
 
+    // Per element record, in list order: true when the line runs from the element's node 2 to its
+    // node 1, so that a distance along the line measured on that element is its length less the
+    // distance from node 1 (a descending range, or elements numbered against the line). The
+    // element shares a node with the record before it or, for the first, the one after it; one
+    // that shares none is judged by its axis against the way to its neighbour; a lone element
+    // runs from node 1. Elements the structure does not know run from node 1.
+    std::vector<bool> ElementsAgainstLine(const CStructure* structure) const;
     // Rebuilds the unit load cases and positions from the element records (the traffic load is not
-    // used). Elements the structure does not know give no positions.
+    // used). Elements the structure does not know give no positions. The positions stand at the
+    // centres of equal parts of each element, numbered along the line whichever way its elements
+    // run (ElementsAgainstLine).
     void MakeTrafLineLoads(CStructure* structure, CTrafLoad* load);
+    // Where the j-th of n equal parts of an element of `length` lies on the element, from its node
+    // 1 (m), for the part counted along the line: [x1, x2] with x1 < x2.
+    static void PartOnElement(double length, int n, int j, bool against, double* x1, double* x2);
     // Deletes every unit load case of the line.
     void DeleteTrafLineLoads();
 

@@ -71,6 +71,14 @@ FileRefusal CheckFileToRead(int fd, std::uint64_t limit, std::uint64_t* size) {
     return bytes > limit ? FileRefusal::kTooLarge : FileRefusal::kNone;
 }
 
+FileRefusal CheckFileAt(const std::string& path, std::uint64_t limit) {
+    std::uint64_t size = 0;
+    FileRefusal refusal = FileRefusal::kNone;
+    const int fd = OpenToRead(path, limit, size, refusal);
+    if (fd >= 0) ::close(fd);
+    return refusal;
+}
+
 FileRefusal ReadBoundedFile(const std::string& path, std::uint64_t limit, FileBytes& bytes) {
     bytes = FileBytes();
     std::uint64_t size = 0;

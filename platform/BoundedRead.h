@@ -39,6 +39,9 @@ std::string BytesText(std::uint64_t bytes);
 // Whether the file open as `fd` may be read: an ordinary file of at most `limit` bytes. Its size
 // in `*size`.
 FileRefusal CheckFileToRead(int fd, std::uint64_t limit, std::uint64_t* size = nullptr);
+// Whether the file at `path` may be read, as CheckFileToRead says; opened without waiting, so that
+// a pipe is refused rather than waited for.
+FileRefusal CheckFileAt(const std::string& path, std::uint64_t limit);
 
 // A file's bytes in memory of their own, not cleared before the read fills them (clearing
 // gigabytes costs about as much as reading them).

@@ -20,7 +20,7 @@ namespace vx {
     X(cairo_image_surface_get_data) X(cairo_image_surface_get_height) X(cairo_image_surface_get_stride)   \
     X(cairo_image_surface_get_width) X(cairo_line_to) X(cairo_mask) X(cairo_move_to) X(cairo_new_path)    \
     X(cairo_paint) X(cairo_path_destroy) X(cairo_pattern_destroy) X(cairo_pattern_set_filter)             \
-    X(cairo_pdf_surface_create) X(cairo_pdf_surface_set_metadata) X(cairo_pop_group) X(cairo_push_group)  \
+    X(cairo_pdf_surface_create_for_stream) X(cairo_pdf_surface_set_metadata) X(cairo_pop_group) X(cairo_push_group)  \
     X(cairo_push_group_with_content) X(cairo_rectangle) X(cairo_reference) X(cairo_restore)               \
     X(cairo_rotate) X(cairo_save) X(cairo_scale) X(cairo_select_font_face) X(cairo_set_antialias)         \
     X(cairo_set_dash) X(cairo_set_fill_rule)                                                              \
@@ -30,7 +30,7 @@ namespace vx {
     X(cairo_show_text) X(cairo_status) X(cairo_stroke) X(cairo_surface_destroy) X(cairo_surface_finish)   \
     X(cairo_surface_flush) X(cairo_surface_get_type) X(cairo_surface_mark_dirty)                           \
     X(cairo_surface_reference) X(cairo_surface_show_page) X(cairo_surface_status)                          \
-    X(cairo_surface_write_to_png) X(cairo_svg_surface_create) X(cairo_text_extents)                 \
+    X(cairo_surface_write_to_png_stream) X(cairo_svg_surface_create_for_stream) X(cairo_text_extents)                 \
     X(cairo_toy_font_face_create) X(cairo_translate)
 
 // One member per call, named and typed as the call itself.

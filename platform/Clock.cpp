@@ -28,6 +28,12 @@ static CTickSource*& Ticks() {
     return t;
 }
 
+double ThreadProcessorSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 std::int64_t GetTickCount() {
     if (Ticks()) return Ticks()->Now();
     using namespace std::chrono;

@@ -19,6 +19,9 @@ bool HasClockSource();
 
 // Monotonic milliseconds since an arbitrary start; never goes back. Window timers run on it.
 std::int64_t GetTickCount();
+// Seconds of processor time the calling thread has used, for figures of a computation's phases
+// that the time other programs hold the processor does not blur (not the tick source's).
+double ThreadProcessorSeconds();
 
 // A source of the monotonic clock. WaitUntil blocks until Now() reaches the time (a loop with
 // nothing to do but wait for a timer calls it); a hand-stepped source just moves there.

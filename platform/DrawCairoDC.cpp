@@ -19,6 +19,7 @@
 
 #include "platform/CairoCalls.h"
 #include "platform/MathConst.h"
+#include "platform/TextFile.h"
 
 namespace vx {
 
@@ -41,6 +42,58 @@ CCairoDC::~CCairoDC()
 {
     Detach();
     for (const TextFace& f : m_faces) Cairo().cairo_font_face_destroy(f.face);
+    AbandonFile();  // a file device that was not finished leaves the old file
+}
+
+namespace {
+
+// Cairo's stream of a file device into its replacement; a failed write stops Cairo.
+cairo_status_t WriteToReplacement(void* file, const unsigned char* data, unsigned int length)
+{
+    auto* out = static_cast<CFileReplacement*>(file);
+    out->Write(std::string_view(reinterpret_cast<const char*>(data), length));
+    return out->Ok() ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+}  // namespace
+
+bool CCairoDC::OpenFile(const std::string& path)
+{
+    AbandonFile();
+    m_fileWhy.clear();
+    auto file = std::make_unique<CFileReplacement>();
+    if (!file->Open(path, false, &m_fileWhy)) return false;
+    m_file = std::move(file);
+    return true;
+}
+
+bool CCairoDC::FinishFile()
+{
+    bool drawn = m_surface != nullptr;
+    if (m_surface) {
+        // A PDF's pages and trailer, an SVG's body: Cairo writes most of the file here.
+        Cairo().cairo_surface_finish(m_surface);
+        drawn = Cairo().cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS;
+    }
+    Detach();
+    if (!m_file) {
+        if (m_fileWhy.empty()) m_fileWhy = "the file was not opened";
+        return false;
+    }
+    std::unique_ptr<CFileReplacement> file = std::move(m_file);
+    if (!drawn && file->Ok()) {
+        file->Abandon();
+        m_fileWhy = "the drawing library could not finish the file";
+        return false;
+    }
+    // A write that failed fails the commit, which says why and removes the temporary.
+    return file->Commit(&m_fileWhy);
+}
+
+void CCairoDC::AbandonFile()
+{
+    if (m_file) m_file->Abandon();
+    m_file.reset();
 }
 
 void CCairoDC::Attach(cairo_surface_t* surface, double pixelsToSurface)
@@ -100,10 +153,28 @@ CCairoDC::Xf CCairoDC::CurrentXf() const
     return xf;
 }
 
+namespace {
+
+// A label no page shows: one placed farther off the surface than any glyph reaches (a view
+// scaled beyond its drawing), or of a size no page holds. Cairo takes such a label into its font
+// caches as a font it cannot make, and never gives it back.
+bool OffEveryPage(const DrawPrimitive& p, int widthPx, int heightPx)
+{
+    constexpr double kMaxEmPx = 1 << 20;
+    if (!(p.emSize > 0.0 && p.emSize <= kMaxEmPx)) return true;
+    const double reach = kMaxEmPx + std::max(widthPx, heightPx);
+    for (const TextRun& run : p.runs)
+        if (!(std::fabs(run.x) <= reach && std::fabs(run.y) <= reach)) return true;
+    return false;
+}
+
+}  // namespace
+
 void CCairoDC::Emit(const DrawPrimitive& p)
 {
     if (!m_cr || !CanDraw()) return;
     if (p.kind == DrawPrimitive::StartPage || p.kind == DrawPrimitive::EndPage) return;
+    if (p.kind == DrawPrimitive::Text && OffEveryPage(p, GetDeviceCaps(HORZRES), GetDeviceCaps(VERTRES))) return;
     if (p.rop2 == R2_NOTXORPEN && !m_borrowed && Cairo().cairo_surface_get_type(m_surface) == CAIRO_SURFACE_TYPE_IMAGE) {
         EmitNotXor(p);
         return;
@@ -643,7 +714,22 @@ bool CImageDC::SavePng(const std::string& path)
 {
     if (!IsOk()) return false;
     Cairo().cairo_surface_flush(Surface());
-    return Cairo().cairo_surface_write_to_png(Surface(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+    CFileReplacement file;
+    std::string why;
+    bool written = file.Open(path, false, &why);
+    if (written) {
+        const bool encoded = Cairo().cairo_surface_write_to_png_stream(Surface(), WriteToReplacement, &file) ==
+                             CAIRO_STATUS_SUCCESS;
+        if (!encoded && file.Ok()) {
+            file.Abandon();
+            why = "the image could not be encoded";
+            written = false;
+        } else {
+            written = file.Commit(&why);  // a failed write fails here, with its reason
+        }
+    }
+    SetFileError(written ? std::string() : why);
+    return written;
 }
 
 COLORREF CImageDC::GetPixel(int x, int y)
@@ -681,8 +767,11 @@ int MmToPx(double mm, double dpi) { return static_cast<int>(std::lround(mm / 25.
 CSvgDC::CSvgDC(const std::string& path, double widthMm, double heightMm, double dpi, DeviceKind kind)
     : CCairoDC(kind, dpi, MmToPx(widthMm, dpi), MmToPx(heightMm, dpi))
 {
-    if (widthMm <= 0 || heightMm <= 0) return;
-    Attach(Cairo().cairo_svg_surface_create(path.c_str(), widthMm / 25.4 * 72.0, heightMm / 25.4 * 72.0), 72.0 / dpi);
+    if (widthMm <= 0 || heightMm <= 0 || !OpenFile(path)) return;
+    Attach(Cairo().cairo_svg_surface_create_for_stream(WriteToReplacement, FileSink(), widthMm / 25.4 * 72.0,
+                                                       heightMm / 25.4 * 72.0),
+           72.0 / dpi);
+    if (!IsOk()) AbandonFile();
 }
 
 CSvgDC::~CSvgDC() { Close(); }
@@ -690,10 +779,13 @@ CSvgDC::~CSvgDC() { Close(); }
 bool CSvgDC::Close()
 {
     if (!IsOk()) return false;
-    Cairo().cairo_surface_flush(Surface());
-    const bool ok = Cairo().cairo_surface_status(Surface()) == CAIRO_STATUS_SUCCESS;
+    return FinishFile();
+}
+
+void CSvgDC::Abandon()
+{
     Detach();
-    return ok;
+    AbandonFile();
 }
 
 CContextDC::CContextDC(cairo_t* cr, int widthPx, int heightPx, double dpi)
@@ -713,8 +805,13 @@ CPdfDC::~CPdfDC() { EndDoc(); }
 int CPdfDC::StartDoc(const std::string& docName)
 {
     if (m_inDoc || m_widthPt <= 0 || m_heightPt <= 0) return -1;
-    Attach(Cairo().cairo_pdf_surface_create(m_path.c_str(), m_widthPt, m_heightPt), 72.0 / m_dpi);
-    if (!IsOk()) return -1;
+    if (!OpenFile(m_path)) return -1;
+    Attach(Cairo().cairo_pdf_surface_create_for_stream(WriteToReplacement, FileSink(), m_widthPt, m_heightPt),
+           72.0 / m_dpi);
+    if (!IsOk()) {
+        AbandonFile();
+        return -1;
+    }
     if (!docName.empty()) Cairo().cairo_pdf_surface_set_metadata(Surface(), CAIRO_PDF_METADATA_TITLE, docName.c_str());
     m_inDoc = true;
     m_pages = 0;
@@ -741,10 +838,17 @@ int CPdfDC::EndDoc()
 {
     if (!m_inDoc) return -1;
     if (m_inPage) EndPage();
-    const bool ok = Cairo().cairo_surface_status(Surface()) == CAIRO_STATUS_SUCCESS;
-    Detach();
     m_inDoc = false;
-    return ok ? 1 : -1;
+    return FinishFile() ? 1 : -1;
+}
+
+int CPdfDC::AbortDoc()
+{
+    if (!m_inDoc) return -1;
+    m_inDoc = m_inPage = false;
+    Detach();
+    AbandonFile();
+    return 1;
 }
 
 }  // namespace vx

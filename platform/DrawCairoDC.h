@@ -6,7 +6,9 @@
 // Device units are pixels of the resolution given (96 dpi for screens and metafiles, 600 dpi for
 // the printer by default); vector surfaces are scaled so that one device pixel is 1/dpi inch.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/DrawDC.h"
@@ -18,10 +20,14 @@ typedef struct _cairo_font_face cairo_font_face_t;
 
 namespace vx {
 
+class CFileReplacement;
+
 class CCairoDC : public CDC {
 public:
     ~CCairoDC() override;
     bool IsOk() const { return m_cr != nullptr; }
+    // Why the device's file was not written (the system's reason), once that has failed.
+    const std::string& FileError() const { return m_fileWhy; }
 
 protected:
     CCairoDC(DeviceKind kind, double dpi, int widthPx, int heightPx);
@@ -32,6 +38,15 @@ protected:
     void AttachContext(cairo_t* cr);
     void Detach();
     cairo_surface_t* Surface() const { return m_surface; }
+    // A file device writes its file through a replacement of it (platform/TextFile.h): Cairo's
+    // stream goes to a temporary beside the file, every write checked, and only FinishFile, once
+    // the surface is finished whole, renames it over the file; AbandonFile and a failure leave the
+    // old file as it was. False with FileError set when the file cannot be made.
+    bool OpenFile(const std::string& path);
+    bool FinishFile();
+    void AbandonFile();
+    CFileReplacement* FileSink() const { return m_file.get(); }
+    void SetFileError(std::string why) { m_fileWhy = std::move(why); }
     // Whether drawing reaches the surface now (a printer draws only between page start and end).
     virtual bool CanDraw() const { return true; }
     void Emit(const DrawPrimitive& prim) override;
@@ -70,6 +85,8 @@ private:
     cairo_surface_t* m_surface = nullptr;
     cairo_t* m_cr = nullptr;
     bool m_borrowed = false;  // the context is a window's: neither finished nor destroyed here
+    std::unique_ptr<CFileReplacement> m_file;  // a file device's file while it is written
+    std::string m_fileWhy;
     // The clip set on the context: its saved level is open, for these steps; the region step
     // that masks each primitive, or -1.
     bool m_clipLevel = false;
@@ -93,6 +110,7 @@ public:
     int GetHeight() const { return m_height; }
     // The pixels as 0x00RRGGBB words, row after row (stride GetWidth()); empty when not ok.
     std::vector<std::uint32_t> GetPixels();
+    // Writes the image as a PNG file, replacing `path` whole or not at all (FileError says why).
     bool SavePng(const std::string& path);
     // The colour of a device pixel; black outside the image.
     COLORREF GetPixel(int x, int y);
@@ -101,13 +119,16 @@ private:
     int m_width, m_height;
 };
 
-// An SVG file of the given size in millimetres, written when the device is closed or destroyed.
+// An SVG file of the given size in millimetres, written when the device is closed or destroyed:
+// it replaces the file at the path only once it is whole (FileError says why it did not).
 class CSvgDC : public CCairoDC {
 public:
     CSvgDC(const std::string& path, double widthMm, double heightMm, double dpi = 96.0,
            DeviceKind kind = DeviceKind::Metafile);
     ~CSvgDC() override;
     bool Close();
+    // Closes the device without writing: the file at the path stays as it was.
+    void Abandon();
 };
 
 // A window's own Cairo context (on GTK 3 the native context of a paint event): drawing goes
@@ -117,8 +138,10 @@ public:
     CContextDC(cairo_t* cr, int widthPx, int heightPx, double dpi = 96.0);
 };
 
-// A PDF document: StartDoc creates the file, StartPage/EndPage frame each page, EndDoc finishes
-// the file (ending an open page first). Drawing outside a page is ignored.
+// A PDF document: StartDoc starts the file, StartPage/EndPage frame each page, EndDoc finishes
+// the file (ending an open page first) and only then puts it in place of the file at the path,
+// which stays as it was when any write failed (FileError says why) or AbortDoc drops the
+// document. Drawing outside a page is ignored.
 class CPdfDC : public CCairoDC {
 public:
     CPdfDC(const std::string& path, double pageWidthMm = 210.0, double pageHeightMm = 297.0,
@@ -128,6 +151,7 @@ public:
     int StartPage() override;
     int EndPage() override;
     int EndDoc() override;
+    int AbortDoc();
     int GetPageCount() const { return m_pages; }
 
 protected:

@@ -215,7 +215,7 @@ void CDC::LPtoDP(CPoint* points, int count) const
     for (int i = 0; i < count; ++i) {
         double dx, dy;
         LPtoDP(points[i].x, points[i].y, dx, dy);
-        points[i] = CPoint(static_cast<int>(std::lround(dx)), static_cast<int>(std::lround(dy)));
+        points[i] = CPoint(TruncToInt(std::round(dx)), TruncToInt(std::round(dy)));
     }
 }
 

@@ -19,13 +19,19 @@ constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xff); }
 constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xff); }
 constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xff); }
 
+// The largest coordinate drawing code hands a device: 2^28 units (26.8 km of paper in 0.1 mm),
+// beyond every page, and small enough that sums and differences of a few of them (a mark's ends
+// about a point, a box about its centre) stay within int.
+inline constexpr double kMaxDrawCoord = 268435456.0;
+
 // A coordinate truncated toward zero to a whole logical unit, as drawing code hands it to the
-// device. Values beyond the int range are clamped and NaN gives 0, so no input is undefined.
+// device. Values beyond kMaxDrawCoord are clipped to it and NaN gives 0, so no scale or input of a
+// view makes the drawing's own int arithmetic overflow.
 inline int TruncToInt(double v)
 {
     if (!(v == v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
+    if (v >= kMaxDrawCoord) return static_cast<int>(kMaxDrawCoord);
+    if (v <= -kMaxDrawCoord) return -static_cast<int>(kMaxDrawCoord);
     return static_cast<int>(v);
 }
 

@@ -36,7 +36,8 @@ void CLineReader::Close() {
 
 bool CLineReader::Open(const std::string& path) {
     Close();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a pipe without a writer would wait for one (it is refused below).
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return false;
     // Only an ordinary file of at most a command file's bound.
     std::uint64_t size = 0;
@@ -93,16 +94,13 @@ void CLineReader::ReleaseBehind(size_t upTo) {
     m_released = end;
 }
 
-bool CLineReader::Next(std::string& line) {
-    line.clear();
-    if (!m_open || m_pos >= m_size) return false;
-    const char* begin = m_data + m_pos;
-    const char* end = m_data + m_size;
-    const char* p = begin;
-    unsigned char high = 0;
-    // Eight bytes at a time while none of them ends the line: a byte b is '\n' or '\r' when
-    // b ^ '\n' or b ^ '\r' is zero, which the borrow test below finds (it may also flag a
-    // byte after a zero one, never a word without one); the rest byte by byte.
+namespace {
+
+// The first '\n' or '\r' in [p, end), or end; `high` gathers the bytes passed (their top bits).
+// Eight bytes at a time while none of them ends the line: a byte b is '\n' or '\r' when b ^ '\n'
+// or b ^ '\r' is zero, which the borrow test below finds (it may also flag a byte after a zero
+// one, never a word without one); the rest byte by byte.
+const char* LineEnd(const char* p, const char* end, unsigned char& high) {
     constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
     std::uint64_t highs = 0;
     for (; end - p >= 8; p += 8) {
@@ -112,14 +110,36 @@ bool CLineReader::Next(std::string& line) {
         if ((((lf - kOnes) & ~lf) | ((cr - kOnes) & ~cr)) & kHighs) break;
         highs |= w;
     }
-    if (highs & kHighs) high = 0x80;
+    if (highs & kHighs) high |= 0x80;
     for (; p < end; ++p) {
         const char c = *p;
         if (c == '\n' || c == '\r') break;
         high |= static_cast<unsigned char>(c);
     }
+    return p;
+}
+
+}  // namespace
+
+bool CLineReader::Next(std::string& line, size_t most) {
+    line.clear();
+    if (!m_open || m_pos >= m_size) return false;
+    const char* begin = m_data + m_pos;
+    const char* end = m_data + m_size;
+    unsigned char high = 0;
+    // The part of the line that is handed out; the rest of a longer line is passed over a slice
+    // at a time, each slice given back to the system before the next, so that a line of any
+    // length costs `most` bytes and one slice.
+    const size_t kept = std::min(static_cast<size_t>(end - begin), most);
+    const char* p = LineEnd(begin, begin + kept, high);
+    const char* const keptEnd = p;
+    while (p < end && *p != '\n' && *p != '\r') {
+        const char* slice = std::min(end, p + kReleaseStep);
+        p = LineEnd(p, slice, high);
+        ReleaseBehind(static_cast<size_t>(p - m_data));
+    }
     if (!m_decided && (high & 0x80)) Decide(m_pos);
-    const std::string_view bytes(begin, static_cast<size_t>(p - begin));
+    const std::string_view bytes(begin, static_cast<size_t>(keptEnd - begin));
     if (m_cp1252) AppendCp1252AsUtf8(line, bytes);
     else line.assign(bytes);
     if (p < end) {

@@ -46,8 +46,10 @@ public:
     void Close();
     // The next line without its end in `line` (its old content replaced, its capacity kept);
     // false at the end of the file. "\r\n", "\n" and a lone "\r" all end a line; a last line
-    // without an end counts when it is not empty.
-    bool Next(std::string& line);
+    // without an end counts when it is not empty. Of a line longer than `most` bytes only its
+    // first `most` are handed out (a caller that refuses longer lines passes its bound plus one):
+    // the rest is passed over without being copied or held.
+    bool Next(std::string& line, size_t most = static_cast<size_t>(-1));
 
 private:
     void Decide(size_t from);

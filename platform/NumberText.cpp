@@ -1,7 +1,10 @@
 #include "platform/NumberText.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "platform/Format.h"
@@ -68,23 +71,147 @@ bool ReadsBackTo(const std::string& text, size_t at, double stored, Back back) {
     return ReadBack(value, back) == stored;
 }
 
-}  // namespace
+// The shortest text of a double that reads back (std::to_chars: "-12.25", "4000", "1.5e-07")
+// taken apart: its digits without the point, where the point stands among them (0: before the
+// first, negative: that many zeros before them) and the decimals it needs.
+struct Shortest {
+    bool negative = false;
+    char digits[32] = {};
+    int count = 0;
+    int point = 0;
+    int decimals = 0;
+};
 
-void AppendReadBack(std::string& out, const char* fmt, double stored, Back back) {
+Shortest TakenApart(const char* first, const char* last) {
+    Shortest s;
+    const char* p = first;
+    if (p != last && *p == '-') s.negative = true, ++p;
+    int exponent = 0;
+    bool seenPoint = false;
+    for (; p != last && *p != 'e'; ++p) {
+        if (*p == '.') {
+            seenPoint = true;
+            continue;
+        }
+        if (s.count < static_cast<int>(sizeof s.digits)) s.digits[s.count++] = *p;
+        if (!seenPoint) ++s.point;
+    }
+    if (p != last) {  // the exponent
+        ++p;
+        const bool negative = p != last && *p == '-';
+        if (p != last && (*p == '-' || *p == '+')) ++p;
+        for (; p != last; ++p) exponent = exponent * 10 + (*p - '0');
+        if (negative) exponent = -exponent;
+    }
+    s.point += exponent;
+    s.decimals = std::max(0, s.count - s.point);
+    return s;
+}
+
+// The exponent field of a double (0 for zero and the subnormals).
+int ExponentField(double value) { return static_cast<int>((std::bit_cast<std::uint64_t>(value) >> 52) & 0x7ff); }
+
+// Whether `value`'s neighbours lie as far below it as above: false only for a power of two (its
+// fraction bits all zero), whose gap below is half the gap above.
+bool EvenGaps(double value) {
+    return (std::bit_cast<std::uint64_t>(value) & ((std::uint64_t{1} << 52) - 1)) != 0 || ExponentField(value) == 0;
+}
+
+// Whether the gap between `value` and its neighbours, 2^(field - 1075) for the exponent field of
+// a normal value, is less than half a unit of the last of `precision` decimals, so that no two
+// texts of that many decimals read back to it. The table holds the largest field that is, for
+// precisions 0 to 17.
+bool GapBelowDecimal(double value, int precision) {
+    static constexpr int kLargestField[] = {1073, 1070, 1067, 1064, 1060, 1057, 1054, 1050, 1047,
+                                            1044, 1040, 1037, 1034, 1030, 1027, 1024, 1020, 1017};
+    return ExponentField(value) <= kLargestField[precision];
+}
+
+// The fixed text of `precision` decimals, blanks of `width` in front, of a value whose shortest
+// text `s` has no more decimals than that and which no other such text reads back to: the
+// shortest digits, zeros after them.
+void AppendPadded(std::string& out, const Shortest& s, int width, int precision) {
+    char text[64];
+    char* p = text;
+    if (s.negative) *p++ = '-';
+    if (s.point <= 0) *p++ = '0';
+    for (int i = 0; i < s.point; ++i) *p++ = i < s.count ? s.digits[i] : '0';
+    if (precision > 0) {
+        *p++ = '.';
+        for (int i = 0; i < precision; ++i) {
+            const int place = s.point + i;  // the digit's index in `digits`
+            *p++ = place >= 0 && place < s.count ? s.digits[place] : '0';
+        }
+    }
+    const auto length = static_cast<int>(p - text);
+    if (width > length) out.append(static_cast<size_t>(width - length), ' ');
+    out.append(text, static_cast<size_t>(length));
+}
+
+// A whole number below 2^53 in a fixed format: its exact digits, the point and `precision` zeros,
+// as printf gives them (a sign for -0.0 too).
+void AppendWhole(std::string& out, double value, int width, int precision) {
+    char text[64];
+    char* p = text;
+    if (std::signbit(value)) *p++ = '-';
+    p = std::to_chars(p, text + 24, static_cast<std::uint64_t>(std::fabs(value))).ptr;
+    if (precision > 0) {
+        *p++ = '.';
+        std::memset(p, '0', static_cast<size_t>(precision));
+        p += precision;
+    }
+    const auto length = static_cast<int>(p - text);
+    if (width > length) out.append(static_cast<size_t>(width - length), ' ');
+    out.append(text, static_cast<size_t>(length));
+}
+
+// AppendReadBack in the format `format` read; without the blanks of the width in front unless
+// `padded`.
+void AppendNumber(std::string& out, const RealFormat& format, double stored, Back back, bool padded) {
     const size_t at = out.size();
     if (!std::isfinite(stored)) return vx::AppendFormat(out, "%g", stored);
     const double written = back == Back::Times1000 ? stored / 1000.0 : back == Back::Per1000 ? stored * 1000.0 : stored;
-    int width = 0, precision = 0;
-    const bool fixed = FixedFormat(fmt, width, precision) && fmt[1] != '0';  // a zero-padded width goes to printf
+    const char* const fmt = format.fmt;
+    const bool fixed = format.fixed;
+    const int width = padded ? format.width : 0, precision = format.precision;
+    // A whole number below 2^53 in a fixed format is its exact digits (and zero decimals): it reads
+    // back as the number itself, so the read is not needed to know what it gives.
+    const bool whole = fixed && written == std::trunc(written) && std::fabs(written) < 9007199254740992.0;
+    if (whole && back == Back::Same) return AppendWhole(out, written, width, precision);
+    // Any other value kept as it is whose gaps to its neighbours are alike (any but a power of
+    // two): the fixed text reads back exactly when the shortest text that reads back needs no more
+    // decimals than it has. The shortest text has the fewest decimals of every text that reads
+    // back; with no more than `precision` of them it is one of the texts the fixed format can give,
+    // and the fixed text, the nearest of those to the value, lies no farther from it, so inside the
+    // same half gap. Where the gap is less than half a unit of the last decimal, only one such
+    // text reads back, so the fixed text is the shortest one with zeros after it. Neither text
+    // needs reading to know any of that. (A power of two's gaps differ: its text is read back.)
+    if (fixed && back == Back::Same && EvenGaps(written)) {
+        char buffer[64];
+        const auto r = std::to_chars(buffer, buffer + sizeof buffer, written);
+        if (r.ec == std::errc()) {
+            const Shortest s = TakenApart(buffer, r.ptr);
+            if (s.decimals > precision)
+                out.append(buffer, r.ptr);
+            else if (s.count < static_cast<int>(sizeof s.digits) && GapBelowDecimal(written, precision))
+                AppendPadded(out, s, width, precision);
+            else
+                vx::AppendFixed(out, written, width, precision);
+            return;
+        }
+    }
     if (fixed)
         vx::AppendFixed(out, written, width, precision);
     else
         vx::AppendFormat(out, fmt, written);
-    // A whole number below 2^53 in a fixed format is its exact digits (and zero decimals): it reads
-    // back as the number itself, so the read is not needed to know what it gives.
-    if (fixed && written == std::trunc(written) && std::fabs(written) < 9007199254740992.0) {
+    if (whole) {
         if (ReadBack(written, back) == stored) return;
     } else if (ReadsBackTo(out, at, stored, back)) {
+        if (!padded) {
+            size_t blanks = 0;
+            while (at + blanks < out.size() && out[at + blanks] == ' ') ++blanks;
+            if (blanks) out.erase(at, blanks);
+        }
         return;
     }
     out.resize(at);
@@ -102,6 +229,20 @@ void AppendReadBack(std::string& out, const char* fmt, double stored, Back back)
     }
     out.resize(at);
     vx::AppendFormat(out, "%.17g", written);
+}
+
+}  // namespace
+
+RealFormat::RealFormat(const char* format) : fmt(format) {
+    fixed = FixedFormat(fmt, width, precision) && fmt[1] != '0';  // a zero-padded width goes to printf
+}
+
+void AppendReadBack(std::string& out, const char* fmt, double stored, Back back) {
+    AppendNumber(out, RealFormat(fmt), stored, back, true);
+}
+
+void AppendReadBackBare(std::string& out, const RealFormat& format, double stored) {
+    AppendNumber(out, format, stored, Back::Same, false);
 }
 
 std::string Num(const char* fmt, double stored, Back back) {

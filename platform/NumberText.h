@@ -20,6 +20,16 @@ double Parsed(const std::string& text);
 // included, where that text reads back to it, else the shortest text that does (no blanks); a
 // value that is no finite number as "%g" gives it.
 void AppendReadBack(std::string& out, const char* fmt, double stored, Back back = Back::Same);
+// A format as AppendReadBack reads it, read once for the many values a writer puts in it.
+struct RealFormat {
+    explicit RealFormat(const char* format);
+    const char* fmt;
+    int width = 0, precision = 0;
+    bool fixed = false;  // "%[width].<precision>[l]f" without a zero-padded width (FixedFormat)
+};
+// As AppendReadBack for a value read back as it stands, without the blanks of the width in front
+// (the fields of the document files never start with a blank).
+void AppendReadBackBare(std::string& out, const RealFormat& format, double stored);
 std::string Num(const char* fmt, double stored, Back back = Back::Same);
 
 // A plain decimal at p ("-12.345", "7"; no sign "+", no exponent) of at most 19 digits whose

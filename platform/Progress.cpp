@@ -9,6 +9,8 @@
 // 4. DestroyWindow (also from the destructor): GiveOwnerBack, then the window goes.
 #include "platform/Progress.h"
 
+#include <utility>
+
 #include "platform/StringTable.h"
 #include "platform/ui/WindowHost.h"
 
@@ -25,6 +27,21 @@ CWaitCursor::~CWaitCursor() {
         if (CWindowHost* host = GetWindowHost()) host->SetWaitCursor(false);
 }
 int CWaitCursor::Depth() { return g_waitDepth; }
+
+static ProgressLineHandler& ProgressLines() {
+    static ProgressLineHandler h;
+    return h;
+}
+
+ProgressLineHandler SetProgressLineHandler(ProgressLineHandler handler) {
+    ProgressLineHandler old = ProgressLines();
+    ProgressLines() = std::move(handler);
+    return old;
+}
+
+void ProgressLine(const std::string& line, bool last) {
+    if (const ProgressLineHandler& h = ProgressLines()) h(line, last);
+}
 
 // The caption string of a dialog made without one: "Save Progress".
 constexpr unsigned kDefaultCaptionId = 1;

@@ -16,6 +16,14 @@ public:
     static int Depth();
 };
 
+// A line that tells how far a long computation has come, for a program without windows to show it
+// in (vexa-batch writes it on stderr); without a handler nothing is done with it. `last` closes the
+// computation's lines. Handlers are installed once by the program, at its start.
+using ProgressLineHandler = std::function<void(const std::string& line, bool last)>;
+// Installs a handler; an empty one removes it. Returns the previous handler.
+ProgressLineHandler SetProgressLineHandler(ProgressLineHandler handler);
+void ProgressLine(const std::string& line, bool last);
+
 // A static text window handed in by a caller to show progress lines; may be null.
 class CStaticText {
 public:

@@ -136,12 +136,13 @@ std::string ToCrLf(const std::string& text) {
 }
 
 bool WriteTextFile(const std::string& path, const std::string& text, bool append) {
-    std::ofstream out(path, append ? std::ios::binary | std::ios::app : std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text;
-    // A full disk shows only when the buffer goes out: closed here so that the caller hears of it.
-    out.close();
-    return !out.fail();
+    CFileReplacement file;
+    file.SetSync(!append);
+    if (!file.Open(path, append)) return false;
+    file.Write(text);
+    const bool written = file.Commit();
+    // The reason stays for the caller (errno), as the stream writer this replaced gave it.
+    return written;
 }
 
 namespace {
@@ -191,6 +192,14 @@ bool CFileReplacement::Open(const std::string& path, bool append, std::string* w
     m_inPlace = false;
     m_oldSize = 0;
     m_buffer.clear();
+    // Renamed over a device or a pipe, the temporary would take its place (as root, /dev/null's);
+    // opened, a pipe without a reader would never answer. Neither is a file to replace.
+    struct stat target {};
+    if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+        errno = S_ISDIR(target.st_mode) ? EISDIR : EINVAL;
+        if (why) *why = S_ISDIR(target.st_mode) ? "it is a folder" : "it is not an ordinary file";
+        return false;
+    }
     m_buffer.reserve(kReplaceBuffer + kReplaceBuffer / 8);
     ::unlink(m_temp.c_str());  // a stale temporary of an earlier run that did not finish
     if (append && OpenAtEnd()) return true;
@@ -201,8 +210,9 @@ bool CFileReplacement::Open(const std::string& path, bool append, std::string* w
     }
     if (append) {
         // The old content is copied in the kernel where the file system can, else through a
-        // buffer; a file that is not there yet is empty.
-        const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // buffer; a file that is not there yet is empty. O_NONBLOCK: a pipe put in the file's place
+        // since the check above would wait for a writer.
+        const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (in >= 0) {
             for (;;) {
                 const ssize_t n = ::copy_file_range(in, nullptr, m_fd, nullptr, size_t{1} << 30, 0);
@@ -311,7 +321,7 @@ bool CFileReplacement::Commit(std::string* why) {
         if (why) *why = std::strerror(EBADF);
         return false;
     }
-    bool ok = Flush() && ::fsync(m_fd) == 0;
+    bool ok = Flush() && (!m_sync || ::fsync(m_fd) == 0);
     int error = ok ? 0 : (m_error != 0 ? m_error : errno);
     if (m_inPlace) {
         m_buffer.clear();
@@ -323,14 +333,17 @@ bool CFileReplacement::Commit(std::string* why) {
                 return true;
             }
             // The close's report comes too late to cut back: the text may be only partly there.
+            const int error = errno;
             m_fd = -1;
-            if (why) *why = std::strerror(errno);
+            if (why) *why = std::strerror(error);
+            errno = error;
             return false;
         }
         const bool cut = CutBack();
         if (why)
             *why =
                 std::string(std::strerror(error)) + (cut ? "" : "; the file could not be cut back to its old length");
+        errno = error;
         return false;
     }
     if (::close(m_fd) != 0 && ok) {
@@ -345,10 +358,11 @@ bool CFileReplacement::Commit(std::string* why) {
     if (!ok) {
         ::unlink(m_temp.c_str());
         if (why) *why = std::strerror(error);
+        errno = error;
         return false;
     }
     // The rename itself is on disk only once the folder is.
-    const int dir = ::open(FolderOf(m_path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = m_sync ? ::open(FolderOf(m_path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
@@ -430,8 +444,12 @@ bool ReplaceFileBeside(const std::string& beside, const std::string& name, const
         return refuse("\"" + name + "\" is no plain file name");
     const size_t slash = beside.find_last_of('/');
     if (beside.empty() || slash + 1 == beside.size()) return refuse("there is no project to write beside");
-    const std::string folder = slash == std::string::npos ? std::string() : beside.substr(0, slash + 1);
-    return ReplaceTextFile(folder + name, text, false, why);
+    return ReplaceTextFile(PathBeside(beside, name), text, false, why);
+}
+
+std::string PathBeside(const std::string& beside, const std::string& name) {
+    const size_t slash = beside.find_last_of('/');
+    return (slash == std::string::npos ? std::string() : beside.substr(0, slash + 1)) + name;
 }
 
 }  // namespace vx

@@ -24,11 +24,17 @@ std::vector<std::string> SplitLines(const std::string& text);
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 // Turns every line end into "\r\n".
 std::string ToCrLf(const std::string& text);
-// Writes text as it stands (callers give "\r\n" where the file wants it); append adds to the end.
+// Writes text as it stands (callers give "\r\n" where the file wants it): the file is replaced
+// whole or not at all (ReplaceTextFile). With `append` the text is added at the file's end, each
+// write checked and a failed one cut back off, so the file holds its old content and none of the
+// text; an append is not flushed to the disk (a log written message by message, the error file).
+// False, with errno set, when the file is not written.
 bool WriteTextFile(const std::string& path, const std::string& text, bool append = false);
 // Replaces the file at `path` by `text`, whole or not at all: the text goes to "<path>.tmp" (a
 // stale temporary that a killed or size-limited run left behind is removed first), is flushed to
-// disk together with its folder, and is renamed over `path`. With `append` the file ends up holding
+// disk together with its folder, and is renamed over `path`. A `path` that stands for something
+// other than an ordinary file (a device, a pipe, a socket or a folder, itself or through a link)
+// is refused: "it is not an ordinary file". With `append` the file ends up holding
 // its old content followed by `text` (see CFileReplacement for how). False and the reason in `why`
 // when a step fails; `path` then keeps its old content and no temporary is left.
 bool ReplaceTextFile(const std::string& path, const std::string& text, bool append = false, std::string* why = nullptr);
@@ -39,6 +45,8 @@ bool ReplaceTextFile(const std::string& path, const std::string& text, bool appe
 // `why` when the file is refused or not written.
 bool ReplaceFileBeside(const std::string& beside, const std::string& name, const std::string& text,
                        std::string* why = nullptr);
+// The path of the file `name` in the folder of the file `beside`, as ReplaceFileBeside writes it.
+std::string PathBeside(const std::string& beside, const std::string& name);
 
 // A file replaced whole or not at all, written as a stream: the text goes through one buffer into
 // "<path>.tmp" as it is written, and only Commit flushes it to disk with its folder and renames it
@@ -68,7 +76,12 @@ public:
     bool Open(const std::string& path, bool append, std::string* why = nullptr);
     // With `on`, every "\n" not preceded by "\r" is written as "\r\n" (also across writes).
     void SetCrLfLineEnds(bool on) { m_crLf = on; }
+    // With `off`, Commit does not flush the file to the disk (a log appended to line by line,
+    // which a lost tail harms less than a flush per line costs). Set before Open.
+    void SetSync(bool on) { m_sync = on; }
     void Write(std::string_view text) override;
+    // False once a write failed or while nothing is open.
+    bool Ok() const { return m_fd >= 0 && m_error == 0; }
     // True once every write reached the file and it replaced `path`; else false, the reason in
     // `why`, `path` keeps its old content and no temporary is left.
     bool Commit(std::string* why = nullptr);
@@ -88,6 +101,7 @@ private:
     bool m_inPlace = false;  // appending at the end of `path` itself, not through a temporary
     off_t m_oldSize = 0;     // the length of `path` before an append in place
     bool m_crLf = false;
+    bool m_sync = true;
     char m_last = 0;  // the last character given to Write, for the line-end rule
 };
 

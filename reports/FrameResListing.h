@@ -93,6 +93,8 @@ std::vector<int> TrafLoadNumbers(const CStructure& s, const CInterval& interval)
 
 // Item 2 (support reactions), item 3 (load sums), item 10 (combination sum check).
 void WriteReactions(CFrameResOrder& order, CStructure& s, const std::vector<int>& codes, Chunks& out);
+// The rows of item 2 for traffic loads (reports/FrameResTrafficReactions.cpp), after the heading.
+void WriteTrafficReactions(CFrameResOrder& order, CStructure& s, Chunks& out);
 void WriteLoadSums(CFrameResOrder& order, CStructure& s, Chunks& out);
 void WriteSumCheck(CFrameResOrder& order, CStructure& s, Chunks& out);
 // Item 4 (eigenmode shapes, `eigen` true) and item 5 (buckling-mode shapes).

@@ -60,9 +60,10 @@ void WriteReactions(CFrameResOrder& order, CStructure& s, const std::vector<int>
 
     CMemResBase* store = s.GetMemResBasePtr();
     if (!store) return;
+    // A traffic load's rows are its twelve envelopes.
+    if (load == CFrameResOrder::LOAD_TRAFFIC) return WriteTrafficReactions(order, s, out);
     // Stored reactions act on the structure; the table shows the support's force, sign reversed.
-    const std::vector<int> traffic{1};
-    const std::vector<int>& lookupCodes = load == CFrameResOrder::LOAD_TRAFFIC ? traffic : codes;
+    const std::vector<int>& lookupCodes = codes;
     // The records of a load number, one per code, found once: each node is then found from the
     // last one, not by a walk through the store.
     const auto casesOf = [&](int no) {

@@ -30,6 +30,13 @@ struct ListingRow {
 constexpr bool kLater = true;
 constexpr bool kNone = false;
 
+// A listing of what the design sections take from the tendons (mode -1: the elastic stresses of
+// 1108, else MakeTendonDesignListing's), told first of the tendons whose forces are no result.
+int TendonDesign(CListServer& s, std::string& t, int mode) {
+    s.TellTendonsWithoutForce(t);
+    return mode < 0 ? s.MakeElastStressListing(t) : s.MakeTendonDesignListing(t, mode);
+}
+
 // Every listing number of the system; keep in ascending number order.
 const ListingRow kListings[] = {
     {101, [](CListServer& s, std::string& t) { return s.MakeConcrMatParListing(t); }, kNone},  // materials
@@ -104,14 +111,14 @@ const ListingRow kListings[] = {
     {1104, [](CListServer& s, std::string& t) { return s.MakeTendonAmountListing(t); }, kNone},
     {1105, [](CListServer& s, std::string& t) { return s.MakeTendonGeomDetailListing(t); }, kNone},
     {1106, [](CListServer& s, std::string& t) { return s.MakeTendonLoadListing(t); }, kNone},
-    {1107, [](CListServer& s, std::string& t) { return s.MakeTendonDesignListing(t, 0); }, kNone},
-    {1108, [](CListServer& s, std::string& t) { return s.MakeElastStressListing(t); }, kNone},
+    {1107, [](CListServer& s, std::string& t) { return TendonDesign(s, t, 0); }, kNone},
+    {1108, [](CListServer& s, std::string& t) { return TendonDesign(s, t, -1); }, kNone},
     {1109, [](CListServer& s, std::string& t) { return s.MakeTendonLossesListing(t, 1109); }, kNone},
     {1110, [](CListServer& s, std::string& t) { return s.MakeTendonGeomListing(t, 1110); }, kNone},
     {1111, [](CListServer& s, std::string& t) { return s.MakeTendonGeomListing(t, 1111); }, kNone},
-    {1112, [](CListServer& s, std::string& t) { return s.MakeTendonDesignListing(t, 1); }, kNone},
-    {1113, [](CListServer& s, std::string& t) { return s.MakeTendonDesignListing(t, 2); }, kNone},
-    {1114, [](CListServer& s, std::string& t) { return s.MakeTendonDesignListing(t, 3); }, kNone},
+    {1112, [](CListServer& s, std::string& t) { return TendonDesign(s, t, 1); }, kNone},
+    {1113, [](CListServer& s, std::string& t) { return TendonDesign(s, t, 2); }, kNone},
+    {1114, [](CListServer& s, std::string& t) { return TendonDesign(s, t, 3); }, kNone},
     {9901, [](CListServer& s, std::string& t) { return s.MakeDBTestListing(t, 9901); }, kNone},  // database tests
     {9902, [](CListServer& s, std::string& t) { return s.MakeDBTestListing(t, 9902); }, kNone},
     {9903, [](CListServer& s, std::string& t) { return s.MakeDBTestListing(t, 9903); }, kNone},
@@ -284,6 +291,7 @@ int CListServer::ListAvailableItems(vx::CListBox* box, int group) const {
 
 int CListServer::MakeListing(int listingNo, std::string& text) {
     text.clear();
+    m_LeftOut.clear();
     if (!m_Structure) return 0;
     if (m_Type == 2 && !m_Frame) return 0;
     if (m_ProjHeader) MakeProjectDataListing(text);

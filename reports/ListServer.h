@@ -73,6 +73,10 @@ public:
     // Empties the text, writes the project header when asked and the listing of the number; 0
     // without a structure, for type 2 without a frame, and for a number without a listing.
     int MakeListing(int listingNo, std::string& text);
+    // What the last MakeListing left out because it is no result, each text ending in "\r\n": the
+    // tendons whose forces fell to or below zero or that are stressed at neither end (the listing
+    // shows the same text in their place). Empty when the listing is whole.
+    const std::string& GetLeftOut() const { return m_LeftOut; }
     // "Listing based on:" and what: the entire structure or the model of the frame; 0 and nothing
     // written for type 2 without a frame.
     int MakeModelHeader(std::string& text);
@@ -246,6 +250,10 @@ public:
     // line per group with the sums, 1113 (2) the sums and the position of the resultant, 1114 (3)
     // the position of each group (reports/ListDesignTendons.cpp). Always 0; callers use the text.
     int MakeTendonDesignListing(std::string& text, int mode);
+    // Before a listing that takes the tendons' forces through work sections (1107, 1108, 1112 to
+    // 1114): each tendon whose forces are no result, computed as those sections compute it (key 0,
+    // every long-term loss), has its fault written into the text and added to the left-out texts.
+    void TellTendonsWithoutForce(std::string& text);
     // 1108: the largest elastic concrete stress on the upper and lower face at each design section
     // of the elements of each serviceability sort line, under the stored sort-line forces less
     // the tendons' forces. A section with no stored force writes nothing. Always 0.
@@ -295,4 +303,5 @@ private:
     CStructure* m_Structure = nullptr;  // not owned
     bool m_Interactive = false;
     CFrame* m_Frame = nullptr;          // not owned
+    std::string m_LeftOut;
 };

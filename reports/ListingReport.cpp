@@ -13,6 +13,8 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "model/Structure.h"
 #include "platform/DrawCairoDC.h"
@@ -44,14 +46,9 @@ std::string SheetPath(const std::string& path, int sheet) {
     return out.string();
 }
 
-bool Writable(const std::string& path, std::string& why) {
-    std::FILE* f = std::fopen(path.c_str(), "ab");
-    if (!f) {
-        why = "\"" + path + "\": " + std::strerror(errno);
-        return false;
-    }
-    std::fclose(f);
-    return true;
+// "\"PATH\": what failed: the system's reason".
+std::string NotWritten(const std::string& path, const char* what, const std::string& reason) {
+    return "\"" + path + "\": " + what + (reason.empty() ? std::string() : ": " + reason);
 }
 
 }  // namespace
@@ -99,10 +96,10 @@ int PaginateReport(CFrameDoc& report) {
 int PrintSheets(const std::string& path, int sheets, const SheetDrawer& drawSheet, std::string& why) {
     const std::string ext = Lower(std::filesystem::path(path).extension().string());
     if (ext == ".pdf") {
-        if (!Writable(path, why)) return -1;
+        // The document replaces the file at `path` only once it is finished whole.
         vx::CPdfDC dc(path, kSheetWidthMm, kSheetHeightMm);
         if (dc.StartDoc(std::filesystem::path(path).filename().string()) <= 0) {
-            why = "\"" + path + "\": the PDF document cannot be made";
+            why = NotWritten(path, "the PDF document cannot be made", dc.FileError());
             return -1;
         }
         for (int sheet = 1; sheet <= sheets; ++sheet) {
@@ -110,32 +107,56 @@ int PrintSheets(const std::string& path, int sheets, const SheetDrawer& drawShee
             drawSheet(dc, sheet);
             dc.EndPage();
         }
-        dc.EndDoc();
+        if (dc.EndDoc() <= 0) {
+            why = NotWritten(path, "the PDF document cannot be written", dc.FileError());
+            return -1;
+        }
         return sheets;
     }
     if (ext != ".png" && ext != ".svg") {
         why = "\"" + path + "\": a report prints to a .pdf, .png or .svg file";
         return -1;
     }
+    // Every sheet is drawn and written before any replaces its file: a sheet that cannot be
+    // written leaves every sheet file of the report as it was.
+    std::vector<std::pair<std::string, std::string>> done;  // each sheet's file and its temporary
+    auto dropAll = [&done] {
+        for (const auto& [file, temp] : done) std::filesystem::remove(temp);
+    };
     for (int sheet = 1; sheet <= sheets; ++sheet) {
-        const std::string file = SheetPath(path, sheet);
-        if (!Writable(file, why)) return -1;
+        const std::string file = SheetPath(path, sheet), temp = file + ".part";
+        bool written = false;
+        std::string reason;
         if (ext == ".png") {
             const int w = static_cast<int>(kSheetWidthMm / 25.4 * kImageDpi + 0.5);
             const int h = static_cast<int>(kSheetHeightMm / 25.4 * kImageDpi + 0.5);
             vx::CImageDC dc(w, h, kImageDpi, vx::DeviceKind::Printer);
             drawSheet(dc, sheet);
-            if (!dc.SavePng(file)) {
-                why = "\"" + file + "\": the image cannot be written";
-                return -1;
-            }
+            written = dc.SavePng(temp);
+            reason = dc.FileError();
         } else {
-            vx::CSvgDC dc(file, kSheetWidthMm, kSheetHeightMm, 96.0, vx::DeviceKind::Printer);
-            drawSheet(dc, sheet);
-            if (!dc.Close()) {
-                why = "\"" + file + "\": the drawing cannot be written";
-                return -1;
+            vx::CSvgDC dc(temp, kSheetWidthMm, kSheetHeightMm, 96.0, vx::DeviceKind::Printer);
+            if (dc.IsOk()) {
+                drawSheet(dc, sheet);
+                written = dc.Close();
             }
+            reason = dc.FileError();
+        }
+        if (!written) {
+            dropAll();
+            why = NotWritten(file, ext == ".png" ? "the image cannot be written" : "the drawing cannot be written",
+                             reason);
+            return -1;
+        }
+        done.emplace_back(file, temp);
+    }
+    for (size_t i = 0; i < done.size(); ++i) {
+        std::error_code ec;
+        std::filesystem::rename(done[i].second, done[i].first, ec);
+        if (ec) {
+            for (size_t j = i; j < done.size(); ++j) std::filesystem::remove(done[j].second, ec);
+            why = NotWritten(done[i].first, "the sheet cannot be put in place", ec.message());
+            return -1;
         }
     }
     return sheets;

@@ -11,6 +11,7 @@
 //    model into the report's sheet layout with its header and footer, without one into
 //    ListingPrintRect. Exit ends the dialog with OK.
 #include "reports/ListingWindow.h"
+#include "platform/TextFile.h"
 
 #include <cstdio>
 
@@ -83,13 +84,8 @@ void CListingWindow::Save(bool ask) {
         m_fileName = dlg.GetPathName();
     }
     const std::string text = GetDlgItemText(kTextId);
-    std::FILE* f = std::fopen(m_fileName.c_str(), "wb");
-    bool written = f != nullptr;
-    if (f) {
-        written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-        written = std::fclose(f) == 0 && written;
-    }
-    if (!written) {
+    // Whole or not at all: a full disk leaves the old file as it was.
+    if (!vx::ReplaceTextFile(m_fileName, text)) {
         MessageBox(Format(kUnableToOpenListing, m_fileName.c_str()), "", MB_OK | MB_ICONWARNING);
         return;
     }

@@ -1,7 +1,8 @@
 // CStructure: the design calculation of a design setup (CalculateDesignSetup).
 //
 // A run, in order:
-//  1. Start: nothing runs without elements, the setup or the result store; the progress window
+//  1. Start: nothing runs without elements, the setup or the result store, nor when a tendon the
+//     setup calculates has a force that is no result (TendonsCarryForce); the progress window
 //     (made here unless one is handed in) gets its caption and first status.
 //  2. Pass 1, the cross-sections of reference line 0 the setup connects (DesignKeySections).
 //  3. Pass 2, the design sections of the elements whose section follows a reference line of
@@ -26,10 +27,10 @@
 #include "design/DesignSetup.h"
 #include "design/ReinfGroup.h"
 #include "design/SectionRes.h"
+#include "design/Tendon.h"
 #include "geometry/KeySection.h"
+#include "geometry/SectOutline.h"
 #include "geometry/SectPoint.h"
-#include "section_design/KeySectionTypes.h"
-#include "section_design/WorkSection.h"
 #include "model/DesignSection.h"
 #include "model/Element.h"
 #include "model/Force.h"
@@ -38,6 +39,8 @@
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/Progress.h"
+#include "section_design/KeySectionTypes.h"
+#include "section_design/WorkSection.h"
 
 namespace {
 
@@ -76,31 +79,6 @@ const char* const kBarOutside =
 // puts it on the face, and the chords a bow is drawn with cut a little inside it.
 constexpr double kOnFaceSlack = 0.010;
 
-// The distance (m) from (x, y) to the segment a-b.
-double DistanceToSegment(double x, double y, const CSectPoint& a, const CSectPoint& b) {
-    const double ex = b.GetX() - a.GetX(), ey = b.GetY() - a.GetY();
-    const double length2 = ex * ex + ey * ey;
-    double t = length2 > 0.0 ? ((x - a.GetX()) * ex + (y - a.GetY()) * ey) / length2 : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(x - (a.GetX() + t * ex), y - (a.GetY() + t * ey));
-}
-
-// Whether (x, y) lies in the concrete the design integrates (the work section's converted outline,
-// its holes passed through by joints, so by the even-odd rule), or within kOnFaceSlack of it.
-bool InConcrete(const CWorkSection::SectPointList& outline, double x, double y) {
-    bool inside = false;
-    const size_t n = outline.size();
-    for (size_t i = 0; i < n; ++i) {
-        const CSectPoint& a = *outline[i];
-        const CSectPoint& b = *outline[(i + 1) % n];
-        if (DistanceToSegment(x, y, a, b) <= kOnFaceSlack) return true;
-        if ((a.GetY() > y) != (b.GetY() > y) &&
-            x < a.GetX() + (y - a.GetY()) * (b.GetX() - a.GetX()) / (b.GetY() - a.GetY()))
-            inside = !inside;
-    }
-    return inside;
-}
-
 // The first bar of the section's reinforcement groups that lies outside its concrete; false when
 // every bar lies in it, or the section has no outline to tell.
 bool BarOutsideConcrete(CWorkSection& work, const CReinfGroup** group, const CReinf** bar) {
@@ -109,7 +87,7 @@ bool BarOutsideConcrete(CWorkSection& work, const CReinfGroup** group, const CRe
     for (const auto& g : *work.GetReinfGroupList()) {
         if (!g) continue;
         for (const auto& r : *g->GetReinfList()) {
-            if (!r || InConcrete(outline, r->GetX(), r->GetY())) continue;
+            if (!r || outline::HoldsPoint(outline, r->GetX(), r->GetY(), kOnFaceSlack)) continue;
             *group = g.get();
             *bar = r.get();
             return true;
@@ -143,8 +121,8 @@ std::string BarsWithoutRoom(CWorkSection& work, const std::string& place) {
     for (const Bar& b : bars) {
         const double x = b.bar->GetX(), y = b.bar->GetY(), r = BundleRadius(*b.bar) - kTouch;
         if (outline.size() < 3 || !(r > kOnFaceSlack)) continue;
-        const bool inside = InConcrete(outline, x + r, y) && InConcrete(outline, x - r, y) &&
-                            InConcrete(outline, x, y + r) && InConcrete(outline, x, y - r);
+        auto holds = [&](double px, double py) { return outline::HoldsPoint(outline, px, py, kOnFaceSlack); };
+        const bool inside = holds(x + r, y) && holds(x - r, y) && holds(x, y + r) && holds(x, y - r);
         if (!inside)
             return vx::Format("The design of %s: bar %d of reinforcement group %d, a bundle of %.0f mm at (%.3lf, "
                               "%.3lf m), reaches out of the concrete: the bars cannot fit their face. Check the "
@@ -186,6 +164,22 @@ private:
     vx::CProgressDlg* m_window;
 };
 
+// Whether every tendon of the project, computed with the loss code, has a force above zero
+// everywhere; each one that does not is an error of the run, named with its point. A design with
+// such a tendon would take it as a cable without prestrain.
+bool TendonsCarryForce(CStructure& structure, int lossCode) {
+    bool all = true;
+    if (auto* tendons = structure.GetTendonList())
+        for (CTendon* t : *tendons) {
+            if (!t) continue;
+            if (!t->IsUpdate(0, lossCode)) t->Update(&structure, 0, lossCode);
+            if (t->GetForceFault().empty()) continue;
+            structure.SendMessageA(t->GetForceFault(), kKindError, 1);
+            all = false;
+        }
+    return all;
+}
+
 // The result codes whose forces a setup designs, by its combination code (none for another code).
 std::vector<int> CodesOf(const CDesignSetup& setup) {
     std::vector<int> codes;
@@ -204,6 +198,7 @@ int CStructure::CalculateDesignSetup(int setupNo, int, int* done, vx::CWnd* pare
     if (!done) done = &unusedDone;
     const CDesignSetup* setup = GetDesignSetupPtr(setupNo);
     if (!m_ElementList || m_ElementList->IsEmpty() || !setup || !m_MemResBase) return 0;
+    if (setup->GetCalcTendons() && !TendonsCarryForce(*this, setup->GetTendonLossCode())) return 0;
     RunWindow window(progress, parent);
     window.get()->SetWindowText("Design calculations");
     window.get()->SetStatus("Starting design calculations");

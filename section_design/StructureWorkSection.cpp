@@ -20,6 +20,7 @@
 #include <string>
 
 #include "design/DesignSetup.h"
+#include "design/Tendon.h"
 #include "geometry/KeySection.h"
 #include "model/Structure.h"
 #include "model/StructureReinfTypes.h"
@@ -31,10 +32,6 @@ namespace {
 // The update kind of a section interpolated for the design, and the material type of concrete.
 constexpr int kDesignInterpolation = 2;
 constexpr int kConcrete = 1;
-
-// Loss selections of the tendon update: creep, shrinkage and relaxation, or none of them.
-constexpr int kAllLongTermLosses = 111;
-constexpr int kNoLongTermLosses = 0;
 
 // Result codes whose stored design results give a work section its reinforcement types, in the
 // order they are tried: load combinations, external combinations, code 15, then the extremes of
@@ -60,11 +57,11 @@ CWorkSection* CStructure::CreateWorkSection(int, int kind, int no, double positi
     if (place.onNumberedLine) LoadReinfTypesFromResults(*this, 0, place.element, place.xOverL, work);
 
     // Without a setup the tendons are computed with every long-term loss and the hand groups kept.
-    int lossSelection = kAllLongTermLosses, calcTendons = 1, givenTendons = 1;
+    int lossSelection = CTendon::kDefaultLossCode, calcTendons = 1, givenTendons = 1;
     if (setup) {
         calcTendons = setup->GetCalcTendons();
         givenTendons = setup->GetGivenTendons();
-        lossSelection = setup->GetLongLosses() == 0 ? kNoLongTermLosses : kAllLongTermLosses;
+        lossSelection = setup->GetTendonLossCode();
     }
     if (!givenTendons) work->EmptyPrestGroupList();
     if (calcTendons) {

@@ -27,6 +27,9 @@
 //    new type), the answer printed after it.
 // 4. A run that read its files closes with a summary on stderr: the counts of errors and warnings,
 //    the error file and the listings OUTPUT wrote (PrintSummary).
+// 5. A computation that runs longer than a few seconds (a traffic analysis) tells its progress on
+//    stderr: one line rewritten in place on a terminal, a line every ten seconds into a file
+//    (ShowProgressLines).
 #include "command/StructureCmd.h"
 #include "design_app/report/DesignReportBuilder.h"
 #include "frame_app/convert/ConvertDriver.h"
@@ -48,6 +51,7 @@
 #include "platform/FileDialog.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
+#include "platform/Progress.h"
 #include "platform/Trim.h"
 #include "platform/Utf8.h"
 #include "reports/DesignDoc.h"
@@ -56,16 +60,23 @@
 #include "reports/ListingReport.h"
 #include "views/DrawingFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 // The leak checker of sanitized builds: fontconfig, which printing a report brings in, keeps its
 // caches for the life of the process; that is no leak of ours.
@@ -361,10 +372,12 @@ const OptionRow kOptions[] = {
     {"--rebuild-report", nullptr,
      "after every FILE ran (before --write, --save and --design-report), rebuilds the project's\n"
      "        design report from the model as the design program does with automatic update on: the\n"
-     "        project data (block 1.1), the material and design parameter sets, reference lines,\n"
-     "        cross-sections and reinforcement types (chapters 2 to 6), the capacity-chart figures\n"
-     "        (chapter 7), the result listings of the report's\n"
-     "        chapter-8 orders, the include flags, outline numbers, page breaks and table of contents",
+     "        project data, the material and design parameter sets (with the prestressing steel's\n"
+     "        when the project has tendons), reference lines, cross-sections and reinforcement types,\n"
+     "        the capacity-chart figures, the result listings of the report's orders, the include\n"
+     "        flags, outline numbers, page breaks and table of contents. Chapters are numbered as\n"
+     "        printed, a chapter left out taking no number: a new project's report leaves out the\n"
+     "        reference lines and reinforcement types, so its charts are chapter 5.0, Fig.5.1 ...",
      [](Options& o, const std::string&, std::string&) { return o.rebuildReport = true; }},
     {"--design-report", "FILE.pdf|FILE.png|FILE.svg",
      "after every FILE ran, prints the project's design report as it stands on A4 sheets: the\n"
@@ -485,7 +498,9 @@ const char* const kExitCodeHelp =
     "     file, or the design report was never built; or a drawing or chart listing could not be\n"
     "     made: its section or chart is missing, or its file cannot be written (the reason on\n"
     "     stderr); or the --picture or --nff file cannot be written (for --nff also a step not\n"
-    "     above 0 or an outline that cannot be made)\n";
+    "     above 0 or an outline that cannot be made); or a listing of OUTPUT, a document of SAVE,\n"
+    "     the error file or a file a calculation leaves beside the project cannot be written\n"
+    "     (each named on stderr). A file that is not written whole leaves the old one as it was\n";
 
 void PrintHelp() {
     std::fputs(kUsageLine, stdout);
@@ -611,32 +626,28 @@ void Complain(TextId id, const std::string& path, const std::string& reason, int
 // The resolution of the --picture PNG.
 constexpr double kPictureDpi = 150.0;
 
-// Rule 1: every FILE can be opened for reading (a folder cannot).
+// Rule 1: every FILE can be opened for reading (a folder cannot). Opened without waiting, so that
+// a pipe without a writer is refused rather than waited for: the interpreter reads only ordinary
+// files, and a device or a pipe has no end.
 bool CheckFiles(const Options& o) {
     for (size_t i = 0; i < o.files.size(); ++i) {
         const std::string& file = o.files[i];
         std::error_code ec;
-        int error = 0;
         if (fs::is_directory(file, ec)) {
-            error = EISDIR;
-        } else if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
-            std::fclose(f);
-            // The interpreter reads only ordinary files: a device or a pipe has no end.
-            if (!fs::is_regular_file(file, ec)) {
-                Complain(kCannotRead, file, Text(kNotOrdinary, o.language), o.language);
-                return false;
-            }
-            const std::uint64_t limit =
-                i < o.converts.size() && o.converts[i] ? vx::kMaxOldCommandFileBytes : vx::kMaxCommandFileBytes;
-            if (fs::file_size(file, ec) > limit) {
-                Complain(kCannotRead, file, RefusalText(vx::FileRefusal::kTooLarge, limit, o.language), o.language);
-                return false;
-            }
-        } else {
-            error = errno;
+            Complain(kCannotRead, file, Reason(EISDIR, o.language), o.language);
+            return false;
         }
-        if (error != 0) {
-            Complain(kCannotRead, file, Reason(error, o.language), o.language);
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0) {
+            Complain(kCannotRead, file, Reason(errno, o.language), o.language);
+            return false;
+        }
+        const std::uint64_t limit =
+            i < o.converts.size() && o.converts[i] ? vx::kMaxOldCommandFileBytes : vx::kMaxCommandFileBytes;
+        const vx::FileRefusal refusal = vx::CheckFileToRead(fd, limit);
+        ::close(fd);
+        if (refusal != vx::FileRefusal::kNone) {
+            Complain(kCannotRead, file, RefusalText(refusal, limit, o.language), o.language);
             return false;
         }
     }
@@ -644,7 +655,8 @@ bool CheckFiles(const Options& o) {
 }
 
 // Rule 1: a file beside the document can be written. Opened for appending, so nothing in it
-// changes; a file this check had to make is removed again.
+// changes, and without waiting (a pipe without a reader would wait for one); a file this check had
+// to make is removed again. Only an ordinary file is written: the run replaces or appends to it.
 bool CheckWritable(const std::string& path, TextId id, int language) {
     if (path.empty()) return true;
     std::error_code ec;
@@ -652,11 +664,23 @@ bool CheckWritable(const std::string& path, TextId id, int language) {
     int error = 0;
     if (fs::is_directory(path, ec)) {
         error = EISDIR;
-    } else if (std::FILE* f = std::fopen(path.c_str(), "ab")) {
-        std::fclose(f);
+    } else if (const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY,
+                                     0666);
+               fd >= 0) {
+        struct stat st {};
+        const bool ordinary = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        ::close(fd);
         if (!existed) fs::remove(path, ec);
+        if (!ordinary) {
+            Complain(id, path, Text(kNotOrdinary, language), language);
+            return false;
+        }
     } else {
-        error = errno;
+        error = errno == ENXIO ? EINVAL : errno;  // ENXIO: a pipe that nothing reads
+        if (error == EINVAL) {
+            Complain(id, path, Text(kNotOrdinary, language), language);
+            return false;
+        }
     }
     if (error == 0) return true;
     Complain(id, path, Reason(error, language), language);
@@ -781,17 +805,14 @@ void PrintListings(CStructure& structure, const std::vector<std::string>& writte
                    RunTally& tally) {
     std::vector<std::pair<std::string, std::string>> listings;
     for (const std::string& file : written) {  // each file once, in the order first written
-        std::FILE* f = std::fopen(file.c_str(), "rb");
-        if (!f) {
+        std::string text;
+        const vx::FileRefusal refusal = vx::ReadBoundedFile(file, vx::kMaxCommandFileBytes, text);
+        if (refusal != vx::FileRefusal::kNone) {
             std::fprintf(stderr, "vexa-batch: the listing \"%s\" cannot be read for --print: %s\n", file.c_str(),
-                         std::strerror(errno));
+                         vx::FileRefusalText(refusal, vx::kMaxCommandFileBytes).c_str());
             tally.Worsen(kExitNotWritten);  // the report would lack it
             continue;
         }
-        std::string text;
-        char buffer[65536];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
-        std::fclose(f);
         listings.emplace_back(fs::path(file).filename().string(), std::move(text));
     }
     if (written.empty()) {
@@ -856,6 +877,9 @@ bool ReadViewSettings(const Options& o, CFrameDrawAtt& settings) {
         // sorted lines as OrderedPlotType says; without one of those the picture draws no result
         // at all, so such settings are refused rather than drawn empty.
         const int type = settings.GetOrderedPlotType();
+        // A governing traffic position is drawn as its loads, as the traffic-position plot draws
+        // it: settings that name no loads to plot get those of its traffic loads.
+        settings.ShowLoadsOfTrafficPositions();
         if (settings.GetLCombResToPlotList()->empty() || (type >= 1 && type <= 4)) return true;
         std::fprintf(stderr,
                      "vexa-batch: %s: LCombResToPlot chooses results, but OrderedPlotType = %d draws none of them: "
@@ -930,6 +954,8 @@ bool OpenModelBase(CStructure& structure, CVexaBase& base, const std::string& pa
     const int read = quietly([&] { return structure.RetrieveFromDbb(1, 20); });
     base.CloseBase();
     TellBaseNotes(base, tally);
+    // Said, and no warning of the run: such a base is as its save left it, unchecked.
+    if (!base.Unchecked().empty()) std::fprintf(stderr, "vexa-batch: %s\n", base.Unchecked().c_str());
     if (read) return true;
     structure.SetDatabasePtr(nullptr);
     std::fprintf(stderr, "vexa-batch: cannot read the base \"%s\": %s\n", path.c_str(),
@@ -969,6 +995,24 @@ void SaveModelBase(CStructure& structure, const std::string& path, RunTally& tal
     tally.Worsen(kExitNotWritten);
 }
 
+// Rule 5.
+void ShowProgressLines() {
+    const bool terminal = isatty(fileno(stderr)) != 0;
+    std::int64_t shown = INT64_MIN;
+    vx::SetProgressLineHandler([terminal, shown](const std::string& line, bool last) mutable {
+        if (terminal) {
+            std::fprintf(stderr, "\r\033[Kvexa-batch: %s%s", line.c_str(), last ? "\n" : "");
+        } else {
+            constexpr std::int64_t kEveryMs = 10000;
+            const std::int64_t now = vx::GetTickCount();
+            if (!last && shown != INT64_MIN && now - shown < kEveryMs) return;
+            shown = last ? INT64_MIN : now;
+            std::fprintf(stderr, "vexa-batch: %s\n", line.c_str());
+        }
+        std::fflush(stderr);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -989,6 +1033,7 @@ int main(int argc, char** argv) {
         vx::SetClock([fixed] { return fixed; });
     }
     if (!CheckFiles(options)) return kExitNotRun;
+    ShowProgressLines();
     CFrameDrawAtt viewSettings;
     if (!ReadViewSettings(options, viewSettings)) return kExitNotRun;
     // The dialog's answer is read like a FILE: one that cannot be read stops the run before it starts.
@@ -1008,7 +1053,25 @@ int main(int argc, char** argv) {
                           : options.files.empty()   ? DefaultDocPath(options.baseOpenPath)
                                                     : DefaultDocPath(options.files.front());
     std::error_code ec;
-    const fs::path absolute = fs::absolute(options.docPath, ec);
+    fs::path absolute = fs::absolute(options.docPath, ec);
+    // A document opened from a folder the run may not write into (a colleague's, a read-only
+    // copy) is read where it is; the files the run writes beside its document, the error file and
+    // the owner flag, go into the run's folder instead, and a --save into that folder is refused
+    // as any save that cannot be written.
+    if (!options.openPath.empty() && options.docPath == options.openPath && !ec &&
+        ::access(absolute.parent_path().c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        const fs::path here = fs::absolute(fs::path(options.openPath).filename(), ec);
+        if (!ec && ::access(here.parent_path().c_str(), W_OK) == 0) {
+            std::fprintf(stderr,
+                         options.language == 1
+                             ? "vexa-batch: mappen til \"%s\" kan ikke skrives: feilfilen og eierflagget skrives i "
+                               "kj\xC3\xB8ringens mappe, \"%s\"\n"
+                             : "vexa-batch: the folder of \"%s\" cannot be written: the error file and the owner flag "
+                               "are written in the run's folder, \"%s\"\n",
+                         options.openPath.c_str(), CStructure::ErrFileName(here.string()).c_str());
+            absolute = here;
+        }
+    }
     const std::string docPath = ec ? options.docPath : absolute.string();
     if (!CheckWritable(CStructure::ErrFileName(docPath), kCannotWriteErr, options.language) ||
         !CheckWritable(CStructure::AdminFileName(docPath), kCannotWriteAdm, options.language))
@@ -1159,6 +1222,12 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "vexa-batch: \"%s\" not written: %s\n", options.picturePath.c_str(), why.c_str());
                 tally.Worsen(kExitNotWritten);
             }
+        }
+        // Every file the run could not write fails it, named with the reason: a listing, the
+        // error file, a file a calculation leaves beside the project.
+        for (const auto& [file, why] : structure.FilesNotWritten()) {
+            std::fprintf(stderr, "vexa-batch: \"%s\" not written: %s\n", file.c_str(), why.c_str());
+            tally.Worsen(kExitNotWritten);
         }
         // A run holds nothing once it ends: what it did not save ends with it. It leaves the owner
         // flag as it found it, so that no program is refused changes by a run that is over; a flag

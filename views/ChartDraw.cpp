@@ -288,10 +288,20 @@ void CChart::DrawSection(vx::CDC* dc, const vx::CFont& font, const vx::CRect& se
     const int x = sectionText.left + 2 * u;
     const int y = sectionText.top - T_(0.5 * h);
     if (m_F.refLineNo >= 0) {
-        const std::string id =
-            m_F.refLineNo > 0 ? vx::Format("%s: %d       %s: %.3lf", vx::LoadResourceString(kRefLineNoText).c_str(),
-                                           m_F.refLineNo, vx::LoadResourceString(kStationNoText).c_str(), m_F.stationNo)
-                              : vx::Format("%s: %.0lf", vx::LoadResourceString(kSectionNoText).c_str(), m_F.stationNo);
+        // The line and the station keep seven blanks between them where the box has the room;
+        // fewer where it has not, so that the station stays inside the box.
+        auto idWith = [&](int blanks) {
+            return vx::Format("%s: %d%s%s: %.3lf", vx::LoadResourceString(kRefLineNoText).c_str(), m_F.refLineNo,
+                              std::string(static_cast<size_t>(blanks), ' ').c_str(),
+                              vx::LoadResourceString(kStationNoText).c_str(), m_F.stationNo);
+        };
+        std::string id = vx::Format("%s: %.0lf", vx::LoadResourceString(kSectionNoText).c_str(), m_F.stationNo);
+        if (m_F.refLineNo > 0) {
+            const int room = std::abs(sectionText.right - x) - 2 * u;
+            int blanks = 7;
+            id = idWith(blanks);
+            while (blanks > 1 && std::abs(dc->GetTextExtent(id).cx) > room) id = idWith(--blanks);
+        }
         dc->TextOut(x, y, id);
         dc->TextOut(x, y - h, ws->GetName());
     }

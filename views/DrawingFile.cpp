@@ -141,7 +141,10 @@ bool DrawPage(CDC& dc, const DrawingFn& draw, std::string* why) {
     dc.SetMapMode(MM_LOMETRIC);
     // Logical y grows upwards from the page's bottom edge, at the device's bottom.
     dc.SetViewportOrg(0, TruncToInt(kDrawingPageHeight * dc.GetDpiY() / 254.0));
-    return draw(dc, CRect(0, kDrawingPageHeight, kDrawingPageWidth, 0), why);
+    // The drawing keeps a margin inside the sheet: a frame drawn on the sheet's edge, and a text
+    // run to it, would be cut by the edge of the image or the printer's page.
+    const int m = kDrawingPageMargin;
+    return draw(dc, CRect(m, kDrawingPageHeight - m, kDrawingPageWidth - m, m), why);
 }
 
 bool IsDrawingFileName(const std::string& path) {
@@ -155,35 +158,41 @@ bool WriteDrawingFile(const std::string& path, const DrawingFn& draw, std::strin
         if (why) *why = Format("\"%s\" is no drawing file: its name must end in .png, .svg or .pdf", path.c_str());
         return false;
     }
-    // Beside the file, so that the rename stays on one file system.
-    const std::string temp = path + ".part" + ext;
-    std::error_code ec;
+    // Each device writes its file through a temporary beside it and puts it in place only when
+    // it is whole; a drawing that had nothing to draw is dropped, leaving the old file.
     bool opened = true, drawn = false, written = false;
+    std::string reason;
     if (ext == ".png") {
         ImageSize size{TruncToInt(kDrawingPageWidth * kImageDpi / 254.0),
                        TruncToInt(kDrawingPageHeight * kImageDpi / 254.0), kImageDpi};
         if (image) size = *image;
         CImageDC dc(size.width, size.height, size.dpi);
         drawn = DrawPage(dc, draw, why);
-        written = drawn && dc.SavePng(temp);
+        written = drawn && dc.SavePng(path);
+        reason = dc.FileError();
     } else if (ext == ".svg") {
-        CSvgDC dc(temp, kPageWidthMm, kPageHeightMm);
+        CSvgDC dc(path, kPageWidthMm, kPageHeightMm);
         opened = dc.IsOk();
         drawn = opened && DrawPage(dc, draw, why);
-        written = dc.Close() && drawn;
+        if (drawn)
+            written = dc.Close();
+        else
+            dc.Abandon();
+        reason = dc.FileError();
     } else {
-        CPdfDC dc(temp, kPageWidthMm, kPageHeightMm);
+        CPdfDC dc(path, kPageWidthMm, kPageHeightMm);
         opened = dc.StartDoc(fs::path(path).stem().string()) > 0 && dc.StartPage() > 0;
         drawn = opened && DrawPage(dc, draw, why);
-        written = dc.EndDoc() > 0 && drawn;
+        if (drawn)
+            written = dc.EndDoc() > 0;
+        else
+            dc.AbortDoc();
+        reason = dc.FileError();
     }
-    if (written) {
-        fs::rename(temp, path, ec);
-        if (!ec) return true;
-    }
-    fs::remove(temp, ec);
+    if (written) return true;
     // A drawing that had nothing to draw has said why.
-    if ((!opened || drawn) && why) *why = Format("cannot write the drawing \"%s\"", path.c_str());
+    if ((!opened || drawn) && why)
+        *why = Format("cannot write the drawing \"%s\"%s%s", path.c_str(), reason.empty() ? "" : ": ", reason.c_str());
     return false;
 }
 

@@ -21,6 +21,8 @@ namespace vx {
 // The page of every drawing in logical units of MM_LOMETRIC (0.1 mm, y up): left, top, right, bottom.
 inline constexpr int kDrawingPageWidth = 2970;
 inline constexpr int kDrawingPageHeight = 2100;
+// The margin (0.1 mm) every drawing keeps inside the sheet on each side.
+inline constexpr int kDrawingPageMargin = 100;
 
 // Draws into `dc`, whose mapping the caller has set: false with the reason in `why` when there is
 // nothing to draw (the device then got nothing).

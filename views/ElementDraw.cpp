@@ -344,7 +344,7 @@ void CElement::DrawDesignSections(CDC* dc, CFrameDrawAtt* att, CFrame* frame, in
         const double xl = ds->GetXoverL();
         const double S[2] = {P1.x + xl * len * std::cos(theta), P1.y + xl * len * std::sin(theta)};
         const bool marked = active && active->IsMatchingtTrafPos(m_No, xl);
-        if (marked) dc->SelectObject(CPen(PS_SOLID, 10 * TruncToInt(t / 5.0), color));
+        if (marked) dc->SelectObject(CPen(PS_SOLID, TruncToInt(10.0 * std::trunc(t / 5.0)), color));
         dc->MoveTo(TruncToInt(S[0] + t * std::cos(theta + up)), TruncToInt(S[1] + t * std::sin(theta + up)));
         dc->LineTo(TruncToInt(S[0] + t * std::cos(theta + down)), TruncToInt(S[1] + t * std::sin(theta + down)));
         if (marked) dc->SelectObject(pen);

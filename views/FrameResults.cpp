@@ -19,6 +19,7 @@
 #include <cmath>
 #include <memory>
 #include <unordered_set>
+#include <vector>
 
 #include "analysis/Frame.h"
 #include "design/SectionRes.h"
@@ -311,13 +312,19 @@ int CFrame::LoadTrafPosData(int trafLoadNo, int trackNo, int elemNo, double xOve
                                             &text);
     std::string printText;
     size_t p = 0;
+    // The text counts the positions along the line, which may run against an element.
+    const std::vector<bool> against = line->ElementsAgainstLine(m_Structure);
+    size_t r = 0;
     for (const auto& le : *line->GetTrafLineElemList()) {
+        const bool reversed = r < against.size() && against[r];
+        ++r;
         if (!le) continue;
         CElement* element = GetElementPtr(le->GetTrafLineElemNo());
         const double length = le->GetTrafLineElemLength();
         const int n = le->GetTrafLineElemPosNo();
         for (int j = 0; j < n; ++j) {
-            const double x1 = j * length / n, x2 = x1 + length / n;
+            double x1 = 0.0, x2 = 0.0;
+            CTrafLine::PartOnElement(length, n, j, reversed, &x1, &x2);
             const size_t at = p + static_cast<size_t>(j);
             // One digit per position; anything else loads nothing there.
             if (at >= text.size() || !std::isdigit(static_cast<unsigned char>(text[at]))) continue;

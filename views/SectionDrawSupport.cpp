@@ -174,15 +174,23 @@ void DrawDimensionLineSet(vx::CDC* dc, const DimensionLineSet& s) {
     const vx::CFont horFont = SectionFont(T);
     const vx::CFont verFont = SectionFont(T, vx::FW_NORMAL, -900);
     const vx::CFont oldFont = dc->SelectObject(horFont);
-    const unsigned oldAlign = dc->SetTextAlign(vx::TA_BASELINE | vx::TA_CENTER);
+    // A text hangs from a point beside its line, on the side away from the section, so that no
+    // line runs through it: below a horizontal line, left of a vertical one (the turned font's
+    // top faces the line).
+    const unsigned oldAlign = dc->SetTextAlign(vx::TA_TOP | vx::TA_CENTER);
     const int oldBk = dc->SetBkMode(vx::TRANSPARENT);
 
-    const double yA = Y0 - 3.0 * D, xA = X0 - 3.0 * D;
-    const double yB = yA + 1.5 * D, xB = xA + 1.5 * D;
+    // The inner line (the parts of a box or a ring) keeps its place; the outer one leaves room
+    // for the inner line's texts between them: a text's height is about 1.2 T.
+    const double between = std::max(1.5 * D, 1.2 * T + 2.0 * g);
+    const double yB = Y0 - 1.5 * D, xB = X0 - 1.5 * D;
+    const double yA = yB - between, xA = xB - between;
     auto T_ = [](double v) { return vx::TruncToInt(v); };
     auto text = [&](double x, double y, double mm) {
         if (texts) dc->TextOut(T_(x), T_(y), vx::Format("%.0f mm", mm));
     };
+    auto hText = [&](double x, double line, double mm) { text(x, line - g, mm); };
+    auto vText = [&](double line, double y, double mm) { text(line - g, y, mm); };
     auto hLine = [&](double y, double xa, double xb) {
         dc->MoveTo(T_(xa), T_(y));
         dc->LineTo(T_(xb), T_(y));
@@ -196,44 +204,44 @@ void DrawDimensionLineSet(vx::CDC* dc, const DimensionLineSet& s) {
     const double ro = s.ringOuter, ri = s.ringInner;
 
     if (s.horizontal) {
-        text(CX, yA, 0.1 * (s.maxX - s.minX));
+        hText(CX, yA, 0.1 * (s.maxX - s.minX));
         hLine(yA, X0, X1);
         hTick(X0, yA);
         hTick(X1, yA);
         if (s.boxX) {
             const double xa = s.boxX1, xb = s.boxX2, xa_ = xa * k, xb_ = xb * k;
-            text((X0 + xa_) / 2.0, yB, 0.1 * (xa - s.minX));
-            text((xa_ + xb_) / 2.0, yB, 0.1 * (xb - xa));
-            text((X1 + xb_) / 2.0, yB, 0.1 * (s.maxX - xb));
+            hText((X0 + xa_) / 2.0, yB, 0.1 * (xa - s.minX));
+            hText((xa_ + xb_) / 2.0, yB, 0.1 * (xb - xa));
+            hText((X1 + xb_) / 2.0, yB, 0.1 * (s.maxX - xb));
             hLine(yB, X0, X1);
             for (double x : {X0, X1, xa_, xb_}) hTick(x, yB);
         } else if (s.ring) {
             const double ro_ = ro * k, ri_ = ri * k;
-            text((-ro_ - ri_) / 2.0, yB, 0.1 * (ro - ri));
-            text(0.0, yB, 0.1 * 2.0 * ri);
-            text((ro_ + ri_) / 2.0, yB, 0.1 * (ro - ri));
+            hText((-ro_ - ri_) / 2.0, yB, 0.1 * (ro - ri));
+            hText(0.0, yB, 0.1 * 2.0 * ri);
+            hText((ro_ + ri_) / 2.0, yB, 0.1 * (ro - ri));
             hLine(yB, X0, X1);
             for (double x : {X0, X1, -ri_, ri_}) hTick(x, yB);
         }
     }
     if (s.vertical) {
         dc->SelectObject(verFont);
-        text(xA, CY, 0.1 * (s.maxY - s.minY));
+        vText(xA, CY, 0.1 * (s.maxY - s.minY));
         vLine(xA, Y0, Y1);
         vTick(xA, Y0);
         vTick(xA, Y1);
         if (s.boxY) {
             const double ya = s.boxY1, yb = s.boxY2, ya_ = ya * k, yb_ = yb * k;
-            text(xB, (Y0 + ya_) / 2.0, 0.1 * (ya - s.minY));
-            text(xB, (ya_ + yb_) / 2.0, 0.1 * (yb - ya));
-            text(xB, (Y1 + yb_) / 2.0, 0.1 * (s.maxY - yb));
+            vText(xB, (Y0 + ya_) / 2.0, 0.1 * (ya - s.minY));
+            vText(xB, (ya_ + yb_) / 2.0, 0.1 * (yb - ya));
+            vText(xB, (Y1 + yb_) / 2.0, 0.1 * (s.maxY - yb));
             vLine(xB, Y0, Y1);
             for (double y : {Y0, Y1, ya_, yb_}) vTick(xB, y);
         } else if (s.ring) {
             const double ro_ = ro * k, ri_ = ri * k;
-            text(xB, (-ro_ - ri_) / 2.0, 0.1 * (ro - ri));
-            text(xB, 0.0, 0.1 * 2.0 * ri);
-            text(xB, (ro_ + ri_) / 2.0, 0.1 * (ro - ri));
+            vText(xB, (-ro_ - ri_) / 2.0, 0.1 * (ro - ri));
+            vText(xB, 0.0, 0.1 * 2.0 * ri);
+            vText(xB, (ro_ + ri_) / 2.0, 0.1 * (ro - ri));
             vLine(xB, Y0, Y1);
             for (double y : {Y0, Y1, -ri_, ri_}) vTick(xB, y);
         }

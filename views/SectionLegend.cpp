@@ -29,6 +29,14 @@
 
 namespace {
 
+// The grade a legend shows for a material set: its name, or for a set without a name its number,
+// so that the row is never printed blank.
+template <class Set>
+std::string GradeOf(const Set* set, int no) {
+    if (!set) return "No material!";
+    return set->GetName().empty() ? vx::Format("set %d", no) : set->GetName();
+}
+
 constexpr int kRoadModelStyle = 20;
 // The title of the road-model form.
 const char* const kRoadModelTitle = "VEGDATA MODELL";
@@ -185,7 +193,7 @@ void CKeySection::DrawLegend(vx::CDC* dc, vx::CRect* rect, int L, CDesignDrawAtt
         }
     } else if (m_MatType == 1) {
         const CConcrMatPar* set = st ? st->GetConcrMatParPtr(m_MatParNo) : nullptr;
-        row(0, "Grade:", xv, set ? set->GetName() : std::string("No material!"));
+        row(0, "Grade:", xv, GradeOf(set, m_MatParNo));
         row(4, "PROPERTIES:");
         row(2, "Area:", xv, vx::Format("%5.3e mm2", area));
         row(2, "CoGx:", xv, mm(m_CoGX * 1000.0));
@@ -205,7 +213,7 @@ void CKeySection::DrawLegend(vx::CDC* dc, vx::CRect* rect, int L, CDesignDrawAtt
         y -= 2 * m;
     } else if (m_MatType == 2) {
         const CSteelMatPar* set = st ? st->GetSteelMatParPtr(m_MatParNo) : nullptr;
-        row(0, "Grade:", xv, set ? set->GetName() : std::string("No material!"));
+        row(0, "Grade:", xv, GradeOf(set, m_MatParNo));
         row(4, "PROPERTIES:");
         row(2, "Area:", xv6, SteelScaledValue(area, "mm2", 2));
         row(2, "CoGx:", xv6, mm(m_CoGX * 1000.0));

@@ -88,7 +88,7 @@ std::vector<int> InsertionSorted(const std::vector<N>& nodes, int key) {
 
 TEST(NodeOrder, BeamAlongXEndsInXOrder) {
     // Listed by number, but the beam runs 1-3-5-4-2 along X: the X order beats the entry order; Y
-    // and Z are all equal, so their sorts keep it and beat it too, and the last (Z) is kept.
+    // and Z are all equal, so their sorts keep it and are no narrower: the X order is kept.
     auto f = MakeFrame({{1, 0, 0, 0}, {2, 40, 0, 0}, {3, 10, 0, 0}, {4, 30, 0, 0}, {5, 20, 0, 0}},
                        {{1, 1, 3}, {2, 3, 5}, {3, 5, 4}, {4, 4, 2}});
     EXPECT_EQ(f->CalcBandWidth(), 18);
@@ -110,13 +110,14 @@ TEST(NodeOrder, NodesOnOneVerticalLineAreOrderedByZ) {
     EXPECT_EQ(Order(*f), (std::vector<int>{1, 3, 4, 2}));
 }
 
-TEST(NodeOrder, WithoutABetterOrderTheListEndsByNodeNumber) {
+TEST(NodeOrder, WithoutABetterOrderTheEntryOrderStays) {
     // Numbers run against X and the list is already in beam order: no coordinate order is better,
-    // so the list ends in number order, which differs from the entry order but is as good.
+    // so the entry order, the narrowest measured, is kept.
     auto f = MakeFrame({{3, 0, 0, 0}, {1, 10, 0, 0}, {2, 20, 0, 0}}, {{1, 3, 1}, {2, 1, 2}});
     EXPECT_EQ(f->CalcBandWidth(), 12);
     f->FindOptimalNodeSort(1);
-    EXPECT_EQ(Order(*f), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Order(*f), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(f->CalcBandWidth(), 12);
 
     // No element, or no active node: -1, which nothing beats.
     auto empty = MakeFrame({{2, 0, 0, 0}, {1, 1, 0, 0}}, {});
@@ -126,6 +127,34 @@ TEST(NodeOrder, WithoutABetterOrderTheListEndsByNodeNumber) {
     auto inactive = MakeFrame({{2, 0, 0, 0}, {1, 1, 0, 0}}, {{1, 2, 1}});
     for (auto& n : *inactive->GetNodeList()) n->SetState(0);
     EXPECT_EQ(inactive->CalcBandWidth(), -1);
+}
+
+// A deck of 85 elements along X on four posts whose base nodes are numbered 1001 to 1004, far from
+// their bearings: the X order puts each base beside its bearing and is kept. Applying the last of
+// the orders that beat the entry (Y) to the order the Z sort left would keep the bases at the head
+// of the list and the band of the post at the far end: 522 of 540 equations.
+TEST(NodeOrder, PostBasesNumberedApartGetTheBandOfBasesBesideTheirBearings) {
+    std::vector<N> nodes;
+    std::vector<E> elements;
+    for (int i = 1; i <= 86; ++i) nodes.push_back({i, i - 1.0, 0, 0});
+    const int bearings[4] = {1, 26, 61, 86};
+    for (int p = 0; p < 4; ++p) nodes.push_back({1001 + p, bearings[p] - 1.0, 0, -2});
+    for (int e = 1; e <= 85; ++e) elements.push_back({e, e, e + 1});
+    for (int p = 0; p < 4; ++p) elements.push_back({1001 + p, 1001 + p, bearings[p]});
+    auto numbered = MakeFrame(nodes, elements);
+    EXPECT_EQ(numbered->CalcBandWidth(), 522);
+    numbered->FindOptimalNodeSort(1);
+    EXPECT_EQ(numbered->CalcBandWidth(), 18);
+    EXPECT_EQ(BandOfAllEndEquations(*numbered), 18);
+
+    // The same deck with its bases numbered beside the bearings has that band at entry already.
+    std::vector<N> beside;
+    for (const N& n : nodes) beside.push_back(n);
+    std::stable_sort(beside.begin(), beside.end(), [](const N& a, const N& b) { return a.x < b.x; });
+    auto ordered = MakeFrame(beside, elements);
+    EXPECT_EQ(ordered->CalcBandWidth(), 18);
+    ordered->FindOptimalNodeSort(1);
+    EXPECT_EQ(ordered->CalcBandWidth(), 18);
 }
 
 TEST(NodeOrder, WindAndEarthquakeFramesMeasureNoBand) {
@@ -147,7 +176,8 @@ TEST(NodeOrder, SortNodesPutsTheListInTheGivenOrder) {
 }
 
 // Random nodes on a coarse grid (many ties): each stable sort gives the order of the insertion
-// sort, and the chosen order equals the sorts by X, Y, Z and the chosen key applied in turn.
+// sort, and the chosen order is the narrowest of the entry order and the sorts by X, Y, Z applied
+// in turn, the earliest of equal ones.
 TEST(NodeOrder, StableSortGivesTheInsertionSortOrder) {
     std::mt19937 rng(20);
     std::uniform_int_distribution<int> coord(0, 4);
@@ -174,19 +204,26 @@ TEST(NodeOrder, StableSortGivesTheInsertionSortOrder) {
 
         // Choose: measure every candidate independently, then check the final order.
         auto g = MakeFrame(nodes, elements);
-        const int entry = BandOfAllEndEquations(*g);
-        int best = 0;
+        int narrowest = BandOfAllEndEquations(*g);
         std::vector<N> order = nodes;
+        std::vector<int> best;
+        for (const N& n : nodes) best.push_back(n.no);
         std::unordered_map<int, N> byNo;
         for (const N& n : nodes) byNo[n.no] = n;
         for (int key : {1, 2, 3}) {
             std::vector<N> next;
             for (int no : InsertionSorted(order, key)) next.push_back(byNo[no]);
             order = next;
-            if (BandOfAllEndEquations(*MakeFrame(order, elements)) < entry) best = key;
+            const int width = BandOfAllEndEquations(*MakeFrame(order, elements));
+            if (width < narrowest) {
+                narrowest = width;
+                best.clear();
+                for (const N& n : order) best.push_back(n.no);
+            }
         }
         g->FindOptimalNodeSort(1);
-        EXPECT_EQ(Order(*g), InsertionSorted(order, best));
+        EXPECT_EQ(Order(*g), best);
+        EXPECT_EQ(g->CalcBandWidth(), narrowest);
     }
 }
 

@@ -102,9 +102,12 @@ protected:
         cmd->SetWarningLevel(1);
         return r;
     }
+    // The message of a code; of a code whose whole text is composed by its check, the heading.
     std::string Expected(int code, int n, double x) const
     {
-        return m_model->GetStructureCmd()->ComposeMessage(code, n, x, nullptr);
+        std::string want = m_model->GetStructureCmd()->ComposeMessage(code, n, x, nullptr);
+        if (want.size() >= 4 && want.compare(want.size() - 4, 4, "\r\n\r\n") == 0) want.resize(want.size() - 2);
+        return want;
     }
 
     std::array<double, 220> m_values{};
@@ -124,6 +127,7 @@ struct Row {
 
 class GeomChecksTableTest : public GeomChecksTest {
 protected:
+    static constexpr int kSetValue = 3462;
     void RunRows(const std::vector<Row>& rows)
     {
         for (const Row& row : rows) {
@@ -137,7 +141,12 @@ protected:
                 EXPECT_TRUE(m_boxes.empty()) << m_boxes.front();
             } else {
                 ASSERT_FALSE(m_boxes.empty());
-                const std::string want = Expected(row.code, row.n, row.x);
+                // A set's value is named with its position and its bound (message 3462's text).
+                const std::string want =
+                    row.code == kSetValue ? "\r\n*** Error ***\r\n" + vx::Format("%.15g", row.x) +
+                                                " is not a valid value for parameter number " +
+                                                std::to_string(row.n) + ": it must be "
+                                          : Expected(row.code, row.n, row.x);
                 EXPECT_EQ(m_boxes.front().substr(0, want.size()), want);
             }
         }
@@ -311,36 +320,36 @@ TEST_F(GeomChecksTableTest, MaterialsParametersAndTypes)
         // negative (a strength below 0 gave derived values that are no numbers).
         {22, {1}, 1, 0, 0},
         {22, {0}, 1, -2, 3130},
-        {22, {1, NG, NG, 0}, 1, -2, 3337, 4, 0},
-        {22, {1, 45, 2400, 30, 30, 30, 30, 30, 30, 30, -5, -1}, 1, -2, 3337, 12, -1},
-        {22, {1, -5}, 1, -2, 3337, 2, -5},
-        {22, {1, 0}, 1, -2, 3337, 2, 0},
-        {22, {1, 45, -1}, 1, -2, 3337, 3, -1},
+        {22, {1, NG, NG, 0}, 1, -2, 3462, 4, 0},
+        {22, {1, 45, 2400, 30, 30, 30, 30, 30, 30, 30, -5, -1}, 1, -2, 3462, 12, -1},
+        {22, {1, -5}, 1, -2, 3462, 2, -5},
+        {22, {1, 0}, 1, -2, 3462, 2, 0},
+        {22, {1, 45, -1}, 1, -2, 3462, 3, -1},
         {22, {1, 45, 0}, 1, 0, 0},
         // MSTEEL: not negative; MREINF; MPREST.
         {23, {1, 355, 0, 0, 0, 0, 0, 0}, 1, 0, 0},
-        {23, {1, 1, -1}, 1, -2, 3337, 3, -1},
+        {23, {1, 1, -1}, 1, -2, 3462, 3, -1},
         {24, {1, 500, 200000, 0.01, 1, 1, 1}, 1, 0, 0},
-        {24, {1, 0, 200000, 0.01, 1, 1, 1}, 1, -2, 3337, 2, 0},
-        {24, {1, 500, 200000, 0.01, 5, 1, 1}, 1, -2, 3337, 5, 5},
-        {24, {1, 500, 200000, 0.01, 1, 3, 1}, 1, -2, 3337, 6, 3},
-        {24, {1, 500, 200000, 0.01, 1, 1, 0}, 1, -2, 3337, 7, 0},
+        {24, {1, 0, 200000, 0.01, 1, 1, 1}, 1, -2, 3462, 2, 0},
+        {24, {1, 500, 200000, 0.01, 5, 1, 1}, 1, -2, 3462, 5, 5},
+        {24, {1, 500, 200000, 0.01, 1, 3, 1}, 1, -2, 3462, 6, 3},
+        {24, {1, 500, 200000, 0.01, 1, 1, 0}, 1, -2, 3462, 7, 0},
         {53, {1}, 1, 0, 0},
-        {53, {1, 0}, 1, -2, 3337, 2, 0},
+        {53, {1, 0}, 1, -2, 3462, 2, 0},
         {53, {0, 0}, 1, -2, 3130},
         // Design parameter sets.
         {57, {1, 1.5, 1.2, 1}, 1, 0, 0},
         {57, {0}, 1, -2, 3131},
-        {57, {1, 1.5, 1.2, -1}, 1, -2, 3337, 4, -1},
-        {58, {1, 1, 1, 1, 0}, 1, -2, 3337, 5, 0},
+        {57, {1, 1.5, 1.2, -1}, 1, -2, 3462, 4, -1},
+        {58, {1, 1, 1, 1, 0}, 1, -2, 3462, 5, 0},
         {59, {1}, 1, 0, 0},
-        {59, {1, 1, 1, 1, NG, NG, NG, 0}, 1, -2, 3337, 8, 0},
+        {59, {1, 1, 1, 1, NG, NG, NG, 0}, 1, -2, 3462, 8, 0},
         {59, {1, 1, 1, 1, NG, -1}, 1, 0, 0},  // value 6 is not tested under this code
-        {60, {1, 1, 1, 0}, 1, -2, 3337, 4, 0},
+        {60, {1, 1, 1, 0}, 1, -2, 3462, 4, 0},
         {56, {1, 1, 0, 0}, 1, 0, 0},
         {56, {0, 1}, 1, -2, 3131},
         {56, {1, 3}, 1, -2, 3131},
-        {56, {1, 1, -1}, 1, -2, 3337, 3, -1},
+        {56, {1, 1, -1}, 1, -2, 3462, 3, -1},
         {56, {1, 1, -1}, 0, 0, 0},
     });
 }
@@ -364,8 +373,12 @@ TEST_F(GeomChecksTableTest, TendonsAndDesignCalculations)
         {112, {1, 2, 9, 1}, 1, -2, 3048, 9},
         {112, {1, 2, 0, 6}, 1, -2, 3347, 6},
         {112, {1, 2, 0, 5, 99}, 1, -2, 3036, 99},
-        // TENGEON, TENGEOL: the range 3-5 runs at every level.
-        {113, {1, 1, 1, 5, 1}, 1, 0, 0},
+        // TENGEON, TENGEOL: the range 3-5 runs at every level. No element 1 to 5 exists: a row of
+        // the tendon by elements over them is taken, and warned of (2421).
+        {113, {1, 1, 1, 5, 1}, 1, -1, 2421},
+        {113, {1, 1, 1, 5, 1}, 0, 0, 0},
+        {113, {1, 5, 1, 5, 1, 0, 0, 1.5}, 1, -2, 3389},
+        {113, {1, 5, 1, 5, 1, 0, 0, -0.5}, 1, -2, 3389},
         {113, {1, 1, 5, 1, 1}, 0, -2, 3500},
         {113, {2, 1, 1, 5, 1}, 1, -2, 3044, 2},
         {113, {1, 0, 1, 5, 1}, 1, -2, 3348, 0},
@@ -375,7 +388,13 @@ TEST_F(GeomChecksTableTest, TendonsAndDesignCalculations)
         {114, {1, 9, 1, 1, 0}, 0, 0, 0},
         {115, {1}, 1, 0, 0},
         {115, {2}, 1, -2, 3044, 2},
+        {115, {1, 1.5}, 1, -1, 2420},
+        {115, {1, 0.2, 0.002, 6, 0.1}, 1, -1, 2420},
+        {115, {1, 1.5}, 0, 0, 0},
         {116, {2}, 1, -2, 3044, 2},
+        {116, {1, 75, 75, 1}, 1, 0, 0},
+        {116, {1, 75, 75, 3}, 1, -2, 3389},
+        {116, {1, 101, 75, 2}, 1, -1, 2420},
         // Design calculations.
         {72, {1, 0, 1}, 1, 0, 0},
         {72, {0, 0, 1}, 1, -2, 3132},
@@ -413,16 +432,16 @@ TEST_F(GeomChecksTableTest, NorwegianCodeChecks)
     RunRows({
         // MCONCR: values 2, 4, 5 above 0 when given; value 3 not negative.
         {22, {1, 30, 0, 30, 30}, 1, 0, 0},
-        {22, {1, 0, 0, 30, 30}, 1, -2, 3337, 2, 0},
-        {22, {1, 30, -1, 30, 30}, 1, -2, 3337, 3, -1},
-        {22, {1, 30, 0, 30, 0}, 1, -2, 3337, 5, 0},
+        {22, {1, 0, 0, 30, 30}, 1, -2, 3462, 2, 0},
+        {22, {1, 30, -1, 30, 30}, 1, -2, 3462, 3, -1},
+        {22, {1, 30, 0, 30, 0}, 1, -2, 3462, 5, 0},
         // DPREINF: values 2 to 5 above 0, value 3 at most 1.3, values 7 to 12 above 0.
         {59, {1, 1, 1.15, 1, 1, NG, 1, 1, 1, 1, 1, 1}, 1, 0, 0},
-        {59, {1, 1, 1.5, 1, 1, NG, 1, 1, 1, 1, 1, 1}, 1, -2, 3337, 3, 1.5},
-        {59, {1, 1, 1.15, 1, 1, NG, 1, 1, 1, 1, 1, 0}, 1, -2, 3337, 12, 0},
+        {59, {1, 1, 1.5, 1, 1, NG, 1, 1, 1, 1, 1, 1}, 1, -2, 3462, 3, 1.5},
+        {59, {1, 1, 1.15, 1, 1, NG, 1, 1, 1, 1, 1, 0}, 1, -2, 3462, 12, 0},
         // DPSECT kind 1: value 12 in 1 to 1000000.
         {56, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100}, 1, 0, 0},
-        {56, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 1, -2, 3337, 12, 0},
+        {56, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 1, -2, 3462, 12, 0},
         {56, {1, 2, 0, 0}, 1, 0, 0},
         // SUBAR: strut angle 21.8 to 63.5, or -1 / -2; points from value 10.
         {1005, {0, 10, 1, 0, 21.8}, 1, 0, 0},

@@ -157,7 +157,10 @@ TEST_F(MaterialCommandsTest, Refusals)
     const Case cases[] = {
         {1, "DPREINF, 1, 0.8, 1.4", -2, "1.4"},
         {1, "MCONCR, 0, 30", -2, "Material number must be greater than 0!"},
-        {1, "MCONCR, 2, -5", -2, "is not a valid value for parameter number"},
+        {1, "MCONCR, 2, -5", -2, "-5 is not a valid value for parameter number 2: it must be above 0"},
+        // The value as a command line carries it, and the bound, never 67 digits of "%lf".
+        {1, "MCONCR, 2, 45, 0, 2200, 0.2, 3.61E66", -2,
+         "3.61e+66 is not a valid value for parameter number 6: it must be at most 10000000"},
         {1, "DPSECT, 1, CONCR, 0, 0, 1, 1, 0, 2.5, 1, 1, 2, 0", -2, "is not a valid value for parameter number"},
         {1, "DPSECT, 1, 3", -2, "Parameter set number must be greater than 0!"},
         {1, "MREINF, 1, 500, 200000, 10, 5", -2, "is not a valid value for parameter number"},

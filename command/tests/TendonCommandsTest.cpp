@@ -1,7 +1,7 @@
 // TENDON, TENGROUP, TENGEO, TENGEON, TENGEOL, TENLOSS and TENSTRESS through the interpreter on a new
 // project: the fields each line sets, the defaults of positions left out, the rows a tendon
 // collects, a TENDON of a number in use replacing the tendon, and the refusals (a tendon that does
-// not exist at every warning level, an L row outside the N rows, missing elements at level 2).
+// not exist at every warning level, an L row outside the N rows, missing elements).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -213,8 +213,12 @@ TEST_F(TendonCommandsTest, RowsAreCheckedAgainstTheNRowsAndTheElements) {
         {"TENGEOL, 1, 4, 1, 8\r\n", -2, outside1},
         {"TENGEOL, 1, 4, 3.9, 8.7\r\n", 0, ""},  // whole element numbers
         // A row given later for an earlier stretch widens the span, as a written model gives every N
-        // row before the L rows.
-        {"TENGEON, 1, 2, 1, 1\r\n", 0, ""},
+        // row before the L rows; the tendon's path then jumps back from element 8 to element 1.
+        {"TENGEON, 1, 2, 1, 1\r\n", 0,
+         "Tendon 1: elements 8 and 1 follow each other in its N rows but share no node: the tendon jumps from one "
+         "to the other (element 9 runs on from node 9), and what lies between is left out of it, its friction and "
+         "draw-in running on as if it were not there. Give the rows over every element from end 1 to end 2, in "
+         "order.\r\n"},
         {"TENGEOL, 1, 4, 1, 8\r\n", 0, ""},
         {"TENGEON, 2, 4, 12.5, 30\r\n", 0, ""},
         {"TENGEOL, 2, 4, 12.5, 30\r\n", 0, ""},
@@ -227,13 +231,20 @@ TEST_F(TendonCommandsTest, RowsAreCheckedAgainstTheNRowsAndTheElements) {
     EXPECT_EQ(T(1)->GetL_GeomList()->size(), 3u);
     EXPECT_EQ(T(2)->GetL_GeomList()->size(), 2u);
 
-    // Level 2: element 11 does not exist; the row is still made (a warning).
-    Level(2);
-    const std::string missing = Cmd()->ComposeMessage(2027, 11, 0.0, nullptr);
-    ExpectRun("TENGEON, 1, 2, 9, 12\r\n", 0, missing);
-    EXPECT_EQ(T(1)->GetN_GeomList()->size(), 4u);
-    Level(1);
+    // Element 11 does not exist; the row is still made (a warning), at every level but 0.
+    const std::string missing =
+        "\r\n*** Warning ***\r\nTendon 1: element 11 of the row's range 9..12 does not exist. The row is laid "
+        "over the elements of the range that exist (2 of 4), so its curve is stretched over them and the tendon "
+        "covers less than the row says. Define the elements first, or give the row the range of the elements the "
+        "tendon runs along.\r\n";
+    for (int level : {1, 2}) {
+        Level(level);
+        ExpectRun("TENGEON, 1, 2, 9, 12\r\n", 0, missing);
+    }
+    EXPECT_EQ(T(1)->GetN_GeomList()->size(), 5u);
+    Level(0);
     ExpectRun("TENGEON, 1, 2, 9, 12\r\n", 0, "");
+    Level(1);
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ TEST_F(StorageTest, DirtyNeighboursGoToTheFileInOneWrite) {
 // through it in pieces that cross blocks, and read back through another in runs that cross
 // regions, gives every word back, and its runs go to the file in few calls.
 TEST_F(StorageTest, ALargeCacheGivesBackEveryWordAcrossItsRegions) {
-    const auto previous = vx::SetMemoryBudgetSource([] { return std::uint64_t(1) << 30; });  // 8192 blocks
+    const auto previous = vx::SetMemoryBudgetSource([] { return std::uint64_t(1) << 30; });  // 2048 blocks
     const std::string path = dir / "large.dat";
     const int words = 2048 * 1500;  // 1,500 blocks of 8192 bytes
     CvFaultyFileIo io;
@@ -200,9 +200,9 @@ TEST_F(StorageTest, TheDefaultCacheTakesAShareOfTheMemoryAvailable) {
     const struct {
         std::uint64_t available;
         int blocks;
-    } rows[] = {{std::uint64_t(1) << 20, 20},                   // little memory: still 20 blocks
-                {std::uint64_t(640) << 20, 5120},               // a 16th: 40 MiB of 8192-byte blocks
-                {std::uint64_t(1) << 40, (256 << 20) / 8192}};  // at most 256 MiB
+    } rows[] = {{std::uint64_t(1) << 20, 20},                  // little memory: still 20 blocks
+                {std::uint64_t(160) << 20, 1280},              // a 16th: 10 MiB of 8192-byte blocks
+                {std::uint64_t(1) << 40, (16 << 20) / 8192}};  // at most 16 MiB, however much is free
     for (const auto& row : rows) {
         SCOPED_TRACE(row.available);
         const auto previous = vx::SetMemoryBudgetSource([&] { return row.available; });

@@ -6,10 +6,11 @@
 // there is no friction (W / L); the straight lines of transmission and relaxation; the rectangle
 // sums of the elongation written out here; the rows of the straight tendon worked by hand:
 //   P01 = 1000 mm2 x 1860 MPa x 75 % = 1395 kN; W = 6 mm x 195000 MPa x 1000 mm2 = 1170 kN m;
-//   (1 - e^-ka)^2 / k = W / P01 gives a = 20.9 m, so the draw-in ends at the point at 21.0 m;
-//   at s = 0: wedge 1395 (1 - e^-0.084) = 112.393, creep 0.3 x 195 = 58.5, shrinkage 0.2 x 195
-//   = 39.0, relaxation at 1282.607 / 1860 = 68.96 % is (68.96 - 55) x 2.5 / 15 = 2.326 % = 29.836,
-//   leaving 1155.270 kN, 17.18 % below P01.
+//   (1 - e^-ka)^2 / k = W / P01 gives a = 20.909 m, so the last point the draw-in reaches is the
+//   one at 20.5 m; the draw-in leaves P01 e^(ks - 2ka), so it takes P01 (e^-ks - e^(ks - 2ka)):
+//   at s = 0: wedge 1395 (1 - e^-0.083637) = 111.928, creep 0.3 x 195 = 58.5, shrinkage 0.2 x 195
+//   = 39.0, relaxation at 1283.072 / 1860 = 68.98 % is (68.98 - 55) x 2.5 / 15 = 2.330 % = 29.901,
+//   leaving 1155.671 kN, 17.16 % below P01; at s = 20 m the wedge takes 4.866 kN.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "design/TendonElemRes.h"
 #include "platform/Format.h"
 #include "tests/support/CommandFixture.h"
+#include "tests/support/DenseOracle.h"
 
 namespace {
 
@@ -98,8 +100,8 @@ TEST_F(TendonLossesTest, StraightTendonGivesTheHandWorkedLossRows) {
     EXPECT_EQ(T(1)->GetEnd1Active(), 1);
     EXPECT_EQ(T(1)->GetEnd2Active(), 0);
     const std::vector<std::string> rows = {
-        "    1  0.000      0.000   1155.270       39.0     58.500     29.836    112.393      17.18",
-        "    5  0.000     20.000   1199.949       39.0     58.500     37.283      5.569      13.98",
+        "    1  0.000      0.000   1155.671       39.0     58.500     29.901    111.928      17.16",
+        "    5  0.000     20.000   1200.548       39.0     58.500     37.387      4.866      13.94",
         "    6  0.000     25.000   1193.322       39.0     58.500     36.143      0.000      14.46",
     };
     for (const std::string& row : rows) EXPECT_TRUE(HasLine(starts, row)) << row << "\nin:\n" << starts;
@@ -110,7 +112,7 @@ TEST_F(TendonLossesTest, StraightTendonGivesTheHandWorkedLossRows) {
     EXPECT_EQ(lines[3], "                     [m]       [kN]       [kN]       [kN]       [kN]       [kN]        [%]");
     EXPECT_EQ(lines.size(), 2u + 2u + 10u);
 
-    // Kind 1109: every point; the draw-in reaches the point at 21.0 m and no further.
+    // Kind 1109: every point; the draw-in reaches the point at 20.5 m and no further.
     const std::string all = Table(1, 111, 1109);
     EXPECT_EQ(Lines(all).back(),
               "   10  1.000     50.000   1137.688       39.0     58.500     27.060      0.000      18.45");
@@ -181,6 +183,111 @@ TEST_F(TendonLossesTest, CurvedTendonStressedFromBothEnds) {
     // That is P01 e^-(k S + mu T) with the sums S = 20.0190 m and T = 0.214125 rad.
     EXPECT_NEAR(Force(2, 22, 1.0), 1395.0 * std::exp(-(0.002 * 20.0190 + 0.19 * 0.214125)), 2e-3);
     EXPECT_EQ(T(2)->GetElongation2(), 0.0);
+}
+
+// A 40 m beam of eight 5 m elements with a parabolic tendon sagging 0.7 m at mid-span (two rows of
+// type 5: C = 1 ends the first at the bottom with a horizontal tangent, C = 0 starts the second
+// there), 3000 mm2 stressed to 75 % of 1860 MPa (P0 = 4185 kN), mu 0.2, k 0.005 1/m, 6 mm draw-in.
+// The oracle below is the continuous one, sharing nothing with the program but the input: the
+// parabola y = -0.7 (1 - ((x - 20) / 20)^2), its arc length s(x) and the angle its tangent has
+// turned, theta(x); friction g = k s + mu theta; the draw-in zone a where the work of the force
+// diagram it takes, the integral of P0 (e^-g - e^(g - 2 g(a))) ds from 0 to a, equals the work of
+// the draw-in, delta Ep Ap = 6 mm x 195000 MPa x 3000 mm2 = 3510 kN m. Within the zone the force is
+// P0 e^(g - 2 g(a)), beyond it P0 e^-g. The program sums chords of 0.5 m and takes the angle from
+// its second chord on, which lags theta by one chord (0.5 m / R = 0.0018 rad with R = 286 m): the
+// forces agree within 0.1 %.
+class DrawInOracle {
+public:
+    static constexpr double kP0 = 4185.0, kK = 0.005, kMu = 0.2, kW = 0.006 * 195000.0 * 3000.0 * 1e-3;
+    DrawInOracle() {
+        double lo = 1.0, hi = 39.0;
+        for (int i = 0; i < 60; ++i) (Work(0.5 * (lo + hi)) < kW ? lo : hi) = 0.5 * (lo + hi);
+        m_a = 0.5 * (lo + hi);
+    }
+    // The zone as a length along the tendon, and the force at x (m along the beam).
+    double ZoneLength() const { return ArcLength(m_a); }
+    double Force(double x) const { return x < m_a ? kP0 * std::exp(G(x) - 2.0 * G(m_a)) : kP0 * std::exp(-G(x)); }
+
+private:
+    static double Slope(double x) { return 0.7 * 2.0 * (x - 20.0) / 400.0; }
+    static double ArcLength(double x) {
+        return vx::oracle::Simpson(0.0, x, [](double t) { return std::hypot(1.0, Slope(t)); });
+    }
+    static double G(double x) {
+        return kK * ArcLength(x) + kMu * std::fabs(std::atan(Slope(0.0)) - std::atan(Slope(x)));
+    }
+    static double Work(double a) {
+        const double ga = G(a);
+        return kP0 * vx::oracle::Simpson(0.0, a, [ga](double x) {
+                   return (std::exp(-G(x)) - std::exp(G(x) - 2.0 * ga)) * std::hypot(1.0, Slope(x));
+               });
+    }
+    double m_a = 0.0;
+};
+
+// The rows of a loss table (kind 1109): curve length and wedge loss of every point.
+struct LossRow {
+    int element;
+    double x, s, force, wedge;
+};
+std::vector<LossRow> LossRows(const std::string& table) {
+    std::vector<LossRow> rows;
+    for (const std::string& l : Lines(table)) {
+        LossRow r{};
+        double shrinkage = 0, creep = 0, relax = 0;
+        if (std::istringstream(l) >> r.element >> r.x >> r.s >> r.force >> shrinkage >> creep >> relax >> r.wedge)
+            rows.push_back(r);
+    }
+    return rows;
+}
+
+TEST_F(TendonLossesTest, ParabolicTendonOfFortyMetresAfterFrictionAndDrawIn) {
+    ASSERT_EQ(Run("MPREST, 1, 1860, 195000\r\n"
+                  "NODE, 41, 49, 1, 0, 300, 0, 5\r\nELEM, 41, 48, 1, 41, 42, 1\r\n"
+                  "TENDON, 4, POST, 1, 1, 3000\r\nTENGEO, 4, BYELEM, 0, RELCOG\r\n"
+                  "TENGEON, 4, 5, 41, 44, 1, 0, -0.7, 1\r\nTENGEON, 4, 5, 45, 48, 1, -0.7, 0, 0\r\n"
+                  "TENLOSS, 4, 0.2, 0.005, 6, 0, 0, 0, 0, 0\r\nTENSTRESS, 4, 75, 0, 1\r\n"),
+              0)
+        << m_messages;
+    const DrawInOracle oracle;
+    EXPECT_NEAR(oracle.ZoneLength(), 12.572, 1e-3);
+    const std::vector<LossRow> rows = LossRows(Table(4, 0, 1109));
+    ASSERT_EQ(rows.size(), 88u);
+    // The zone ends between the last point that loses and the next; the points 0.5 m apart.
+    double lastLosing = -1.0, firstKept = 1e9;
+    for (const LossRow& r : rows) {
+        if (r.wedge > 0.0)
+            lastLosing = std::max(lastLosing, r.s);
+        else
+            firstKept = std::min(firstKept, r.s);
+    }
+    EXPECT_LT(lastLosing, oracle.ZoneLength());
+    EXPECT_GE(firstKept, oracle.ZoneLength());
+    // The draw-in condition: the area under the listed losses is the work of the draw-in
+    // (trapezoids between the points; the last loss before the zone's end is 2.5 kN, so the
+    // trapezoid to the next point is within 0.1 % of the area).
+    double area = 0.0;
+    for (size_t i = 1; i < rows.size(); ++i)
+        area += (rows[i].s - rows[i - 1].s) * (rows[i].wedge + rows[i - 1].wedge) / 2.0;
+    EXPECT_NEAR(area / DrawInOracle::kW, 1.0, 1e-3) << area;
+    for (double x : {0.0, 5.0, 10.0, 12.0, 15.0, 20.0, 30.0, 40.0}) {
+        SCOPED_TRACE(vx::Format("x = %.1f m", x));
+        const int element = 41 + std::min(7, static_cast<int>(x / 5.0));
+        const double xl = (x - 5.0 * (element - 41)) / 5.0;
+        EXPECT_NEAR(Force(4, element, xl) / oracle.Force(x), 1.0, 1e-3) << Force(4, element, xl);
+    }
+
+    // Stressed from both ends each end's draw-in takes its own work, and each anchor keeps the force
+    // of the oracle.
+    ASSERT_EQ(Run("TENSTRESS, 4, 75, 75, 1\r\n"), 0) << m_messages;
+    const std::vector<LossRow> both = LossRows(Table(4, 0, 1109));
+    double area1 = 0.0, area2 = 0.0;
+    for (size_t i = 1; i < both.size(); ++i)
+        (both[i].s <= 20.1 ? area1 : area2) += (both[i].s - both[i - 1].s) * (both[i].wedge + both[i - 1].wedge) / 2.0;
+    EXPECT_NEAR(area1 / DrawInOracle::kW, 1.0, 1e-3);
+    EXPECT_NEAR(area2 / DrawInOracle::kW, 1.0, 1e-3);
+    EXPECT_NEAR(Force(4, 41, 0.0) / oracle.Force(0.0), 1.0, 1e-3);
+    EXPECT_NEAR(Force(4, 48, 1.0) / oracle.Force(0.0), 1.0, 1e-3);
 }
 
 // Anchor losses without friction, where they have closed forms: a draw-in longer than the tendon
@@ -295,6 +402,113 @@ TEST_F(TendonLossesTest, ElementDataHoldsThePointsOfTheElement) {
     EXPECT_EQ(T(2)->GetTenElementData(5, &n, rows), 0);
     T(2)->DeleteTenElementData();
     EXPECT_EQ(T(2)->GetTenElementData(22, &n, rows), 0);
+}
+
+// A stressed tendon whose force falls to or below zero after the losses keeps no forces: the fault
+// names the tendon and the point with what each loss took there. One stressed at neither end has
+// force 0 everywhere, long-term losses left out, and a fault that says so. The free ends of a
+// pre-tensioned strand hold 0 and are no fault; inside the transmission length the strand loses
+// only the share of the shortening its bond has built up.
+TEST_F(TendonLossesTest, ForcesAtOrBelowZeroAreNoResult) {
+    ASSERT_EQ(Run(kStraight), 0) << m_messages;
+    // Wobble typed per 100 m: 1395 e^-(0.5 s) falls below the 97.5 kN creep and shrinkage take at
+    // s = 5.3 m; the first point below zero is the one at 5.5 m (element 2, x/L 0.1).
+    ASSERT_EQ(Run("TENLOSS, 1, 0.19, 0.5, 0, -0.2, -0.3\r\nTENSTRESS, 1, 75, 0, 1\r\n"), 0) << m_messages;
+    EXPECT_EQ(T(1)->Update(m_model.get(), 0, 11), 0);
+    EXPECT_TRUE(T(1)->GetElemResList()->empty());
+    const double friction = 1395.0 * std::exp(-0.5 * 5.5);
+    EXPECT_EQ(T(1)->GetForceFault(),
+              vx::Format("Tendon 1: its force after the losses is %.1f kN at 5.500 m from end 1 (element 2, x/L 0.1): "
+                         "a tendon cannot push, so its forces are no result. Stressed with 1395.0 kN at end 1 and 0.0 "
+                         "kN at end 2, it loses there %.1f kN to friction and wobble, 0.0 kN to the draw-in, 58.5 kN "
+                         "to creep, 39.0 kN to shrinkage and 0.0 kN to relaxation. Check the units of its input: "
+                         "TENSTRESS in per cent of fsk, TENLOSS friction per radian, wobble per metre, draw-in in mm, "
+                         "creep and shrinkage in per mille (shortening negative), relaxation in per cent; and the "
+                         "area in mm2 on its TENDON line.",
+                         friction - 97.5, 1395.0 - friction));
+    // Without the long-term losses the same tendon holds a force everywhere.
+    EXPECT_EQ(T(1)->Update(m_model.get(), 0, 0), 1);
+    EXPECT_EQ(T(1)->GetForceFault(), "");
+    EXPECT_NEAR(Force(1, 10, 1.0), 1395.0 * std::exp(-25.0), 1e-12);
+
+    // Stressed at neither end: 0 everywhere, whatever the loss code.
+    ASSERT_EQ(Run("TENSTRESS, 1, 0, 0, 1\r\n"), 0) << m_messages;
+    EXPECT_EQ(T(1)->Update(m_model.get(), 0, 111), 1);
+    for (int e : {1, 5, 10}) EXPECT_EQ(Force(1, e, 0.5), 0.0) << e;
+    EXPECT_EQ(T(1)->GetForceFault(),
+              "Tendon 1 is stressed at neither end: its force is 0 along its whole length, so it carries nothing. "
+              "Give its jacking stresses in per cent of fsk with TENSTRESS.");
+
+    // Pre-tensioned over elements of 2.5 m, transmission 0.5 m at both ends, creep and shrinkage
+    // taking 97.5 kN where the strand is bonded whole.
+    ASSERT_EQ(Run("NODE, 31, 35, 1, 0, 200, 0, 2.5\r\nELEM, 31, 34, 1, 31, 32, 1\r\n"
+                  "TENDON, 3, PRE, 1, 1, 1000\r\nTENGEO, 3, BYELEM, 0, RELCOG\r\nTENGEON, 3, 4, 31, 34, 1, 0, 0\r\n"
+                  "TENLOSS, 3, 0, 0, 500, -0.2, -0.3\r\nTENSTRESS, 3, 75, 75, 1\r\n"),
+              0)
+        << m_messages;
+    EXPECT_EQ(T(3)->Update(m_model.get(), 0, 11), 1);
+    EXPECT_EQ(T(3)->GetForceFault(), "");
+    const struct {
+        int element;
+        double x, force;
+    } rows[] = {{31, 0.0, 0.0}, {31, 0.1, (1395.0 - 97.5) / 2}, {32, 0.5, 1395.0 - 97.5}, {34, 1.0, 0.0}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(vx::Format("element %d x/L %.1f", r.element, r.x));
+        EXPECT_NEAR(Force(3, r.element, r.x), r.force, 1e-9);
+    }
+}
+
+// A tendon by stations 0.2 m above the lower face of a girder 1.6 m deep: the face is found by
+// the points SECTFACE marks LOWER. Without them no point of the path can be placed; the forces are
+// no result and the fault says which reference is missing and how to give it. A section point
+// the section does not have fails the same way. With the face marked the tendon lies 0.2 m above
+// the soffit, 0.6 m below the centroid (the nodes).
+TEST_F(TendonLossesTest, PointsWhoseReferenceIsMissingAreNoResult) {
+    ASSERT_EQ(Run("REFLINE, 1, 1, \"Girder axis\"\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 40, 40, 0\r\n"
+                  "RFLVERT, 1, 1, 5, 0, 10, 40, 10, 0\r\n"
+                  "XSECT, 1, 0, 3, 30000, 0.2, \"Girder\"\r\nDIM, 1, 0, 600, 1600, 0, 0, 0, 0\r\n"
+                  "XSECT, 1, 40, 3, 30000, 0.2, \"Girder\"\r\nDIM, 1, 40, 600, 1600, 0, 0, 0, 0\r\n"
+                  "RFLNODE, 1, 9, 1, 1, 0, 40\r\nELEM, 1, 8, 1, 1, 2, 1\r\nMPREST, 1, 1860, 195000\r\n"
+                  "TENDON, 2, POST, 1, 1, 1500\r\nTENGEO, 2, BYRFL, 1, RELLOWER, 0\r\n"
+                  "TENGEON, 2, 4, 0, 40,, 0.2, 0.2, 0\r\nTENSTRESS, 2, 75, 75, 1\r\n"),
+              0)
+        << m_messages;
+    const struct {
+        const char* lines;
+        const char* fault;
+    } cases[] = {
+        {"", "Tendon 2: its point at element 1, x/L 0.0 cannot be placed: its offsets are measured from the section's "
+             "lower face (TENGEO relative type 3), and no section point there is marked as that face. Mark the face's "
+             "points with SECTFACE (LOWER), or measure the offsets from the centroid (RELCOG). Without it the tendon "
+             "would run on past the point, so its forces are no result."},
+        {"TENGEO, 2, BYRFL, 1, RELPOINT, 7\r\n",
+         "Tendon 2: its point at element 1, x/L 0.0 cannot be placed: its offsets are measured from section point 7 "
+         "(TENGEO relative type 5), which the section there does not have. Give a point the section has. Without "
+         "it the tendon would run on past the point, so its forces are no result."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        ASSERT_EQ(Run(c.lines), 0) << m_messages;
+        EXPECT_EQ(T(2)->Update(m_model.get(), 0, 0), 0);
+        EXPECT_TRUE(T(2)->GetElemResList()->empty());
+        EXPECT_EQ(T(2)->GetForceFault(), c.fault);
+    }
+    ASSERT_EQ(Run("TENGEO, 2, BYRFL, 1, RELLOWER, 0\r\n"
+                  "SECTFACE, 1, 0, 1, 2, 1, LOWER\r\nSECTFACE, 1, 40, 1, 2, 1, LOWER\r\n"),
+              0)
+        << m_messages;
+    EXPECT_EQ(T(2)->Update(m_model.get(), 0, 0), 1);
+    EXPECT_EQ(T(2)->GetForceFault(), "");
+    std::string text;
+    ASSERT_EQ(T(2)->CalcTendonLossesByVector(&text, m_model.get(), 1103), 1);
+    const std::vector<std::string> lines = Lines(text);
+    const auto row =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("    1  0.000", 0) == 0; });
+    ASSERT_NE(row, lines.end()) << text;
+    double x = 0, s = 0, angle = 0, force = 0, cx = 0, cy = 0, cz = 0;
+    int element = 0;
+    ASSERT_TRUE(std::istringstream(*row) >> element >> x >> s >> angle >> force >> cx >> cy >> cz) << *row;
+    EXPECT_NEAR(cz, 10.0 - 0.8 + 0.2, 1e-9) << *row;
 }
 
 // Without element geometry, or with N rows of no length, nothing is computed.

@@ -332,7 +332,7 @@ TEST_F(TendonTest, ListingOfATendon) {
     // Elements 3, 5 and 7 of 10 m for tendon 2.
     ASSERT_EQ(Run("NODE, 6, 8, 1, 50, 0, 0, 10\r\nELEM, 5, 7, 1, 5, 6, 1\r\n"), 0) << m_messages;
     ASSERT_EQ(Run("MPREST, 2, 1860, 195000\r\n"
-                  "TENDON, 1, POST, 2, 1, 150, 80, 45, \"Cable A\"\r\nTENSTRESS, 1, 75, 72.5, 0\r\n"
+                  "TENDON, 1, POST, 2, 1, 150, 80, 45, \"Cable A\"\r\nTENSTRESS, 1, 75, 72.5, 1\r\n"
                   "TENGEO, 1, BYRFL, 1, RELCOG\r\nTENGEON, 1, 4, 5, 35,, 0, 0.3\r\n"
                   "TENDON, 2, PRE, 9, 1, 150, , , \"Cable B\"\r\nTENSTRESS, 2, 75\r\nTENGROUP, 2, 3, 150, 75\r\n"
                   "TENGEON, 2, 2, 3, 7, 2, 0.1, 0.5\r\n"),
@@ -343,6 +343,8 @@ TEST_F(TendonTest, ListingOfATendon) {
                   "TENGEON, 2, 2, 3, 7, 2, 0.1, 0.5\r\n"),
               0)
         << m_messages;
+    // Stressing code 0, which TENSTRESS refuses, as a document of the older program may hold it.
+    T(1)->SetStressCode(0);
     std::string one;
     ASSERT_EQ(T(1)->ListTendonData(&one, 1, m_model.get(), 0), 1) << one;
     const std::string rule(68, '-');

@@ -19,6 +19,7 @@
 #include <iterator>
 
 #include "design_app/convert/DesignConvert.h"
+#include "platform/TextFile.h"
 #include "design_app/geometry_sheet/GenGeomPage.h"
 #include "design_app/shell/ShellDialogs.h"
 #include "geometry/SectPoint.h"
@@ -87,12 +88,8 @@ void CGenGeomPage::OnExport() {
     convert.ConvertLineEnds(1);
     const std::string lines = *convert.GetText();
     m_GeomFilePath = dlg.GetPathName();
-    std::ofstream out(m_GeomFilePath, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        Message(kMsgCannotOpen);
-        return;
-    }
-    out << WithCrLf(lines);
+    // Whole or not at all: a full disk leaves the old file as it was.
+    if (!ReplaceTextFile(m_GeomFilePath, WithCrLf(lines))) Message(kMsgCannotOpen);
 }
 
 void CGenGeomPage::OnImport() {

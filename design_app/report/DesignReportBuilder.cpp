@@ -17,6 +17,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "geometry/KeySection.h"
+#include "geometry/RefLine.h"
+#include "model/ObjList.h"
 #include "model/Structure.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
@@ -55,6 +58,8 @@ const WriterRow kWriters[] = {
     {6, 2, &CDesignReportBuilder::MakeShearReinfTypeText},
 };
 
+// The blocks of the prestressing steel's sets: its material set in chapter 2, its design set in 3.
+constexpr int kMaterialChapter = 2, kPrestressPart = 3, kDesignParChapter = 3, kPrestressDesignPart = 4;
 // Chapter 7 holds the chart plots.
 constexpr int kChartChapter = 7;
 // Chapter 8 holds one listing per part.
@@ -117,7 +122,10 @@ void CDesignReportBuilder::UpdateDocument(int, int, int lastChapter, int content
     m_PageCount = 1;
     BeginWait();
     const std::int64_t started = GetTickCount();
-    if (m_AutoUpdate && contents) RewriteChapters(lastChapter);
+    if (m_AutoUpdate && contents) {
+        IncludePrestressingSteel();
+        RewriteChapters(lastChapter);
+    }
     UpdateIncludeFlags();
     UpdateChapterNumbers();
     UpdatePageBreaks();
@@ -210,6 +218,23 @@ void CDesignReportBuilder::MakeProjectDataText(CDesignDocText* text) {
                               Format("%-24s%s\r\n", kConcreteCodeLabel, ConcreteCodeName(s->GetConcrCode())) +
                               Format("%-24s%s\r\n", kSteelCodeLabel, kSteelCodeName);
     text->SetText(lines);
+}
+
+// A new report leaves out the prestressing steel's material and design sets (parts 2.3 and 3.4);
+// a project whose frame has tendons or whose key sections hold prestress groups designs with
+// them, so its rebuilt report lists them among the other sets.
+void CDesignReportBuilder::IncludePrestressingSteel() {
+    CDesignDoc* report = ReportOf();
+    CStructure* s = GetStructure();
+    if (!report || !s) return;
+    bool prestressed = s->GetTendonList() && !s->GetTendonList()->IsEmpty();
+    if (!prestressed && s->GetRefLineList())
+        for (const CRefLine* line : *s->GetRefLineList())
+            for (const auto& key : *line->GetKeySectionList())
+                prestressed = prestressed || !key->GetPrestGroupList()->empty();
+    if (!prestressed) return;
+    report->SetInclChapAndPart(kMaterialChapter, kPrestressPart, 1);
+    report->SetInclChapAndPart(kDesignParChapter, kPrestressDesignPart, 1);
 }
 
 // ---- Finishing steps

@@ -140,6 +140,7 @@ protected:
 
 private:
     void RewriteChapters(int lastChapter);
+    void IncludePrestressingSteel();
     void MakeResultListings();
 
     int m_AutoUpdate = 0;

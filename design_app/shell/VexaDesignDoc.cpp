@@ -21,6 +21,7 @@
 #include "persistence/base/VexaBase.h"
 #include "persistence/document/ProjectDocument.h"
 #include "platform/MessageBox.h"
+#include "platform/BoundedRead.h"
 #include "platform/Progress.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DlgLibrary.h"
@@ -137,7 +138,7 @@ bool CVexaDesignDoc::OnNewDocument() {
 }
 
 bool CVexaDesignDoc::OnOpenDocument(const std::string& path) {
-    if (!std::ifstream(path, std::ios::binary)) {
+    if (CheckFileAt(path, kMaxDocumentFileBytes) != FileRefusal::kNone) {
         MessageBox(kFailedToOpen, "", MB_OK | MB_ICONERROR);
         return false;
     }

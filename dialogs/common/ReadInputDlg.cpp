@@ -16,6 +16,7 @@
 #include "geometry/RefLine.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
+#include "platform/BoundedRead.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -84,10 +85,7 @@ std::string HeldData(CStructure& s) {
 }
 
 bool CanBeRead(const std::string& path) {
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    return in.is_open();
+    return !path.empty() && CheckFileAt(path, kMaxCommandFileBytes) == FileRefusal::kNone;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The input-file page: import and export of the six group texts as one section input file.
 #include "dialogs/geometry/SectAsciiPage.h"
+#include "platform/TextFile.h"
 
 #include <fstream>
 #include <sstream>
@@ -161,9 +162,8 @@ void CSectAsciiPrP::OnExport() {
     std::string text;
     sheet->ComposeExportText(m_headlines, &text);
     m_file = dlg.GetPathName();
-    std::ofstream out(m_file, std::ios::binary | std::ios::trunc);
-    if (out) out << WithCrLf(text);
-    if (!out) MessageBox(LoadResourceString(kCannotOpen), "", MB_OK);
+    // Whole or not at all: a full disk leaves the old file as it was.
+    if (!ReplaceTextFile(m_file, WithCrLf(text))) MessageBox(LoadResourceString(kCannotOpen), "", MB_OK);
     m_file = StripExtension(m_file);
     UpdateData(false);
     sheet->ShowOk();

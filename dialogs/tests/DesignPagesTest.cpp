@@ -330,9 +330,9 @@ TEST_F(DesignPagesTest, TheEurocodeBarAndSteelPagesSendTheirLinesAndRefusalsChan
     ASSERT_NE(model->GetReinfDesParPtr(2), nullptr);
     EXPECT_DOUBLE_EQ(model->GetReinfDesParPtr(2)->GetKt(), 1.0);
     ASSERT_EQ(reinfRefusal.size(), 1u);
-    EXPECT_TRUE(Has(reinfRefusal[0], "1.400000 is not a valid value for parameter number 3")) << reinfRefusal[0];
+    EXPECT_TRUE(Has(reinfRefusal[0], "1.4 is not a valid value for parameter number 3: it must be above 0 and at most 1.3")) << reinfRefusal[0];
     ASSERT_EQ(tendRefusal.size(), 1u);
-    EXPECT_TRUE(Has(tendRefusal[0], "1.400000 is not a valid value for parameter number 3")) << tendRefusal[0];
+    EXPECT_TRUE(Has(tendRefusal[0], "1.4 is not a valid value for parameter number 3: it must be above 0 and at most 1.3")) << tendRefusal[0];
     EXPECT_DOUBLE_EQ(model->GetPrestDesParPtr(1)->GetKt(), 1.0);
     EXPECT_EQ(steelLine, "DPSTEEL, 2,  1.100, 1.000, 12.000, 12.000, \"S2\"\r\n");
     EXPECT_EQ(steelListed, "     2      \"S2 \"");
@@ -357,7 +357,7 @@ TEST_F(DesignPagesTest, TheEurocodeBarAndSteelPagesSendTheirLinesAndRefusalsChan
     });
     EXPECT_EQ(tendLine, "DPPREST, 1, 2.60, 1.00, 0.000,,, 1.250, 1.100, 1.000, 10.000, 10.000, 0.000, \"T1\"\r\n");
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(Has(boxes[0], "0.000000 is not a valid value for parameter number 4")) << boxes[0];
+    EXPECT_TRUE(Has(boxes[0], "0 is not a valid value for parameter number 4: it must be above 0")) << boxes[0];
     EXPECT_EQ(model->GetPrestDesParList()->GetCount(), 0);
 }
 
@@ -407,7 +407,7 @@ TEST_F(DesignPagesTest, OkOfASectionPageAsksAboutUnappliedEdits) {
     });
     ASSERT_EQ(boxes.size(), 3u);
     EXPECT_EQ(boxes[0], kLeaveQuestion);
-    EXPECT_TRUE(Has(boxes[1], "-2.000000 is not a valid value for parameter number 3")) << boxes[1];
+    EXPECT_TRUE(Has(boxes[1], "-2 is not a valid value for parameter number 3: it must be at least 0")) << boxes[1];
     EXPECT_EQ(boxes[2], "You have modified data in dialog but not pressed 'Apply'!\r\nApply now data now?");
     EXPECT_DOUBLE_EQ(model->GetSectDesParPtr(1)->GetLeX(), 0.0);
 }

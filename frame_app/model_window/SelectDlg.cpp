@@ -15,6 +15,7 @@
 //      cannot be written or read gives message 41990 and leaves the text as it was;
 //   6. Close ("Close", Escape, the close box): WM_USER + 11 posted to the model window.
 #include "frame_app/model_window/SelectDlg.h"
+#include "platform/TextFile.h"
 
 #include <fstream>
 
@@ -154,9 +155,8 @@ void CSelectDlg::Export() {
     if (dlg.DoModal() != IDOK) return;
     CWaitCursor wait;
     m_FileName = dlg.GetPathName();
-    std::ofstream out(m_FileName, std::ios::binary | std::ios::trunc);
-    const std::string text = WithCrLf(m_Text);
-    if (!out || !out.write(text.data(), static_cast<std::streamsize>(text.size())) || (out.close(), !out)) {
+    // Whole or not at all: a full disk leaves the old file as it was.
+    if (!ReplaceTextFile(m_FileName, WithCrLf(m_Text))) {
         if (CFrame* frame = m_modelWindow->GetFrame()) frame->DisplayMessage(MSG_ERROR, kCannotOpen, nullptr);
     }
     UpdateData(false);

@@ -14,6 +14,7 @@
 //   4. Close (OnClosing): the generated loads removed, ordered type 0, both plot lists emptied,
 //      the model window refreshed; "Close" then posts WM_USER + 15.
 #include "frame_app/plots/PlotTrafPosDlg.h"
+#include "platform/TextFile.h"
 
 #include <fstream>
 
@@ -61,9 +62,6 @@ constexpr DlgTemplate kTemplate = {D::kTemplateId,          207,      186, "Plot
 constexpr const char* kComponentLabels[12] = {" 1 Max-PL", " 2 Max-PM", " 3 Max-PN", " 4 Max-ML",
                                               " 5 Max-MM", " 6 Max-MN", " 7 Min-PL", " 8 Min-PM",
                                               " 9 Min-PN", "10 Min-ML", "11 Min-MM", "12 Min-MN"};
-// The ordered plot type of a traffic position, and the load settings its drawing uses.
-constexpr int kPlotTrafPos = 5, kLoadValueFac = 5;
-
 // Every line of the text ends with CR LF, the last one too when it has an end.
 std::string WithCrLf(const std::string& text) {
     std::string out;
@@ -225,17 +223,12 @@ void CPlotTrafPosDlg::UpdatePlot(int printLc) {
     RemoveGeneratedLoads();
     CTrafLoad* load = CurrentLoad();
     if (!load || !frame->GetLoadcasePtr(m_trafLoadNo)) return;
-    att->SetOrderedPlotType(kPlotTrafPos);
-    att->SetShowLoad(1);
-    att->SetLoadNumber(0);
-    att->SetLoadScale(1);
-    att->SetLoadValueFac(kLoadValueFac);
+    att->ShowTrafficPositionLoads(m_trafLoadNo);
     load->SetPrintTrafLoad(printLc > 0 ? m_trafLoadNo : 0);
     if (printLc > 0) {
         load->SetPrintLc(printLc);
         load->SetStrPrintTrafLoad("");
     }
-    att->AddLoadToPlot(m_trafLoadNo);
     for (CTrafTrack* t : m_tracks)
         att->AddTrafPosToPlot(m_trafLoadNo, t->GetTrafTrackNo(), m_elementNo, m_xOverL, m_component);
     wnd->RefreshModel();
@@ -251,10 +244,9 @@ void CPlotTrafPosDlg::Print() {
     CFileDialog dlg(false, "inp", "", kPrintFilter, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
     if (dlg.DoModal() != IDOK) return;
     CWaitCursor wait;
-    std::ofstream out(dlg.GetPathName(), std::ios::binary | std::ios::trunc);
-    const std::string written = WithCrLf(text);
-    if (out) out.write(written.data(), static_cast<std::streamsize>(written.size()));
-    if (!out || !out.flush()) MessageBox(LoadResourceString(kStrCannotOpen), "", MB_OK | MB_ICONWARNING);
+    // Whole or not at all: a full disk leaves the old file as it was.
+    if (!ReplaceTextFile(dlg.GetPathName(), WithCrLf(text)))
+        MessageBox(LoadResourceString(kStrCannotOpen), "", MB_OK | MB_ICONWARNING);
 }
 
 void CPlotTrafPosDlg::DoDataExchange(CDataExchange& dx) { DDX_Text(dx, kIdPrintLc, m_printLc); }

@@ -13,6 +13,7 @@
 //     drops both and posts kCancelled to the model window. The document's orders change only in
 //     OnOK.
 #include "frame_app/results/PostListDlg.h"
+#include "platform/TextFile.h"
 
 #include <algorithm>
 #include <fstream>
@@ -809,10 +810,10 @@ void CPostListDlg::SendToFile() {
         ConvertLineEnds(page, 0);
         text += page;
     }
-    std::ofstream out(dlg.GetPathName(), std::ios::binary | std::ios::trunc);
-    if (out) out << text;
-    if (!out || !out.flush()) {
-        const std::string why = "\"" + dlg.GetPathName() + "\"";
+    // Whole or not at all: a full disk leaves the old file as it was.
+    std::string reason;
+    if (!ReplaceTextFile(dlg.GetPathName(), text, false, &reason)) {
+        const std::string why = "\"" + dlg.GetPathName() + "\": " + reason;
         if (CFrame* frame = m_modelWindow ? m_modelWindow->GetFrame() : nullptr)
             frame->DisplayMessage(MSG_ERROR, kStrCannotOpen, &why);
     }

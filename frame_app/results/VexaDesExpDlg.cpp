@@ -12,6 +12,7 @@
 // Numbers that round to zero are written without a sign, so a negated zero and round-off read
 // alike.
 #include "frame_app/results/VexaDesExpDlg.h"
+#include "platform/TextFile.h"
 
 #include <cctype>
 #include <cmath>
@@ -425,10 +426,10 @@ void CVexaDesExpDlg::OnSendToFile() {
     CWaitCursor wait;
     std::string text;
     MakeExportText(text);
-    std::ofstream out(dlg.GetPathName(), std::ios::binary | std::ios::trunc);
-    if (out) out << text;
-    if (!out || !out.flush()) {
-        const std::string why = "\"" + dlg.GetPathName() + "\"";
+    // Whole or not at all: a full disk leaves the old file as it was.
+    std::string reason;
+    if (!ReplaceTextFile(dlg.GetPathName(), text, false, &reason)) {
+        const std::string why = "\"" + dlg.GetPathName() + "\": " + reason;
         CFrameInput* modelWindow = m_parent ? m_parent->GetModelWindow() : nullptr;
         if (CFrame* frame = modelWindow ? modelWindow->GetFrame() : nullptr)
             frame->DisplayMessage(MSG_ERROR, CPostListDlg::kStrCannotOpen, &why);

@@ -161,13 +161,11 @@ void CAsciiFilePage::OnExport() {
     CWaitCursor wait;
     const std::string text = ExportText();
     const std::string path = dlg.GetPathName();
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
+    // Whole or not at all: a full disk leaves the old file as it was.
+    if (!ReplaceTextFile(path, text)) {
         SayCannotOpen(*sheet);
         return;
     }
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
     m_fileName = path;
     CutExtension();
     UpdateData(false);

@@ -556,9 +556,9 @@ void WriteAccelerationsAndPositions(ResultWriter& w) {
             w.Refused(NodeName("acceleration", l.keys[2], l.keys[0], l.keys[1]));
     });
     WalkKind(w.store, RES_ITEM_TRAF_TRACK_POS, 6, [&](const Leaf& l) {
-        const std::string* text = l.Payload<std::string>();
+        const CMemResPosText* text = l.Payload<CMemResPosText>();
         if (!w.ok || !text) return;
-        std::string copy = *text;
+        std::string copy = text->Text();
         if (!w.base.TrafTrackPosResInBase(0, CVexaBase::kWrite, w.no, l.keys[2], l.data[3], l.keys[1], l.keys[4],
                                           l.keys[5], &copy))
             w.ok = false;  // the transfer has named it

@@ -21,9 +21,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "database/BaseDigest.h"
 #include "database/FileIo.h"
 #include "database/StructureObjects.h"
 #include "persistence/FileLayer.h"
+#include "platform/BoundedRead.h"
 #include "platform/FileDialog.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
@@ -68,21 +70,14 @@ std::string ExistingPath(const std::string& path) {
     return path;
 }
 
-// The bytes of a file; false with `why` set.
+// The bytes of a file; false with `why` set. Only an ordinary file is read (a pipe named as a
+// base file would be waited for).
 bool ReadFileBytes(const std::string& named, std::string& bytes, std::string& why) {
     const std::string path = ExistingPath(named);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::error_code ec;
-        why = path + ": " + (fs::exists(path, ec) ? "no permission to read it" : "no such file");
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        why = path + ": it cannot be read";
-        return false;
-    }
-    return true;
+    const vx::FileRefusal refusal = vx::ReadBoundedFile(path, vx::kMaxDocumentFileBytes, bytes);
+    if (refusal == vx::FileRefusal::kNone) return true;
+    why = path + ": " + vx::FileRefusalText(refusal, vx::kMaxDocumentFileBytes);
+    return false;
 }
 
 }  // namespace
@@ -226,6 +221,7 @@ int CVexaBase::OpenExistingBase(const std::string& nameIn, int askUser) {
     m_BaseName = name;
     if (!m_ReadOnly) RecoverSwitch(Stem(name));
     m_Handle->SetReadOnly(m_ReadOnly);
+    if (!CheckDigest(Stem(name))) return 0;
     if (!DefineAndOpen(Stem(name), false)) return 0;
     m_Open = 1;
     return 1;
@@ -235,13 +231,22 @@ int CVexaBase::OpenVexaBase() { return OpenExistingBase(m_BaseName, 0); }
 
 int CVexaBase::CloseBase() {
     bool closed = true;
+    const bool written = m_Handle && m_Open && m_Handle->IsOpen() == 1;
     if (m_Handle && m_Open) {
         // A base opened for reading only (its folder or medium refuses writes) closes as such.
         m_Handle->Close();
         closed = TakeError("closing the base") == 0;
     }
     m_Open = 0;
-    if (!m_Building) return closed ? 1 : 0;
+    if (!m_Building) {
+        // A change in place removed the save's digest (database/BaseDigest.h, rule 2): the files
+        // as they are now get a new one.
+        const std::string stem = Stem(m_BaseName);
+        std::error_code ec;
+        if (closed && written && !stem.empty() && !fs::exists(ExistingPath(stem + base_digest::kExtension), ec))
+            WriteDigest(stem);
+        return closed ? 1 : 0;
+    }
     m_Building = false;
     if (!closed) {
         RemoveBaseFiles(m_BuildPath);
@@ -274,10 +279,12 @@ void CVexaBase::RemoveBaseFiles(const std::string& path) const {
 }
 
 bool CVexaBase::RenameOver(const std::string& temp, const std::string& target) {
-    // 1. The old files step aside under their own temporary names; 2. the new ones take their
-    // places, GDD, GDI, GDN and the header GDH last; 3. the old ones go. A failure in 1 or 2 puts
-    // back what was moved, so the old base stays whole.
+    // 0. The old base's digest goes: from here on the files may be a mix. 1. The old files step
+    // aside under their own temporary names; 2. the new ones take their places, GDD, GDI, GDN and
+    // the header GDH last; 3. the old ones go; 4. the new files' digest is written. A failure in 1
+    // or 2 puts back what was moved, so the old base stays whole (without its digest).
     const std::string old = target + kOldSuffix;
+    CvFileIo::Posix().Remove(target + base_digest::kExtension);
     std::error_code ec;
     bool moved[4] = {}, placed[4] = {};
     const auto undo = [&](const std::string& why) {
@@ -306,7 +313,47 @@ bool CVexaBase::RenameOver(const std::string& temp, const std::string& target) {
     for (const char* ext : kSideFiles) Files().Remove(temp + ext);
     const std::string folder = fs::path(target).parent_path().string();
     Files().SyncFolder(folder.empty() ? "." : folder);
+    WriteDigest(target);
     return true;
+}
+
+// The base is whole without its digest, as one of an earlier version: a digest that cannot be
+// written fails nothing, and says so.
+void CVexaBase::WriteDigest(const std::string& stem) {
+    std::string why;
+    if (!base_digest::Write(CvFileIo::Posix(), DigestPaths(stem), stem + base_digest::kExtension, why))
+        m_Notes.push_back("The base's digest was not written: " + why);
+}
+
+std::array<std::string, 4> CVexaBase::DigestPaths(const std::string& stem) {
+    return {ExistingPath(stem + ".GDH"), ExistingPath(stem + ".GDD"), ExistingPath(stem + ".GDN"),
+            ExistingPath(stem + ".GDI")};
+}
+
+// The four files against the digest their save wrote (database/BaseDigest.h): false, having
+// failed the open with the file and what differs, when they are not those files. A base without a
+// digest opens as it stands, with a note that says so.
+bool CVexaBase::CheckDigest(const std::string& stem) {
+    int file = -1;
+    std::string why;
+    const std::string digest = ExistingPath(stem + base_digest::kExtension);
+    const std::array<std::string, 4> paths = DigestPaths(stem);
+    switch (base_digest::Verify(CvFileIo::Posix(), paths, digest, file, why)) {
+    case base_digest::Check::kMatches: m_Unchecked.clear(); return true;
+    case base_digest::Check::kNone:
+        m_Unchecked = vx::Format("The base \"%s\" has no digest (a base of an earlier version, or one whose last "
+                                 "change was stopped): it is read as it stands, unchecked.",
+                                 stem.c_str());
+        return true;
+    case base_digest::Check::kDiffers:
+        Fail(vx::Format("%s: %s, so the file was changed or damaged after the base was saved and the base does not "
+                        "open",
+                        paths[static_cast<size_t>(file)].c_str(), why.c_str()));
+        return false;
+    case base_digest::Check::kUnreadable: break;
+    }
+    Fail(why + ", so the base does not open");
+    return false;
 }
 
 // What a stopped save can leave, and what makes the base whole again. RenameOver moves each old
@@ -346,6 +393,9 @@ void CVexaBase::RecoverSwitch(const std::string& stem) {
         if (!free) return;
     }
     const auto note = [this](const std::string& text) { m_Notes.push_back(text); };
+    // A stopped switch leaves no digest that holds (a save removes it before its first rename):
+    // whichever base is put together here opens unchecked.
+    CvFileIo::Posix().Remove(stem + base_digest::kExtension);
     const auto removeTemp = [&](const std::string& file) {
         Files().Remove(file);
         note("Removed \"" + file + "\", left by a base save that did not finish.");
@@ -400,6 +450,7 @@ void CVexaBase::DeleteBaseFiles() {
     const std::string stem = Stem(m_BaseName);
     if (stem.empty()) return;
     for (const char* ext : kExtensions) Files().Remove(stem + ext);
+    Files().Remove(stem + base_digest::kExtension);
 }
 
 int CVexaBase::CopyDataBase(const std::string& source, const std::string& target, int) {
@@ -460,6 +511,8 @@ int CVexaBase::CompressBase() {
         m_Handle->qucmpr(Stem(m_BaseName).c_str());
         long code = 0;
         m_Handle->quterr(&code);
+        // The switch removed the old files' digest: the new files get theirs.
+        if (code == 0) WriteDigest(Stem(m_BaseName));
     }
     if (wasOpen) OpenVexaBase();
     return 1;

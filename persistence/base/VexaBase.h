@@ -14,6 +14,7 @@
 //
 // The object owns its handle, never a CStructure; it shows its few boxes through the platform's
 // message sink and never exits.
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -158,6 +159,10 @@ public:
     // was stopped during its switch put back, the temporaries it left removed), one line each,
     // each naming its files; the list is emptied.
     std::vector<std::string> TakeNotes() { return std::exchange(m_Notes, {}); }
+    // What the last open said of a base without a digest (database/BaseDigest.h), "" when the
+    // base it opened was checked: it opened as it stands. Apart from the notes, as it tells of the
+    // base, not of anything put right.
+    const std::string& Unchecked() const { return m_Unchecked; }
 
     // A binding set to read only opens existing bases for reading only (CvZintra::SetReadOnly):
     // nothing of them is put right, copied or written, not even at the close.
@@ -843,6 +848,11 @@ private:
     vx::CFileLayer& Files() const;
     // Replaces the four files of `target` (no extension) by those of `temp`; false (temps removed).
     bool RenameOver(const std::string& temp, const std::string& target);
+    // The digest beside the base (database/BaseDigest.h): the four files' paths, and the check an
+    // open makes before it reads a byte.
+    static std::array<std::string, 4> DigestPaths(const std::string& stem);
+    bool CheckDigest(const std::string& stem);
+    void WriteDigest(const std::string& stem);
     void RemoveBaseFiles(const std::string& path) const;
     // Makes the files of the base at `stem` (no extension) one whole base again after a save that
     // was stopped (killed, its machine halted) while it built its files or switched them: see
@@ -862,6 +872,7 @@ private:
     vx::CFileLayer* m_Files = nullptr;
     std::string m_LastError;
     std::vector<std::string> m_Notes;
+    std::string m_Unchecked;
     int m_ReIndexCount = 0;
 };
 

@@ -367,6 +367,13 @@ int CStructure::SaveToFile(std::string docPath, std::string* message, vx::CFileL
     for (int i = 0; i < 3; ++i) {
         const Target& t = targets[i];
         std::string why;
+        // Renamed over a device or a pipe, a temporary would take its place: only an ordinary
+        // file (or none) is replaced.
+        struct stat st {};
+        if (::stat(t.path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            removeTemps();
+            return Refuse(t.failText, t.path + ": it is not an ordinary file", message);
+        }
         {
             vx::CFileWriter file(layer, t.path + ".tmp");
             if (i == 0 && file.Ok()) {

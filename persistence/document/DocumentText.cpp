@@ -50,11 +50,11 @@ size_t CountLineEnds(std::string_view text) {
 // The one rule of numbers that read back (vx::AppendReadBack), with the padding of a width left
 // out: a field of these files never starts with a blank.
 void AppendReal(std::string& out, const char* fmt, double value) {
-    const size_t at = out.size();
-    vx::AppendReadBack(out, fmt, value);
-    size_t blanks = 0;
-    while (at + blanks < out.size() && out[at + blanks] == ' ') ++blanks;
-    if (blanks) out.erase(at, blanks);
+    vx::AppendReadBackBare(out, vx::RealFormat(fmt), value);
+}
+
+void AppendReal(std::string& out, const vx::RealFormat& format, double value) {
+    vx::AppendReadBackBare(out, format, value);
 }
 
 std::string Real(const char* fmt, double value) {
@@ -333,7 +333,17 @@ bool CDocFields::AtEnd() const {
 
 bool CDocFields::Finished() {
     if (!Ok()) return false;
-    if (m_restTaken || (m_nameTaken && AtName())) return true;
+    if (m_restTaken) return true;
+    if (m_nameTaken && AtName()) {
+        // The writer ends the line with the name's closing quote: text after it is no part of the
+        // name, and the reader would lose it without a word.
+        const size_t close = m_line.rfind('"');
+        size_t p = close + 1;
+        while (p < m_line.size() && IsBlank(m_line[p])) ++p;
+        if (p == m_line.size()) return true;
+        m_problem = "\"" + Shown(m_line.substr(p)) + "\" follows the name's closing quote: the line ends with the name";
+        return false;
+    }
     if (AtName()) {
         m_problem = vx::Format("field %d is a name in quotes, and the block's lines have none", m_field + 1);
         return false;

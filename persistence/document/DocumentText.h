@@ -24,6 +24,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/NumberText.h"
+
 namespace vx::doc {
 
 // The version line written today: the stamp block follows it, the end marker the last block.
@@ -43,6 +45,8 @@ std::string Real(const char* fmt, double value);
 // Appends the text Real(fmt, value) gives to `out`, without a string of its own (the writers of
 // hundreds of thousands of fields).
 void AppendReal(std::string& out, const char* fmt, double value);
+// The same in a format read once for many values.
+void AppendReal(std::string& out, const vx::RealFormat& format, double value);
 
 // A save's stamp as its files carry it: "<counter> <time>", the time as "YYYY-MM-DDTHH:MM:SS".
 std::string StampText(long long counter, const std::string& time);

@@ -1109,12 +1109,16 @@ bool ReadDesignSection(CStructure&, Fields& f, ReadState& r, std::string& proble
     if (!IsDesignSectionXoverL(x)) return f.Reject("x/L", vx::Format("%g is not between 0 and 1", x));
     if (!r.element) return NoParent(problem, "design-section", "element (#2102)");
     // A walk of DESGINS never lays two sections of an element at one x/L, and the second could
-    // never be told from the first (their results are filed by x/L). The companion elements of free
-    // cross-sections (numbers below 1) are the design program's and keep what it gave them.
+    // never be told from the first (their results are filed by x/L); the save would refuse such an
+    // element ever after. The rule holds across blocks: a block of another element's sections
+    // moved under this one is refused too. The companion elements of free cross-sections (numbers
+    // below 1) are the design program's and keep what it gave them.
     const CDesignSectionList& sections = *r.element->GetSectionListPtr();
-    if (r.element->GetNo() > 0 && !sections.empty() && sections.back()->GetXoverL() == x)
-        return f.RejectLine(
-            vx::Format("element %d: a design section at x/L %g stands on the line before too", r.element->GetNo(), x));
+    if (r.element->GetNo() > 0)
+        for (const auto& ds : sections)
+            if (ds->GetXoverL() == x)
+                return f.RejectLine(vx::Format("element %d: a design section at x/L %g stands on an earlier line too",
+                                               r.element->GetNo(), x));
     r.element->AddDesignSection(std::make_unique<CDesignSection>(x));
     return true;
 }

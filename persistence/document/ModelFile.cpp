@@ -169,6 +169,12 @@ bool ReadConcrete(CStructure& s, CDocFields& f, ReadState& r, std::string&) {
     f.Real(k2, "k2");
     if (!f.Ok() || !Once(f, s.GetConcrMatParPtr(no), no)) return false;
     auto set = std::make_unique<CConcrMatPar>(no, f.Name(kNameChars), grade, lwa, rho, &s);
+    // Only the codes that hold the lightweight-aggregate flag keep it; a set of another code keeps
+    // 0, so a line of another value would read as another set.
+    if (set->GetLwa() != lwa)
+        return f.RejectLine(vx::Format("set %d gives %d as its lightweight-aggregate flag, and a set under concrete "
+                                       "code %d keeps %d",
+                                       no, lwa, s.GetConcrCode(), set->GetLwa()));
     set->SetCementClass(cement);
     set->SetYoungsModulus(e);
     set->SetPoissonRatio(nu);
@@ -847,9 +853,17 @@ constexpr int kFirstLaterTag = 2501;
 // blocks stand, how often, and how many lines the one-line blocks hold.
 class CBlockRules {
 public:
+    // `stamped`: the file carries a save's stamp, so this program's writer wrote it.
+    explicit CBlockRules(bool stamped) : m_stamped(stamped) {}
     // At a tag line: "" or why the file is refused.
     std::string AtTag(int tag) {
         if (const std::string why = Closed(); !why.empty()) return why;
+        // A design object's own blocks follow its line, once: a second block, or one after
+        // another object's, would give its lines to the object read last. Held to the files
+        // this program writes (stamped): an older file's lines go to the object read last.
+        if (const int before = BlockBefore(tag); m_stamped && before != 0 && m_open != before)
+            return vx::Format("block #%04d stands after block #%04d: it follows its object's block #%04d, once", tag,
+                              m_open, before);
         m_open = tag;
         ++m_blocks[tag];
         m_lines[tag] = 0;
@@ -869,7 +883,7 @@ public:
     }
     // At an object line of `tag`: "" or why the file is refused.
     std::string AtLine(int tag) {
-        if ((OneLine(tag) || IsChapter(tag)) && ++m_lines[tag] > 1)
+        if ((OneLine(tag) || (m_stamped && OneObject(tag)) || IsChapter(tag)) && ++m_lines[tag] > 1)
             return vx::Format("block #%04d holds a second line: the block has one", tag);
         // One such block to an object: a second would replace what the first gave it.
         if (OneLine(tag) && tag != 2001 && tag != 2502) {
@@ -902,7 +916,7 @@ private:
     // The block being closed, when it must hold its line and holds none (the project record, the
     // steel grade, a report chapter): "" or why the file is refused.
     std::string Closed() const {
-        const bool needsLine = m_open == 2001 || m_open == 2502 || IsChapter(m_open);
+        const bool needsLine = m_open == 2001 || m_open == 2502 || IsChapter(m_open) || (m_stamped && OneObject(m_open));
         if (!needsLine || m_lines.count(m_open) == 0 || m_lines.at(m_open) > 0) return std::string();
         return vx::Format("block #%04d holds no line: it has one", m_open);
     }
@@ -914,6 +928,20 @@ private:
                                            2502, 2504, 2511, 2521, 2541, 2574, 4002};
         return std::find(std::begin(kOneLine), std::end(kOneLine), tag) != std::end(kOneLine);
     }
+    // The blocks of one design object each (a reinforcement group, a stirrup, a sub-area): their
+    // own blocks follow them (BlockBefore), so a second line would lose the first's.
+    static bool OneObject(int tag) { return tag == 2054 || tag == 2057 || tag == 2060; }
+    // The block that stands right before a design object's own block of `tag`; 0 for any other.
+    static int BlockBefore(int tag) {
+        switch (tag) {
+        case 2055: return 2054;  // a group's candidate types
+        case 2058: return 2057;  // a stirrup's types, then its path points
+        case 2059: return 2058;
+        case 2061: return 2060;  // a sub-area's outline
+        default: return 0;
+        }
+    }
+    bool m_stamped;
     std::map<int, int> m_blocks;         // tag lines per tag
     std::map<int, int> m_lines;          // object lines of the open block of each tag
     int m_open = 0;                      // the tag of the block open now
@@ -949,7 +977,7 @@ int CStructure::ReadModelFromFile(const std::string& text, const std::string& fi
     m_SaveStamp = reader.Stamp();
     std::string_view line;  // valid until the next line is read
     ReadState state;
-    CBlockRules rules;
+    CBlockRules rules(!reader.Stamp().empty());
     // The block's reader is found once per tag line, not once per object line.
     const BlockRow* row = nullptr;
     while (reader.Next(line)) {

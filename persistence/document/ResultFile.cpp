@@ -119,9 +119,10 @@ std::string Keys(const Path& p, int count) {
 
 // Six fields of the block's format `fmt`, each as vx::doc::AppendReal gives it.
 void AppendSix(std::string& line, const char* fmt, const double* v) {
+    const vx::RealFormat format(fmt);
     for (int i = 0; i < 6; ++i) {
         line += ' ';
-        vx::doc::AppendReal(line, fmt, v[i]);
+        vx::doc::AppendReal(line, format, v[i]);
     }
 }
 
@@ -205,10 +206,10 @@ void WriteAccelerations(const CMemResBase& store, CDocTextWriter& w) {
 
 void WriteTrafTrackPos(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, 11, 6, [&](const Path& p) {
-        const std::string* text = p.Payload<std::string>();
+        const CMemResPosText* text = p.Payload<CMemResPosText>();
         if (!text) return;
         w.Line(Keys(p, 3) + " " + vx::doc::Real("%6.5lf", p[3]->GetData()) +
-               vx::Format(" %6i %6i ", p[4]->GetID(), p[5]->GetID()) + *text);
+               vx::Format(" %6i %6i ", p[4]->GetID(), p[5]->GetID()) + text->Text());
     });
 }
 
@@ -653,17 +654,31 @@ bool ReadPrestGroupPart(CDocFields& f, CSectionRes& s) {
     });
 }
 
+// A value its record keeps otherwise than the line gives it (a setter that keeps the governing
+// value, starting from -1, "not computed"): the line is refused rather than read as another value.
+void Kept(CDocFields& f, const char* field, double read, double kept) {
+    if (f.Ok() && read != kept)
+        f.RejectLine(vx::Format("%s %.17g is not a value the record keeps (it would read as %g): the file is damaged",
+                                field, read, kept));
+}
+
 // #8013: a stirrup's result.
-// Read into a fresh record: its keep-the-governing-value setters take any first value.
+// Read into a fresh record: its keep-the-governing-value setters take any first value at or above
+// their start, and nothing else.
 bool ReadShearReinfPart(CDocFields& f, CSectionRes& s) {
     return ReadPart<CShearReinfRes>(f, s.GetShearReinfResList(), [&](CShearReinfRes& r) {
         r.SetShearReinfNo(ReadI(f, "stirrup"));
         r.SetShearReinfTypeNo(ReadI(f, "stirrup type"));
         r.SetTypeLocked(ReadI(f, "type lock"));
-        r.SetAsvx(ReadR(f, "Asvx"));
-        r.SetAsvy(ReadR(f, "Asvy"));
-        r.SetAst(ReadR(f, "Ast"));
-        r.SetCCmax(ReadR(f, "CCmax"));
+        const double asvx = ReadR(f, "Asvx"), asvy = ReadR(f, "Asvy"), ast = ReadR(f, "Ast"), cc = ReadR(f, "CCmax");
+        r.SetAsvx(asvx);
+        r.SetAsvy(asvy);
+        r.SetAst(ast);
+        r.SetCCmax(cc);
+        Kept(f, "Asvx", asvx, r.GetAsvx());
+        Kept(f, "Asvy", asvy, r.GetAsvy());
+        Kept(f, "Ast", ast, r.GetAst());
+        Kept(f, "CCmax", cc, r.GetCCmax());
         r.SetURasvx(ReadI(f, "URasvx"));
         r.SetURasvy(ReadI(f, "URasvy"));
         r.SetURast(ReadI(f, "URast"));
@@ -714,7 +729,9 @@ bool ReadShearAreaPart(CDocFields& f, CSectionRes& s) {
         r.SetURvccd(ReadI(f, "URvccd"));
         r.SetURasv(ReadI(f, "URasv"));
         r.SetURvrdcc(ReadI(f, "URvrdcc"));
-        if (f.Rest().find_first_not_of(" \t") != std::string::npos) r.SetVf(ReadR(f, "applied shear force"));
+        // The applied force came with a later save: a line may end before it (and nothing may
+        // follow it, CDocFields::Finished).
+        if (!f.AtEnd()) r.SetVf(ReadR(f, "applied shear force"));
     });
 }
 
@@ -737,7 +754,7 @@ bool ReadTorsionAreaPart(CDocFields& f, CSectionRes& s) {
         r.SetURast(ReadI(f, "URast"));
         r.SetURasl(ReadI(f, "URasl"));
         r.SetURastmin(ReadI(f, "URastmin"));
-        if (f.Rest().find_first_not_of(" \t") != std::string::npos) r.SetTf(ReadR(f, "applied torsion moment"));
+        if (!f.AtEnd()) r.SetTf(ReadR(f, "applied torsion moment"));
     });
 }
 

@@ -33,8 +33,9 @@ namespace base_fuzz {
 }
 
 // Reads the base at `path` (no extension) into `project` through a binding of base number 1; the
-// binding is closed and let go again. 1 when the read succeeded.
-inline int ReadBase(CStructure& project, const std::string& path) {
+// binding is closed and let go again. 1 when the read succeeded; what the base said of itself
+// (CVexaBase::TakeNotes) in `notes` when it is given.
+inline int ReadBase(CStructure& project, const std::string& path, std::vector<std::string>* notes = nullptr) {
     CVexaBase base(2);
     base.SetBaseNo(1);
     base.SetStructureNo(project.GetNo());
@@ -43,6 +44,7 @@ inline int ReadBase(CStructure& project, const std::string& path) {
     const int read = project.RetrieveFromDbb(1, 20);
     base.CloseBase();
     project.SetDatabasePtr(nullptr);
+    if (notes) *notes = base.TakeNotes();
     return read;
 }
 

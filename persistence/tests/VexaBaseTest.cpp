@@ -520,9 +520,14 @@ TEST_F(VexaBaseTest, ACorruptedBaseLeavesTheProjectUnchanged) {
         patch(reinterpret_cast<char*>(&rec));
         ASSERT_TRUE(q.QuObjStructure(CVexaBase::kUpdate, mask, &c1, &c2, &rec));
     };
-    // Cut within the words the base uses (the storage reads past a file's end as filler).
+    // Cut within the words the base uses (the storage reads past a file's end as filler). The
+    // digest would see the cut first (VexaBaseTest.ADigestHoldsTheFilesToTheirSave): without it, the
+    // base's own structure does.
     const auto cutShort = [](const char* ext) {
-        return [ext](const std::string& stem) { fs::resize_file(stem + ext, 64); };
+        return [ext](const std::string& stem) {
+            fs::resize_file(stem + ext, 64);
+            fs::remove(stem + ".GDS");
+        };
     };
     const Row rows[] = {
         {"a command-text length above its stored value",
@@ -549,7 +554,11 @@ TEST_F(VexaBaseTest, ACorruptedBaseLeavesTheProjectUnchanged) {
         {".GDN cut short", nullptr, cutShort(".GDN"), ".GDN: the file is cut short"},
         // The grid index holds no word a structure uses here, yet a cut file is a damaged base.
         {".GDI cut short", nullptr, cutShort(".GDI"), ".GDI: the file is cut short"},
-        {".GDI emptied", nullptr, [](const std::string& stem) { fs::resize_file(stem + ".GDI", 0); },
+        {".GDI emptied", nullptr,
+         [](const std::string& stem) {
+             fs::resize_file(stem + ".GDI", 0);
+             fs::remove(stem + ".GDS");
+         },
          ".GDI: the file is cut short"},
     };
     const std::string stem = dir / "bad";
@@ -774,7 +783,9 @@ TEST_F(VexaBaseTest, FuzzSeedsAndRegressionsReadOrLeaveTheProject) {
             const std::string input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             const std::string path = dir / "replay";
             base_fuzz::WriteBase(input, path);
+            // The kept inputs carry no digest; the last one's would not be theirs.
             fs::remove(path + ".GDJ");
+            fs::remove(path + ".GDS");
             const bool whole = base_fuzz::ReadIntoProject(path, dir / "back");
             read += whole ? 1 : 0;
             // A project's seed reads; a base whose step order comes back on itself, or that holds

@@ -378,6 +378,37 @@ TEST(LineReader, GivesTheLinesOfTheWholeTextReader) {
     std::remove(path.c_str());
 }
 
+// A line longer than the bound is handed out cut to the bound, and the reader goes on at the next
+// line; what stands past the bound still decides the file's encoding (a byte above 127 there makes
+// the later lines Windows-1252, as for the whole-text reader).
+TEST(LineReader, CutsALineAtTheBoundAndGoesOn) {
+    const std::string path = (std::filesystem::temp_directory_path() / "vx_line_bound.txt").string();
+    struct Case {
+        const char* name;
+        std::string bytes;
+        size_t most;
+        std::vector<std::string> lines;
+    };
+    const std::string longLine = "A = " + std::string(3 << 20, '1');  // past several slices
+    const Case cases[] = {
+        {"long line then a short one", longLine + "\r\nB = 2\r\n", 100001, {longLine.substr(0, 100001), "B = 2"}},
+        {"bound within the first word", "NODE, 1\nX\n", 3, {"NOD", "X"}},
+        {"line exactly the bound", "ABC\nDE", 3, {"ABC", "DE"}},
+        {"nuls without a line end", std::string(5 << 20, '\0'), 10, {std::string(10, '\0')}},
+        {"windows-1252 past the bound", longLine + "\xE6\r\n\xF8\r\n", 8, {longLine.substr(0, 8), "\xC3\xB8"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteTextFile(path, c.bytes));
+        CLineReader reader;
+        ASSERT_TRUE(reader.Open(path));
+        std::vector<std::string> lines;
+        for (std::string line; reader.Next(line, c.most);) lines.push_back(line);
+        EXPECT_EQ(lines, c.lines);
+    }
+    std::remove(path.c_str());
+}
+
 TEST(LineReader, OpensOnlyOrdinaryFiles) {
     CLineReader reader;
     std::string line;
@@ -420,6 +451,56 @@ TEST(NumberText, NumIsTheFixedTextWhereItReadsBack) {
                     ASSERT_TRUE(readsBack(text)) << f << " of " << stored << ": " << text;
                 }
             }
+}
+
+// A value written as it is stored (no scaling) is printf's fixed text exactly when strtod reads
+// that text back to it, and else exactly the shortest text (std::to_chars): the writer decides
+// which without reading either back, so values at the edge of the rule are crossed with widths
+// and precisions; the document's fields take the same text without the width's blanks. The
+// oracle is printf and strtod.
+TEST(NumberText, FixedTextOrShortestAsPrintfAndStrtodDecide) {
+    const char* formats[] = {"%.0lf",    "%.1lf",  "%.3lf",  "%9.3lf", "%.6lf", "%18.6lf",
+                             "%15.12lf", "%.12lf", "%.15lf", "%.17lf", "%g",    "%08.3lf"};
+    std::vector<double> values;
+    std::mt19937_64 random(20261229);
+    for (int p = 0; p <= 17; ++p) {
+        const double ten = std::pow(10.0, p);
+        for (int i = 0; i < 300; ++i) {
+            // The decimals of a fixed format and their neighbours a few gaps away.
+            const double k = static_cast<double>(std::uniform_int_distribution<long long>(-2000000, 2000000)(random));
+            double v = k / ten;
+            for (int step = 0; step < 3; ++step) v = std::nextafter(v, step % 2 ? -1e300 : 1e300);
+            values.push_back(k / ten);
+            values.push_back(v);
+            values.push_back(std::nextafter(k / ten, 1e300));
+            values.push_back(std::nextafter(k / ten, -1e300));
+        }
+    }
+    for (int e = -10; e <= 55; ++e)  // random fractions of every binade where the decimals give out
+        for (int i = 0; i < 60; ++i)
+            values.push_back(std::ldexp(std::uniform_real_distribution<double>(1.0, 2.0)(random), e));
+    for (int e = -60; e <= 60; ++e) {  // powers of two and their neighbours
+        const double two = std::ldexp(1.0, e);
+        for (double v : {two, -two, std::nextafter(two, 0.0), std::nextafter(two, 1e300)}) values.push_back(v);
+    }
+    for (int i = 0; i < 20000; ++i) {
+        values.push_back(std::ldexp(std::uniform_real_distribution<double>(-1.0, 1.0)(random),
+                                    std::uniform_int_distribution<int>(-70, 60)(random)));
+        values.push_back(1e-3 * std::uniform_int_distribution<int>(1, 200000)(random));
+    }
+    values.insert(values.end(),
+                  {5e-324, 2.2250738585072014e-308, 0.1, 0.3, 2.675, 1.005, 1e15 + 0.3, 4503599627370495.5});
+    for (const char* f : formats)
+        for (double v : values) {
+            const std::string printed = Printf(f, v);
+            char shortest[64];
+            const std::string least(shortest, std::to_chars(shortest, shortest + 64, v).ptr);
+            const std::string& expected = std::strtod(printed.c_str(), nullptr) == v ? printed : least;
+            ASSERT_EQ(vx::Num(f, v), expected) << f << " of " << least;
+            std::string bare = "x";  // appended to what stands before it, without the width's blanks
+            vx::AppendReadBackBare(bare, vx::RealFormat(f), v);
+            ASSERT_EQ(bare, "x" + expected.substr(expected.find_first_not_of(' '))) << f << " of " << least;
+        }
 }
 
 // A file beside a project's document: only a plain name is written, into the document's folder;

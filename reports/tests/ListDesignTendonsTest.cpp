@@ -68,7 +68,8 @@ TEST_F(ListDesignTendonsTest, SectionsWithoutGroupsOrWithoutForce) {
     EXPECT_EQ(Lines(Listing(1107)).size(), 2u);
     EXPECT_EQ(Lines(Listing(1112)).size(), 0u);
     EXPECT_EQ(Lines(Listing(1113)).size(), 2u);
-    // An unstressed tendon: groups without force leave the resultant without a position.
+    // An unstressed tendon: the listing says first that its forces are no result (and the server
+    // counts it left out); its groups without force leave the resultant without a position.
     Input("MPREST, 1, 1860, 195000\n"
           "TENDON, 1, POST, 1, 1, 1000, 80, 45, \"Slack\"\n"
           "TENGEO, 1, BYELEM, 0, RELCOG, 0\n"
@@ -76,11 +77,17 @@ TEST_F(ListDesignTendonsTest, SectionsWithoutGroupsOrWithoutForce) {
           "TENGEOL, 1, 4, 1, 4, 1, 0, 0, 0\n"
           "TENLOSS, 1, 0, 0, 0, 0, 0, 0, 0, 0\n"
           "TENSTRESS, 1, 0, 0, 1\n");
-    const std::vector<std::string> position = Lines(Listing(1113));
+    const std::string fault = "Tendon 1 is stressed at neither end: its force is 0 along its whole length, so it "
+                              "carries nothing. Give its jacking stresses in per cent of fsk with TENSTRESS.\r\n";
+    const std::string told = "\r\n*** Error ***\r\n" + fault + "\r\n";
+    const std::string sums = Listing(1113);
+    EXPECT_EQ(sums.substr(0, told.size()), told);
+    EXPECT_EQ(m_server.GetLeftOut(), fault);
+    const std::vector<std::string> position = Lines(sums.substr(told.size()));
     ASSERT_GE(position.size(), 3u);
-    EXPECT_EQ(position[2], "    1 0.000    1000.0         -         -         -         -") << Listing(1113);
-    // Listing 1108 without sort lines writes nothing.
-    EXPECT_EQ(Listing(1108), "");
+    EXPECT_EQ(position[2], "    1 0.000    1000.0         -         -         -         -") << sums;
+    // Listing 1108 without sort lines writes nothing but what it tells of the tendon.
+    EXPECT_EQ(Listing(1108), told);
 }
 
 TEST_F(ListDesignTendonsTest, SpectrumChoiceBoxSelectsByNumber) {

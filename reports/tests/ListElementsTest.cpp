@@ -166,15 +166,15 @@ TEST_F(ListElementsTest, WindAreasAndMembers) {
 
     std::string text;
     EXPECT_EQ(m_server.MakeListing(720, text), 0);
-    // Elements 3 and 4 of 2.5 and 1.5 m.
+    // Elements 5 and 6 of 2.5 and 1.5 m.
     Input("NODE, 11, 12, 1, 0, 2, 0, 2.5\n"
           "NODE, 13, 13, 1, 4, 2, 0\n"
-          "ELEM, 3, 3, 1, 11, 12, 1\n"
-          "ELEM, 4, 4, 1, 12, 13, 1\n"
-          "MEMBER, 1, 2, 3, 4, 1, \"Girder\"");
+          "ELEM, 5, 5, 1, 11, 12, 1\n"
+          "ELEM, 6, 6, 1, 12, 13, 1\n"
+          "MEMBER, 1, 2, 5, 6, 1, \"Girder\"");
     EXPECT_EQ(Listing(720), "Member no:      1, Name: Girder\r\n"
                             "  Type    : BEAM\r\n"
-                            "  Elements:3,4,\r\n"
+                            "  Elements:5,6,\r\n"
                             "  Length  : 4.000    \r\n"
                             "\r\n");
 }

@@ -57,7 +57,7 @@ TEST_F(ListLoadsTest, TypedLoadRowsFollowTheirLoadTypes) {
 TEST_F(ListLoadsTest, CreepRowsRepeatTheirNumberIn301AndNotIn320) {
     Input("NODE, 1, 21, 1, 0, 0, 0, 1\n"
           "ELEM, 1, 20, 1, 1, 2, 1\n"
-          "LOAD, 1, 1, 20, 1, 1, 3, 25, 0, 0, 0, \"Dead\"\n"
+          "LOAD, 1, 1, 20, 1, 1, 3, -25, 0, 0, 0, \"Dead\"\n"
           "CREEPCMB, 1, 1, 1.0, 0, 0.0, 0, 0.0, \"Permanent\"\n"
           "CREEPLC, 5, 1, 10, 1, 1, 1, 28, 28, 10000, \"Creep\"\n"
           "CREEPLC, 5, 11, 20, 1, 1, 2, 1.8\n"
@@ -117,7 +117,7 @@ TEST_F(ListLoadsTest, CreepParametersComeFromTheElementsCreepData) {
           "ELEM, 1, 4, 1, 1, 2, 1\n"
           "NODE, 11, 12, 1, 0, 5, 0, 1\n"
           "ELEM, 11, 11, 1, 11, 12, 1\n"
-          "LOAD, 1, 1, 4, 1, 1, 3, 25, 0, 0, 0, \"Dead\"\n"
+          "LOAD, 1, 1, 4, 1, 1, 3, -25, 0, 0, 0, \"Dead\"\n"
           "CREEPCMB, 1, 1, 1.0, 0, 0.0, 0, 0.0, \"Permanent\"\n"
           "CREEPLC, 5, 1, 1, 1, 1, 1, 28, 28, 10000, \"Creep\"\n"
           "CREEPLC, 5, 3, 3, 1, 1, 2, 1.8\n"

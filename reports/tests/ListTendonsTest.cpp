@@ -4,6 +4,7 @@
 //   Amount of one tendon: A x Fsk x L x n (mm2 x kN/m2 x m x 1e-9 = MN m).
 #include <algorithm>
 
+#include "design/Tendon.h"
 #include "reports/tests/ListingFixture.h"
 
 namespace {
@@ -77,11 +78,11 @@ TEST_F(ListTendonsTest, TendonByTendonListingsCarryTheirTables) {
         const char* line;  // a line the listing of tendon 1 holds
     } rows[] = {
         {1101, "Tendon geometry in N-direction:"},
-        {1102, "    1  0.000      0.000   1155.270       39.0     58.500     29.836    112.393      17.18"},
+        {1102, "    1  0.000      0.000   1155.671       39.0     58.500     29.901    111.928      17.16"},
         {1109, "   10  1.000     50.000   1137.688       39.0     58.500     27.060      0.000      18.45"},
         {1103, "Total length along tendon:          50.000"},
         {1105, "    1 0.000     0.000     0.000     0.000     0.000     0.000    -0.300     0.300     0.000     0.000"},
-        {1106, "    1     1     1   1   7   5  1155.270 -0.300 -0.300  1.000"},
+        {1106, "    1     1     1   1   7   5  1155.671 -0.300 -0.300  1.000"},
         {1110, "Elongation end 1:                  340.219 [mm]"},
         {1111, "Tendon geometry in N-direction:"},
     };
@@ -100,6 +101,30 @@ TEST_F(ListTendonsTest, TendonByTendonListingsCarryTheirTables) {
     EXPECT_EQ(Listing(1111).find("El.No."), std::string::npos);
     EXPECT_EQ(Listing(1110).find("Tendon type"), std::string::npos);
     EXPECT_EQ(Listing(1110).find("Tendon geometry in"), std::string::npos);
+}
+
+// A tendon whose forces are no result (here one stressed at neither end) is left out of every
+// listing of forces, its fault in its place and in the server's left-out texts; the listings of
+// its input and of its points keep it, and the other tendons are listed as ever.
+TEST_F(ListTendonsTest, ATendonWithoutForceIsLeftOutOfTheForceListings) {
+    Input("TENSTRESS, 1, 0, 0, 1");
+    m_server.SetInterval(-1, 0, 1);
+    for (int number : {1102, 1103, 1106, 1109, 1110}) {
+        SCOPED_TRACE(number);
+        const std::string text = Listing(number);
+        const std::string fault = m_model->GetTendonPtr(1)->GetForceFault();
+        ASSERT_NE(fault, "");
+        EXPECT_EQ(m_server.GetLeftOut(), fault + "\r\n");
+        EXPECT_NE(text.find("\r\n*** Error ***\r\n" + fault + "\r\n"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Tendon no.            :       1 "), std::string::npos) << text;
+        EXPECT_NE(text.find("Tendon no.            :       2 "), std::string::npos) << text;
+    }
+    for (int number : {1101, 1104, 1105, 1111}) {
+        SCOPED_TRACE(number);
+        const std::string text = Listing(number);
+        EXPECT_EQ(m_server.GetLeftOut(), "");
+        EXPECT_EQ(text.find("*** Error ***"), std::string::npos) << text;
+    }
 }
 
 TEST_F(ListTendonsTest, NoTendonNoListing) {

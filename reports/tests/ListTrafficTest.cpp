@@ -21,9 +21,10 @@ TEST_F(ListTrafficTest, EmptyListsSayNoDataExceptThePositions) {
 TEST_F(ListTrafficTest, TrafficLinesListTheirRowsAndPositions) {
     Input("NODE, 1, 12, 1, 0, 0, 0, 1\n"
           "ELEM, 1, 11, 1, 1, 2, 1\n"
-          "TRAFLINE, 1, 1, 10, 1, 4, 0.25, \"Lane\"\n"
-          "TRAFLINE, 1, 11, 11, 1, 0, 0\n"
-          "TRAFLOAD, 1, 1, 1, 2, 1.5, -1.5, 80, 250, 250, 250, 1.6, 0.8, \"UIC71\"\n"
+          "TRAFLINE, 1, 1, 10, 1, 4, 0.25, \"Lane\"");
+    // A row without positions, which the checks refuse, as a document may still hold one.
+    Input("TRAFLINE, 1, 11, 11, 1, 0, 0", 0);
+    Input("TRAFLOAD, 1, 1, 1, 2, 1.5, -1.5, 80, 250, 250, 250, 1.6, 0.8, \"UIC71\"\n"
           "TRAFLOAD, 1, 2, 1, 1, 0.5, -0.5, 9, 300, 200, 0, 1.2, 0");
     const std::vector<std::string> lines310 = {
         "TRAFFIC LINE",

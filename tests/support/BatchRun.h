@@ -110,21 +110,21 @@ inline std::string ListingLines(const std::vector<int>& codes, const std::string
     return lines;
 }
 
-inline BatchResult RunBatch(const std::vector<std::string>& args, const std::filesystem::path& dir) {
-    const std::string program = VEXA_BIN_DIR + "/vexa-batch";
+// Runs `argv` (argv[0] the program, found on PATH) in `dir`, stdout and stderr caught in files
+// there: what every run of these tests shares.
+inline BatchResult RunCaught(const std::vector<std::string>& argv, const std::filesystem::path& dir) {
     const std::filesystem::path outPath = dir / "stdout.txt", errPath = dir / "stderr.txt";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
     BatchResult r;
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
@@ -133,6 +133,30 @@ inline BatchResult RunBatch(const std::vector<std::string>& args, const std::fil
     r.out = ReadWholeFile(outPath);
     r.err = ReadWholeFile(errPath);
     return r;
+}
+
+inline BatchResult RunBatch(const std::vector<std::string>& args, const std::filesystem::path& dir) {
+    std::vector<std::string> argv{VEXA_BIN_DIR + "/vexa-batch"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return RunCaught(argv, dir);
+}
+
+// Runs vexa-batch through a shell whose files may grow to `blocks` of 512 bytes (ulimit -f), with
+// the signal of an oversized write ignored, so that a write fails as on a full disk (EFBIG).
+inline BatchResult RunBatchLimited(int blocks, const std::vector<std::string>& args,
+                                   const std::filesystem::path& dir) {
+    std::string command =
+        "ulimit -f " + std::to_string(blocks) + "; trap '' XFSZ; exec \"" + VEXA_BIN_DIR + "/vexa-batch\"";
+    for (const std::string& a : args) command += " '" + a + "'";
+    return RunCaught({"/bin/sh", "-c", command}, dir);
+}
+
+// RunBatch bounded by `seconds`: a run that would wait for ever (on a pipe, say) is killed and
+// gives exit code 137, so the test says so instead of hanging.
+inline BatchResult RunBatchWithin(int seconds, const std::vector<std::string>& args, const std::filesystem::path& dir) {
+    std::vector<std::string> argv{"timeout", "-s", "KILL", std::to_string(seconds), VEXA_BIN_DIR + "/vexa-batch"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return RunCaught(argv, dir);
 }
 
 }  // namespace vx::test

@@ -6,6 +6,7 @@
 //  - the buckling factors λ of K·x = λ·G·x (K symmetric positive definite, G symmetric) through
 //    the Cholesky reduction K = C·Cᵀ and cyclic Jacobi rotations of C⁻¹·G·C⁻ᵀ, whose eigenvalues
 //    are μ = 1/λ; the eigenvalues of a symmetric matrix by the same rotations.
+//  - Simpson: an integral by Simpson's rule.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -14,6 +15,14 @@
 #include <vector>
 
 namespace vx::oracle {
+
+// The integral of f from a to b by Simpson's rule over n (even) steps.
+template <class F> double Simpson(double a, double b, F f, int n = 200) {
+    const double h = (b - a) / n;
+    double sum = f(a) + f(b);
+    for (int i = 1; i < n; ++i) sum += (i % 2 ? 4.0 : 2.0) * f(a + i * h);
+    return sum * h / 3.0;
+}
 
 // Solves a·x = b in place for `columns` right-hand sides held one after the other in b (n values
 // each, n the rows of a).

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/Structure.h"
+#include "persistence/base/VexaBase.h"
 #include "platform/Format.h"
 #include "reports/DesignDoc.h"
 #include "tests/support/BatchRun.h"
@@ -196,19 +197,24 @@ TEST_F(BaseOptionsTest, ADamagedBaseRunsNothing) {
     std::ofstream(dir / "p.inp") << "PROJECT, 7, NS3473_5, NS3472_3, \"Fjord\"\r\n";
     std::ofstream(dir / "after.inp") << "NODE, 1, 0, 0, 0\r\n";
     // The header cut within the words it uses, and the grid index cut where it holds no word in
-    // use yet: either way the base does not open, and the message names the file.
+    // use yet: either way the base does not open, and the message names the file. With its
+    // digest the digest sees the cut; without, the base's own structure does.
     for (const char* ext : {".GDH", ".GDI"}) {
-        SCOPED_TRACE(ext);
-        const vx::test::BatchResult saved = RunBatch({"--time", kTime, "--base-save", "p.gdd", "p.inp"}, dir);
-        ASSERT_EQ(saved.exitCode, 0) << saved.err;
-        fs::resize_file(dir / (std::string("p") + ext), 64);
-        const vx::test::BatchResult opened =
-            RunBatch({"--time", kTime, "--base-open", "p.gdd", "--write", "y.inp", "after.inp"}, dir);
-        EXPECT_EQ(opened.exitCode, 4);
-        EXPECT_TRUE(Has(opened.err, "vexa-batch: cannot read the base \"p.gdd\": ")) << opened.err;
-        EXPECT_TRUE(Has(opened.err, std::string("p") + ext + ": the file is cut short or damaged")) << opened.err;
-        EXPECT_FALSE(fs::exists(dir / "y.inp"));
-        EXPECT_TRUE(opened.out.empty()) << opened.out;
+        for (const bool digest : {true, false}) {
+            SCOPED_TRACE(std::string(ext) + (digest ? " with its digest" : " without a digest"));
+            const vx::test::BatchResult saved = RunBatch({"--time", kTime, "--base-save", "p.gdd", "p.inp"}, dir);
+            ASSERT_EQ(saved.exitCode, 0) << saved.err;
+            fs::resize_file(dir / (std::string("p") + ext), 64);
+            if (!digest) fs::remove(dir / "p.GDS");
+            const vx::test::BatchResult opened =
+                RunBatch({"--time", kTime, "--base-open", "p.gdd", "--write", "y.inp", "after.inp"}, dir);
+            EXPECT_EQ(opened.exitCode, 4);
+            EXPECT_TRUE(Has(opened.err, "vexa-batch: cannot read the base \"p.gdd\": ")) << opened.err;
+            const std::string why = digest ? ": it holds 64 bytes, and its save wrote " : ": the file is cut short or damaged";
+            EXPECT_TRUE(Has(opened.err, std::string("p") + ext + why)) << opened.err;
+            EXPECT_FALSE(fs::exists(dir / "y.inp"));
+            EXPECT_TRUE(opened.out.empty()) << opened.out;
+        }
     }
 
     const vx::test::BatchResult missing = RunBatch({"--base-open", "none.gdd"}, dir);
@@ -216,6 +222,69 @@ TEST_F(BaseOptionsTest, ADamagedBaseRunsNothing) {
     const vx::test::BatchResult wrongName = RunBatch({"--base-save", "q.vmd", "p.inp"}, dir);
     EXPECT_EQ(wrongName.exitCode, 4);
     EXPECT_TRUE(Has(wrongName.err, "--base-save needs a base name ending in .gdd")) << wrongName.err;
+}
+
+// A save writes a digest of the base's four files beside them: a byte changed after the save is
+// refused by the file it is in; a base without a digest (of an earlier version) opens as it
+// stands and says so; a change the program makes in place leaves the base with a new digest.
+TEST_F(BaseOptionsTest, ADigestHoldsTheBaseToItsSave) {
+    const vx::test::BatchResult saved = RunBatch({"--time", kTime, "--base-save", "p.gdd", kExample}, dir);
+    ASSERT_EQ(saved.exitCode, 0) << saved.err;
+    ASSERT_TRUE(fs::exists(dir / "p.GDS"));
+    auto open = [&](std::vector<std::string> more = {}) {
+        std::vector<std::string> args{"--time", kTime, "--base-open", "p.gdd", "--doc", "run.vmd", "--write", "y.inp"};
+        args.insert(args.end(), more.begin(), more.end());
+        return RunBatch(args, dir);
+    };
+    vx::test::BatchResult r = open();
+    EXPECT_TRUE(OpenedWhole(r)) << r.err;
+    EXPECT_FALSE(Has(r.err, "digest")) << r.err;
+    const std::string whole = ReadAll(dir / "y.inp");
+
+    // One byte of the data file changed (a value its writer could have written among them).
+    const std::string data = ReadAll(dir / "p.GDD");
+    for (const size_t at : {size_t{4096 + 17}, data.size() / 2, data.size() - 1}) {
+        SCOPED_TRACE(at);
+        std::string changed = data;
+        changed[at] = static_cast<char>(changed[at] ^ 0x10);
+        std::ofstream(dir / "p.GDD", std::ios::binary | std::ios::trunc) << changed;
+        fs::remove(dir / "y.inp");
+        r = open();
+        EXPECT_EQ(r.exitCode, 4) << r.err;
+        EXPECT_TRUE(Has(r.err, "p.GDD: its bytes are not the ones its save wrote")) << r.err;
+        EXPECT_TRUE(Has(r.err, "changed or damaged after the base was saved")) << r.err;
+        EXPECT_FALSE(fs::exists(dir / "y.inp"));
+    }
+    std::ofstream(dir / "p.GDD", std::ios::binary | std::ios::trunc) << data;
+
+    // Without its digest the base opens as it stands, and says so (no warning of the run: the base
+    // is one of an earlier version); it is given one when it closes.
+    fs::remove(dir / "p.GDS");
+    r = open();
+    EXPECT_TRUE(OpenedWhole(r)) << r.err;
+    EXPECT_TRUE(Has(r.err, "has no digest")) << r.err;
+    EXPECT_EQ(ReadAll(dir / "y.inp"), whole);
+    r = open();
+    EXPECT_TRUE(OpenedWhole(r)) << r.err;
+    EXPECT_FALSE(Has(r.err, "digest")) << r.err;
+
+    // A change the program makes to the base in place (its command-text record given one more
+    // alias): the base keeps a digest of what it now holds.
+    {
+        CVexaBase b(2);
+        b.SetBaseNo(1);
+        b.SetBaseName((dir / "p.GDD").string());
+        ASSERT_EQ(b.OpenVexaBase(), 1);
+        std::string text;
+        ASSERT_EQ(b.CommandStringInBase(0, CVexaBase::kGet, 1, 9001, &text), 1);
+        text += "DIGESTED = 3\r\n";
+        ASSERT_EQ(b.CommandStringInBase(0, CVexaBase::kWrite, 1, 9001, &text), 1);
+        b.CloseBase();
+    }
+    r = open();
+    EXPECT_TRUE(OpenedWhole(r)) << r.err;
+    EXPECT_FALSE(Has(r.err, "digest")) << r.err;
+    EXPECT_TRUE(Has(ReadAll(dir / "y.inp"), "DIGESTED")) << ReadAll(dir / "y.inp").substr(0, 500);
 }
 
 // The frame model through a base: the written command file's frame sections come back line for

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/support/BatchRun.h"
+#include "tests/support/DocumentRecount.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -189,7 +190,7 @@ TEST_F(DamagedDocumentTest, DamagedCopiesAreRefusedAtTheirFirstFault) {
         {"a rectangle of no height", [&](Lines& a, Lines&) { a[dims] = WithField(a[dims], 2, "0.000"); }, false, dims,
          "dimension d2 = 0 mm is not a length above 0"},
         {"two design sections at one x/L", [&](Lines& a, Lines&) { a[section + 2] = a[section + 1]; }, false,
-         section + 2, "a design section at x/L 0 stands on the line before too"},
+         section + 2, "a design section at x/L 0 stands on an earlier line too"},
         {"the stamp's count damaged", [&](Lines& a, Lines&) { a[stampNodes] = "2101 x11\r\n"; }, false, stampNodes,
          "the stamp's block count"},
     };
@@ -395,3 +396,138 @@ TEST_F(DamagedDocumentTest, ResultsInAnyOrderOpenAsTheSame) {
     EXPECT_EQ(Unstamped(ReadAll(dir / "orig.vrd"), "orig"), Unstamped(ReadAll(dir / "again.vrd"), "again"));
 }
 
+
+namespace {
+
+// The damages the mutation harness found opening as another project, each made with the save's
+// counts written again (as a program that recounts leaves a file), on a box girder with shear and
+// torsion areas, sub-areas, stirrups and their design results (code 105), and on the simple beam
+// of code 101. Each is refused with the file, the line and the reason.
+struct RecountedDamage {
+    const char* what;
+    const char* document;  // "box" or "beam"
+    bool inResults;
+    std::function<size_t(Lines& lines)> damage;  // the 0-based line the refusal names
+    const char* says;
+};
+
+}  // namespace
+
+TEST_F(DamagedDocumentTest, RecountedDamagesAreRefusedAtTheirLine) {
+    auto r = RunBatch({"--time", "2026-12-14T09:05:03", "--codes", "105,202", "--doc", (dir / "box.vmd").string(),
+                       "--save", (dir / "box.vmd").string(), VEXA_TEST_DATA + "/../../examples/box-shear-torsion.inp"},
+                      dir);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "beam.vmd").string(), "--save",
+                  (dir / "beam.vmd").string(), VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp"},
+                 dir);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    // The `n`-th tag line of `tag` (1 the first).
+    const auto after = [](const Lines& lines, const std::string& tag, int n = 1) {
+        size_t i = 0;
+        for (int seen = 0; i < lines.size(); ++i)
+            if (lines[i] == tag + "\r\n" && ++seen == n) break;
+        EXPECT_LT(i, lines.size()) << tag << " " << n;
+        return i;
+    };
+    const auto bare = [](std::string line) {
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+        return line;
+    };
+    std::string forty;
+    for (int i = 0; i < 40; ++i) forty += " 7";
+    const RecountedDamage cases[] = {
+        {"trailing text on a shear area's design result", "box", true,
+         [&](Lines& l) {
+             const size_t i = after(l, "#8015") + 1;
+             l[i] = bare(l[i]) + " x\r\n";
+             return i;
+         },
+         "field 23 \"x\" follows the line's fields"},
+        {"40 fields more on a torsion area's design result", "box", true,
+         [&](Lines& l) {
+             const size_t i = after(l, "#8016") + 1;
+             l[i] = bare(l[i]) + forty + "\r\n";
+             return i;
+         },
+         "follows the line's fields: the block has none more"},
+        {"40 fields more on a report text block", "box", false,
+         [&](Lines& l) {
+             const size_t i = after(l, "#7011") + 1;
+             l[i] = bare(l[i]) + forty + "\r\n";
+             return i;
+         },
+         "follows the line's fields: the block has none more"},
+        {"text after a report text block's name", "box", false,
+         [&](Lines& l) {
+             const size_t i = after(l, "#7011") + 1;
+             l[i] = bare(l[i]) + " \"Title\" tail\r\n";
+             return i;
+         },
+         "\"tail\" follows the name's closing quote"},
+        {"a reinforcement group's line given twice", "box", false,
+         [&](Lines& l) {
+             const size_t i = after(l, "#2054") + 1;
+             l.insert(l.begin() + static_cast<long>(i) + 1, l[i]);
+             return i + 1;
+         },
+         "block #2054 holds a second line"},
+        {"a sub-area's line moved behind its outline: two outlines follow one sub-area", "box", false,
+         [&](Lines& l) {
+             const size_t second = after(l, "#2060", 2);
+             const Lines moved(l.begin() + static_cast<long>(second), l.begin() + static_cast<long>(second) + 2);
+             l.erase(l.begin() + static_cast<long>(second), l.begin() + static_cast<long>(second) + 2);
+             size_t end = second + 1;
+             while (end < l.size() && l[end][0] != '#') ++end;
+             l.insert(l.begin() + static_cast<long>(end), moved.begin(), moved.end());
+             return second;
+         },
+         "block #2061 stands after block #2061"},
+        {"a sub-area's outline tag lost: its points follow the sub-area's line", "box", false,
+         [&](Lines& l) {
+             const size_t tag = after(l, "#2061", 2);
+             l.erase(l.begin() + static_cast<long>(tag));
+             return tag;
+         },
+         "block #2060 holds a second line"},
+        {"a lightweight-aggregate flag no set of code 101 keeps", "beam", false,
+         [&](Lines& l) {
+             const size_t i = after(l, "#2011") + 1;
+             l[i] = WithField(l[i], 6, "9999");
+             return i;
+         },
+         "set 1 gives 9999 as its lightweight-aggregate flag, and a set under concrete code 101 keeps 0"},
+        {"a stirrup's required area below the -1 of \"not computed\"", "box", true,
+         [&](Lines& l) {
+             const size_t i = after(l, "#8013") + 1;
+             l[i] = WithField(l[i], 9, "-1e300");
+             return i;
+         },
+         "Asvy -1.0000000000000001e+300 is not a value the record keeps"},
+        {"a design-section block under an element that has its x/L already", "beam", false,
+         [&](Lines& l) {
+             // Element 2's sections moved under element 1: a save would refuse the element.
+             const size_t first = after(l, "#2103"), second = after(l, "#2103", 2);
+             size_t end = second + 1;
+             while (end < l.size() && l[end][0] != '#') ++end;
+             const Lines moved(l.begin() + static_cast<long>(second) + 1, l.begin() + static_cast<long>(end));
+             l.erase(l.begin() + static_cast<long>(second) + 1, l.begin() + static_cast<long>(end));
+             l.insert(l.begin() + static_cast<long>(first) + 1, moved.begin(), moved.end());
+             return first + 1 + moved.size();
+         },
+         "a design section at x/L 0 stands on an earlier line too"},
+    };
+    for (const RecountedDamage& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string stem = c.document;
+        Lines model = LinesOf(ReadAll(dir / (stem + ".vmd"))), results = LinesOf(ReadAll(dir / (stem + ".vrd")));
+        Lines& damaged = c.inResults ? results : model;
+        // The damages keep every tag the file holds, so the stamp block keeps its length and the
+        // line its place.
+        const size_t line = c.damage(damaged);
+        damaged = LinesOf(vx::test::RecountedDocument(Joined(damaged)));
+        const fs::path bad = Write("bad.vmd", Joined(model));
+        Write("bad.vrd", Joined(results));
+        ExpectRefused(bad, dir / (c.inResults ? "bad.vrd" : "bad.vmd"), line, c.says);
+    }
+}

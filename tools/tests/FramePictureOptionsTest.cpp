@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,42 @@ TEST_F(FramePictureOptions, TheReferenceExampleDraws) {
     const auto bare = Run({"--picture", "bare.svg", "--view", "view.txt"});
     ASSERT_EQ(bare.exitCode, 0) << bare.err;
     EXPECT_GT(fs::file_size(dir / "results.svg"), fs::file_size(dir / "bare.svg"));
+}
+
+// Every drawing of the frame view at scales whose device units overflowed int (each mark is
+// computed in double and clipped to the device): every Show and Zoom switch of the reference's
+// table on, the results of a combination drawn, under the sanitizers. The picture is made and the
+// run ends cleanly.
+TEST_F(FramePictureOptions, EveryDrawingAtHugeScalesStaysWithinTheDevice) {
+    const std::string reference =
+        vx::test::ReadWholeFile(fs::path(VEXA_TEST_DATA) / ".." / ".." / "docs" / "commands.md");
+    const size_t table = reference.find("## View settings");
+    ASSERT_NE(table, std::string::npos);
+    std::string switches;
+    std::istringstream lines(reference.substr(table));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("## ", 0) == 0 && line.find("View settings") == std::string::npos) break;
+        if (line.rfind("| ", 0) != 0) continue;
+        const size_t end = line.find(" |", 2);
+        const std::string name = line.substr(2, end - 2);
+        const bool whole = line.compare(end, 17, " | whole number |") == 0;
+        if (whole && (name.rfind("Show", 0) == 0 || name.rfind("Zoom", 0) == 0)) switches += name + " = 1\n";
+    }
+    ASSERT_GT(switches.size(), 200u) << switches;
+    const std::string results = "OrderedPlotType = 2\nSecForType = 0 0 0 1 0 0 0 0 0 0 0 0\nLCombResToPlot = 1\n"
+                                "LoadsToPlot = 1\nRotation = 30 20 45\n";
+    const std::string combination = (fs::path(VEXA_TEST_DATA) / "drawings" / "two-span-combination.inp").string();
+    for (const char* scale : {"Scaling = 1e7\n", "Scaling = 3e6\n", "Scaling = 1e9\n", "Scaling = -1e7\n",
+                              "GlobAxisFac = 1000\nScaling = -1e9\n"}) {
+        SCOPED_TRACE(scale);
+        Write("view.txt", switches + results + scale);
+        const auto r = vx::test::RunBatch({"--time", "2026-12-14T09:05:03", "--picture", "huge.png", "--view",
+                                           "view.txt", kExample.string(), combination},
+                                          dir);
+        EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+        EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << r.err;
+        EXPECT_EQ(PngSize(Whole("huge.png")), (std::pair<unsigned, unsigned>{1754, 1240}));
+    }
 }
 
 TEST_F(FramePictureOptions, APictureThatCannotBeWrittenExits5) {

@@ -7,10 +7,13 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -311,7 +314,10 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
          "the radius lies beyond 1e9 m, the largest radius of a vertical curve", "RFLVERT, 1,"},
         // The modulus was taken, and --write overflowed turning it into a whole number.
         {"a concrete modulus of 3.61e66", false, "MCONCR, 2, 45, 2400, , , , , , , , 0.2, 3.61E66, \"B45\"\n", 2,
-         "is not a valid value for parameter number 12", "\"B45\""},
+         "3.61e+66 is not a valid value for parameter number 12: it must be above 0 and at most 10000000", "\"B45\""},
+        // The base model would read as 0, the whole structure, and not be written back as typed.
+        {"a base model beyond the whole numbers", false, "MODEL, 1, 2147483648, 2, -2\n", 2,
+         "A whole number is out of range in position 2!", "MODEL,"},
         {"design forces of 1e308", false,
          "XSECT, 0, 4, 11, CONCR, 1, 1, 1\nDIM, 0, 4, 300, 500\nSECTFORCE, 1, ULS, 4, , -1E308, 1E308, 0, 0, 0, 0\n", 2,
          "SECTFORCE: force 1 = -1e+308 is not a finite force of at most 1e+12 in size.", "SECTFORCE"},
@@ -396,31 +402,7 @@ TEST_F(HostileInputTest, ResultTablesWithoutABodyAreRefused) {
     }
 }
 
-// Runs vexa-batch through a shell whose files may grow to `blocks` of 512 bytes (ulimit -f), with the
-// signal of an oversized write ignored, so that a write fails as on a full disk.
-RunResult RunBatchLimited(int blocks, const std::vector<std::string>& args, const fs::path& dir) {
-    std::string command =
-        "ulimit -f " + std::to_string(blocks) + "; trap '' XFSZ; exec \"" + VEXA_BIN_DIR + "/vexa-batch\"";
-    for (const std::string& a : args) command += " '" + a + "'";
-    const fs::path outPath = dir / "stdout.txt", errPath = dir / "stderr.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-    const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
-    RunResult r;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, "/bin/sh", &actions, nullptr, const_cast<char**>(argv), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    r.out = ReadAll(outPath);
-    r.err = ReadAll(errPath);
-    return r;
-}
+using vx::test::RunBatchLimited;
 
 // Files under faults: a listing, the written model and the error file that cannot be written
 // whole say so, and leave the old file whole and no temporary behind.
@@ -429,8 +411,9 @@ TEST_F(HostileInputTest, FilesUnderFaultsSayWhatFailed) {
     const fs::path input = Write("list.inp", std::string(kBeam) + "OUTPUT, MODEL, 201, -1, 0, \"nodes.lst\"\n");
     Write("nodes.lst", "old listing\r\n");
     RunResult r = RunBatchLimited(1, {"--doc", (dir / "a.vmd").string(), input.string()}, dir);
-    EXPECT_EQ(r.exitCode, 2) << r.out << r.err;
+    EXPECT_EQ(r.exitCode, 5) << r.out << r.err;
     EXPECT_TRUE(Has(r.out, "Unable to write the file \"nodes.lst\": File too large")) << r.out;
+    EXPECT_TRUE(Has(r.err, "vexa-batch: \"nodes.lst\" not written: File too large")) << r.err;
     EXPECT_EQ(ReadAll(dir / "nodes.lst"), "old listing\r\n");
     EXPECT_FALSE(fs::exists(dir / "nodes.lst.tmp"));
     // Without the limit the same line writes the listing.
@@ -454,22 +437,28 @@ TEST_F(HostileInputTest, FilesUnderFaultsSayWhatFailed) {
     EXPECT_FALSE(fs::exists(dir / "model.inp.tmp"));
 }
 
-// Messages the error file cannot take are not lost without a word: stderr says so, once.
+// Messages the error file cannot take are not lost without a word: stderr says so, once, and the
+// run fails as a run that could not write its files (exit 5), naming the file.
 TEST_F(HostileInputTest, ErrorFileThatFillsUpIsNamedOnce) {
     std::string lines;
     for (int i = 0; i < 60; ++i) lines += "NOSUCH, " + std::to_string(i) + "\n";
     const fs::path input = Write("many.inp", lines);
     const RunResult r = RunBatchLimited(1, {"--doc", (dir / "c.vmd").string(), input.string()}, dir);
-    EXPECT_EQ(r.exitCode, 1) << r.err;  // unknown keywords warn
+    EXPECT_EQ(r.exitCode, 5) << r.err;
     const std::string said = "Messages could not be written to the error file";
     ASSERT_TRUE(Has(r.err, said)) << r.err;
     EXPECT_EQ(r.err.find(said), r.err.rfind(said)) << r.err;
+    EXPECT_TRUE(Has(r.err, "vexa-batch: \"" + (dir / "c.err").string() + "\" not written: File too large")) << r.err;
+    // The message that did not fit was cut back off: the file ends with a whole message.
+    const std::string err = ReadAll(dir / "c.err");
+    EXPECT_LE(err.size(), 512u);
+    EXPECT_TRUE(err.empty() || err.substr(err.size() - 4) == "\r\n\r\n") << err;
 }
 
-// An owner flag that cannot be written (the disk is full: the flag is /dev/full) is told once, in
-// the language chosen, not at every change the run makes. Only a project bound to a base flags its
-// changes, so the run opens one.
-TEST_F(HostileInputTest, OwnerFlagThatCannotBeWrittenIsToldOnce) {
+// An owner flag that is no file (/dev/full) is refused before anything runs, in the language
+// chosen: the run would replace a device or write into it. (A flag that cannot be written because
+// the disk is full is told once: FullDiskTest.)
+TEST_F(HostileInputTest, OwnerFlagThatIsNoFileIsRefusedBeforeTheRun) {
     const fs::path base = dir / "b.gdd";
     RunResult r = RunBatch(
         {"--doc", (dir / "a.vmd").string(), "--base-save", base.string(), Write("beam.inp", kBeam).string()}, dir);
@@ -482,15 +471,14 @@ TEST_F(HostileInputTest, OwnerFlagThatCannotBeWrittenIsToldOnce) {
         SCOPED_TRACE(language);
         r = RunBatch(
             {"--lang", language, "--doc", (dir / "f.vmd").string(), "--base-open", base.string(), input.string()}, dir);
-        const std::string said = std::string(language) == "1" ? "Klarer ikke å åpne administrator-fil (*.adm)"
-                                                              : "Unable to open the administrator file (*.adm)";
-        const std::string all = r.out + r.err;
-        ASSERT_TRUE(Has(all, said)) << all;
-        EXPECT_EQ(all.find(said), all.rfind(said)) << all;
-        EXPECT_TRUE(Has(all, (dir / "f.adm").string() + ": ")) << all;
-        EXPECT_FALSE(Has(all, std::string(language) == "1" ? "Unable to open the administrator"
-                                                           : "Klarer ikke å åpne administrator"))
-            << all;
+        EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
+        const std::string said = std::string(language) == "1"
+                                     ? "vexa-batch: kan ikke skrive eierflaggfilen \"" + (dir / "f.adm").string() +
+                                           "\": det er ikke en vanlig fil\n"
+                                     : "vexa-batch: cannot write the owner-flag file \"" + (dir / "f.adm").string() +
+                                           "\": it is not an ordinary file\n";
+        EXPECT_EQ(r.err, said);
+        EXPECT_EQ(r.out, "");
     }
 }
 
@@ -502,6 +490,63 @@ TEST_F(HostileInputTest, FileThatIsNoOrdinaryFileIsRefusedInTheLanguageChosen) {
     const RunResult norwegian = RunBatch({"--lang", "1", "--doc", (dir / "d.vmd").string(), "/dev/null"}, dir);
     EXPECT_EQ(norwegian.exitCode, 4);
     EXPECT_TRUE(Has(norwegian.err, "det er ikke en vanlig fil")) << norwegian.err;
+}
+
+// A pipe wherever a user names a file, with nothing at its other end: each is refused as no
+// ordinary file, never waited for (every run is bounded, and a killed one fails with 137).
+TEST_F(HostileInputTest, APipeNamedAsAnyFileIsRefusedNotWaitedFor) {
+    const fs::path beam = Write("beam.inp", kBeam);
+    RunResult r = RunBatch({"--doc", (dir / "beam.vmd").string(), "--save", (dir / "beam.vmd").string(),
+                            "--base-save", (dir / "beam.gdd").string(), beam.string()},
+                           dir);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    struct Case {
+        const char* what;
+        const char* pipe;  // the pipe made in the run's folder
+        std::vector<std::string> args;
+        int exitCode;
+        const char* said;  // on stdout or stderr
+    };
+    const std::string doc = (dir / "run.vmd").string();
+    const Case cases[] = {
+        {"the command file", "p.inp", {"--doc", doc, "p.inp"}, 4, "\"p.inp\": it is not an ordinary file"},
+        {"an INPUT file", "p.inp", {"--doc", doc, "input.inp"}, 3, "INPUT reads only ordinary files: \"p.inp\""},
+        {"the document of --open", "p.vmd", {"--open", "p.vmd", "--doc", doc}, 4, "cannot open the document \"p.vmd\""},
+        {"the result file of --open", "beam.vrd", {"--open", "beam.vmd", "--doc", doc}, 4, "beam.vrd"},
+        {"a base file of --base-open", "beam.GDD", {"--base-open", "beam.gdd", "--doc", doc}, 4, "cannot read the base"},
+        {"the view settings", "p.txt", {"--doc", doc, "--picture", "f.png", "--view", "p.txt", beam.string()}, 4,
+         "cannot read the view settings \"p.txt\": it is not an ordinary file"},
+        {"the dialog's answer", "p.lst", {"--doc", doc, "--dialog-file", "p.lst", beam.string()}, 4,
+         "\"p.lst\": it is not an ordinary file"},
+        {"the file to convert", "p.old", {"--doc", doc, "--convert", "p.old"}, 4, "it is not an ordinary file"},
+        {"a listing of OUTPUT", "nodes.lst", {"--doc", doc, beam.string(), "output.inp"}, 5,
+         "\"nodes.lst\" not written: it is not an ordinary file"},
+        {"the model text of --write", "p.inp", {"--doc", doc, "--write", "p.inp", beam.string()}, 5,
+         "it is not an ordinary file"},
+        {"the document of --save", "p.vmd", {"--doc", doc, "--save", "p.vmd", beam.string()}, 5,
+         "it is not an ordinary file"},
+        {"the report of --print", "p.pdf", {"--doc", doc, "--print", "p.pdf", beam.string(), "output-here.inp"}, 5,
+         "it is not an ordinary file"},
+        {"the error file", "e.err", {"--doc", (dir / "e.vmd").string(), beam.string()}, 4,
+         "cannot write the error file"},
+    };
+    Write("input.inp", "INPUT, 0, 0, \"p.inp\"\n");
+    Write("output.inp", "OUTPUT, MODEL, 201, -1, 0, \"nodes.lst\"\n");
+    Write("output-here.inp", "OUTPUT, MODEL, 201, -1, 0, \"here.lst\"\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path pipe = dir / c.pipe;
+        const fs::path kept = dir / (std::string(c.pipe) + ".kept");
+        if (fs::exists(pipe)) fs::rename(pipe, kept);
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0) << std::strerror(errno);
+        r = vx::test::RunBatchWithin(60, c.args, dir);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.out << r.err;
+        EXPECT_TRUE(Has(r.out + r.err, c.said)) << c.said << "\n" << r.out << r.err;
+        // The pipe is still a pipe: nothing replaced it.
+        EXPECT_TRUE(fs::is_fifo(pipe));
+        fs::remove(pipe);
+        if (fs::exists(kept)) fs::rename(kept, pipe);
+    }
 }
 
 // One LOAD line over many elements appends in order; a SORTLINE over a long interval is written

@@ -109,7 +109,8 @@ TEST_F(ReportSheetsBatch, EveryExamplePrintsNoEmptySheetAndNumbersFiguresByChapt
     const std::vector<std::string> nsEn = {"materials-and-design-parameters.inp", "parameter-and-model-listings.inp",
                                            "stirrups.inp", "design-rc-beam.inp", "design-rc-results.inp",
                                            "design-rc-shear.inp", "design-rc-column-torsion.inp", "capacity-chart.inp",
-                                           "box-shear-torsion.inp", "beam-design.inp"};
+                                           "box-shear-torsion.inp", "beam-design.inp",
+                                           "post-tensioned-design.inp"};
     int examples = 0, listingSheets = 0, reportSheets = 0, figures = 0;
     for (const auto& entry : fs::directory_iterator(kExamples)) {
         if (entry.path().extension() != ".inp") continue;
@@ -142,7 +143,7 @@ TEST_F(ReportSheetsBatch, EveryExamplePrintsNoEmptySheetAndNumbersFiguresByChapt
     EXPECT_GT(examples, 30);
     EXPECT_GT(listingSheets, examples);
     EXPECT_GT(reportSheets, 3 * examples);
-    EXPECT_GE(figures, 2);  // the capacity charts' of capacity-chart.inp and beam-design.inp
+    EXPECT_GE(figures, 3);  // the capacity charts' of capacity-chart.inp, beam-design.inp and post-tensioned-design.inp
 }
 
 // The combination tracer's percentages of an ordinary combination are the shares of its first

@@ -161,7 +161,7 @@ std::vector<Row> Rows() {
     for (const char* name :
          {"beam-design", "box-shear-torsion", "capacity-chart", "design-listing-frames", "design-rc-beam",
           "design-rc-column-torsion",
-          "design-rc-results", "design-rc-shear", "prestressed-girder", "stirrups"})
+          "design-rc-results", "design-rc-shear", "post-tensioned-design", "prestressed-girder", "stirrups"})
         add({std::string("examples/") + name + ".inp"}, kDesign, 0);
     for (const char* file : {"charts/box-charts",
                              "command-table/design-setups-written",

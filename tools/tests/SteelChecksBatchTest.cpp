@@ -420,7 +420,9 @@ TEST_F(SteelChecksBatchTest, GrillageOfSteelKeySectionsTwistsWithTheSteelsPoisso
         std::istringstream in(line);
         int no = 0;
         double e = 0.0, nu = -1.0;
-        if (in >> no >> e >> nu) EXPECT_EQ(nu, 0.3) << line;
+        if (in >> no >> e >> nu) {
+            EXPECT_EQ(nu, 0.3) << line;
+        }
     }
     // Catalogue values (m4): IPE 500 Iy 48200 cm4, It 89.29 cm4; IPE 300 Iy 8356 cm4.
     const double E = 2.1e8, G = E / (2 * 1.3), Ig = 48200e-8, It = 89.29e-8, Ic = 8356e-8;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/Structure.h"
 #include "persistence/base/StructureBase.h"
@@ -136,3 +137,126 @@ TEST_F(StoredCommandTextTest, ABasesCommandTextRecordRunsNoFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stored text is a closed unit: what it leaves open at its end, a block line reaching outside
+// it, a STOP and an IF that leaves out a value are refused by the text's line, and the user's
+// file runs whole after it. Each case stores `stored` after the text's own lines; the user's file
+// then places node 77 (and, where it matters, closes a block of its own around the replay).
+struct ClosedUnitCase {
+    const char* what;
+    std::string stored;    // lines with "\r\n" ends; OUTPUT and INPUT come after these
+    int line;              // the stored text's line refused, from the first of `stored` (1)
+    const char* said;      // the reason given for it
+    bool hostileAfter;     // the OUTPUT and INPUT lines follow `stored`
+    bool linesAfterRun;    // the lines after it reach the interpreter (not recorded or skipped)
+    const char* userHead;  // the user's lines before the replay, and after it (userTail)
+    const char* userTail;
+};
+
+const ClosedUnitCase kClosedUnitCases[] = {
+    {"open DO", "DO, I, 1, 1\r\n", 1,
+     "'DO' is not closed by its ENDDO before the text ends: a stored text is a "
+     "closed unit, and its loop is not run!",
+     true, false, "", "ENDDO\r\n"},
+    {"open IF", "IF, 1, EQ, 2\r\n", 1,
+     "'IF' is not closed by its ENDIF before the text ends: a stored text is a "
+     "closed unit, and the block ends with the text!",
+     true, false, "", ""},
+    {"pending continuation", "NODE, 55, 55, 1, 7, 0, 0 &\r\n", 1,
+     "'NODE' is continued ('&') past the end of the text: a stored text is a closed unit, and the line is not run!",
+     false, false, "", ""},
+    {"STOP", "STOP\r\n", 1, "'STOP' ends the run: a stored text only rebuilds the model, and the line is not run!",
+     true, true, "", ""},
+    {"IF leaving out values", "IF, 1\r\n", 1,
+     "'IF' leaves out a value: a condition needs its two operands and its operator: the block is skipped up to its "
+     "ENDIF!",
+     true, false, "", "ENDIF\r\n"},
+    {"ENDIF of the user's block", "ENDIF\r\n", 1,
+     "'ENDIF' has no block of the text to close or continue: a stored text is a closed unit, and the line is not "
+     "run!",
+     true, true, "IF, 1, EQ, 1\r\n", "ENDIF\r\n"},
+    {"ENDDO of no DO of the text", "ENDDO\r\n", 1,
+     "'ENDDO' has no block of the text to close or continue: a stored text is a closed unit, and the line is not "
+     "run!",
+     true, true, "", ""},
+};
+
+}  // namespace
+
+// Through a document's external forces, replayed when ANSOLVE deletes the results, and through a
+// base's command-text record, replayed by --base-open.
+TEST_F(StoredCommandTextTest, AStoredTextIsAClosedUnit) {
+    const std::string example = VEXA_TEST_DATA + "/../../examples/simple-beam-solve.inp";
+    std::ofstream(dir / "force.inp") << "FORCE, 1, 6, 6, 1, 0, 0, -5\r\n";
+    auto r = RunBatch({"--save", "beam.vmd", "--base-save", "beam.gdd", example, "force.inp"}, dir);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    size_t baseLines = 0;
+    std::string baseText;
+    {
+        CVexaBase b(2);
+        b.SetBaseNo(1);
+        b.SetBaseName((dir / "beam.GDD").string());
+        ASSERT_EQ(b.OpenVexaBase(), 1);
+        b.CommandStringInBase(0, CVexaBase::kGet, 1, 9001, &baseText);
+        b.CloseBase();
+        for (char c : baseText) baseLines += c == '\n';
+    }
+    const std::string nodeLine = "NODE, 77, 77, 1, 3, 0, 0\r\n";
+    for (const ClosedUnitCase& c : kClosedUnitCases) {
+        const std::string stored = c.stored + (c.hostileAfter ? HostileLines("\r\n") : std::string());
+        for (const bool base : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (base ? " in a base" : " in a document"));
+            int firstLine = 0;
+            std::vector<std::string> args{"--doc", "run.vmd", "--write", "after.inp"};
+            if (base) {
+                fs::copy_file(dir / "beam.GDH", dir / "x.GDH", fs::copy_options::overwrite_existing);
+                fs::copy_file(dir / "beam.GDD", dir / "x.GDD", fs::copy_options::overwrite_existing);
+                fs::copy_file(dir / "beam.GDN", dir / "x.GDN", fs::copy_options::overwrite_existing);
+                fs::copy_file(dir / "beam.GDI", dir / "x.GDI", fs::copy_options::overwrite_existing);
+                fs::remove(dir / "x.GDS");
+                CVexaBase b(2);
+                b.SetBaseNo(1);
+                b.SetBaseName((dir / "x.GDD").string());
+                ASSERT_EQ(b.OpenVexaBase(), 1);
+                std::string text = baseText + stored;
+                ASSERT_EQ(b.CommandStringInBase(0, CVexaBase::kWrite, 1, 9001, &text), 1);
+                b.CloseBase();
+                firstLine = static_cast<int>(baseLines) + 1;
+                args.insert(args.begin(), {"--base-open", "x.gdd"});
+                std::ofstream(dir / "run.inp") << c.userHead << c.userTail << nodeLine;
+            } else {
+                vx::MessageBoxHandler quiet =
+                    vx::SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return vx::IDOK; });
+                CStructure s(2);
+                std::string why;
+                ASSERT_EQ(s.ReadFromFile((dir / "beam.vmd").string(), &why), 1) << why;
+                s.AddASCIICommand(1105, stored);
+                ASSERT_EQ(s.SaveToFile((dir / "crafted.vmd").string(), &why), 1) << why;
+                vx::SetMessageBoxHandler(std::move(quiet));
+                firstLine = 2;  // after the text's own FORCE line
+                args.insert(args.begin(), {"--open", "crafted.vmd"});
+                std::ofstream(dir / "run.inp") << c.userHead << "ANSOLVE, -1\r\n" << c.userTail << nodeLine;
+            }
+            args.push_back("run.inp");
+            r = RunBatch(args, dir);
+            EXPECT_GE(r.exitCode, 1) << r.out << r.err;
+            EXPECT_LE(r.exitCode, 2) << r.out << r.err;
+            const std::string where = std::string(base ? "9001 of \"x.gdd\"" : "#9035 of \"crafted.vmd\"") + ", line " +
+                                      std::to_string(firstLine + c.line - 1) + ": " + c.said;
+            EXPECT_TRUE(Has(r.out, where)) << where << "\n" << r.out;
+            // The lines after a refused block line or STOP are reached, and refused by name.
+            if (c.hostileAfter && c.linesAfterRun) {
+                EXPECT_TRUE(Has(r.out, "'INPUT' reads, writes or runs a file")) << r.out;
+            }
+            ExpectNothingOutside();
+            // The user's file ran whole: its node is placed, the text's continued line is not.
+            const std::string after = ReadAll(dir / "after.inp");
+            EXPECT_TRUE(Has(after, "NODE, 77,")) << after;
+            EXPECT_FALSE(Has(after, "NODE, 55,")) << after;
+            EXPECT_FALSE(Has(after, "99,")) << after;
+            EXPECT_FALSE(Has(r.err, "listings written")) << r.err;
+        }
+    }
+}

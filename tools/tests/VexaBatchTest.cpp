@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -117,10 +118,11 @@ TEST_F(VexaBatchTest, StaticJobWritesTheGoldenListings) {
 // 75 % from end 1: P01 = 1395 kN; mu 0.19, k 0.002, wedge 6 mm, creep -0.3 and shrinkage -0.2
 // per mille, relaxation 2.5 % at 70 % from 0 at 55 %), its prestress as a load case, solved, and
 // its listings; under a fixed clock the listing file repeats byte for byte. The rows worked by hand:
-//   draw-in: W = 6 mm x 195000 x 1000 mm2 = 1170 kN m = P01 (1 - e^-ka)^2 / k gives a = 20.9 m;
-//   at 0 m: wedge 1395 (1 - e^-0.084) = 112.393; creep 58.5; shrinkage 39.0; relaxation at
-//     (1395 - 112.393) / 1860 = 68.96 %: 2.326 % = 29.836; 1155.270 kN, 17.18 % lost;
-//   at 20 m: friction 1395 e^-0.04 = 1340.29, wedge 1395 (1 - e^-0.004) = 5.569;
+//   draw-in: W = 6 mm x 195000 x 1000 mm2 = 1170 kN m = P01 (1 - e^-ka)^2 / k gives a = 20.909 m,
+//     and the draw-in takes P01 (e^-ks - e^(ks - 2ka)) at s;
+//   at 0 m: wedge 1395 (1 - e^-0.083637) = 111.928; creep 58.5; shrinkage 39.0; relaxation at
+//     (1395 - 111.928) / 1860 = 68.98 %: 2.330 % = 29.901; 1155.671 kN, 17.16 % lost;
+//   at 20 m: friction 1395 e^-0.04 = 1340.29, wedge 1395 (e^-0.04 - e^-0.043637) = 4.866;
 //   at 25 m (beyond the draw-in): 1395 e^-0.05 = 1326.96, relaxation 2.723 % = 36.143, 1193.322 kN;
 //   amount 1000 mm2 x 1860 MPa x 50 m = 93.0 MN m.
 TEST_F(VexaBatchTest, PostTensionedBeamListsItsTendon) {
@@ -132,8 +134,8 @@ TEST_F(VexaBatchTest, PostTensionedBeamListsItsTendon) {
     const std::string listing = ReadAll(dir / "post-tensioned-beam.lst");
     EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA + "/golden/post-tensioned-beam.lst"));
     for (const char* row : {
-             "    1  0.000      0.000   1155.270       39.0     58.500     29.836    112.393      17.18\r\n",
-             "    5  0.000     20.000   1199.949       39.0     58.500     37.283      5.569      13.98\r\n",
+             "    1  0.000      0.000   1155.671       39.0     58.500     29.901    111.928      17.16\r\n",
+             "    5  0.000     20.000   1200.548       39.0     58.500     37.387      4.866      13.94\r\n",
              "    6  0.000     25.000   1193.322       39.0     58.500     36.143      0.000      14.46\r\n",
              "   10  1.000     50.000   1137.688       39.0     58.500     27.060      0.000      18.45\r\n",
              "    1 Straight                50.000  1000.000  1860.000     1    93.000    50.000     1     1\r\n",
@@ -779,7 +781,7 @@ TEST_F(VexaBatchTest, PrintWritesTheListingsAsPagedSheets) {
     EXPECT_FALSE(fs::exists(dir / "none.pdf"));
     r = RunBatch({"--print", (dir / "no" / "such" / "x.pdf").string(), example}, dir);
     EXPECT_EQ(r.exitCode, 5);
-    EXPECT_TRUE(Has(r.err, "x.pdf\": No such file or directory")) << r.err;
+    EXPECT_TRUE(Has(r.err, "x.pdf\": the PDF document cannot be made: No such file or directory")) << r.err;
 }
 
 // --print takes each listing file once, in the order the files were first written, with the text
@@ -1054,6 +1056,8 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         {"box-shear-torsion.inp", 0, {"--codes", "105,202"}},
         // The reference's worked design path, the README's first design.
         {"beam-design.inp", 0, {"--codes", "105,202"}},
+        // The reference's worked post-tensioned girder: a parabolic tendon's force in the design.
+        {"post-tensioned-design.inp", 0, {"--codes", "105,202"}},
     };
     size_t files = 0;
     for (const auto& entry : fs::directory_iterator(examples)) files += entry.path().extension() == ".inp";
@@ -1626,24 +1630,34 @@ TEST_F(VexaBatchTest, WorkedExampleOfTheReferenceGivesTheClosedForm) {
     }
 }
 
+namespace {
+
+// The fenced blocks of the reference's section under `heading`, in order; none when the section
+// is missing or a block is not closed.
+std::vector<std::string> ReferenceBlocks(const std::string& heading) {
+    const std::string reference = ReadAll(VEXA_TEST_DATA + "/../../docs/commands.md");
+    const size_t section = reference.find(heading);
+    if (section == std::string::npos) return {};
+    const std::string text = reference.substr(section, reference.find("\n## ", section + 1) - section);
+    std::vector<std::string> blocks;
+    for (size_t at = text.find("```\n"); at != std::string::npos;) {
+        const size_t close = text.find("```\n", at + 4);
+        if (close == std::string::npos) return {};
+        blocks.push_back(text.substr(at + 4, close - at - 4));
+        at = text.find("```\n", close + 4);
+    }
+    return blocks;
+}
+
+}  // namespace
+
 // The reference's worked design path as a user copies it: its command file, run with the options
 // the text gives, writes the stress rows and the capacity point the text shows, and the drawings it
 // names. The numbers are also held against the hand calculations the text gives, within the
 // differences it states.
 TEST_F(VexaBatchTest, DesignPathOfTheReference) {
-    const std::string reference = ReadAll(VEXA_TEST_DATA + "/../../docs/commands.md");
-    const size_t section = reference.find("## Worked example: designing a section");
-    ASSERT_NE(section, std::string::npos);
-    const size_t end = reference.find("\n## ", section + 1);
-    const std::string text = reference.substr(section, end - section);
     // The blocks of the section, in order: the command file, the stress rows, the chart's point.
-    std::vector<std::string> blocks;
-    for (size_t at = text.find("```\n"); at != std::string::npos;) {
-        const size_t close = text.find("```\n", at + 4);
-        ASSERT_NE(close, std::string::npos);
-        blocks.push_back(text.substr(at + 4, close - at - 4));
-        at = text.find("```\n", close + 4);
-    }
+    const std::vector<std::string> blocks = ReferenceBlocks("## Worked example: designing a section");
     ASSERT_EQ(blocks.size(), 3u);
     const fs::path file = Write("beam-design.inp", blocks[0]);
     auto r = RunBatch({"--codes", "105,202", "--draw-section", "0,1", "section.png", "--draw-chart", "1", "chart.png",
@@ -1693,6 +1707,127 @@ TEST_F(VexaBatchTest, DesignPathOfTheReference) {
     const double mx = (block * (400 - 0.4 * lo) + asTop * topStress(lo) * (400 - dTop) + as * fyd * (d - 400)) / 1e6;
     EXPECT_NEAR(mx, 587.6, 0.05);
     EXPECT_NEAR(586.5 / mx, 1.0, 0.003);  // the chart's point
+}
+
+// The reference's worked post-tensioned girder as a user copies it: its command file, run with the
+// options the text gives, writes every listing line the text quotes, and the figures it checks by
+// hand hold against formulas written out here within the differences it states. The file is also
+// examples/post-tensioned-design.inp, and the report it prints lists the prestressing steel.
+TEST_F(VexaBatchTest, PostTensionedGirderOfTheReference) {
+    // The command file, the listing lines, the chart's lines.
+    const std::vector<std::string> blocks = ReferenceBlocks("## Worked example: a post-tensioned girder");
+    ASSERT_EQ(blocks.size(), 3u);
+    EXPECT_EQ(ReadAll(VEXA_TEST_DATA + "/../../examples/post-tensioned-design.inp"), blocks[0]);
+    const fs::path file = Write("post-tensioned-design.inp", blocks[0]);
+    const RunResult r = RunBatch({"--codes", "105,202", "--list-chart", "1", "chart.lst", "--draw-chart", "1",
+                                  "chart.png", "--rebuild-report", "--design-report", "design.pdf", file.string()},
+                                 dir);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(r.out, "");
+    const std::string listing = ReadAll(dir / "post-tensioned-design.lst");
+    const std::string chart = ReadAll(dir / "chart.lst");
+    for (const auto& [block, into] : {std::pair{&blocks[1], &listing}, std::pair{&blocks[2], &chart}}) {
+        size_t from = 0;
+        for (size_t nl; (nl = block->find('\n', from)) != std::string::npos; from = nl + 1)
+            EXPECT_TRUE(Has(*into, block->substr(from, nl - from) + "\r\n")) << block->substr(from, nl - from);
+    }
+    EXPECT_TRUE(fs::exists(dir / "chart.png"));
+    // The printed report lists the prestressing steel's sets beside the others (read back with
+    // pdftotext where poppler is installed).
+    EXPECT_TRUE(fs::exists(dir / "design.pdf"));
+    const std::string txt = (dir / "design.txt").string();
+    if (std::system(("pdftotext -layout '" + (dir / "design.pdf").string() + "' '" + txt + "' 2> /dev/null").c_str()) ==
+        0) {
+        const std::string report = ReadAll(txt);
+        for (const char* title : {"2.3   Tendon Steel", "3.4    Tendon Design Parameters", "Fig.5.1"})
+            EXPECT_TRUE(Has(report, title)) << title << "\n" << report;
+    }
+
+    // The hand figures of the text.
+    const double pi = 3.14159265359, area = 3000, fsk = 1860, esk = 195000, f = 0.6, half = 15;
+    const double p0 = area * fsk * 0.75 / 1000;
+    EXPECT_DOUBLE_EQ(p0, 4185.0);
+    // Friction: the turn of the parabola and its length from the anchor to mid-span.
+    const double slope = 2 * f / half, theta = std::atan(slope);
+    double length = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const double t = (i + 0.5) / 1000;
+        length += half / 1000 * std::sqrt(1 + slope * slope * t * t);
+    }
+    const double mid = p0 * std::exp(-(0.19 * theta + 0.002 * length));
+    EXPECT_NEAR(mid, 4000.0, 0.5);
+    EXPECT_NEAR(4001.3 / mid, 1.0, 0.0005);
+    // Draw-in over l, the anchor's force after it.
+    const double fall = (p0 - mid) / half, l = std::sqrt(0.002 * esk * area / 1000 / fall);
+    EXPECT_NEAR(l, 9.74, 0.005);
+    EXPECT_LT(l, half);
+    EXPECT_NEAR(p0 - 2 * fall * l, 3945.0, 0.5);
+    EXPECT_NEAR(3948.2 / (p0 - 2 * fall * l), 1.0, 0.001);
+    EXPECT_NEAR(4001.3 * f, 2400.8, 0.05);
+    // The moments, the stresses of the gross section and the SLS law at the listed strain.
+    const double g = 0.5 * 1.5 * 25, q = 10, L = 30;
+    EXPECT_NEAR((1.35 * g + 1.5 * q) * L * L / 8, 4535.14, 0.1);
+    EXPECT_NEAR((g + q) * L * L / 8, 3234.37, 0.01);
+    const double A = 0.75, W = 0.5 * 1.5 * 1.5 / 6, M = 3234.37, P = 4001.3;
+    EXPECT_NEAR((-P / A + P * f / W - M / W) / 1000, -9.78, 0.005);
+    EXPECT_NEAR((-P / A - P * f / W + M / W) / 1000, -0.89, 0.005);
+    EXPECT_NEAR(0.85 * 45 * (1 - std::pow(1 - 0.25 / 2, 2)), 9.0, 0.05);
+    // The ULS capacity by the rectangular block against the chart at N = 0.
+    const double fcd = 0.85 * 45 / 1.5, fyd = 500 / 1.15, fpd = fsk / 1.15, as = 4 * pi * 64;
+    const double x = area * fpd / (0.8 * 500 * fcd);
+    EXPECT_NEAR(x, 476, 0.5);
+    EXPECT_GT(0.0035 * (x - 58) / x, fyd / 200000);  // the top bars yield too
+    const double mu = (area * fpd * (1350 - 0.4 * x) + as * fyd * (1442 - 0.4 * x) + as * fyd * (0.4 * x - 58)) / 1e6;
+    EXPECT_NEAR(mu, 6111, 0.5);
+    const double atZero = 6211.8 - 367.0 / (367.0 + 339.6) * (6211.8 - 5959.0);
+    EXPECT_NEAR(atZero, 6080, 0.5);
+    EXPECT_NEAR(atZero / mu, 0.995, 0.001);
+    EXPECT_NEAR(4535.14 / atZero, 0.75, 0.005);
+}
+
+// The columns of a capacity table are what the reference says they hold: on the Mx-My chart of the
+// worked design path, whose points step the section's angle a evenly from 0 to 360 degrees, Phi is
+// the direction atan2(My, Mx) of the moment and Mphi its component about the turned axis,
+// Mx cos a + My sin a, within the listing's rounding (0.15 kNm, 0.1 degree).
+TEST_F(VexaBatchTest, ChartColumnsHoldWhatTheReferenceSays) {
+    const std::string reference = ReadAll(VEXA_TEST_DATA + "/../../docs/commands.md");
+    for (const char* words : {"Mphi = Mx cos a + My sin a", "atan2(My, Mx) in degrees from the x axis"})
+        EXPECT_TRUE(Has(reference, words)) << words;
+    const fs::path file = Write("beam-design.inp", ReadAll(VEXA_TEST_DATA + "/../../examples/beam-design.inp"));
+    const RunResult r = RunBatch({"--codes", "105,202", "--list-chart", "1", "chart.lst", file.string()}, dir);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::string chart = ReadAll(dir / "chart.lst");
+    struct Row {
+        double n, mx, my, mphi, phi;
+    };
+    std::vector<Row> rows;
+    std::istringstream lines(chart.substr(chart.find("-----")));
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        int pt = 0;
+        Row row{};
+        if (std::sscanf(line.c_str(), "%d %lf %lf %lf %lf %lf", &pt, &row.n, &row.mx, &row.my, &row.mphi, &row.phi) !=
+            6)
+            break;
+        rows.push_back(row);
+    }
+    ASSERT_GE(rows.size(), 8u) << chart;
+    const double pi = 3.14159265359;
+    int apart = 0;  // points where Mphi is not Mx
+    for (size_t j = 0; j < rows.size(); ++j) {
+        SCOPED_TRACE("point " + std::to_string(j + 1));
+        const Row& p = rows[j];
+        const double a = 2 * pi * static_cast<double>(j) / static_cast<double>(rows.size() - 1);
+        EXPECT_NEAR(p.mphi, p.mx * std::cos(a) + p.my * std::sin(a), 0.15);
+        double phi = std::atan2(p.my, p.mx) * 180 / pi;
+        if (phi < -0.05) phi += 360;
+        if (std::hypot(p.mx, p.my) > 1) {
+            EXPECT_NEAR(p.phi, phi, 0.1);
+        }
+        apart += std::fabs(p.mphi - p.mx) > 10;
+    }
+    EXPECT_GT(apart, 0);
 }
 
 namespace {

@@ -672,7 +672,19 @@ TEST_F(ChartDraw, SectionIdentificationAndSketch) {
         m_chart->SetStationNo(r.station);
         CRecordDC dc;
         Page(dc);
-        const DrawPrimitive* id = r.id ? FindText(dc, r.id) : nullptr;
+        // The line and the station close up where the strip is narrow: the text is found by its
+        // two parts, and it ends inside the strip.
+        const DrawPrimitive* id = nullptr;
+        if (r.id)
+            for (const DrawPrimitive* p : dc.OfKind(DrawPrimitive::Text)) {
+                const std::string want = r.id;
+                const size_t gap = want.find("  ");
+                const bool closedUp = gap != std::string::npos && p->text.rfind(want.substr(0, gap) + " ", 0) == 0 &&
+                                      p->text.size() > gap &&
+                                      p->text.substr(p->text.find_first_not_of(' ', gap)) ==
+                                          want.substr(want.find_first_not_of(' ', gap));
+                if (p->text == want || closedUp) id = p;
+            }
         if (r.id) {
             ASSERT_NE(id, nullptr);
             EXPECT_EQ(id->textAlign, TA_LEFT | TA_TOP);

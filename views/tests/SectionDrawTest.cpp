@@ -216,10 +216,12 @@ TEST_F(SectionDraw, BoxDimensionLinesOnScreen) {
         CPoint at;
         int escapement;
     };
+    // Each text hangs a gap of 0.4 D below (left of) its line; the outer line stands 1.2 T + 2 gaps
+    // beyond the inner one, so that the inner line's texts fit between them.
     const Row rows[] = {
-        {"1200 mm", {0, -467}, 0},     {"200 mm", {-476, -424}, 0},   {"850 mm", {23, -424}, 0},
-        {"150 mm", {500, -424}, 0},    {"800 mm", {-657, 0}, -900},   {"120 mm", {-614, -324}, -900},
-        {"500 mm", {-614, -28}, -900}, {"180 mm", {-614, 295}, -900},
+        {"1200 mm", {0, -506}, 0},     {"200 mm", {-476, -435}, 0},   {"850 mm", {23, -435}, 0},
+        {"150 mm", {500, -435}, 0},    {"800 mm", {-697, 0}, -900},   {"120 mm", {-626, -324}, -900},
+        {"500 mm", {-626, -28}, -900}, {"180 mm", {-626, 295}, -900},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
@@ -230,10 +232,11 @@ TEST_F(SectionDraw, BoxDimensionLinesOnScreen) {
         EXPECT_EQ(t->font.escapement, r.escapement);
         EXPECT_EQ(t->font.faceName, "Swiss");
         EXPECT_EQ(t->font.pitchAndFamily, FF_SWISS);
-        EXPECT_EQ(t->textAlign, TA_BASELINE | TA_CENTER);
+        EXPECT_EQ(t->textAlign, TA_TOP | TA_CENTER);
     }
-    EXPECT_TRUE(HasLine(dc, CPoint(-572, -467), CPoint(572, -467)));
-    EXPECT_TRUE(HasLine(dc, CPoint(-572, -478), CPoint(-572, -455)));
+    EXPECT_TRUE(HasLine(dc, CPoint(-572, -495), CPoint(572, -495)));
+    EXPECT_TRUE(HasLine(dc, CPoint(-572, -506), CPoint(-572, -483)));
+    EXPECT_TRUE(HasLine(dc, CPoint(-572, -424), CPoint(572, -424)));
 }
 
 // Sections without a measurable outline draw no dimension line at all; a vertical plate of type 13

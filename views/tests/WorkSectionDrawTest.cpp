@@ -11,6 +11,8 @@
 // by hand from these figures and truncated toward zero.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 #include <array>
@@ -351,12 +353,13 @@ TEST_F(WorkSectionDraw, DimensionLinesOfTheBox) {
     ASSERT_TRUE(work);
     CRecordDC dc;
     Draw(*work, dc);
-    // h = max(816 / 40, 40) = 40, d = max(20.4, 20) = 20.4: the overall lines at 61.2 beyond the
-    // extent (-408..408, -221..221), the chains 30.6 nearer.
+    // h = max(816 / 40, 40) = 40, d = max(20.4, 20) = 20.4, gap 0.4 d = 8.16: the chains 30.6
+    // beyond the extent (-408..408, -221..221), the overall lines max(30.6, 1.2 h + 2 gaps) = 64.32
+    // beyond them; each text hangs a gap below (left of) its line.
     const Label labels[] = {
-        {"2400 mm", {0, -282}, 0},    {"1300 mm", {-469, 0}, -900},  {"400 mm", {-340, -251}, 0},
-        {"1650 mm", {8, -251}, 0},    {"350 mm", {348, -251}, 0},    {"200 mm", {-438, -187}, -900},
-        {"850 mm", {-438, -8}, -900}, {"250 mm", {-438, 178}, -900},
+        {"2400 mm", {0, -324}, 0},    {"1300 mm", {-511, 0}, -900},  {"400 mm", {-340, -259}, 0},
+        {"1650 mm", {8, -259}, 0},    {"350 mm", {348, -259}, 0},    {"200 mm", {-446, -187}, -900},
+        {"850 mm", {-446, -8}, -900}, {"250 mm", {-446, 178}, -900},
     };
     for (const Label& l : labels) {
         SCOPED_TRACE(l.text);
@@ -365,12 +368,12 @@ TEST_F(WorkSectionDraw, DimensionLinesOfTheBox) {
         EXPECT_EQ(p->points[0], l.at);
         EXPECT_EQ(p->font.height, 40);
         EXPECT_EQ(p->font.escapement, l.escapement);
-        EXPECT_EQ(p->textAlign, unsigned(TA_BASELINE | TA_CENTER));
+        EXPECT_EQ(p->textAlign, unsigned(TA_TOP | TA_CENTER));
     }
-    // Overall line and its ticks of +-8.16.
-    EXPECT_TRUE(HasLine(dc, CPoint(-408, -282), CPoint(408, -282)));
-    EXPECT_TRUE(HasLine(dc, CPoint(-408, -290), CPoint(-408, -274)));
-    EXPECT_TRUE(HasLine(dc, CPoint(-469, -221), CPoint(-469, 221)));
+    // Overall line at -315.92 and its ticks of +-8.16.
+    EXPECT_TRUE(HasLine(dc, CPoint(-408, -315), CPoint(408, -315)));
+    EXPECT_TRUE(HasLine(dc, CPoint(-408, -324), CPoint(-408, -307)));
+    EXPECT_TRUE(HasLine(dc, CPoint(-502, -221), CPoint(-502, 221)));
 }
 
 TEST_F(WorkSectionDraw, DimensionLinesOnPaperRingsAndGeneralSections) {
@@ -380,11 +383,13 @@ TEST_F(WorkSectionDraw, DimensionLinesOnPaperRingsAndGeneralSections) {
         ASSERT_TRUE(work);
         CRecordDC dc(DeviceKind::Printer);
         Draw(*work, dc);
-        // base 880 / 40 = 22: h = 40 * 0.75 = 30, d = 22 * 0.75 = 16.5; minY = -238.33.
+        // base 880 / 40 = 22: h = 40 * 0.75 = 30, d = 22 * 0.75 = 16.5, gap 6.6; minY = -238.33: the
+        // chain 1.5 d below, the overall line max(1.5 d, 1.2 h + 2 gaps) below it, its text a gap lower.
         const DrawPrimitive* p = FindText(dc, "2400 mm");
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->font.height, 30);
-        EXPECT_EQ(p->points[0], CPoint(0, TruncToInt(-6500 * 880.0 / 24000.0 - 3 * 16.5)));
+        EXPECT_EQ(p->points[0], CPoint(0, TruncToInt(-6500 * 880.0 / 24000.0 - 1.5 * 16.5 -
+                                                     std::max(1.5 * 16.5, 1.2 * 30 + 2 * 6.6) - 6.6)));
     }
     {
         SCOPED_TRACE("small drawing on a screen: lines without labels");
