@@ -703,7 +703,7 @@ int CStructureCmd::RunOneAnalysis(CAnalysis* analysis, vx::CStaticText* status, 
         return 0;
     }
     if (errors.empty())
-        errors = vx::Format("Analysis no. %i failed.", analysis->GetAnalysisNo());
+        errors = vx::Format(kAnalysisFailed, analysis->GetAnalysisNo());
     Message(3391, showBoxes, 0, 0.0, &errors);
     if (!warnings.empty())
         Message(2390, showBoxes, 0, 0.0, &warnings);

@@ -65,6 +65,11 @@ public:
     // Without the journal a commit only writes and syncs the files: a crash between two commits
     // may then leave a base that does not open. Only for measuring what the journal costs.
     void UseJournal(bool use) { m_useJournal = use; }
+    // An existing base opened while this is set is opened for reading only, as one the system
+    // lets this process only read: nothing of it is put right (no journal rolled back, no switch
+    // finished; a base that would need that does not open) and nothing is written, not even at
+    // the close. For those who only look into a base that is not theirs.
+    void SetReadOnly(bool readOnly) { m_readOnlyAsked = readOnly; }
 
     // --- Error word
     // Sets the error word to `code` unless an error is already set (the first error wins).
@@ -641,6 +646,7 @@ private:
     int m_errorWord = 0;
     bool m_failed = false;  // a storage call failed: no more writes, no commit
     bool m_useJournal = true;
+    bool m_readOnlyAsked = false;
     std::array<std::string, 8> m_fileNames;
     std::array<int, 8> m_units{};
     std::string m_scratchName = "ZINTRA.SCR";

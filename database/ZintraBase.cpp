@@ -258,14 +258,20 @@ int CvZintra::OpenFiles(int existence) {
             return m_errorWord;
         }
     } else {
-        // A compression that died after its marker: the new files are whole, the switch goes on.
-        if (int finished = FinishSwitch()) {
+        // A compression that died after its marker: the new files are whole, the switch goes on
+        // (not in a base only read, which is then left as it is).
+        if (int finished = m_readOnlyAsked ? 0 : FinishSwitch()) {
             qugerr(finished);
             return m_errorWord;
         }
-        int fd = io.Open(paths[0], CvFileIo::kReadWrite);
+        if (m_readOnlyAsked && CvBaseJournal::Exists(io, journal.substr(0, journal.size() - 1) + "C")) {
+            qugerr(kOpenHeader);
+            return m_errorWord;
+        }
+        int fd = io.Open(paths[0], m_readOnlyAsked ? CvFileIo::kReadOnly : CvFileIo::kReadWrite);
         readOnly = existence == kExistOld &&
-                   (fd < 0 ? errno == EACCES || errno == EROFS || errno == EPERM : FolderRefusesWrites(paths[0]));
+                   (m_readOnlyAsked ||
+                    (fd < 0 ? errno == EACCES || errno == EROFS || errno == EPERM : FolderRefusesWrites(paths[0])));
         if (readOnly && CvBaseJournal::Exists(io, journal)) {
             // Its last change was never committed, and the rollback cannot be written.
             if (fd >= 0) io.Close(fd);

@@ -6,7 +6,8 @@
 // 4. The main frame from resource 128 with its tool bar and status bar; failure ends the start.
 // 5. The dialog library, by name; when it is missing the library says so once (the main frame
 //    exists and does not show yet) and the program goes on without it.
-// 6. The command line: nothing is opened (OpenCommandLineDocument does nothing).
+// 6. The command line: the document it names is opened, as the frame program opens one
+//    (CWinApp::OpenCommandLineDocument, after the start).
 // 7. The main window shown maximised.
 // 8. "LastBuild" = 1 in the profile's section "VexaDesign".
 #include "design_app/DesignApp.h"

@@ -20,8 +20,6 @@ public:
     ~CVexaDesignApp() override;
     bool InitInstance() override;
     int ExitInstance() override;
-    // The program opens no document at start, not even one its command line names.
-    void OpenCommandLineDocument() override {}
     // Command 57664: the About box.
     void OnAppAbout();
     CDlgLibrary& GetDlgLibrary() { return m_dlgLibrary; }

@@ -122,3 +122,7 @@ private:
     std::unique_ptr<CTimeSpan> m_Duration;
 };
 VX_OBJLIST_NUMBER(CAnalysis, GetAnalysisNo);
+
+// The error of a run that ended failed (status 2) without saying why, with the analysis number:
+// whoever ran it says so, so that a failed run is never taken for one that went through.
+inline constexpr const char* kAnalysisFailed = "Analysis no. %i failed.";

@@ -13,4 +13,5 @@ cmake --build build --target dialog-gallery > /dev/null
 # The window system's libraries keep caches for the life of the process; a sanitized build's leak
 # checker is told so.
 export LSAN_OPTIONS="suppressions=$PWD/platform/wx/tests/lsan-gui.supp" NO_AT_BRIDGE=1
-xvfb-run -a build/bin/dialog-gallery --check "$out"
+# The screen the programs are tried on: every dialog opens whole on it.
+xvfb-run -a -s "-screen 0 1600x1000x24" build/bin/dialog-gallery --check "$out"

@@ -108,11 +108,6 @@ bool CCapacityChartDlg::CheckChangesAllowed() const {
 
 bool CCapacityChartDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    if (CWnd* main = CWnd::GetMainWnd(); main && main != this) {
-        main->EnableWindow(false);
-        m_mainDisabled = true;
-    }
-    EnableWindow(true);
     CreateToolBar(kToolBarId, ID_VIEW_TOOLBAR);
     RepositionBars();
     SetWindowText(LoadResourceString(kStrCaption));
@@ -154,14 +149,6 @@ void CCapacityChartDlg::CloseWindow() {
         m_pMemDC.reset();
     }
     EndDialog(IDCANCEL);
-}
-
-bool CCapacityChartDlg::DestroyWindow() {
-    if (m_mainDisabled) {
-        if (CWnd* main = CWnd::GetMainWnd()) main->EnableWindow(true);
-        m_mainDisabled = false;
-    }
-    return CDialog::DestroyWindow();
 }
 
 // ---- The chart list
@@ -505,7 +492,15 @@ void CCapacityChartDlg::OnSize(unsigned, int cx, int cy) {
 
 void OpenCapacityCharts(CVexaDesignDoc* doc, CWnd* parent) {
     if (!doc || !doc->GetStructure()) return;
+    // One chart window per document: while one runs, the command brings it forward.
+    for (CWnd* w : CWnd::GetModalLoops())
+        if (auto* open = dynamic_cast<CCapacityChartDlg*>(w); open && open->m_pDoc == doc) {
+            open->BringWindowToTop();
+            return;
+        }
     CCapacityChartDlg dlg(parent);
+    // The main window's commands work beside it (its Print prints the report as it stands).
+    dlg.SetWorkingWindow();
     dlg.m_pDoc = doc;
     dlg.m_pStructure = doc->GetStructure();
     dlg.DoModal();

@@ -109,8 +109,6 @@ public:
     // Paints now.
     void Redraw();
 
-    bool DestroyWindow() override;
-
 protected:
     bool OnInitDialog() override;
     bool OnCommand(int id, unsigned code) override;
@@ -143,7 +141,6 @@ private:
     int m_nChartNo = -1;
     int m_bModified = 0;
     int m_nCheckedAxis = 1;
-    bool m_mainDisabled = false;
     bool m_closed = false;
     std::unique_ptr<CDC> m_pMemDC;
     PictureFactory m_makePicture;

@@ -449,7 +449,16 @@ void CDesignCalcDlg::OnPrintListing() {
 
 void OpenDesignCalculations(CVexaDesignDoc* doc) {
     if (!doc) return;
+    // One window of design calculations per document: while one runs, the command brings it
+    // forward.
+    for (CWnd* w : CWnd::GetModalLoops())
+        if (auto* open = dynamic_cast<CDesignCalcDlg*>(w); open && open->m_pDoc == doc) {
+            open->BringWindowToTop();
+            return;
+        }
     CDesignCalcDlg dlg;
+    // The main window's commands work beside it.
+    dlg.SetWorkingWindow();
     dlg.m_pStructure = doc->GetStructure();
     dlg.m_pDoc = doc;
     dlg.DoModal();

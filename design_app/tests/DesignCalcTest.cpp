@@ -689,6 +689,53 @@ TEST_F(DesignCalc, TheViewOpensTheWindowAndRebuildsTheReportAfterIt) {
     EXPECT_TRUE(boxes.empty());
 }
 
+// The main window's commands work beside the design calculations and the capacity chart (Print
+// reaches the print dialog from each), and its Exit, chosen while both run, ends both windows,
+// asks once about the changed project and ends the program with 0, every window gone.
+TEST_F(DesignCalc, TheMainWindowWorksBesideTheWorkingWindowsAndExitEndsThemAll) {
+    CMDIFrameWnd* main = app->GetMainFrame();
+    // The report follows the model: Print goes straight to its dialog.
+    doc->SetAutoUpdate(1);
+    int printsAsked = 0;
+    SetPrintDialogHandler([&](PrintRequest&) {
+        ++printsAsked;
+        return false;
+    });
+    const auto mainWorks = [&](const char* beside) {
+        SCOPED_TRACE(beside);
+        EXPECT_TRUE(main->IsWindowEnabled());
+        const int before = printsAsked;
+        EXPECT_TRUE(main->ChooseMenuItem(ID_FILE_PRINT));
+        PumpMessages();
+        EXPECT_EQ(printsAsked, before + 1);
+    };
+    CWnd *calc = nullptr, *chart = nullptr;
+    // What the user chooses in the main window goes through the loop of the window that runs.
+    PushModalScript([&](CWnd& w) {
+        calc = &w;
+        mainWorks("design calculations");
+        // The capacity chart, from the main window's menu, while the calculations run.
+        main->PostMessage(WM_COMMAND, CVexaDesignView::ID_CAPACITY_CHART, 0);
+    });
+    PushModalScript([&](CWnd& w) {
+        chart = &w;
+        mainWorks("capacity chart");
+        doc->SetModifiedFlag(true);
+        answer = IDNO;
+        main->PostMessage(WM_COMMAND, ID_APP_EXIT, 0);
+    });
+    ASSERT_TRUE(main->ChooseMenuItem(CVexaDesignView::ID_DESIGN_CALCULATIONS));
+    const int code = app->Run();
+    ClearModalScripts();
+    EXPECT_NE(calc, nullptr);
+    EXPECT_NE(chart, nullptr);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(CWnd::ModalLoopDepth(), 0u);
+    EXPECT_TRUE(app->GetDocuments().empty());
+    EXPECT_FALSE(main->IsWindow());
+    ASSERT_EQ(boxes.size(), 1u) << "one question about the changed project" << boxes[0];
+}
+
 }  // namespace
 
 // The design calculation's, the capacity chart's, the cross-section window's and any other bar of

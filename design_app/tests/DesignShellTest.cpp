@@ -133,15 +133,32 @@ TEST_F(DesignShell, EscapeOnTheWelcomeDialogEndsTheStartSilently) {
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(DesignShell, OpensNothingItsCommandLineNames) {
+// The document the command line names is opened after the start, as File Open opens it: its
+// model read, its menu on the main window; one that cannot be read says so and none is open.
+TEST_F(DesignShell, OpensTheDocumentItsCommandLineNames) {
     SaveBatchProject();
     app = std::make_unique<CVexaDesignApp>();
     app->SetCommandLine({(dir / "beam.vmd").string()});
     ASSERT_TRUE(app->InitInstance());
     app->OpenCommandLineDocument();
-    app->Run();
+    PumpMessages();
+    ASSERT_EQ(app->GetDocuments().size(), 1u);
+    auto* doc = dynamic_cast<CVexaDesignDoc*>(app->GetDocuments().front());
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->GetPathName(), (dir / "beam.vmd").string());
+    EXPECT_GT(doc->GetStructure()->GetRefLineList()->GetCount(), 0);
+    EXPECT_NE(app->GetMainFrame()->GetMenuId(), 128);
+    EXPECT_TRUE(boxes.empty());
+    programtest::CloseProgram(app);
+
+    app = std::make_unique<CVexaDesignApp>();
+    app->SetCommandLine({(dir / "missing.vmd").string()});
+    ASSERT_TRUE(app->InitInstance());
+    app->OpenCommandLineDocument();
+    PumpMessages();
     EXPECT_TRUE(app->GetDocuments().empty());
     EXPECT_EQ(app->GetMainFrame()->GetMenuId(), 128);
+    EXPECT_EQ(boxes.size(), 1u);
 }
 
 TEST_F(DesignShell, WithoutTheLibraryItSaysSoOnceBeforeTheMainWindowShowsAndMakesNewProjectsDirectly) {

@@ -52,8 +52,7 @@ CAliasDlg::CAliasDlg(CStructure* structure, std::intptr_t document)
 bool CAliasDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     Reload();
-    const Rect r = GetWindowRect();
-    MoveWindow(Rect{(kScreenWidth - r.cx) / 2, (kScreenHeight - r.cy) / 2, r.cx, r.cy});
+    CenterWindow();
     return true;
 }
 

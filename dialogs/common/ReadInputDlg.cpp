@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "command/StructureCmd.h"
+#include "geometry/RefLine.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/BoundedRead.h"
@@ -59,6 +60,29 @@ constexpr DlgTemplate kTemplate = {CReadInputDlg::kTemplateId,
                                    0,
                                    DS_MODALFRAME | DS_CAPTION | DS_SYSMENU | DS_VISIBLE,
                                    kControls};
+
+// What of the project a CLEAR would take away, as kAskToClear names it; empty when it holds only
+// what a new project holds (reference line 0 and the default sets).
+std::string HeldData(CStructure& s) {
+    int sections = 0, lines = 0;
+    if (const auto* refLines = s.GetRefLineList())
+        for (const CRefLine* line : *refLines) {
+            if (line->GetNo() != 0) ++lines;
+            sections += static_cast<int>(line->GetKeySectionList()->size());
+        }
+    const struct {
+        int count;
+        const char *one, *many;
+    } kinds[] = {{s.GetNodeList() ? s.GetNodeList()->GetCount() : 0, "node", "nodes"},
+                 {s.GetElementList() ? s.GetElementList()->GetCount() : 0, "element", "elements"},
+                 {lines, "reference line", "reference lines"},
+                 {sections, "cross-section", "cross-sections"},
+                 {s.GetLoadcaseList() ? s.GetLoadcaseList()->GetCount() : 0, "load case", "load cases"}};
+    std::string held;
+    for (const auto& k : kinds)
+        if (k.count > 0) held += Format("%s%d %s", held.empty() ? "" : ", ", k.count, k.count == 1 ? k.one : k.many);
+    return held;
+}
 
 bool CanBeRead(const std::string& path) {
     return !path.empty() && CheckFileAt(path, kMaxCommandFileBytes) == FileRefusal::kNone;
@@ -145,7 +169,16 @@ int ReadInputFile(CStructure* structure, CWnd* owner) {
     }
     // Without a messages text the interpreter shows its messages in boxes, up to its limit.
     constexpr int kShowBoxes = 1, kStore = 1;
-    if (dlg.GetClearBase()) {
+    bool clear = dlg.GetClearBase() != 0;
+    // The box is ticked whenever the dialog opens: a project that holds data is not emptied
+    // without the user's word.
+    if (const std::string held = clear ? HeldData(*structure) : std::string(); !held.empty()) {
+        const int answer =
+            MessageBox(Format(kAskToClear, held.c_str(), path.c_str()), "", MB_YESNOCANCEL | MB_ICONQUESTION);
+        if (answer == IDCANCEL) return 0;
+        clear = answer == IDYES;
+    }
+    if (clear) {
         // One line, run as a command file's line is: filed under its group.
         std::string clear = "CLEAR";
         if (CStructureCmd* cmd = structure->GetStructureCmd()) cmd->Command(clear, nullptr, kShowBoxes, kStore);

@@ -47,7 +47,13 @@ private:
 // opened first; when it cannot be, "The input file %s cannot be opened; nothing was read." and
 // the model is left as it was (0). Otherwise the model is cleared when asked ("CLEAR", stored),
 // the warning level set (and the quick format), and the file read with its lines stored: 1.
-// Cancel or no model: 0, nothing changed.
+// Clearing a model that holds data is asked first (kAskToClear): Yes clears, No reads the file
+// into the model as it is, Cancel reads nothing (0). Cancel or no model: 0, nothing changed.
 int ReadInputFile(CStructure* structure, vx::CWnd* owner);
 
 inline constexpr const char* kInputFileUnreadable = "The input file %s cannot be opened; nothing was read.";
+// What the model holds ("2 nodes, 1 element"), the file.
+inline constexpr const char* kAskToClear =
+    "The project holds %s.\r\n\"Clear database before executing file\" is ticked: the project is emptied "
+    "before %s is read.\r\n\r\nYes: empty the project, then read the file.\r\nNo: read the file into the "
+    "project as it is.\r\nCancel: read nothing.";

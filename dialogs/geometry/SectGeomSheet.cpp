@@ -143,8 +143,8 @@ bool CSectGeomFrame::Create(CWnd* owner) {
     for (int i = 0; i < 3; ++i)
         CreateButton(ids[i], LoadResourceString(texts[i]), Rect{kButtonX[i], y, kButtonWidth, kButtonHeight},
                      i == 0 ? unsigned(CS_DEFAULT) : 0u);
-    const int cx = sheet.cx, cy = sheet.cy + kButtonBand;
-    MoveWindow(Rect{(kScreenWidth - cx) / 2, (kScreenHeight - cy) / 2, cx, cy});
+    MoveWindow(Rect{0, 0, sheet.cx, sheet.cy + kButtonBand});
+    CenterWindow();
     return true;
 }
 

@@ -1,5 +1,5 @@
 // The read-input dialog (modal type 1) on a project of nodes 1 and 2, with the command file a.inp
-// of nodes 10 to 12.
+// of nodes 10 to 12. The user agrees to clear the project when asked, unless a test says.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,6 +19,12 @@ class ReadInputDlgTest : public DlgTest {
 protected:
     void SetUp() override {
         DlgTest::SetUp();
+        // The user agrees to the question before a clear; every other box is collected.
+        SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
+            if (text.rfind("The project holds ", 0) == 0) return IDYES;
+            boxes.push_back(text);
+            return IDOK;
+        });
         Read("NODEINS, 1, 2, 1, 0, 0, 0, 1.0");
         std::filesystem::create_directories(dir / "input");
         file = WriteFile("input/a.inp", "NODEINS, 10, 12, 1, 0, 0, 0, 1.0\n");
@@ -42,11 +48,38 @@ protected:
 };
 
 TEST_F(ReadInputDlgTest, ClearOrNotDecidesWhatTheFileIsReadInto) {
-    EXPECT_EQ(ReadWith(file), 1);
-    EXPECT_EQ(Nodes(), (std::vector<int>{10, 11, 12}));
-    Read("NODEINS, 1, 2, 1, 0, 0, 0, 1.0");
     EXPECT_EQ(ReadWith(file, [](CWnd& w) { w.Click(1003); }), 1);
     EXPECT_EQ(Nodes(), (std::vector<int>{1, 2, 10, 11, 12}));
+    EXPECT_TRUE(boxes.empty());
+}
+
+// The box is ticked whenever the dialog opens; a project that holds data is emptied only when the
+// user says Yes to the question, which names what the project holds and the file.
+TEST_F(ReadInputDlgTest, ClearingAProjectThatHoldsDataIsAskedFirst) {
+    struct Row {
+        int answer, result;
+        std::vector<int> nodes;
+    };
+    const Row rows[] = {{IDYES, 1, {10, 11, 12}}, {IDNO, 1, {1, 2, 10, 11, 12}}, {IDCANCEL, 0, {1, 2}}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.answer);
+        NewProject(105);
+        Read("NODEINS, 1, 2, 1, 0, 0, 0, 1.0");
+        std::vector<std::string> asked;
+        MessageBoxHandler old = SetMessageBoxHandler([&](const std::string& text, const std::string&, unsigned style) {
+            asked.push_back(text);
+            EXPECT_EQ(style & 0xF, unsigned(MB_YESNOCANCEL));
+            return r.answer;
+        });
+        EXPECT_EQ(ReadWith(file), r.result);
+        SetMessageBoxHandler(old);
+        EXPECT_EQ(Nodes(), r.nodes);
+        EXPECT_EQ(asked, std::vector<std::string>{Format(kAskToClear, "2 nodes", file.c_str())});
+    }
+    // A new project holds nothing a clear would take away: no question.
+    NewProject(105);
+    EXPECT_EQ(ReadWith(file), 1);
+    EXPECT_EQ(Nodes(), (std::vector<int>{10, 11, 12}));
     EXPECT_TRUE(boxes.empty());
 }
 

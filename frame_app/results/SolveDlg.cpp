@@ -5,8 +5,9 @@
 //  2. nothing ticked: "No solve operation is selected!" for two seconds, IDCANCEL;
 //  3. each ticked type in the order 1 to 7 while the run goes on: model 0's eigen or buckling
 //     modes replaced (types 4 and 7), a temporary analysis of the type run, its messages shown
-//     (CheckMessages: errors stop the run, warnings ask "Continue" or "Stop run"), then the
-//     messages that waited (a Cancel pressed meanwhile stops the run here, between analyses);
+//     (CheckMessages: errors stop the run, warnings ask "Continue" or "Stop run"; a run that
+//     ended failed is an error, kAnalysisFailed when it gave none), then the messages that
+//     waited (a Cancel pressed meanwhile stops the run here, between analyses);
 //  4. when the run went through: the combinations formed anew and the document saved as ticked;
 //  5. the dialog ends: IDOK after a run that went through, IDCANCEL after a stop.
 // A stop leaves the results of the analyses that ran and nothing else: no combination results
@@ -20,6 +21,7 @@
 #include "model/Analysis.h"
 #include "model/Model.h"
 #include "model/Structure.h"
+#include "platform/Format.h"
 #include "platform/StringTable.h"
 
 namespace vx {
@@ -161,7 +163,7 @@ void CSolveDlg::StartSolving() {
     CWaitCursor wait;
     int ok = 1;
     std::string errors, warnings;
-    bool any = false;
+    bool any = false, failed = false;
     for (int flag : m_type) any = any || flag != 0;
     if (!any) {
         ok = 0;
@@ -183,6 +185,14 @@ void CSolveDlg::StartSolving() {
             CAnalysis analysis(0, "Default All");
             analysis.SetAnType(type);
             analysis.RunAnalysis(m_structure, nullptr, &m_statusWnd, &errors, &warnings, 1, 0);
+            // A run that failed is an error, in the error file as a batch run gives it (its
+            // errors, or kAnalysisFailed when it gave none): the run stops, and nothing is formed
+            // from its results or saved.
+            if (analysis.GetAnalysisStatus() == 2) {
+                failed = true;
+                if (errors.empty()) errors = Format(kAnalysisFailed, analysis.GetAnalysisNo());
+                m_structure->SendMessageA(errors, 3, 0);
+            }
         }
         CheckMessages(errors, warnings, ok);
         // What the user did meanwhile: a Cancel stops the run before the next analysis.
@@ -206,7 +216,8 @@ void CSolveDlg::StartSolving() {
             while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.pop_back();
             ran += (ran.empty() ? "" : ", ") + name;
         }
-        m_summary = (ok ? "Solve done: " : "Solve stopped: ") + ran;
+        m_summary = (ok ? "Solve done: " : failed ? "Solve failed: " : "Solve stopped: ") + ran;
+        m_statusWnd.SetWindowText(m_summary);
     }
     EndDialog(ok ? IDOK : IDCANCEL);
 }

@@ -30,8 +30,9 @@ public:
 
     // The check box of an analysis type (1 to 8).
     static int TypeBox(int type);
-    // After a run: what ran and whether it went through ("Solve done: ..." or "Solve stopped:
-    // ..."), for the status bar and the error file; empty when nothing ran.
+    // After a run: what ran and whether it went through ("Solve done: ...", "Solve failed: ..."
+    // when an analysis ended failed, "Solve stopped: ..." when an error or the user stopped it),
+    // for the status bar and the error file; empty when nothing ran.
     const std::string& RunSummary() const { return m_summary; }
 
 protected:

@@ -12,10 +12,12 @@
 //   4. each line gets the horizontal and vertical elements of the road line of its first 24
 //      characters (the readers by road-line name);
 //   5. the base closed; the list shows the lines as "%-24s%-s" with " (RoadModel)", the first
-//      selected. A base that does not open lists nothing.
+//      selected. A base that does not open lists nothing; one that opens and holds no road line
+//      says so (kNoRoadLines), and the two buttons stay disabled while the list is empty.
+// The base is opened for reading only (CVexaBase::SetReadOnly): browsing never writes it.
 //
 // "List road properties!" hands the listing window (dialog library, type 6) the geometry
-// definition of the selected line (empty when none is). "Copy road geometry!" opens the copy
+// definition of the selected line; with none selected nothing is listed. "Copy road geometry!" opens the copy
 // dialog on the selected line (none selected: nothing); after a copy the sheet takes the new
 // line's RFLHORI and RFLVERT lines into its pages, in the pages' formats.
 #include "frame_app/sheets/RefLineZelpPage.h"
@@ -29,6 +31,8 @@
 #include "geometry/VerSegment.h"
 #include "model/Structure.h"
 #include "persistence/base/VexaBase.h"
+#include "platform/Format.h"
+#include "platform/MessageBox.h"
 #include "platform/Progress.h"
 #include "platform/ui/DlgLibrary.h"
 
@@ -122,6 +126,8 @@ void CRefLineZelpPrP::ReadBase() {
     m_base.reset();
     CWaitCursor wait;
     m_base = std::make_unique<CVexaBase>(kFrameProgram);
+    // The base is someone else's: browsing it only reads it.
+    m_base->SetReadOnly(true);
     m_base->SetBaseNo(kRoadModelBaseNo);
     m_base->SetBaseName(m_path);
     m_base->OpenExistingBase(m_path, 0);
@@ -131,7 +137,9 @@ void CRefLineZelpPrP::ReadBase() {
     // 3.
     CInputSheet* sheet = Sheet();
     CStructure* model = sheet ? sheet->GetStructure() : nullptr;
+    bool opened = false;
     if (model && m_base->OpenVexaBase()) {
+        opened = true;
         m_base->RetrieveZelpNameList(0, 0, &m_lines, model);
         // 4.
         for (CRefLine* line : m_lines) {
@@ -146,6 +154,8 @@ void CRefLineZelpPrP::ReadBase() {
         m_base->CloseBase();
     }
     FillList();
+    if (opened && m_lines.GetCount() == 0)
+        MessageBox(Format(kNoRoadLines, m_path.c_str()), "", MB_OK | MB_ICONINFORMATION);
 }
 
 void CRefLineZelpPrP::FillList() {
@@ -157,6 +167,9 @@ void CRefLineZelpPrP::FillList() {
         list->SetItemData(list->AddString(ComposeLine("%-24s%-s", {name, " (RoadModel)"})), static_cast<long>(i));
     }
     list->SetCurSel(list->GetCount() > 0 ? 0 : -1);
+    // Without a road line there is nothing to list or copy.
+    for (int id : {kIdListProps, kIdCopy})
+        if (CWnd* w = GetDlgItem(id)) w->EnableWindow(list->GetCount() > 0);
 }
 
 CRefLine* CRefLineZelpPrP::SelectedLine() const {
@@ -167,12 +180,13 @@ CRefLine* CRefLineZelpPrP::SelectedLine() const {
 }
 
 void CRefLineZelpPrP::OnListProperties() {
+    // Nothing chosen, nothing listed.
+    CRefLine* line = SelectedLine();
+    if (!line) return;
     std::string text;
-    if (CRefLine* line = SelectedLine()) {
-        line->RecalcChainedHorSegments();
-        line->VerifyVerticalCurve(0);
-        line->ListRefLineGeomDefinition(&text, 1, 0);
-    }
+    line->RecalcChainedHorSegments();
+    line->VerifyVerticalCurve(0);
+    line->ListRefLineGeomDefinition(&text, 1, 0);
     CInputSheet* sheet = Sheet();
     CFrameInput* window = sheet ? sheet->GetModelWindow() : nullptr;
     CStructure* model = sheet ? sheet->GetStructure() : nullptr;

@@ -26,7 +26,16 @@ public:
     static constexpr int kIdPath = 1668, kIdBrowse = 1201, kIdList = 1749, kIdListProps = 1099, kIdCopy = 1100;
     // Road-line names are cut to this many characters, in the list and when the base is searched.
     static constexpr size_t kNameLength = 24;
-    static constexpr const char* kFilter = " Database files (*.gdd)|*.gdd| All files (*.*)|*.*||";
+    // A base is named by its data file, whose extension the suite writes in capitals (".GDD"):
+    // the filter shows it in either case.
+    static constexpr const char* kFilter = " Database files (*.gdd)|*.gdd;*.GDD| All files (*.*)|*.*||";
+
+    // Said when a base opens and holds no road line, with the base's name.
+    static constexpr const char* kNoRoadLines =
+        "The base %s holds no road line.\r\n\r\nRoad lines come from the road-model base of a road-design "
+        "program (its horizontal road geometry). The model bases VexaFrame and vexa-batch --base-save write "
+        "hold projects, not road lines: a project's reference lines are read from them with vexa-batch "
+        "--base-open.";
 
     CRefLineZelpPrP();
     ~CRefLineZelpPrP() override;

@@ -13,8 +13,9 @@
 //   3. the path name set (recent files), PrepareAfterRead, and a fresh error file for the project.
 // Save (OnSaveDocument): the path (asked for when empty), the document files written
 // (CStructure::SaveToFile, which replaces the old files only when all are whole), then the path
-// name, the views updated and the document not modified. A failed save keeps the document
-// modified and its old path.
+// name, a fresh error file when the name is new (the first save of a new project, Save As), the
+// views updated and the document not modified. A failed save keeps the document modified and its
+// old path.
 #include "frame_app/shell/VexaFrameDoc.h"
 
 #include <cmath>
@@ -175,6 +176,14 @@ bool CVexaFrameDoc::OnSaveDocument(const std::string& path) {
     // Saved, with the kinds the document files cannot hold yet named.
     if (!note.empty()) MessageBox(note, "", MB_OK | MB_ICONWARNING);
     SetPathName(m_documentPath, true);
+    // A project saved under a name of its own for the first time (a new one, or Save As) has an
+    // error file of that name from now on, fresh as an opened one's: the runs' messages go there.
+    if (CStructure::ErrFileName(m_documentPath) != CStructure::ErrFileName(previous)) {
+        IActiveDocument* active = GetActiveDocument();
+        SetActiveDocument(this);
+        m_structure->OpenErrFile(1);
+        SetActiveDocument(active);
+    }
     {
         CWaitCursor wait;
         UpdateAllViews(nullptr);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <fnmatch.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -14,6 +15,8 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <map>
+#include <sstream>
 
 #include "frame_app/FrameApp.h"
 #include "frame_app/model_window/FrameInput.h"
@@ -32,6 +35,7 @@
 #include "model/Node.h"
 #include "model/Structure.h"
 #include "persistence/base/VexaBase.h"
+#include "platform/Format.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 #include "platform/ui/Dialog.h"
@@ -472,8 +476,14 @@ TEST_F(RefLineSheet, RoadModelPageListsAndCopiesRoadLines) {
         ++shown;
         static_cast<CDialog&>(w).EndDialog(IDOK);
     });
-    ASSERT_TRUE(page.Click(CRefLineZelpPrP::kIdCopy));
+    // An empty list has nothing to list or copy: both buttons are disabled, and pressed anyway
+    // they show nothing.
+    for (int id : {CRefLineZelpPrP::kIdCopy, CRefLineZelpPrP::kIdListProps})
+        EXPECT_FALSE(page.GetDlgItem(id)->IsWindowEnabled()) << id;
+    page.OnCopyGeometry();
+    page.OnListProperties();
     EXPECT_EQ(shown, 0) << "an empty list shows no dialog";
+    EXPECT_EQ(m_lastListing(), std::string());
     ClearModalScripts();
 
     std::string why;
@@ -557,6 +567,60 @@ TEST_F(RefLineSheet, RoadModelPageListsAndCopiesRoadLines) {
     EXPECT_NEAR(q[1], 125.0, 1e-3);
     EXPECT_NEAR(q[2], 10.5, 1e-3);
     EXPECT_EQ(Project().GetRefLinePtr(1)->GetHorSegList()->size(), 1u) << "the typed line was applied";
+}
+
+// Every file of a base with its bytes and its time: what browsing must leave as it was.
+std::map<std::string, std::pair<std::string, fs::file_time_type>> BaseFiles(const std::string& stem) {
+    std::map<std::string, std::pair<std::string, fs::file_time_type>> out;
+    for (const char* ext : {".GDD", ".GDH", ".GDI", ".GDN"}) {
+        std::string bytes;
+        EXPECT_TRUE(ReadTextFile(stem + ext, bytes)) << stem << ext;
+        out[ext] = {bytes, fs::last_write_time(stem + ext)};
+    }
+    return out;
+}
+
+// The page on the bases the suite makes: a model base vexa-batch --base-save wrote (its files in
+// capitals, as "road.GDD") shows in the open dialog's filter, opens, and says it holds no road
+// line and where road lines come from; the buttons then do nothing. Browsing a base, with or
+// without road lines, leaves every file of it as it was, bytes and times.
+TEST_F(RefLineSheet, RoadModelPageOnTheSuitesOwnBasesSaysWhatTheyHoldAndOnlyReads) {
+    Open();
+    const test::BatchResult saved = test::RunBatch({"--base-save", Path("road.gdd"), Path("p.inp")}, Path(""));
+    ASSERT_EQ(saved.exitCode, 0) << saved.out << saved.err;
+    ASSERT_TRUE(fs::exists(Path("road.GDD")));
+    std::string why;
+    ASSERT_TRUE(roadbase::WriteRoadModelBase(Path("roads"), kRoadLines, &why)) << why;
+    const auto roadBefore = BaseFiles(Path("road")), roadsBefore = BaseFiles(Path("roads"));
+
+    CRefLinePropSheet* sheet = Sheet();
+    ASSERT_NE(sheet, nullptr);
+    sheet->SetActivePage(CRefLinePropSheet::kTabRoadModel);
+    CRefLineZelpPrP& page = sheet->GetRoadModelPage();
+    texts.clear();
+    chosen = Path("road.GDD");
+    ASSERT_TRUE(page.Click(CRefLineZelpPrP::kIdBrowse));
+    // The filter the dialog shows bases by matches the name the base was saved under.
+    ASSERT_FALSE(requests.empty());
+    ASSERT_FALSE(requests.back().filters.empty());
+    bool matched = false;
+    std::istringstream patterns(requests.back().filters.front().second);
+    for (std::string pattern; std::getline(patterns, pattern, ';');)
+        matched = matched || fnmatch(pattern.c_str(), "road.GDD", 0) == 0;
+    EXPECT_TRUE(matched) << requests.back().filters.front().second;
+    EXPECT_EQ(texts, std::vector<std::string>{Format(CRefLineZelpPrP::kNoRoadLines, Path("road.GDD").c_str())});
+    EXPECT_TRUE(Items(&page, CRefLineZelpPrP::kIdList).empty());
+    EXPECT_FALSE(page.GetDlgItem(CRefLineZelpPrP::kIdListProps)->IsWindowEnabled());
+
+    // A base of road lines lists them, enables the buttons and says nothing.
+    texts.clear();
+    chosen = Path("roads.GDD");
+    ASSERT_TRUE(page.Click(CRefLineZelpPrP::kIdBrowse));
+    EXPECT_TRUE(texts.empty()) << texts[0];
+    EXPECT_EQ(Items(&page, CRefLineZelpPrP::kIdList).size(), 2u);
+    EXPECT_TRUE(page.GetDlgItem(CRefLineZelpPrP::kIdListProps)->IsWindowEnabled());
+    EXPECT_EQ(BaseFiles(Path("road")), roadBefore);
+    EXPECT_EQ(BaseFiles(Path("roads")), roadsBefore);
 }
 
 // The geometry the page copies out of a road-model base is the geometry the base gives a project

@@ -26,11 +26,13 @@
 #include "model/MemResBase.h"
 #include "model/Model.h"
 #include "model/Structure.h"
+#include "platform/ActiveDocument.h"
 #include "platform/Clock.h"
 #include "platform/TextFile.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DlgLibrary.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/ErrorFileEntries.h"
 #include "tests/support/ProgramShell.h"
 #include "tests/support/TestPaths.h"
 
@@ -106,18 +108,9 @@ protected:
     }
     // vexa-batch makes the project of the input text; the program opens it and its model window.
     void Open(const std::string& input) {
-        m_dir = fs::temp_directory_path() / ("vexa-solve-dialogs-" + std::to_string(getpid()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        ASSERT_TRUE(WriteTextFile(Path("project.inp"), input));
+        ASSERT_NO_FATAL_FAILURE(Begin(input));
         const auto batch = test::RunBatch({"--save", "project.vmd", Path("project.inp")}, m_dir);
         ASSERT_EQ(batch.exitCode, 0) << batch.out << batch.err;
-        m_oldBoxes = SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
-            boxes.push_back(text);
-            return IDOK;
-        });
-        m_oldTicks = SetTickSource(&clock);
-        m_open = true;
         ASSERT_TRUE(app.InitInstance());
         app.GetDlgLibrary().Free();
         ASSERT_TRUE(app.GetDlgLibrary().Load(VEXA_FRAME_STUB_DLG_DIR));
@@ -127,13 +120,29 @@ protected:
         ASSERT_NE(m_lastListing, nullptr);
         doc = dynamic_cast<CVexaFrameDoc*>(app.OpenDocumentFile(Path("project.vmd")));
         ASSERT_NE(doc, nullptr);
-        view = dynamic_cast<CVexaFrameView*>(doc->GetViews().front());
-        ASSERT_NE(view, nullptr);
-        ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_ANALYSIS_FRAME));
+        ASSERT_NO_FATAL_FAILURE(OpenModelWindow());
+    }
+    // A new project (no start dialog), the input text read into it as Read input file reads it,
+    // saved under a name of its own through Save As, and its model window.
+    void NewSavedProject(const std::string& input) {
+        ASSERT_NO_FATAL_FAILURE(Begin(input));
+        ASSERT_TRUE(app.InitInstance());
+        app.GetDlgLibrary().Free();
+        ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_FILE_NEW));
         PumpMessages();
-        wnd = view->GetModelWindow();
-        ASSERT_NE(wnd, nullptr);
-        boxes.clear();
+        doc = dynamic_cast<CVexaFrameDoc*>(GetActiveDocument());
+        ASSERT_NE(doc, nullptr);
+        Project().ReadCommandFile(Path("project.inp"), nullptr, 1);
+        const std::string saved = Path("project.vmd");
+        FileDialogHandler old = SetFileDialogHandler([&](const FileDialogRequest&, std::string& path) {
+            path = saved;
+            return true;
+        });
+        ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_FILE_SAVE_AS));
+        PumpMessages();
+        SetFileDialogHandler(old);
+        ASSERT_EQ(doc->GetPathName(), saved);
+        ASSERT_NO_FATAL_FAILURE(OpenModelWindow());
     }
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
     CStructure& Project() { return *doc->GetStructure(); }
@@ -166,6 +175,30 @@ protected:
     WaitClock clock;
 
 private:
+    // A folder of its own with the input text, the boxes collected, the clock the test's.
+    void Begin(const std::string& input) {
+        m_dir = fs::temp_directory_path() / ("vexa-solve-dialogs-" + std::to_string(getpid()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        ASSERT_TRUE(WriteTextFile(Path("project.inp"), input));
+        m_oldBoxes = SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
+            boxes.push_back(text);
+            return IDOK;
+        });
+        m_oldTicks = SetTickSource(&clock);
+        m_open = true;
+    }
+    // The document's model window, opened from the main window's menu.
+    void OpenModelWindow() {
+        view = dynamic_cast<CVexaFrameView*>(doc->GetViews().front());
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_ANALYSIS_FRAME));
+        PumpMessages();
+        wnd = view->GetModelWindow();
+        ASSERT_NE(wnd, nullptr);
+        boxes.clear();
+    }
+
     fs::path m_dir;
     bool m_open = false;
     MessageBoxHandler m_oldBoxes;
@@ -240,6 +273,69 @@ TEST_F(SolveDialogs, SolveStaticWithTheRecalculationEndsOkAndFormsTheCombination
     EXPECT_EQ(ticked, 1);
 }
 
+// A solve from the model window leaves the error-file entries a vexa-batch run of the same model
+// leaves (the analysis information and its status), whether the project was opened or made new
+// and then saved; a run that fails (a beam on no supports) says it failed, in the file, the status
+// bar and the messages shown, and its results do not count as current.
+struct ErrorFileCase {
+    const char* name;
+    bool makeNew, supported;
+};
+class SolveErrorFile : public SolveDialogs, public ::testing::WithParamInterface<ErrorFileCase> {};
+
+TEST_P(SolveErrorFile, ASolveFromTheWindowWritesTheErrorFileOfABatchRun) {
+    const ErrorFileCase& row = GetParam();
+    const std::string input =
+        row.supported ? SimpleBeam() : ExampleWithout("simple-beam-solve.inp", {"SOLVE", "CALCCOMB", "BOUNDINS"});
+    // What vexa-batch writes for the model and its static solve, in a folder of its own.
+    const fs::path batchDir = fs::temp_directory_path() / ("vexa-solve-batch-" + std::to_string(getpid()));
+    fs::remove_all(batchDir);
+    fs::create_directories(batchDir);
+    ASSERT_TRUE(WriteTextFile((batchDir / "model.inp").string(), input));
+    ASSERT_TRUE(WriteTextFile((batchDir / "solve.inp").string(), "SOLVE, STATIC\n"));
+    const auto batch = test::RunBatch({"--save", "batch.vmd", "model.inp", "solve.inp"}, batchDir);
+    ASSERT_EQ(batch.exitCode, row.supported ? 0 : 2) << batch.out << batch.err;
+    // vexa-batch names the error file after its first command file.
+    const std::string expected = test::ErrorFileEntries((batchDir / "model.err").string());
+    fs::remove_all(batchDir);
+    ASSERT_NE(expected.find(row.supported ? "Status: Completed" : "Status: Failed!!"), std::string::npos) << expected;
+
+    if (row.makeNew) {
+        ASSERT_NO_FATAL_FAILURE(NewSavedProject(input));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(Open(input));
+    }
+    std::string messages;
+    PushModalScript([&](CWnd& w) {
+        EXPECT_TRUE(w.Click(CSolveDlg::kIdStatic));
+        EXPECT_TRUE(w.Click(CSolveDlg::kIdStart));
+    });
+    // The messages of a failed run are shown; the run stops there.
+    PushModalScript([&](CWnd& w) {
+        messages = static_cast<CDialog&>(w).GetDlgItemText(frame::CErrAndWarDlg::kIdMessages);
+        EXPECT_TRUE(w.Click(IDOK));
+    });
+    ASSERT_TRUE(Run(ID_MW_SOLVE));
+    ClearModalScripts();
+    const std::string ran =
+        std::string(row.supported ? "Solve done: " : "Solve failed: ") + "Static analysis; Ordinary loads";
+    EXPECT_EQ(test::ErrorFileEntries(Path("project.err")), expected + ran + "\n");
+    EXPECT_EQ(app.GetMainFrame()->GetStatusBar()->GetMessageText(), ran);
+    EXPECT_EQ(wnd->GetChangeFlags().resultsInvalid, row.supported ? 0 : 1);
+    // The failed run's errors are shown before the run stops.
+    EXPECT_EQ(messages.empty(), row.supported) << messages;
+    // A window's run may show the solver's own boxes of a mechanism; a run that went through, none.
+    if (row.supported) {
+        EXPECT_EQ(boxes, std::vector<std::string>{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, SolveErrorFile,
+                         ::testing::Values(ErrorFileCase{"opened", false, true},
+                                           ErrorFileCase{"newThenSaved", true, true},
+                                           ErrorFileCase{"noSupports", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SolveDialogs, ARunThatStopsEndsWithCancelAndKeepsOnlyTheAnalysesThatRan) {
     ASSERT_NO_FATAL_FAILURE(Open(SimpleBeam()));
     const fs::file_time_type saved = fs::last_write_time(Path("project.vmd"));
@@ -306,9 +402,11 @@ TEST_F(SolveDialogs, ARunThatStopsEndsWithCancelAndKeepsOnlyTheAnalysesThatRan) 
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
         clock.watched = nullptr;
         EXPECT_EQ(open, row.staysOpen);
-        // A run that started and stopped says so and what it was; one that never started, nothing.
+        // A run that started and stopped says so and what it was, and that it failed when an
+        // analysis ended failed (an eigen run of no modes); one that never started, nothing.
+        const std::string how = std::string(row.name) == "eigen of 0 modes" ? "Solve failed: " : "Solve stopped: ";
         EXPECT_EQ(dlg.RunSummary(),
-                  row.staticRan ? "Solve stopped: Static analysis; Ordinary loads, Dynamic analysis; Eigen frequency" : "");
+                  row.staticRan ? how + "Static analysis; Ordinary loads, Dynamic analysis; Eigen frequency" : "");
         std::vector<std::string> waitTexts;
         for (const auto& [text, ms] : clock.waits) {
             waitTexts.push_back(text);

@@ -215,11 +215,12 @@ int CVexaBase::OpenExistingBase(const std::string& nameIn, int askUser) {
     if (name.empty()) return Fail("no base is named");
     if (!SameIgnoringCase(name, m_BaseName)) {
         chosen = true;
-        if (!CopyDataBase(m_BaseName, name)) return 0;
+        if (!m_ReadOnly && !CopyDataBase(m_BaseName, name)) return 0;
     }
     if (chosen) m_NameGiven = 1;
     m_BaseName = name;
-    RecoverSwitch(Stem(name));
+    if (!m_ReadOnly) RecoverSwitch(Stem(name));
+    m_Handle->SetReadOnly(m_ReadOnly);
     if (!CheckDigest(Stem(name))) return 0;
     if (!DefineAndOpen(Stem(name), false)) return 0;
     m_Open = 1;

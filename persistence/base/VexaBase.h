@@ -164,6 +164,10 @@ public:
     // base, not of anything put right.
     const std::string& Unchecked() const { return m_Unchecked; }
 
+    // A binding set to read only opens existing bases for reading only (CvZintra::SetReadOnly):
+    // nothing of them is put right, copied or written, not even at the close.
+    void SetReadOnly(bool readOnly) { m_ReadOnly = readOnly; }
+
     // ---- opening and closing (1 success, 0 failure)
     int OpenNewBase(const std::string& path);
     int OpenExistingBase(const std::string& name, int askUser);
@@ -863,6 +867,7 @@ private:
     int m_ActiveApp;
     int m_StructureNo = 1;
     bool m_Building = false;  // a new base lives under temporary names until CloseBase
+    bool m_ReadOnly = false;
     std::string m_BuildPath;  // its temporary path (no extension)
     vx::CFileLayer* m_Files = nullptr;
     std::string m_LastError;

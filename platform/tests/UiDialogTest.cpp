@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/tests/UiTestSupport.h"
 #include "platform/tests/UiTestTemplates.h"
@@ -394,6 +397,175 @@ TEST_F(UiDialog, AModalDialogOfAModelessWindowDisablesTheMainWindowToo) {
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_TRUE(main.IsWindowEnabled());
     CWnd::SetMainWnd(nullptr);
+}
+
+// A working window (a modal window the user works in beside the main window) keeps the main
+// window usable and every other window from the user. Whatever window the user worked in when a
+// dialog opened is in front again when it closes, though the dialog's owner is another.
+TEST_F(UiDialog, AWorkingWindowLeavesTheMainWindowUsableAndTheOpenerComesBackInFront) {
+    CFrameWnd main, tool;
+    ASSERT_TRUE(main.Create("Main", nullptr));
+    ASSERT_TRUE(tool.Create("Tool", nullptr));
+    CWnd::SetMainWnd(&main);
+    for (bool working : {false, true}) {
+        SCOPED_TRACE(working);
+        tool.SetActiveWindow();
+        CFieldsDlg dlg(&main);
+        dlg.SetWorkingWindow(working);
+        bool mainDuring = !working, toolDuring = true;
+        PushModalScript([&](CWnd& w) {
+            mainDuring = main.IsWindowEnabled();
+            toolDuring = tool.IsWindowEnabled();
+            // The user clicks into the main window meanwhile: the dialog is still the opener's.
+            main.SetActiveWindow();
+            w.PostMessage(WM_COMMAND, IDOK, 0);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(mainDuring, working);
+        EXPECT_FALSE(toolDuring);
+        EXPECT_TRUE(main.IsWindowEnabled());
+        EXPECT_TRUE(tool.IsWindowEnabled());
+        EXPECT_EQ(CWnd::GetActiveWindow(), &tool);
+        EXPECT_EQ(CWnd::ModalLoopDepth(), 0u);
+    }
+    CWnd::SetMainWnd(nullptr);
+}
+
+// A dialog whose loop opens another, and whose close may keep it open.
+class CLoopDlg : public CFieldsDlg {
+public:
+    using CFieldsDlg::CFieldsDlg;
+    std::function<void()> onUser;  // what WM_USER does, inside the loop
+    bool stays = false;
+    std::vector<std::string>* closes = nullptr;
+    std::string name;
+
+protected:
+    std::int64_t WindowProc(unsigned msg, std::uint64_t wParam, std::int64_t lParam) override {
+        if (msg == WM_USER && onUser) {
+            onUser();
+            return 0;
+        }
+        if (msg == WM_CLOSE && closes) {
+            closes->push_back(name);
+            if (stays) return 0;
+        }
+        return CFieldsDlg::WindowProc(msg, wParam, lParam);
+    }
+};
+
+// A modal dialog is the window the user works in while its loop runs, as the window system makes
+// it: one opened from inside it is in front while it runs and gives the front back to it when it
+// closes, not to the window in front before the first opened.
+TEST_F(UiDialog, AModalDialogIsTheActiveWindowWhileItRunsAndTakesTheFrontBackFromOneItOpened) {
+    CFrameWnd main;
+    ASSERT_TRUE(main.Create("Main", nullptr));
+    CWnd::SetMainWnd(&main);
+    main.SetActiveWindow();
+    CLoopDlg outer, inner(&outer);
+    std::vector<const CWnd*> active;
+    outer.onUser = [&] {
+        active.push_back(CWnd::GetActiveWindow());
+        PushModalScript([&](CWnd& w) {
+            active.push_back(CWnd::GetActiveWindow());
+            w.PostMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+        inner.DoModal();
+        active.push_back(CWnd::GetActiveWindow());
+        outer.EndDialog(IDOK);
+    };
+    PushModalScript([](CWnd& w) { w.PostMessage(WM_USER, 0, 0); });
+    EXPECT_EQ(outer.DoModal(), IDOK);
+    EXPECT_EQ(active, (std::vector<const CWnd*>{&outer, &inner, &outer}));
+    EXPECT_EQ(CWnd::GetActiveWindow(), &main);
+    CWnd::SetMainWnd(nullptr);
+}
+
+// EndModalLoops, asked inside the inner of two running loops (as the main window's Exit is),
+// closes them innermost first; a window whose close keeps it open keeps its loop and the loops
+// around it running, and says so.
+TEST_F(UiDialog, EndModalLoopsClosesTheRunningLoopsInnermostFirst) {
+    for (bool innerStays : {false, true}) {
+        SCOPED_TRACE(innerStays);
+        std::vector<std::string> closes;
+        CLoopDlg outer, inner(&outer);
+        outer.closes = inner.closes = &closes;
+        outer.name = "outer", inner.name = "inner";
+        inner.stays = innerStays;
+        size_t depth = 0;
+        bool ended = false;
+        int innerResult = 0;
+        outer.onUser = [&] {
+            PushModalScript([](CWnd& w) { w.PostMessage(WM_USER, 0, 0); });
+            innerResult = inner.DoModal();
+            if (innerStays) outer.EndDialog(IDOK);
+        };
+        inner.onUser = [&] {
+            depth = CWnd::ModalLoopDepth();
+            ended = CWnd::EndModalLoops();
+            if (innerStays) inner.EndDialog(IDOK);
+        };
+        PushModalScript([](CWnd& w) { w.PostMessage(WM_USER, 0, 0); });
+        const int outerResult = outer.DoModal();
+        EXPECT_EQ(depth, 2u);
+        EXPECT_EQ(ended, !innerStays);
+        const std::vector<std::string> expected =
+            innerStays ? std::vector<std::string>{"inner"} : std::vector<std::string>{"inner", "outer"};
+        EXPECT_EQ(closes, expected);
+        EXPECT_EQ(innerResult, innerStays ? IDOK : IDCANCEL);
+        EXPECT_EQ(outerResult, innerStays ? IDOK : IDCANCEL);
+        EXPECT_EQ(CWnd::ModalLoopDepth(), 0u);
+    }
+}
+
+// Where a top-level window opens on a work area: centred on its owner (on the work area when it
+// has none), where its code put it when it did; then moved, and shrunk when the user may size it,
+// until it lies whole on the work area; one too large that may not shrink keeps its top-left
+// corner there. Hand-worked rectangles on a work area of 1600 x 960 below a 40 px panel.
+TEST(PlaceOnWorkArea, CentresOnTheOwnerAndKeepsTheWindowWholeOnTheWorkArea) {
+    const Rect work{0, 40, 1600, 960};
+    struct Row {
+        const char* what;
+        Rect window;
+        bool hasOwner;
+        Rect owner;
+        bool placed, canShrink;
+        Rect expected;
+    };
+    const Row rows[] = {
+        {"centred on the owner", {0, 0, 400, 300}, true, {100, 100, 800, 600}, false, false, {300, 250, 400, 300}},
+        {"centred on the work area", {0, 0, 400, 300}, false, {}, false, false, {600, 370, 400, 300}},
+        {"owner at the lower right: moved up and left",
+         {0, 0, 600, 565},
+         true,
+         {1000, 600, 600, 400},
+         false,
+         false,
+         {1000, 435, 600, 565}},
+        {"placed by its code where it fits", {50, 60, 400, 300}, false, {}, true, false, {50, 60, 400, 300}},
+        {"placed past the bottom: moved up",
+         {800, 829, 400, 300},
+         true,
+         {0, 0, 10, 10},
+         true,
+         false,
+         {800, 700, 400, 300}},
+        {"placed above the work area: moved down", {-20, 0, 400, 300}, false, {}, true, false, {0, 40, 400, 300}},
+        {"taller than the work area, sizable: shrunk", {0, 0, 800, 1200}, false, {}, false, true, {400, 40, 800, 960}},
+        {"taller than the work area, fixed: its top on it",
+         {0, 0, 800, 1200},
+         true,
+         {0, 500, 1600, 400},
+         false,
+         false,
+         {400, 40, 800, 1200}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const Rect at = PlaceOnWorkArea(r.window, r.hasOwner ? &r.owner : nullptr, work, r.placed, r.canShrink);
+        EXPECT_EQ(std::vector<int>({at.x, at.y, at.cx, at.cy}),
+                  std::vector<int>({r.expected.x, r.expected.y, r.expected.cx, r.expected.cy}));
+    }
 }
 
 // An owner that records the messages it gets.

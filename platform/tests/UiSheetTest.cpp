@@ -129,6 +129,41 @@ TEST_F(UiSheet, F1InAPageOrTheSheetAsksForTheActivePagesHelp) {
     EXPECT_EQ(TakeHelpRequests(), (std::vector<unsigned>{220, 221}));
 }
 
+// F1 as the user presses it (PressHelpKey on the window in front): from the field that has the
+// focus in a page it climbs to that page's help; without a focus in the window, to the active
+// page's.
+TEST_F(UiSheet, F1PressedInAPagesFieldAsksForThatPagesHelp) {
+    PushModalScript([&](CWnd&) {
+        a.GetDlgItem(1001)->SetFocus();
+        EXPECT_TRUE(PressHelpKey(sheet));
+        sheet.SetActivePage(1);
+        b.SetFocus();
+        EXPECT_TRUE(PressHelpKey(sheet));
+        b.PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(TakeHelpRequests(), (std::vector<unsigned>{220, 221}));
+}
+
+// A modal sheet is the window the user works in while it runs; its owner is in front again after.
+TEST_F(UiSheet, AModalSheetIsTheActiveWindowWhileItRuns) {
+    COwnerWnd owner;
+    ASSERT_TRUE(owner.Create("Owner", nullptr));
+    owner.SetActiveWindow();
+    CPropertySheet owned{"Material properties", &owner};
+    CNumberPage page;
+    owned.AddPage(&page);
+    const CWnd* during = nullptr;
+    PushModalScript([&](CWnd&) {
+        during = CWnd::GetActiveWindow();
+        owned.Click(IDCANCEL);
+    });
+    EXPECT_EQ(owned.DoModal(), IDCANCEL);
+    EXPECT_EQ(during, &owned);
+    EXPECT_EQ(CWnd::GetActiveWindow(), &owner);
+    owner.DestroyWindow();
+}
+
 TEST_F(UiSheet, CancelResetsThePagesMade) {
     PushModalScript([&](CWnd&) { a.PressKey(VK_ESCAPE); });
     EXPECT_EQ(sheet.DoModal(), IDCANCEL);

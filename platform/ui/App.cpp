@@ -13,6 +13,9 @@
 //    handler takes it (CMDIFrameWnd::RouteCmdMsg).
 // 5. Closed documents and frames are deleted at idle (CWinApp::OnIdle), never inside a handler
 //    of their own.
+// 6. No document goes while a modal loop runs (a working window may hold it): the close ends
+//    the loops first and is done again at idle once they have returned
+//    (CWinApp::CloseAfterModalLoops).
 #include "platform/ui/App.h"
 
 #include <algorithm>
@@ -60,6 +63,13 @@ void ReportFailure(const std::string& text) { MessageBox(text, "", MB_OK | MB_IC
 
 CDocument::CDocument() {
     MapCommand(ID_FILE_CLOSE, [this] {
+        CWinApp* app = m_template ? m_template->GetApp() : nullptr;
+        // Done again once the loops have returned, while this document is still open then.
+        auto again = [this, app] {
+            const std::vector<CDocument*> open = app->GetDocuments();
+            if (std::find(open.begin(), open.end(), this) != open.end()) OnCmdMsg(ID_FILE_CLOSE, nullptr);
+        };
+        if (app && !app->CloseAfterModalLoops(again)) return;
         if (SaveModified()) OnCloseDocument();
     });
     MapCommand(ID_FILE_SAVE, [this] { DoFileSave(); });
@@ -450,6 +460,12 @@ bool CMDIChildWnd::RouteCmdMsg(int id, CCmdUI* ui) {
 }
 
 void CMDIChildWnd::OnClose() {
+    const HWND self = GetSafeHwnd();
+    CWinApp* app = m_main ? m_main->GetApp() : nullptr;
+    if (app && !app->CloseAfterModalLoops([self] {
+            if (CWnd* w = FromHandle(self)) w->PostMessage(WM_CLOSE);
+        }))
+        return;
     CDocument* doc = GetDocument();
     if (doc && doc->GetViews().size() <= 1) {
         if (!doc->SaveModified()) return;
@@ -673,6 +689,11 @@ std::int64_t CPreviewFrame::WindowProc(unsigned msg, std::uint64_t wParam, std::
 }
 
 void CMDIFrameWnd::OnClose() {
+    const HWND self = GetSafeHwnd();
+    if (m_app && !m_app->CloseAfterModalLoops([self] {
+            if (CWnd* w = FromHandle(self)) w->PostMessage(WM_CLOSE);
+        }))
+        return;
     if (m_app) {
         if (!m_app->SaveAllModified()) return;
         m_app->CloseAllDocuments();
@@ -779,6 +800,9 @@ int CWinApp::ExitInstance() {
 }
 
 bool CWinApp::OnIdle(long) {
+    // The closes that waited for modal loops to return.
+    if (!m_afterLoops.empty() && CWnd::ModalLoopDepth() == 0)
+        for (const std::function<void()>& again : std::exchange(m_afterLoops, {})) again();
     // Every shown top-level window's bars, and the main frame's while it is not shown yet.
     IdleUpdateWindows();
     if (m_main) {
@@ -859,6 +883,12 @@ bool CWinApp::SaveAllModified() {
 
 void CWinApp::CloseAllDocuments() {
     for (CDocument* d : GetDocuments()) d->OnCloseDocument();
+}
+
+bool CWinApp::CloseAfterModalLoops(std::function<void()> again) {
+    if (CWnd::ModalLoopDepth() == 0) return true;
+    if (CWnd::EndModalLoops()) m_afterLoops.push_back(std::move(again));
+    return false;
 }
 
 void CWinApp::SetMainFrame(std::unique_ptr<CMDIFrameWnd> frame) {

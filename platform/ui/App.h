@@ -417,6 +417,11 @@ public:
     // Asks every modified document; false when one says Cancel.
     bool SaveAllModified();
     void CloseAllDocuments();
+    // A document or the program closes only when no modal loop runs over it. While loops run,
+    // each is asked to end through its window's close (CWnd::EndModalLoops), and `again` runs
+    // from the application's idle once they have all returned (never, when one stays open). True:
+    // no loop runs and the caller goes on; false: the caller stops here.
+    bool CloseAfterModalLoops(std::function<void()> again);
 
     // ---- Main frame (owned)
     void SetMainFrame(std::unique_ptr<CMDIFrameWnd> frame);
@@ -440,6 +445,7 @@ private:
     std::unique_ptr<CRecentFileList> m_recent;
     PageSetup m_pageSetup;
     MessageFilter m_filter, m_previousFilter;
+    std::vector<std::function<void()>> m_afterLoops;
     bool m_quit = false;
     int m_exitCode = 0;
 };

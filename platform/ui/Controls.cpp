@@ -1,6 +1,7 @@
 #include "platform/ui/Controls.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <strings.h>
 #include <utility>
@@ -251,6 +252,37 @@ int CProgressCtrl::StepIt() {
     const int next = m_pos + m_step;
     m_pos = next > m_upper ? m_lower : Clamp(next);
     return old;
+}
+
+namespace {
+
+// A button's caption as the words it shows: the "&" that marks its key and the blanks around it
+// left out, in lower case.
+std::string ShownWords(const std::string& caption) {
+    std::string words;
+    for (char c : caption)
+        if (c != '&') words += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const size_t first = words.find_first_not_of(' '), last = words.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : words.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+CButton* FindHelpButton(CWnd& wnd) {
+    for (CWnd* child : wnd.GetChildren()) {
+        auto* b = dynamic_cast<CButton*>(child);
+        if (!b || b->GetKind() != CtlKind::PushButton || !b->CanTakeInput()) continue;
+        if (b->GetDlgCtrlID() == IDHELP || ShownWords(b->GetWindowText()) == "help") return b;
+    }
+    return nullptr;
+}
+
+bool PressHelpButton(CWnd& wnd) {
+    CButton* b = FindHelpButton(wnd);
+    if (!b) return false;
+    wnd.SendMessage(WM_COMMAND, MakeCommand(b->GetDlgCtrlID(), BN_CLICKED),
+                    static_cast<std::int64_t>(b->GetSafeHwnd()));
+    return true;
 }
 
 }  // namespace vx

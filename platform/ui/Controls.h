@@ -197,4 +197,12 @@ private:
 // Makes the control object of a template kind (not yet a window).
 std::unique_ptr<CWnd> MakeControl(CtlKind kind);
 
+// A window's Help button, found by what it is whatever its id: a push button that can take input,
+// the platform's IDHELP or captioned "Help" in any case (an "&" that marks its key and blanks
+// around it left out). Null when the window has none.
+CButton* FindHelpButton(CWnd& wnd);
+// F1 in a window works as its Help button does: the button FindHelpButton finds is clicked. False
+// when the window has no such button.
+bool PressHelpButton(CWnd& wnd);
+
 }  // namespace vx

@@ -1,8 +1,9 @@
 // A dialog's OK/Cancel protocol:
-// 1. DoModal disables the owner and the main window when they are enabled (CModalDisabler),
-//    makes the window from the template (CreateFromTemplate), runs OnInitDialog (which writes the
-//    fields, UpdateData(false)) and the waiting modal script, then the modal loop; afterwards it
-//    destroys the window and gives both back the enabled state they had.
+// 1. DoModal disables the program's other windows that are enabled (CModalDisabler; a working
+//    window leaves the main window enabled), makes the window from the template
+//    (CreateFromTemplate), runs OnInitDialog (which writes the fields, UpdateData(false)), makes it
+//    the active window, runs the waiting modal script, then the modal loop; afterwards it destroys the window, gives the others
+//    back the enabled state they had and brings the window that was active before it in front.
 // 2. OK (the IDOK command, or Enter on a dialog whose default button is OK) runs OnOK: the fields
 //    are read and checked (UpdateData(true)); a field that fails keeps the dialog open, with the
 //    focus on that field. Otherwise EndDialog(IDOK).
@@ -247,14 +248,19 @@ bool CDialog::CreateFromTemplate(CWnd* parent) {
 }
 
 int CDialog::DoModal() {
-    const CModalDisabler disabled(GetSafeOwner(m_parentWnd), this);
+    const CModalDisabler disabled(GetSafeOwner(m_parentWnd), this, m_working);
     m_modal = true;
     PrepareModalLoop();
     int result = -1;
     if (CreateFromTemplate(m_parentWnd)) {
         ShowWindow(true);
         OnInitDialog();
+        PlaceAsShown();
         if (CWindowHost* host = GetWindowHost(); host && IsWindow()) host->WindowMade(*this);
+        // Shown modal, it is the window the user works in: the window system's own activation of
+        // it then changes nothing, and does not bring the widgets back to their objects over
+        // typing still queued.
+        if (IsWindow() && IsWindowVisible()) SetActiveWindow();
         RunModalScript();
         result = RunModalLoop();
     }
@@ -282,6 +288,7 @@ bool CDialog::Create(CWnd* parent) {
     }
     ShowWindow((m_tpl.style & DS_VISIBLE) != 0);
     OnInitDialog();
+    PlaceAsShown();
     if (CWindowHost* host = GetWindowHost(); host && IsWindow()) host->WindowMade(*this);
     return IsWindow();
 }
@@ -369,37 +376,6 @@ bool CDialog::OnCommand(int id, unsigned code) {
 }
 
 bool CDialog::OnHelpKey() { return PressHelpButton(*this); }
-
-namespace {
-
-// A button's caption as the words it shows: the "&" that marks its key and the blanks around it
-// left out, in lower case.
-std::string ShownWords(const std::string& caption) {
-    std::string words;
-    for (char c : caption)
-        if (c != '&') words += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const size_t first = words.find_first_not_of(' '), last = words.find_last_not_of(' ');
-    return first == std::string::npos ? std::string() : words.substr(first, last - first + 1);
-}
-
-}  // namespace
-
-CButton* FindHelpButton(CWnd& wnd) {
-    for (CWnd* child : wnd.GetChildren()) {
-        auto* b = dynamic_cast<CButton*>(child);
-        if (!b || b->GetKind() != CtlKind::PushButton || !b->CanTakeInput()) continue;
-        if (b->GetDlgCtrlID() == IDHELP || ShownWords(b->GetWindowText()) == "help") return b;
-    }
-    return nullptr;
-}
-
-bool PressHelpButton(CWnd& wnd) {
-    CButton* b = FindHelpButton(wnd);
-    if (!b) return false;
-    wnd.SendMessage(WM_COMMAND, MakeCommand(b->GetDlgCtrlID(), BN_CLICKED),
-                    static_cast<std::int64_t>(b->GetSafeHwnd()));
-    return true;
-}
 
 std::int64_t CDialog::WindowProc(unsigned msg, std::uint64_t wParam, std::int64_t lParam) {
     if (msg != WM_KEYDOWN) return CWnd::WindowProc(msg, wParam, lParam);

@@ -74,9 +74,14 @@ public:
     ~CDialog() override;
     const DlgTemplate& GetTemplate() const { return m_tpl; }
 
-    // ---- Modal: disables the owner (when enabled) while it runs; the end code, -1 when the
-    // window could not be made.
+    // ---- Modal: disables the program's other windows while it runs (CModalDisabler); the end
+    // code, -1 when the window could not be made.
     int DoModal();
+    // A modal window the user works in beside the main window (one with a menu of its own): while
+    // it runs the main window's commands work, and the main window's Exit and the close of a
+    // document end its loop first, through its close. Set before DoModal.
+    void SetWorkingWindow(bool working = true) { m_working = working; }
+    bool IsWorkingWindow() const { return m_working; }
     // Modal: ends the loop with the code. Modeless: hides the window and notifies the owner.
     void EndDialog(int result);
     bool IsModal() const { return m_modal; }
@@ -126,18 +131,10 @@ protected:
 private:
     const DlgTemplate& m_tpl;
     CWnd* m_parentWnd;
-    bool m_modal = false;
+    bool m_modal = false, m_working = false;
     HWND m_notifyOwner = 0;
     unsigned m_notifyMessage = 0;
 };
-
-// A window's Help button, found by what it is whatever its id: a push button that can take input,
-// the platform's IDHELP or captioned "Help" in any case (an "&" that marks its key and blanks
-// around it left out). Null when the window has none.
-CButton* FindHelpButton(CWnd& wnd);
-// F1 in a window works as its Help button does: the button FindHelpButton finds is clicked. False
-// when the window has no such button.
-bool PressHelpButton(CWnd& wnd);
 
 // The platform's open and save file dialogs. Headless they ask an installable handler (tests);
 // without one they are cancelled. Filters as "Text (*.txt)|*.txt|All files (*.*)|*.*||".

@@ -26,7 +26,6 @@ enum : unsigned {
     VK_DOWN = 0x28,
     VK_INSERT = 0x2D,
     VK_DELETE = 0x2E,
-    VK_F1 = 0x70,
     VK_F6 = 0x75,
 };
 

@@ -144,6 +144,7 @@ bool CPropertySheet::Build(CWnd* parent, bool modal) {
     m_active = -1;
     const int first = m_first >= 0 && m_first < GetPageCount() ? m_first : 0;
     if (!SetActivePage(first)) return false;
+    PlaceAsShown();
     if (CWindowHost* host = GetWindowHost()) host->WindowMade(*this);
     return true;
 }
@@ -213,11 +214,27 @@ bool CPropertySheet::PressFinish() {
     return true;
 }
 
+bool PressHelpKey(CWnd& top) {
+    CWnd* target = &top;
+    if (CWnd* focus = CWnd::GetFocus(); focus && focus->GetTopLevel() == &top && focus->CanTakeInput()) {
+        target = focus;
+    } else {
+        auto* sheet = dynamic_cast<CPropertySheet*>(&top);
+        for (CWnd* child : top.GetChildren())
+            if (!sheet) sheet = dynamic_cast<CPropertySheet*>(child);
+        CPropertyPage* page = sheet ? sheet->GetActivePage() : nullptr;
+        if (page && page->CanTakeInput()) target = page;
+    }
+    return target->PressKey(VK_F1);
+}
+
 int CPropertySheet::DoModal() {
     const CModalDisabler disabled(GetSafeOwner(m_parentWnd), this);
     PrepareModalLoop();
     int result = -1;
     if (Build(m_parentWnd, true)) {
+        // The window the user works in, as a modal dialog is (CDialog::DoModal).
+        if (IsWindowVisible()) SetActiveWindow();
         RunModalScript();
         result = RunModalLoop();
     }
@@ -305,11 +322,12 @@ bool CPropertySheet::OnCommand(int id, unsigned code) {
 }
 
 std::int64_t CPropertySheet::WindowProc(unsigned msg, std::uint64_t wParam, std::int64_t lParam) {
-    // F1: the active page's help (its own Help button), else the sheet's Help button.
+    // F1: the active page's help (its own Help button), else the sheet's Help button, else the
+    // help of the window around a modeless sheet (its frame's Help button).
     if (msg == WM_KEYDOWN && wParam == VK_F1) {
         CPropertyPage* page = GetActivePage();
-        if (!(page && page->IsWindow() && page->OnHelpKey())) PressHelpButton(*this);
-        return 0;
+        if ((page && page->IsWindow() && page->OnHelpKey()) || PressHelpButton(*this)) return 0;
+        return CWnd::WindowProc(msg, wParam, lParam);
     }
     if (msg == WM_KEYDOWN && m_modal) {
         if (wParam == VK_RETURN && m_wizard) {

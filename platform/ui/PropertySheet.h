@@ -129,6 +129,12 @@ private:
     unsigned m_wizardButtons = 0;
 };
 
+// F1 pressed in a top-level window as the user presses it: it goes to the control that has the
+// focus inside the window, else to the active page of the sheet the window is or holds, else to
+// the window; from there it climbs (page, sheet, frame) to the first that gives help. False when
+// the window cannot take the key.
+bool PressHelpKey(CWnd& top);
+
 // The flags of SetWizardButtons.
 enum : unsigned { PSWIZB_BACK = 1, PSWIZB_NEXT = 2, PSWIZB_FINISH = 4, PSWIZB_DISABLEDFINISH = 8 };
 

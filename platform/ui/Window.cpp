@@ -55,6 +55,7 @@ struct UiThread {
     std::string clipboard;
     std::vector<unsigned> help;
     std::deque<std::function<void(CWnd&)>> scripts;
+    std::vector<HWND> modalLoops;  // the windows whose loops run, the outermost first
     CWindowHost* host = nullptr;
     MessageFilter filter;
 };
@@ -138,6 +139,7 @@ void CWnd::CreateWindowObject(CWnd* parent, int id, const std::string& text, con
     m_style = style;
     m_enabled = (style & CS_DISABLED) == 0;
     m_visible = false;
+    m_placed = false;
 }
 
 bool CWnd::DestroyWindow() {
@@ -187,18 +189,28 @@ bool CWnd::CanTakeInput() const {
     return true;
 }
 
-CModalDisabler::CModalDisabler(CWnd* owner, const CWnd* modal) : m_owner(owner) {
-    for (CWnd* w : {owner, CWnd::GetMainWnd()})
-        if (w && w != modal && w->IsWindowEnabled() &&
-            std::find(m_disabled.begin(), m_disabled.end(), w->GetSafeHwnd()) == m_disabled.end()) {
-            w->EnableWindow(false);
-            m_disabled.push_back(w->GetSafeHwnd());
-        }
+CModalDisabler::CModalDisabler(CWnd* owner, const CWnd* modal, bool working) : m_owner(owner) {
+    CWnd* active = CWnd::GetActiveWindow();
+    CWnd* opener = active && active != modal ? active->GetTopLevel() : owner;
+    m_opener = opener && opener != modal ? opener->GetSafeHwnd() : 0;
+    const CWnd* main = CWnd::GetMainWnd();
+    std::vector<HWND> tops;
+    for (const auto& [hwnd, w] : Ui().windows)
+        if (!w->GetParent()) tops.push_back(hwnd);
+    // In the order the windows were made, so that they come back in the same order.
+    std::sort(tops.begin(), tops.end());
+    for (HWND h : tops) {
+        CWnd* w = CWnd::FromHandle(h);
+        if (w == modal || !w->IsWindowEnabled() || (working && w == main)) continue;
+        w->EnableWindow(false);
+        m_disabled.push_back(h);
+    }
 }
 
 CModalDisabler::~CModalDisabler() {
     for (HWND h : m_disabled)
         if (CWnd* w = CWnd::FromHandle(h)) w->EnableWindow(true);
+    if (CWnd* opener = CWnd::FromHandle(m_opener); opener && opener->IsWindowVisible()) opener->BringWindowToTop();
 }
 
 void CWnd::SetFocus() { Ui().focus = m_hwnd; }
@@ -280,8 +292,12 @@ void CWnd::OnKeyDown(unsigned vk, unsigned modifiers) {
         SendMessage(WM_CONTEXTMENU, m_hwnd, PackPoint(CPoint(-1, -1)));
         return;
     }
-    // Keys typed in a control are the business of the dialog around it.
-    if (m_parent) m_parent->SendMessage(WM_KEYDOWN, vk, modifiers);
+    // Keys typed in a control are the business of the dialog around it; F1 that nothing inside
+    // answered is the top-level window's Help button (a frame's that hosts a sheet).
+    if (m_parent)
+        m_parent->SendMessage(WM_KEYDOWN, vk, modifiers);
+    else if (vk == VK_F1 && modifiers == 0)
+        PressHelpButton(*this);
 }
 
 void CWnd::OnRButtonUp(unsigned, CPoint point) {
@@ -303,10 +319,45 @@ void CWnd::ClientToScreen(CPoint& point) const {
 }
 
 void CWnd::CenterWindow() {
-    const int cx = m_parent ? m_parent->m_rect.cx : kScreenWidth;
-    const int cy = m_parent ? m_parent->m_rect.cy : kScreenHeight;
-    m_rect.x = (cx - m_rect.cx) / 2;
-    m_rect.y = (cy - m_rect.cy) / 2;
+    if (m_parent) {
+        m_rect.x = (m_parent->m_rect.cx - m_rect.cx) / 2;
+        m_rect.y = (m_parent->m_rect.cy - m_rect.cy) / 2;
+        return;
+    }
+    const CWnd* owner = GetOwner();
+    const Rect around = owner ? owner->m_rect : Rect{0, 0, kScreenWidth, kScreenHeight};
+    m_rect.x = around.x + (around.cx - m_rect.cx) / 2;
+    m_rect.y = around.y + (around.cy - m_rect.cy) / 2;
+    // Centred is where a window opens unless its code puts it elsewhere.
+    m_placed = false;
+}
+
+Rect PlaceOnWorkArea(const Rect& window, const Rect* owner, const Rect& work, bool placed, bool canShrink) {
+    Rect r = window;
+    if (canShrink) {
+        r.cx = std::min(r.cx, work.cx);
+        r.cy = std::min(r.cy, work.cy);
+    }
+    if (!placed) {
+        const Rect around = owner ? *owner : work;
+        r.x = around.x + (around.cx - r.cx) / 2;
+        r.y = around.y + (around.cy - r.cy) / 2;
+    }
+    // Whole on the work area: the far edges first, so that a window too large to fit keeps its
+    // top-left corner (and its caption) on the screen.
+    r.x = std::max(std::min(r.x, work.Right() - r.cx), work.x);
+    r.y = std::max(std::min(r.y, work.Bottom() - r.cy), work.y);
+    return r;
+}
+
+void CWnd::PlaceAsShown() {
+    if (!IsWindow() || m_parent) return;
+    const CWnd* owner = GetOwner();
+    const Rect ownerRect = owner ? owner->m_rect : Rect{};
+    const Rect before = m_rect;
+    m_rect = PlaceOnWorkArea(before, owner ? &ownerRect : nullptr, Rect{0, 0, kScreenWidth, kScreenHeight}, m_placed,
+                             (m_style & DS_RESIZABLE) != 0);
+    if (m_rect.cx != before.cx || m_rect.cy != before.cy) SendSize(SIZE_RESTORED);
 }
 
 void CWnd::ScreenToClient(CPoint& point) const {
@@ -368,6 +419,7 @@ bool CWnd::Move(int x, int y) {
     if (!IsWindow()) return false;
     m_rect.x = x;
     m_rect.y = y;
+    m_placed = m_parent == nullptr;
     SendMessage(WM_MOVE, 0, PackPoint(CPoint(x, y)));
     return true;
 }
@@ -713,6 +765,8 @@ size_t PendingMessageCount() { return Ui().queue.size(); }
 
 int CWnd::RunModalLoop() {
     m_inModal = true;
+    const HWND self = m_hwnd;
+    Ui().modalLoops.push_back(self);
     bool closed = false;
     // One message at a time: a message that ends the loop leaves the ones after it waiting.
     while (!m_modalEnded && IsWindow()) {
@@ -736,9 +790,33 @@ int CWnd::RunModalLoop() {
         EndModalLoop(IDCANCEL);
     }
     m_inModal = false;
+    std::vector<HWND>& loops = Ui().modalLoops;
+    if (auto at = std::find(loops.rbegin(), loops.rend(), self); at != loops.rend()) loops.erase(std::next(at).base());
     const bool ended = m_modalEnded;
     m_modalEnded = false;
     return ended ? m_modalResult : -1;
+}
+
+std::vector<CWnd*> CWnd::GetModalLoops() {
+    std::vector<CWnd*> out;
+    for (HWND h : Ui().modalLoops)
+        if (CWnd* w = FromHandle(h)) out.push_back(w);
+    return out;
+}
+
+size_t CWnd::ModalLoopDepth() { return Ui().modalLoops.size(); }
+
+bool CWnd::EndModalLoops() {
+    const std::vector<HWND> loops = Ui().modalLoops;
+    for (auto it = loops.rbegin(); it != loops.rend(); ++it) {
+        CWnd* w = FromHandle(*it);
+        if (!w || w->m_modalEnded) continue;
+        w->SendMessage(WM_CLOSE, 0, 0);
+        // Its close may have destroyed it, which ends its loop too.
+        w = FromHandle(*it);
+        if (w && w->m_inModal && !w->m_modalEnded) return false;
+    }
+    return true;
 }
 
 void CWnd::EndModalLoop(int result) {
@@ -781,6 +859,7 @@ bool CFrameWnd::Create(const std::string& title, CWnd* parent, const Rect& rect)
     CreateWindowObject(parent, 0, title, rect, DS_CAPTION | DS_SYSMENU, true);
     SendFirstSize();
     ShowWindow(true);
+    PlaceAsShown();
     if (CWindowHost* host = GetWindowHost()) host->WindowMade(*this);
     return true;
 }

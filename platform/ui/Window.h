@@ -62,7 +62,7 @@ enum : unsigned {
 enum : unsigned { TTM_RELAYEVENT = WM_USER + 7 };
 enum : unsigned { MK_LBUTTON = 0x01, MK_RBUTTON = 0x02, MK_SHIFT = 0x04, MK_CONTROL = 0x08 };
 // Keys of WM_KEYDOWN.
-enum : unsigned { VK_TAB = 0x09, VK_RETURN = 0x0D, VK_ESCAPE = 0x1B, VK_APPS = 0x5D, VK_F10 = 0x79 };
+enum : unsigned { VK_TAB = 0x09, VK_RETURN = 0x0D, VK_ESCAPE = 0x1B, VK_APPS = 0x5D, VK_F1 = 0x70, VK_F10 = 0x79 };
 // The modifiers of an accelerator and of a key press.
 enum : unsigned { FSHIFT = 0x04, FCONTROL = 0x08, FALT = 0x10 };
 // Size types of WM_SIZE, ShowWindow commands and activation states.
@@ -223,10 +223,20 @@ public:
     static CWnd* GetFocus();
     // The place in the parent's client (a top-level window: on the screen); no message.
     Rect GetWindowRect() const { return m_rect; }
-    void MoveWindow(const Rect& rect) { m_rect = rect; }
-    // Keeps the size and puts the window in the middle of its parent's client, a top-level one
-    // in the middle of the screen.
+    // A top-level window moved by its code (or by the user, Move) opens where it was put; one
+    // that was not, or that CenterWindow centred, opens centred on its owner (PlaceOnWorkArea).
+    void MoveWindow(const Rect& rect) {
+        m_rect = rect;
+        m_placed = m_parent == nullptr;
+    }
+    // Keeps the size and puts the window in the middle of its parent's client; a top-level one
+    // in the middle of its owner, or of the screen when it has none.
     void CenterWindow();
+    bool IsPlacedByCode() const { return m_placed; }
+    // A top-level window as it is first shown, on the screen headless (a binding then places the
+    // window on its real screen by the same rule): PlaceOnWorkArea on its owner's rectangle; a
+    // resizable window it shrinks gets WM_SIZE. Where it puts the window is no place of the code's.
+    void PlaceAsShown();
     // The client area: the whole window (there is no non-client area headless).
     CRect GetClientRect() const { return CRect(0, 0, m_rect.cx, m_rect.cy); }
     void ClientToScreen(CPoint& point) const;
@@ -387,6 +397,14 @@ public:
     int RunModalLoop();
     void EndModalLoop(int result);
     bool IsInModalLoop() const { return m_inModal; }
+    // The windows whose modal loops run, the outermost first; how many loops run (a window
+    // destroyed inside its loop counts until the loop has returned).
+    static std::vector<CWnd*> GetModalLoops();
+    static size_t ModalLoopDepth();
+    // Every modal loop that runs and has not ended is asked to end through its window's close
+    // (WM_CLOSE), the innermost first. True when each has ended (the loops return once the handler
+    // that asked has returned); false when one stays open (its window has said why).
+    static bool EndModalLoops();
 
 protected:
     // Makes the window: a handle, an id, and a place among the parent's children, or for a
@@ -439,6 +457,7 @@ private:
     std::string m_text;
     bool m_enabled = true;
     bool m_visible = false;
+    bool m_placed = false;  // a top-level window's place was given by its code or the user
     unsigned m_style = 0;
     Rect m_rect;
     std::vector<std::unique_ptr<CWnd>> m_owned;  // children this window made
@@ -466,18 +485,28 @@ public:
     bool Create(const std::string& title, CWnd* parent, const Rect& rect = Rect{});
 };
 
+// Where a top-level window opens on a screen's work area (pixels, the window's frame included):
+// where its code placed it (`placed`: `window` gives the place), else centred on its owner's
+// rectangle, or on the work area when it has none; then moved, and when the user may size it
+// shrunk, until it lies whole on the work area. A window larger than the work area that may not
+// shrink keeps its top-left corner on the work area.
+Rect PlaceOnWorkArea(const Rect& window, const Rect* owner, const Rect& work, bool placed, bool canShrink);
 // Drains the thread's queue: every posted message is dispatched in the order posted, then every
 // timer that is due fires once (a late timer fires once, not once per missed period); repeats
 // until nothing is left. Handlers may pump again (re-entrant). True when anything ran.
 bool PumpMessages();
 
-// What a modal window keeps from the user while its loop runs: its owner and the program's main
-// window (a modal dialog of a modeless window would otherwise leave the main window's Exit able
-// to close the windows under the loop). Each window it disabled is enabled again when it goes,
-// unless the window went meanwhile.
+// What a modal window keeps from the user while its loop runs: every other top-level window of the
+// program (its owner, the main window and the windows beside them), so that nothing under the loop
+// is closed or changed while it runs. A working window (a modal window with a menu of its own that
+// the user works in, CDialog::SetWorkingWindow) keeps the program's main window usable: its
+// commands work beside it, and its Exit ends the loop first (CWinApp::CloseAfterModalLoops). Each
+// window it disabled is enabled again when it goes, unless the window went meanwhile; then the
+// window the user worked in when the modal one began (the active one, else the owner) is brought
+// in front again, so that the user's next click goes where it went before.
 class CModalDisabler {
 public:
-    CModalDisabler(CWnd* owner, const CWnd* modal);
+    CModalDisabler(CWnd* owner, const CWnd* modal, bool working = false);
     ~CModalDisabler();
     CModalDisabler(const CModalDisabler&) = delete;
     CModalDisabler& operator=(const CModalDisabler&) = delete;
@@ -485,6 +514,7 @@ public:
 
 private:
     CWnd* m_owner;
+    HWND m_opener = 0;
     std::vector<HWND> m_disabled;
 };
 

@@ -9,6 +9,7 @@
 #include <wx/window.h>
 
 #include "platform/Format.h"
+#include "platform/wx/WxPlace.h"
 
 namespace vx::wx {
 
@@ -102,19 +103,28 @@ std::vector<std::string> CheckOnScreen(const CWxHost& host, const CWnd& top, Scr
     const wxTopLevelWindow* w = host.TopOf(top);
     if (!w) return faults;
     const std::string name = Format("\"%s\" on a %d x %d screen", top.GetWindowText().c_str(), screen.cx, screen.cy);
-    // Its size against each screen; its place against the screen it is on, where the binding put
-    // it (a window that fits a smaller screen is placed inside it there).
-    const wxRect r = w->GetScreenRect(), display = wxGetClientDisplayRect();
+    const wxRect r = w->GetScreenRect();
     if (r.width > screen.cx || r.height > screen.cy)
         faults.push_back(
             Format("%s: the window is %d x %d px, larger than the screen", name.c_str(), r.width, r.height));
-    else if (!display.Contains(r))
-        faults.push_back(Format("%s: the window lies partly off the screen at (%d, %d)", name.c_str(), r.x, r.y));
     // The shell's main window: its tool bar shows every button.
     if (const auto* main = dynamic_cast<const wxMDIParentFrame*>(w))
         if (const wxToolBar* bar = main->GetToolBar(); bar && bar->IsShown() && bar->GetBestSize().x > bar->GetSize().x)
             faults.push_back(Format("%s: the tool bar is %d px wide and shows only part of its %d px of buttons",
                                     name.c_str(), bar->GetSize().x, bar->GetBestSize().x));
+    return faults;
+}
+
+std::vector<std::string> CheckPlace(const CWxHost& host, const CWnd& top) {
+    std::vector<std::string> faults;
+    const wxTopLevelWindow* w = host.TopOf(top);
+    if (!w || !w->IsShown()) return faults;
+    const wxRect r = w->GetScreenRect();
+    const Rect area = WorkAreaOf(w);
+    if (!wxRect(area.x, area.y, area.cx, area.cy).Contains(r))
+        faults.push_back(Format("\"%s\": the window opens at (%d, %d), %d x %d px, partly off the %d x %d work area of "
+                                "its screen",
+                                top.GetWindowText().c_str(), r.x, r.y, r.width, r.height, area.cx, area.cy));
     return faults;
 }
 

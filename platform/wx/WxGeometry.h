@@ -8,9 +8,10 @@
 // A window's tool bar shows every one of its buttons, and controls lie over no button (over the
 // bar's empty end they may: the model window's combos do).
 //
-// The screens every window must work on: a top-level window is no larger than the screen and lies
-// inside it; the shell's main window shows every tool-bar button. A window the user can size is
-// checked at each screen's size (the gallery sizes it so before CheckGeometry).
+// The screens every window must work on: a top-level window is no larger than the screen; the
+// shell's main window shows every tool-bar button. A window the user can size is checked at each
+// screen's size (the gallery sizes it so before CheckGeometry). Where a window opens, it lies whole
+// on the work area of the screen it shows on (CheckPlace).
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct ScreenSize {
 };
 inline constexpr ScreenSize kCheckedScreens[] = {{1280, 1024}, {1024, 768}};
 std::vector<std::string> CheckOnScreen(const CWxHost& host, const CWnd& top, ScreenSize screen);
+std::vector<std::string> CheckPlace(const CWxHost& host, const CWnd& top);
 // Whether the user can size the window that shows a window object.
 bool CanBeSized(const CWxHost& host, const CWnd& top);
 

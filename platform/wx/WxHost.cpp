@@ -45,6 +45,7 @@
 #include "platform/ui/ResourceModule.h"
 #include "platform/ui/StaticLink.h"
 #include "platform/wx/WxCommands.h"
+#include "platform/wx/WxPlace.h"
 #include "platform/wx/WxShell.h"
 
 namespace vx::wx {
@@ -309,6 +310,13 @@ private:
     };
     std::vector<Book> m_books;
     bool m_isDialog = false;
+    // The window is placed on the screen as it is first shown (PlaceOnScreen), at the place its
+    // code gave it or centred on its owner; while the user has not moved it, a layout that grows
+    // (a sheet's pages made after its frame) places it again.
+    void Place(CWnd& root);
+    bool m_placed = false, m_userMoved = false;
+    std::optional<Rect> m_codePlace;
+    Rect m_placedAt;
 
 public:
     // ---- A window that has a menu (a wxFrame with a wxMenuBar), tool bars and paints.
@@ -363,11 +371,11 @@ CWxView::CWxView(CWxHost& host, CWnd& wnd, wxWindow* ownerTop) : m_host(host), m
         Act(owner, hwnd, [](CWnd& w) { w.PressCloseBox(); });
     });
     // Enter and Escape are the dialog's, as its object decides; Enter stays in a multi-line edit.
-    // F1 works as the window's Help button does.
+    // F1 asks for the help of where it is pressed: the field with the focus, its page, its sheet.
     m_top->Bind(wxEVT_CHAR_HOOK, [owner, hwnd](wxKeyEvent& e) {
         const int key = e.GetKeyCode();
         if (key == WXK_F1 && e.GetModifiers() == wxMOD_NONE) {
-            Act(owner, hwnd, [](CWnd& w) { w.PressKey(VK_F1); });
+            Act(owner, hwnd, [](CWnd& w) { PressHelpKey(w); });
             return;
         }
         auto* text = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
@@ -377,6 +385,25 @@ CWxView::CWxView(CWxHost& host, CWnd& wnd, wxWindow* ownerTop) : m_host(host), m
             return;
         }
         Act(owner, hwnd, [enter](CWnd& w) { w.PressKey(enter ? VK_RETURN : VK_ESCAPE); });
+    });
+    // Where the user moves the window is where the object is; where the binding put it is not a
+    // move of the user's. The window the user works in is the active one. Only a change is acted
+    // on: an act brings every widget up to its object, which would undo typing still queued.
+    const std::shared_ptr<bool> alive = m_alive;
+    m_top->Bind(wxEVT_MOVE, [this, alive, owner, hwnd](wxMoveEvent& e) {
+        e.Skip();
+        if (!*alive) return;
+        const wxPoint p = m_top->GetPosition();
+        if (m_placed && (p.x != m_placedAt.x || p.y != m_placedAt.y)) m_userMoved = true;
+        const CWnd* obj = CWnd::FromHandle(hwnd);
+        if (!obj || (obj->GetWindowRect().x == p.x && obj->GetWindowRect().y == p.y)) return;
+        Act(owner, hwnd, [p](CWnd& w) { w.Move(p.x, p.y); });
+    });
+    m_top->Bind(wxEVT_ACTIVATE, [owner, hwnd](wxActivateEvent& e) {
+        e.Skip();
+        CWnd* obj = CWnd::FromHandle(hwnd);
+        if (!e.GetActive() || !obj || CWnd::GetActiveWindow() == obj) return;
+        Act(owner, hwnd, [](CWnd& w) { w.SetActiveWindow(); });
     });
     // A frame's tool bars come before its controls, so that controls placed over the bar row (the
     // model window's combos) show above the bars rather than under them.
@@ -451,6 +478,12 @@ void CWxView::Bind(Item& it) {
     // The container of the control: whoever's child the object is.
     CWnd* obj = CWnd::FromHandle(it.hwnd);
     const HWND parent = obj && obj->GetParent() ? obj->GetParent()->GetSafeHwnd() : 0;
+    // The field the user clicks or tabs into has the focus: a key pressed there (F1) is its.
+    const HWND self = it.hwnd;
+    w->Bind(wxEVT_SET_FOCUS, [self](wxFocusEvent& e) {
+        e.Skip();
+        if (CWnd* c = CWnd::FromHandle(self)) c->SetFocus();
+    });
     switch (it.kind) {
     case CtlKind::PushButton:
         w->Bind(wxEVT_BUTTON,
@@ -1007,7 +1040,28 @@ void CWxView::Sync() {
     const std::string caption = root->GetWindowText();
     if (U(m_top->GetTitle()) != caption) m_top->SetTitle(W(caption));
     if (m_top->IsThisEnabled() != root->IsWindowEnabled()) m_top->Enable(root->IsWindowEnabled());
+    if (root->IsWindowVisible() && (!m_placed || (grown && !m_userMoved))) Place(*root);
     if (m_top->IsShown() != root->IsWindowVisible()) m_top->Show(root->IsWindowVisible());
+    // A window that grew once it was placed (the window system lays a dialog out as it maps it)
+    // or that the user moved is kept whole on its screen, where it is.
+    if (m_placed && m_top->IsShown()) {
+        const wxRect r = m_top->GetRect();
+        const Rect area = WorkAreaOf(m_top);
+        if (!wxRect(area.x, area.y, area.cx, area.cy).Contains(r)) {
+            const Rect here{r.x, r.y, r.width, r.height};
+            m_placedAt = PlaceOnScreen(*root, *m_top, nullptr, &here);
+        }
+    }
+}
+
+void CWxView::Place(CWnd& root) {
+    if (!m_placed && root.IsPlacedByCode()) m_codePlace = root.GetWindowRect();
+    // Centred on the window that shows its owner, or the program's main window.
+    CWnd* owner = root.GetOwner();
+    if (!owner && CWnd::GetMainWnd() != &root) owner = CWnd::GetMainWnd();
+    m_placedAt =
+        PlaceOnScreen(root, *m_top, owner ? m_host.TopOf(*owner) : nullptr, m_codePlace ? &*m_codePlace : nullptr);
+    m_placed = true;
 }
 
 // ---- A window that paints, with its menu bar and tool bars
@@ -1067,17 +1121,6 @@ void CWxView::BindWindowEvents() {
             if (w.GetWindowRect().cx != s.x || w.GetWindowRect().cy != s.y || w.IsZoomed() != (type == SIZE_MAXIMIZED))
                 w.Resize(s.x, s.y, type);
         });
-    });
-    m_top->Bind(wxEVT_MOVE, [host, hwnd](wxMoveEvent& e) {
-        const wxPoint p = e.GetPosition();
-        Act(host, hwnd, [p](CWnd& w) {
-            if (w.GetWindowRect().x != p.x || w.GetWindowRect().y != p.y) w.Move(p.x, p.y);
-        });
-        e.Skip();
-    });
-    m_top->Bind(wxEVT_ACTIVATE, [host, hwnd](wxActivateEvent& e) {
-        if (e.GetActive()) Act(host, hwnd, [](CWnd& w) { w.SetActiveWindow(); });
-        e.Skip();
     });
     auto mouse = [this, alive, host, hwnd](unsigned msg) {
         return [this, alive, host, hwnd, msg](wxMouseEvent& e) {

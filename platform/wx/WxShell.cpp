@@ -27,6 +27,7 @@
 #include "platform/ui/App.h"
 #include "platform/ui/ResourceModule.h"
 #include "platform/wx/WxCommands.h"
+#include "platform/wx/WxPlace.h"
 
 namespace vx::wx {
 
@@ -413,7 +414,9 @@ public:
             if (e.CanVeto()) e.Veto();
             ActOn<CPreviewFrame>(h, hwnd, [](CPreviewFrame& p) { p.PressCloseBox(); });
         });
-        // The preview opens in front of the main window it was asked from.
+        // The preview opens in front of the main window it was asked from, centred on it and
+        // whole on its screen.
+        PlaceOnScreen(wnd, *top, dynamic_cast<wxTopLevelWindow*>(ownerTop), nullptr);
         top->Show();
         top->Raise();
         if (std::getenv("VEXA_GUI_SCRIPT")) {

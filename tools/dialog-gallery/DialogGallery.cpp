@@ -189,40 +189,71 @@ const CButton* HelpButtonOf(CWnd& wnd) {
     return nullptr;
 }
 
-// F1 in a dialog or sheet with a Help button (a sheet's active page's, else its own; a frame that
-// holds a sheet, the sheet's) asks for the help its Help button asks for, whatever the button's id
-// and the case of its caption: both are pressed and their help requests compared. The help shown
+// The first field of a dialog or page a user can click into (an edit, a list, a combo, a box or
+// a button): where F1 is pressed; null when it has none.
+CWnd* FirstField(CWnd& in) {
+    for (CWnd* c : in.GetChildren()) {
+        if (!c->CanTakeInput()) continue;
+        if (dynamic_cast<CEdit*>(c) || dynamic_cast<CListBox*>(c)) return c;
+        if (const auto* b = dynamic_cast<const CButton*>(c); b && b->GetKind() != CtlKind::GroupBox) return c;
+    }
+    return nullptr;
+}
+
+// F1 pressed in a field of a dialog or of a sheet's page, as a user presses it (the field has the
+// focus and the key reaches the window through the window system), asks for help: that of the
+// Help button nearest to it (the page's own, else the sheet's, else that of the frame that holds
+// the sheet, whatever the button's id and the case of its caption), or the topic the page gives
+// F1 itself. The key and the button are pressed and their help requests compared. The help shown
 // is the binding's message box, answered here.
 void CheckHelpKey(Gallery& g, CWnd& top, const std::string& file) {
     if (!g.check) return;
-    CWnd* wnd = &top;
-    if (!dynamic_cast<CDialog*>(wnd) && !dynamic_cast<CPropertySheet*>(wnd))
-        for (CWnd* child : top.GetChildren())
-            if (dynamic_cast<CPropertySheet*>(child)) wnd = child;
-    auto* sheet = dynamic_cast<CPropertySheet*>(wnd);
-    if (!sheet && !dynamic_cast<CDialog*>(wnd)) return;
+    auto* sheet = dynamic_cast<CPropertySheet*>(&top);
+    for (CWnd* child : top.GetChildren())
+        if (!sheet) sheet = dynamic_cast<CPropertySheet*>(child);
     CPropertyPage* page = sheet ? sheet->GetActivePage() : nullptr;
-    CWnd* holder = page && page->IsWindow() && HelpButtonOf(*page) ? static_cast<CWnd*>(page) : wnd;
-    const CButton* button = HelpButtonOf(*holder);
-    if (!button) return;
-    const int id = button->GetDlgCtrlID();
+    if (page && !page->IsWindow()) page = nullptr;
+    if (!sheet && !dynamic_cast<CDialog*>(&top)) return;
+    CWnd* holder = nullptr;
+    for (CWnd* w : {static_cast<CWnd*>(page), static_cast<CWnd*>(sheet), &top})
+        if (w && !holder && HelpButtonOf(*w)) holder = w;
+    wxTopLevelWindow* shown = g.host.TopOf(top);
+    if (!holder || !shown) return;
+    const int id = HelpButtonOf(*holder)->GetDlgCtrlID();
     const auto asked = [](const std::vector<unsigned>& topics) {
         std::string text;
         for (unsigned t : topics) text += Format("%s%u", text.empty() ? "" : ", ", t);
         return text.empty() ? std::string("none") : "topic " + text;
     };
+    CWnd* field = FirstField(page ? *static_cast<CWnd*>(page) : top);
+    if (field) {
+        if (wxWindow* widget = g.host.WidgetOf(*field)) widget->SetFocus();
+        field->SetFocus();
+    }
     MessageBoxHandler old = SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return IDOK; });
     TakeHelpRequests();
-    wnd->PressKey(VK_F1);
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = WXK_F1;
+    key.SetEventObject(shown);
+    shown->HandleWindowEvent(key);
     PumpMessages();
     const std::vector<unsigned> byKey = TakeHelpRequests();
     holder->Click(id);
     PumpMessages();
     const std::vector<unsigned> byButton = TakeHelpRequests();
+    // A page may give a topic of its own to F1 (the reinforcement pages share one): F1 pressed
+    // on the page itself says which.
+    std::vector<unsigned> byPage;
+    if (page) {
+        page->PressKey(VK_F1);
+        PumpMessages();
+        byPage = TakeHelpRequests();
+    }
     SetMessageBoxHandler(std::move(old));
-    if (byKey != byButton)
-        g.faults.push_back(Format("%s: F1 asks for help %s, its Help button (%d) for %s", file.c_str(),
-                                  asked(byKey).c_str(), id, asked(byButton).c_str()));
+    const std::string where = field ? Format("in control %d", field->GetDlgCtrlID()) : std::string("in the window");
+    if (byKey != byButton && (byPage.empty() || byKey != byPage))
+        g.faults.push_back(Format("%s: F1 %s asks for help %s, its Help button (%d) for %s", file.c_str(),
+                                  where.c_str(), asked(byKey).c_str(), id, asked(byButton).c_str()));
 }
 
 void Photograph(Gallery& g, const CWnd& top, const std::string& file) {
@@ -256,11 +287,13 @@ void Check(Gallery& g, const CWnd& container) {
     for (const std::string& f : wx::CheckGeometry(g.host, container)) g.faults.push_back(f);
 }
 
-// A top-level window on each screen it must work on, once per kind of window: no larger than the
-// screen and inside it; a window the user can size is sized to the screen and its controls and
-// bars checked there, then given its size back.
+// A top-level window as it opened: whole on the work area of its screen, every time it is
+// photographed. Then on each screen it must work on, once per kind of window: no larger than the
+// screen; a window the user can size is sized to the screen and its controls and bars checked
+// there, then given its size and place back.
 void CheckOnScreens(Gallery& g, const CWnd& top) {
     if (!g.check) return;
+    for (const std::string& f : wx::CheckPlace(g.host, top)) g.faults.push_back(f);
     const auto* dlg = dynamic_cast<const CDialog*>(&top);
     const std::string kind =
         Format("%s %d %s", typeid(top).name(), dlg ? dlg->GetTemplate().id : 0, dlg ? "" : top.GetWindowText().c_str());
@@ -268,7 +301,7 @@ void CheckOnScreens(Gallery& g, const CWnd& top) {
     wxTopLevelWindow* w = g.host.TopOf(top);
     if (!w) return;
     const bool sized = wx::CanBeSized(g.host, top);
-    const wxSize before = w->GetSize();
+    const wxRect before = w->GetRect();
     for (const wx::ScreenSize& screen : wx::kCheckedScreens) {
         if (sized) {
             w->SetSize(0, 0, screen.cx, screen.cy);
@@ -283,7 +316,7 @@ void CheckOnScreens(Gallery& g, const CWnd& top) {
         for (const std::string& f : wx::CheckOnScreen(g.host, top, screen)) g.faults.push_back(f);
     }
     // The photograph that follows lets it settle at its own size again.
-    if (sized) w->SetSize(0, 0, before.x, before.y);
+    if (sized) w->SetSize(before);
 }
 
 // A few items in every list and combo, so that the picture shows what they look like filled.

@@ -23,9 +23,11 @@
 
 #include "analysis/Frame.h"
 #include "design_app/DesignApp.h"
+#include "design_app/shell/VexaDesignDoc.h"
 #include "frame_app/FrameApp.h"
 #include "frame_app/model_window/FrameInput.h"
 #include "frame_app/plots/PlotDispDlg.h"
+#include "frame_app/results/SolveDlg.h"
 #include "frame_app/shell/FrameResources.h"
 #include "frame_app/shell/VexaFrameView.h"
 #include "model/FrameDrawAtt.h"
@@ -33,8 +35,10 @@
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/ui/Print.h"
 #include "platform/wx/WxHost.h"
 #include "platform/wx/tests/WxAppSettle.h"
+#include "tests/support/ErrorFileEntries.h"
 
 using namespace vx;
 using vx::wxtest::Settle;
@@ -194,6 +198,139 @@ TEST(WxPrograms, TheForceScaleFieldScalesTheMomentDiagramByItsArrowsAndByTyping)
         app.ExitInstance();
     }
     SetMessageBoxHandler(old);
+}
+
+// A menu item of a window's wx menu bar chosen as a user chooses it.
+void ChooseMenu(wxFrame* frame, const char* menu, const char* item) {
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->GetMenuBar(), nullptr);
+    const int id = frame->GetMenuBar()->FindMenuItem(menu, item);
+    ASSERT_NE(id, wxNOT_FOUND) << menu << "/" << item;
+    wxQueueEvent(frame, new wxCommandEvent(wxEVT_MENU, id));
+}
+
+// The design program on the screen: File > Print of the main window, chosen from its menu bar,
+// reaches the print dialog while the Design calculations window runs and again with the Capacity
+// chart window over it; File > Exit then ends both windows, asks once about the changed project
+// and ends the program with 0, no window of it left on the screen.
+TEST(WxPrograms, VexaDesignPrintsBesideItsWorkingWindowsAndExitEndsEveryWindow) {
+    const char* project = std::getenv("VEXA_GUI_DESIGN");
+    ASSERT_NE(project, nullptr) << "VEXA_GUI_DESIGN names the designed beam";
+    std::vector<std::string> boxes;
+    int printsAsked = 0, code = -1;
+    std::vector<bool> mainEnabled;
+    size_t shownAtEnd = 99;
+    {
+        wx::CWxHost host;
+        // The boxes are answered here, not shown: the host's own are set as it is made.
+        MessageBoxHandler old = SetMessageBoxHandler([&](const std::string& text, const std::string&, unsigned) {
+            boxes.push_back(text);
+            return IDNO;
+        });
+        CVexaDesignApp app;
+        ASSERT_TRUE(app.InitInstance());
+        Settle(app);
+        auto* doc = dynamic_cast<CVexaDesignDoc*>(app.OpenDocumentFile(project));
+        ASSERT_NE(doc, nullptr);
+        // The report follows the model: Print goes straight to its dialog.
+        doc->SetAutoUpdate(1);
+        Settle(app);
+        PrintDialogHandler oldPrint = SetPrintDialogHandler([&](PrintRequest&) {
+            ++printsAsked;
+            return false;
+        });
+        auto* mdi = dynamic_cast<wxMDIParentFrame*>(host.TopOf(*app.GetMainFrame()));
+        ASSERT_NE(mdi, nullptr);
+        // Each window's script runs as it opens; what it queues is done by the window's loop.
+        PushModalScript([&](CWnd&) {
+            Settle(app);
+            mainEnabled.push_back(mdi->IsEnabled());
+            ChooseMenu(mdi, "File", "Print...");
+            ChooseMenu(mdi, "Calculate", "Capacity Chart...");
+        });
+        PushModalScript([&](CWnd&) {
+            Settle(app);
+            mainEnabled.push_back(mdi->IsEnabled());
+            ChooseMenu(mdi, "File", "Print...");
+            doc->SetModifiedFlag(true);
+            ChooseMenu(mdi, "File", "Exit");
+        });
+        ChooseMenu(mdi, "Calculate", "Design Calculations...");
+        code = app.Run();
+        ClearModalScripts();
+        SetPrintDialogHandler(oldPrint);
+        Settle(app);
+        shownAtEnd = 0;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (w->IsShown()) ++shownAtEnd;
+        app.ExitInstance();
+        SetMessageBoxHandler(old);
+    }
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(mainEnabled, (std::vector<bool>{true, true}));
+    EXPECT_EQ(printsAsked, 2);
+    EXPECT_EQ(shownAtEnd, 0u);
+    ASSERT_EQ(boxes.size(), 1u) << "one question about the changed project";
+}
+
+// The frame program on the screen: a static solve from the model window's Solve dialog leaves
+// the error-file entries vexa-batch leaves for the same model, and the status bar says it ran.
+TEST(WxPrograms, VexaFramesSolveFromTheWindowWritesTheErrorFileOfABatchRun) {
+    const char* batch = std::getenv("VEXA_GUI_BATCH");
+    const char* examples = std::getenv("VEXA_GUI_EXAMPLES");
+    ASSERT_TRUE(batch && examples) << "VEXA_GUI_BATCH and VEXA_GUI_EXAMPLES name vexa-batch and the examples";
+    const std::string dir = "/tmp/vexa-gui-solve-" + std::to_string(getpid());
+    ASSERT_EQ(std::system(("rm -rf " + dir + " && mkdir -p " + dir + "/batch").c_str()), 0);
+    // The simple beam without its solve, and vexa-batch's solve of it in a folder of its own.
+    ASSERT_EQ(std::system(("grep -v -e '^SOLVE' -e '^CALCCOMB' " + std::string(examples) + "/simple-beam-solve.inp > " +
+                           dir + "/model.inp && cp " + dir + "/model.inp " + dir + "/batch && echo 'SOLVE, STATIC' > " +
+                           dir + "/batch/solve.inp")
+                              .c_str()),
+              0);
+    ASSERT_EQ(std::system(("cd " + dir + " && " + batch + " --save project.vmd model.inp > /dev/null 2>&1").c_str()),
+              0);
+    ASSERT_EQ(std::system(
+                  ("cd " + dir + "/batch && " + batch + " --save b.vmd model.inp solve.inp > /dev/null 2>&1").c_str()),
+              0);
+    // vexa-batch names the error file after its first command file.
+    const std::string expected = test::ErrorFileEntries(dir + "/batch/model.err");
+    ASSERT_NE(expected.find("Status: Completed"), std::string::npos) << expected;
+    std::string status;
+    {
+        wx::CWxHost host;
+        MessageBoxHandler old =
+            SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return IDNO; });
+        CVexaFrameApp app;
+        ASSERT_TRUE(app.InitInstance());
+        Settle(app);
+        CDocument* doc = app.OpenDocumentFile(dir + "/project.vmd");
+        ASSERT_NE(doc, nullptr);
+        ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_ANALYSIS_FRAME));
+        Settle(app);
+        auto* view = dynamic_cast<CVexaFrameView*>(doc->GetViews().front());
+        CFrameInput* wnd = view ? view->OpenModelWindow() : nullptr;
+        ASSERT_NE(wnd, nullptr);
+        PushModalScript([&](CWnd& w) {
+            Settle(app);
+            EXPECT_TRUE(w.Click(CSolveDlg::kIdStatic));
+            EXPECT_TRUE(w.Click(CSolveDlg::kIdStart));
+        });
+        ASSERT_TRUE(wnd->ChooseMenuItem(ID_MW_SOLVE));
+        Settle(app);
+        ClearModalScripts();
+        if (auto* mdi = dynamic_cast<wxMDIParentFrame*>(host.TopOf(*app.GetMainFrame())); mdi && mdi->GetStatusBar())
+            status = mdi->GetStatusBar()->GetStatusText().ToStdString();
+        doc->SetModifiedFlag(false);
+        EXPECT_TRUE(wnd->CloseModelWindow());
+        app.GetMainFrame()->ChooseMenuItem(ID_APP_EXIT);
+        app.Run();
+        app.ExitInstance();
+        SetMessageBoxHandler(old);
+    }
+    const std::string ran = "Solve done: Static analysis; Ordinary loads";
+    EXPECT_EQ(test::ErrorFileEntries(dir + "/project.err"), expected + ran + "\n");
+    EXPECT_EQ(status, ran);
+    std::system(("rm -rf " + dir).c_str());
 }
 
 }  // namespace
