@@ -110,9 +110,8 @@ void Solve(benchmark::State& state, const char* line) {
     for (auto _ : state)
         if (!Run(*s, line, state)) break;
     state.counters["types_changed"] = ChangedSections(*s, sections);
-    state.counters["evaluations_per_force"] =
-        static_cast<double>(s->GetSectionEvaluations() - before) /
-        (static_cast<double>(state.iterations()) * sections * forces);
+    state.counters["evaluations_per_force"] = static_cast<double>(s->GetSectionEvaluations() - before) /
+                                              (static_cast<double>(state.iterations()) * sections * forces);
     PerForce(state, sections, forces);
 }
 
