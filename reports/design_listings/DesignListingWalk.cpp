@@ -14,12 +14,17 @@
 //     the walk over the entries (in max-over-sections mode, for the current combination only).
 //     Within a range the numbers ascend; a missing element or design section is skipped.
 //  2. Records are gathered anew for every design section visit: once per walk in detailed mode,
-//     once per combination in max-over-sections mode. Nothing is cached between combinations.
+//     once per combination in max-over-sections mode (and once more before, to learn which
+//     numbers exist). Nothing is cached between combinations.
 //  3. Detailed mode takes the records whose number passes IncludeCombNo; max-over-sections mode
 //     those whose number equals the combination, and (by the body's policy) a non-converged one
 //     ends that combination's walk, is passed over or enters the extremes like any other.
 //  4. ChunkRule runs after every block a body may write, so no row is split across chunks and no
 //     chunk grows past the limit less 1000 by more than one block.
+//  5. Max-over-sections mode visits, within each combination range, only the numbers that exist:
+//     the model's load combinations or sorted combination lines (by element), and every number a
+//     record at a selected design section holds. A range of a million numbers costs what the
+//     numbers in it cost.
 #include "reports/design_listings/DesignListingWalk.h"
 
 #include <algorithm>
@@ -28,6 +33,7 @@
 #include "design/SectionRes.h"
 #include "model/DesignSection.h"
 #include "model/Element.h"
+#include "model/Loadcomb.h"
 #include "model/MemResBase.h"
 #include "model/SortCombLine.h"
 #include "model/Structure.h"
@@ -245,12 +251,32 @@ void CDesignListingWalk::WalkDetailed() {
     });
 }
 
+std::vector<int> CDesignListingWalk::ExistingCombinations() {
+    std::vector<int> numbers;
+    if (m_ByElement && m_Order.GetCombCode() == kCombLoadCombinations) {
+        if (const ObjList<CLoadcomb>* combs = m_Structure->GetLoadcombList())
+            for (const CLoadcomb* c : *combs) numbers.push_back(c->GetLoadcombNo());
+    } else if (m_ByElement && m_Order.GetCombCode() == kCombSortLines) {
+        if (const ObjList<CSortCombLine>* lines = m_Structure->GetSortCombLineList())
+            for (const CSortCombLine* l : *lines) numbers.push_back(l->GetSortCombLineNo());
+    }
+    ForEachPlace([&](const DesignListingPlace& place) {
+        Gather(place);
+        for (int i = 0; i < RecordCount(); ++i) numbers.push_back(RecordNumber(i));
+        return true;
+    });
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+}
+
 void CDesignListingWalk::WalkMaxOverSections() {
+    const std::vector<int> existing = ExistingCombinations();
     for (const CDesignResOrder::CombEntry& entry : *m_Order.GetCombArrayPtr()) {
         if (entry[0] > entry[1]) break;
-        // 64-bit, so that a range ending at the int limit cannot wrap around.
-        for (long long c = entry[0]; c <= entry[1]; ++c) {
-            const int comb = static_cast<int>(c);
+        for (auto it = std::lower_bound(existing.begin(), existing.end(), entry[0]);
+             it != existing.end() && *it <= entry[1]; ++it) {
+            const int comb = *it;
             m_Body.StartScope(*this);
             bool combConverged = true;
             ForEachPlace([&](const DesignListingPlace& place) {

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Format.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/TestPaths.h"
 
@@ -346,6 +347,61 @@ TEST_F(VexaBatchTest, DesignRcResultsExampleListsConcreteReinforcementAndTendons
         const std::string text = ReadAll(dir / listing.file);
         EXPECT_EQ(text, ReadAll(VEXA_TEST_DATA + "/golden/" + std::string(listing.file)));
         for (const std::string& row : listing.rows) EXPECT_TRUE(Has(text, row)) << row;
+    }
+}
+
+// A listing's ranges cost what exists in them: the beam's design results listed over elements and
+// combinations 1 to 100,000 equal the same listings over the numbers that exist (elements 1 to 4,
+// sorted lines 1 and 2, load combinations 10 to 12, force sets 1 and 2), but for the selection
+// the frame repeats. Numbers that name nothing write no row: the run of a huge range used to
+// visit (and, extremes over sections alone, list as empty) every number in it.
+TEST_F(VexaBatchTest, DesignListingsOfAHugeRangeEqualTheExactRange) {
+    const fs::path examples = VEXA_TEST_DATA + "/../../examples";
+    std::string text = "SORTCOMB, 2, ULS, OC, WORST, 10, 1.0, \"Worst ULS 2\"\r\n"
+                       "SORTLINE, 2, ULS, 2, 4, 1, 2, 2, 1, 111111, \"Beam 2\"\r\n"
+                       "CALCCOMB, ALL\r\n"
+                       "DCSETUP, 8, BYELEM, 2, , , \"Sorted lines\"\r\nDCSECT, 8, 1, 4, 0, 1\r\nDCCOMB, 8, ULS, 1, 2\r\n"
+                       "DCOPT, 8, CONCR, 0, 0, 0, 0, 1, 1, 0, 0, 1\r\nDCSOLVE, 8\r\n";
+    // item, combination code, extremes, line, the exact sections and combinations.
+    const struct {
+        int item, comb, extremes, line, first, last, from, to;
+    } cases[] = {
+        {0, 4, 1, -1, 1, 4, 1, 2}, {3, 4, 1, -1, 1, 4, 1, 2},   {4, 4, 1, -1, 1, 4, 1, 2},
+        {4, 4, 3, -1, 1, 4, 1, 2}, {10, 4, 1, -1, 1, 4, 1, 2},  {0, 2, 1, -1, 1, 4, 10, 12},
+        {4, 2, 1, -1, 1, 4, 10, 12}, {10, 2, 3, -1, 1, 4, 10, 12}, {0, 2, 1, 0, 1, 1, 1, 2},
+        {10, 2, 1, 0, 1, 1, 1, 2},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        text += vx::Format("OUTPUT, CONRES, %d, %d, 1, %d, %d, %d, %d, %d, %d, 0, \"exact%zu.lst\"\r\n", c.item, c.comb,
+                           c.extremes, c.line, c.first, c.last, c.from, c.to, i);
+        text += vx::Format("OUTPUT, CONRES, %d, %d, 1, %d, %d, 1, 100000, 1, 100000, 0, \"huge%zu.lst\"\r\n", c.item,
+                           c.comb, c.extremes, c.line, i);
+    }
+    std::ofstream(dir / "ranges.inp", std::ios::binary) << text;
+    const RunResult r = RunBatch({"--codes", "105,202", "--doc", (dir / "beam.vmd").string(),
+                                  (examples / "design-rc-beam.inp").string(), (dir / "ranges.inp").string()},
+                                 dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    // The line after each "Included ..." head repeats the range as given.
+    const auto withoutSelection = [](const std::string& listing) {
+        std::string out;
+        bool skip = false;
+        for (size_t at = 0; at < listing.size();) {
+            const size_t end = std::min(listing.find('\n', at), listing.size() - 1) + 1;
+            const std::string row = listing.substr(at, end - at);
+            if (!skip) out += row;
+            skip = row.rfind("Included", 0) == 0;
+            at = end;
+        }
+        return out;
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(vx::Format("case %zu: item %d, comb %d, extremes %d", i, cases[i].item, cases[i].comb,
+                                cases[i].extremes));
+        const std::string exact = ReadAll(dir / vx::Format("exact%zu.lst", i));
+        EXPECT_FALSE(Has(exact, "No results found")) << exact;
+        EXPECT_EQ(withoutSelection(ReadAll(dir / vx::Format("huge%zu.lst", i))), withoutSelection(exact));
     }
 }
 
