@@ -350,6 +350,31 @@ TEST_F(VexaBatchTest, DesignRcResultsExampleListsConcreteReinforcementAndTendons
     }
 }
 
+// A run of section points costs what the section holds: SECTFACE from -1,999,999,999 to
+// 2,000,000,000 in steps of 3 gives points 2, 5 and 8 of an eight-point section their face, as the
+// run from 2 to 8 does, and the model written back is the same (the huge run used to step through
+// every number below the section's points).
+TEST_F(VexaBatchTest, SectfaceOfAHugeRunFacesThePointsOfTheExactRun) {
+    const std::string section = "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 20, 13, CONCR, 1, 1, 1\r\n"
+                                "PT, 1, 20, 1, 0, -500, -300\r\nPT, 1, 20, 2, 0, 0, -300\r\nPT, 1, 20, 3, 0, 500, -300\r\n"
+                                "PT, 1, 20, 4, 0, 500, 0\r\nPT, 1, 20, 5, 0, 500, 300\r\nPT, 1, 20, 6, 0, 0, 300\r\n"
+                                "PT, 1, 20, 7, 0, -500, 300\r\nPT, 1, 20, 8, 0, -500, 0\r\n";
+    const std::pair<const char*, const char*> runs[] = {{"exact", "SECTFACE, 1, 20, 2, 8, 3, 4\r\n"},
+                                                         {"huge", "SECTFACE, 1, 20, -1999999999, 2000000000, 3, 4\r\n"}};
+    std::string written[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string name = runs[i].first;
+        std::ofstream(dir / (name + ".inp"), std::ios::binary) << section << runs[i].second;
+        const RunResult r = RunBatch({"--doc", (dir / (name + ".vmd")).string(), "--write",
+                                      (dir / (name + "-model.inp")).string(), (dir / (name + ".inp")).string()},
+                                     dir);
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        written[i] = ReadAll(dir / (name + "-model.inp"));
+    }
+    EXPECT_TRUE(Has(written[0], "SECTFACE")) << written[0];
+    EXPECT_EQ(written[1], written[0]);
+}
+
 // A listing's ranges cost what exists in them: the beam's design results listed over elements and
 // combinations 1 to 100,000 equal the same listings over the numbers that exist (elements 1 to 4,
 // sorted lines 1 and 2, load combinations 10 to 12, force sets 1 and 2), but for the selection
