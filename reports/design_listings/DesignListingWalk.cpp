@@ -21,10 +21,10 @@
 //     ends that combination's walk, is passed over or enters the extremes like any other.
 //  4. ChunkRule runs after every block a body may write, so no row is split across chunks and no
 //     chunk grows past the limit less 1000 by more than one block.
-//  5. Max-over-sections mode visits, within each combination range, only the numbers that exist:
-//     the model's load combinations or sorted combination lines (by element), and every number a
-//     record at a selected design section holds. A range of a million numbers costs what the
-//     numbers in it cost.
+//  5. Max-over-sections mode gathers the sections' records only for the numbers a record at a
+//     selected design section holds; every other number of a range gets its empty scope
+//     (StartScope, EndCombination) at once. A range of a million numbers costs what the numbers
+//     with records cost, and a listing of them writes what it wrote before.
 #include "reports/design_listings/DesignListingWalk.h"
 
 #include <algorithm>
@@ -33,7 +33,6 @@
 #include "design/SectionRes.h"
 #include "model/DesignSection.h"
 #include "model/Element.h"
-#include "model/Loadcomb.h"
 #include "model/MemResBase.h"
 #include "model/SortCombLine.h"
 #include "model/Structure.h"
@@ -253,13 +252,6 @@ void CDesignListingWalk::WalkDetailed() {
 
 std::vector<int> CDesignListingWalk::ExistingCombinations() {
     std::vector<int> numbers;
-    if (m_ByElement && m_Order.GetCombCode() == kCombLoadCombinations) {
-        if (const ObjList<CLoadcomb>* combs = m_Structure->GetLoadcombList())
-            for (const CLoadcomb* c : *combs) numbers.push_back(c->GetLoadcombNo());
-    } else if (m_ByElement && m_Order.GetCombCode() == kCombSortLines) {
-        if (const ObjList<CSortCombLine>* lines = m_Structure->GetSortCombLineList())
-            for (const CSortCombLine* l : *lines) numbers.push_back(l->GetSortCombLineNo());
-    }
     ForEachPlace([&](const DesignListingPlace& place) {
         Gather(place);
         for (int i = 0; i < RecordCount(); ++i) numbers.push_back(RecordNumber(i));
@@ -274,10 +266,17 @@ void CDesignListingWalk::WalkMaxOverSections() {
     const std::vector<int> existing = ExistingCombinations();
     for (const CDesignResOrder::CombEntry& entry : *m_Order.GetCombArrayPtr()) {
         if (entry[0] > entry[1]) break;
-        for (auto it = std::lower_bound(existing.begin(), existing.end(), entry[0]);
-             it != existing.end() && *it <= entry[1]; ++it) {
-            const int comb = *it;
+        // 64-bit, so that a range ending at the int limit cannot wrap around.
+        for (long long c = entry[0]; c <= entry[1]; ++c) {
+            const int comb = static_cast<int>(c);
             m_Body.StartScope(*this);
+            // A number no selected section holds a record of: its scope is empty, as a walk over
+            // the sections would find it, without gathering them all again.
+            if (!std::binary_search(existing.begin(), existing.end(), comb)) {
+                m_Body.EndCombination(*this, comb, true);
+                ChunkRule();
+                continue;
+            }
             bool combConverged = true;
             ForEachPlace([&](const DesignListingPlace& place) {
                 Gather(place);

@@ -378,8 +378,9 @@ TEST_F(VexaBatchTest, SectfaceOfAHugeRunFacesThePointsOfTheExactRun) {
 // A listing's ranges cost what exists in them: the beam's design results listed over elements and
 // combinations 1 to 100,000 equal the same listings over the numbers that exist (elements 1 to 4,
 // sorted lines 1 and 2, load combinations 10 to 12, force sets 1 and 2), but for the selection
-// the frame repeats. Numbers that name nothing write no row: the run of a huge range used to
-// visit (and, extremes over sections alone, list as empty) every number in it.
+// the frame repeats (extremes over sections alone list every combination named, so there only the
+// sections' range is huge). The run of a huge range used to gather every section's records again
+// for every number in it.
 TEST_F(VexaBatchTest, DesignListingsOfAHugeRangeEqualTheExactRange) {
     const fs::path examples = VEXA_TEST_DATA + "/../../examples";
     std::string text = "SORTCOMB, 2, ULS, OC, WORST, 10, 1.0, \"Worst ULS 2\"\r\n"
@@ -400,8 +401,10 @@ TEST_F(VexaBatchTest, DesignListingsOfAHugeRangeEqualTheExactRange) {
         const auto& c = cases[i];
         text += vx::Format("OUTPUT, CONRES, %d, %d, 1, %d, %d, %d, %d, %d, %d, 0, \"exact%zu.lst\"\r\n", c.item, c.comb,
                            c.extremes, c.line, c.first, c.last, c.from, c.to, i);
-        text += vx::Format("OUTPUT, CONRES, %d, %d, 1, %d, %d, 1, 100000, 1, 100000, 0, \"huge%zu.lst\"\r\n", c.item,
-                           c.comb, c.extremes, c.line, i);
+        // Extremes over sections alone list every combination named, with or without results.
+        const int to = c.extremes == 3 ? 100000 : c.to;
+        text += vx::Format("OUTPUT, CONRES, %d, %d, 1, %d, %d, 1, 100000, %d, %d, 0, \"huge%zu.lst\"\r\n", c.item,
+                           c.comb, c.extremes, c.line, c.extremes == 3 ? 1 : c.from, to, i);
     }
     std::ofstream(dir / "ranges.inp", std::ios::binary) << text;
     const RunResult r = RunBatch({"--codes", "105,202", "--doc", (dir / "beam.vmd").string(),
