@@ -11,7 +11,8 @@
 //   BM_DesignSolve        "DCSOLVE, 3": the model brought up to date, every section designed, the
 //                         types written back and the results stored.
 // The design's cost is expected to grow with sections x forces x stepping cycles: the counter
-// per_force gives the time per force, types_changed the sections whose type the run changed.
+// per_force gives the time per force, evaluations_per_force how often the design summed a strain
+// plane's internal forces per force, types_changed the sections whose type the run changed.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -105,9 +106,12 @@ void Solve(benchmark::State& state, const char* line) {
     const int sections = static_cast<int>(state.range(0)), forces = static_cast<int>(state.range(1));
     auto s = NewProject();
     if (!Run(*s, ModelText(sections, forces), state)) return;
+    const long long before = s->GetSectionEvaluations();
     for (auto _ : state)
         if (!Run(*s, line, state)) break;
     state.counters["types_changed"] = ChangedSections(*s, sections);
+    state.counters["evaluations_per_force"] = static_cast<double>(s->GetSectionEvaluations() - before) /
+                                              (static_cast<double>(state.iterations()) * sections * forces);
     PerForce(state, sections, forces);
 }
 

@@ -320,15 +320,25 @@ int CStructureCmd::Sectface(std::string& rest, int showBoxes)
     if (step < 0)
         return -2;  // the run goes upward only
     const int face = WholeOrZero(v[5]);
-    // Walk no further than the highest point number the section has.
-    double highest = 0;
+    // Walk no further than the highest point number the section has, and start no lower than its
+    // lowest, on the run's own steps: a run from -2e9 visits only the numbers points can have.
+    double highest = 0, lowest = HUGE_VAL;
+    const auto bound = [&](const CSectPoint& p) {
+        highest = std::fmax(highest, p.GetNo());
+        lowest = std::fmin(lowest, p.GetNo());
+    };
     for (const auto& p : *ks->GetSectPointList())
-        highest = std::fmax(highest, p->GetNo());
+        bound(*p);
     for (const auto& pl : *ks->GetPolyLineList())
         for (const auto& p : *pl->GetSectPointList())
-            highest = std::fmax(highest, p->GetNo());
+            bound(*p);
     const long long last = std::min<long long>(WholeOrZero(v[3]), static_cast<long long>(highest));
-    for (long long n = WholeOrZero(v[2]); n <= last; n += step) {
+    long long first = WholeOrZero(v[2]);
+    if (lowest == HUGE_VAL)
+        first = last + 1;
+    else if (const long long low = static_cast<long long>(std::ceil(lowest)); first < low)
+        first += (low - first + step - 1) / step * step;
+    for (long long n = first; n <= last; n += step) {
         if (CSectPoint* p = ks->GetSectPointPtr(static_cast<double>(n)))
             p->SetFaceConnection(face);
         if (CSectPoint* p = ks->GetSectPointPtr(1, static_cast<double>(n)))

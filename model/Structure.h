@@ -664,6 +664,10 @@ public:
     int CalculateDesignSetup(int setupNo, int, int* done, vx::CWnd* parent, vx::CProgressDlg* progress);
     // A run has no stop request: nothing happens.
     void StopDesignCalculation();
+    // How often the work sections of this model summed a strain plane's internal forces: a figure
+    // for the benchmarks, one increment an evaluation, never read by a calculation.
+    long long GetSectionEvaluations() const { return m_SectionEvaluations; }
+    void CountSectionEvaluation() const { ++m_SectionEvaluations; }
 
 private:
     friend class CStructureTestAccess;
@@ -721,6 +725,7 @@ private:
     VX_STRUCTURE_LISTS_WITH_SETTER(VX_LIST_MEMBER)
     VX_STRUCTURE_LISTS_NO_SETTER(VX_LIST_MEMBER)
 #undef VX_LIST_MEMBER
+    mutable long long m_SectionEvaluations = 0;
     double m_FrameYModulus = 30000.0;
     double m_FramePoisson = 0.2;
     int m_FrameAnType = 1;

@@ -710,7 +710,11 @@ public:
     int CalcStrain(const double q[3]);
     // Internal forces at q perturbed by d, one column per component (component 0 downwards): row 0
     // N, row 1 Mx - Mx2, row 2 My - My2. The Post form is the post-tensioning state.
-    void StiffnessMatrix(int limitState, const double q[3], const double d[3], double a[3][3], int slender);
+    // The forces at q with each component moved by d (Eps0 down, the curvatures up), the
+    // second-order moments taken off. `atQ`, when given, holds those at q itself (as StageResidual
+    // gives them): a column whose plane is q bit for bit takes them instead of summing again.
+    void StiffnessMatrix(int limitState, const double q[3], const double d[3], double a[3][3], int slender,
+                         const double* atQ = nullptr);
     void StiffnessMatrixPost(int limitState, const double q[3], const double d[3], double a[3][3], int slender);
     // One Newton step: r (target minus forces) and the difference matrix dm are overwritten; a step
     // of 100 or more in a component becomes a move of 1.0 away from zero. newtonStep, when given,
@@ -913,21 +917,31 @@ private:
         int stage, limitState, slender;
         double t[3], tol[3];
     };
+    // The main stage's forces at the current plane, second-order moments off (kN, kNm): what the
+    // residual was made of, so that the next Newton matrix need not sum them again. `known` is
+    // false until a residual of the whole section at this plane gave them.
+    struct PlaneForces {
+        double f[3] = {0.0, 0.0, 0.0};
+        bool known = false;
+    };
     // The stage from plane q with residual r (both updated): Newton, and where Newton stalled (or
     // `search` is set) the bracketed search. 1 when the residual met the tolerances, 0 when the
     // search showed that no plane carries the force, -1 when neither was found.
-    int SolveStage(const StageGoal& goal, int maxCycles, double q[3], double r[3], bool search = false);
+    // `atQ` (may be null) follows the plane: the forces at q on entry and on return.
+    int SolveStage(const StageGoal& goal, int maxCycles, double q[3], double r[3], bool search = false,
+                   PlaneForces* atQ = nullptr);
     // The Newton cycles of a stage: 1 when the residual met the tolerances, 0 when the cycles ran
     // out; `stalled` counts the cycles that needed the safeguarded step, `best` gets the plane of
     // the smallest residual seen.
-    int IterateStage(const StageGoal& goal, int maxCycles, double q[3], double r[3], int* stalled, double best[3]);
+    int IterateStage(const StageGoal& goal, int maxCycles, double q[3], double r[3], int* stalled, double best[3],
+                     PlaneForces* atQ);
     // Writes plane q and gives r = t less the stage's internal forces (the whole section's less the
-    // second-order moments).
-    void StageResidual(const StageGoal& goal, const double q[3], double r[3]);
+    // second-order moments); `atQ`, when given, gets the main stage's forces at q.
+    void StageResidual(const StageGoal& goal, const double q[3], double r[3], PlaneForces* atQ = nullptr);
     // The globally convergent step from q: a line search along `newton` (null: none usable) or the
     // residual over the uncracked stiffness, to where the slope of the section's energy turns.
     // q and r end at the last trial; 1 when it met the tolerances.
-    int SafeguardedStep(const StageGoal& goal, const double* newton, double q[3], double r[3]);
+    int SafeguardedStep(const StageGoal& goal, const double* newton, double q[3], double r[3], PlaneForces* atQ);
     // The bracketed search on the strain plane (section_design/WorkSectionBracket.cpp): each
     // component of q in turn found by bracketing the root of its residual, with the components
     // before it solved at every trial. 1 when the residual met the tolerances, 0 when a residual
@@ -942,7 +956,7 @@ private:
     // plane of a box and that of a box ten times smaller, the plane is sought in the smaller one.
     // q and r end at the plane whose verdict the next box confirmed: 1; 0 when a smaller box holds
     // no plane (the force lies beyond what the section carries).
-    int SettleVerdict(const StageGoal& goal, int maxCycles, double q[3], double r[3]);
+    int SettleVerdict(const StageGoal& goal, int maxCycles, double q[3], double r[3], const PlaneForces& atQ);
     // The curvature (1/m) NS 3473 and BBK94 allow a slender member, about x and y, under N (kN).
     void CurvatureEstimate(int limitState, double n, double kappa[2]) const;
     // sqrt(Is / As) of the reinforcement about x (0) or y (1), m; 0 without reinforcement.

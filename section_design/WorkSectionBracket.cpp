@@ -124,7 +124,8 @@ int CWorkSection::ShrinkBracket(int j, const StageGoal& goal, long* budget, doub
     return kGaveUp;
 }
 
-int CWorkSection::SettleVerdict(const StageGoal& goal, int maxCycles, double q[3], double r[3]) {
+int CWorkSection::SettleVerdict(const StageGoal& goal, int maxCycles, double q[3], double r[3],
+                                const PlaneForces& atQ) {
     StageGoal finer = goal;
     // The box of the convergence factors 1 (2.5 kN/m² of concrete and its section moduli at 0.5).
     double smallest[3];
@@ -133,6 +134,7 @@ int CWorkSection::SettleVerdict(const StageGoal& goal, int maxCycles, double q[3
     if (m_Structure) m_Structure->GetConvOptions(factors);
     for (int i = 0; i < 3; ++i) smallest[i] *= factors[i + 1] > 0.0 ? kSmallestBox / factors[i + 1] : 0.0;
     double margin = StrainLimitMargin(q);
+    bool moved = false;
     for (int k = 0; k < kRefinements; ++k) {
         bool smaller = false;
         for (int i = 0; i < 3; ++i) {
@@ -142,7 +144,9 @@ int CWorkSection::SettleVerdict(const StageGoal& goal, int maxCycles, double q[3
         }
         if (!smaller) break;
         double q1[3] = {q[0], q[1], q[2]}, r1[3] = {r[0], r[1], r[2]};
-        const int found = SolveStage(finer, maxCycles, q1, r1, true);
+        // The forces at q do not depend on the box: the finer search's first matrix takes them.
+        PlaneForces at1 = k == 0 ? atQ : PlaneForces{};
+        const int found = SolveStage(finer, maxCycles, q1, r1, true, &at1);
         // No plane in the smaller box: the force lies beyond what the section carries. A search
         // that could not tell leaves the plane of the box before.
         if (found == kNoRoot) return kNoRoot;
@@ -151,8 +155,16 @@ int CWorkSection::SettleVerdict(const StageGoal& goal, int maxCycles, double q[3
         if ((next >= 0.0) == (margin >= 0.0) && std::fabs(next - margin) <= kSettled * std::fabs(margin)) break;
         for (int i = 0; i < 3; ++i) q[i] = q1[i], r[i] = r1[i];
         margin = next;
+        moved = true;
     }
-    // The record holds the plane kept, with its second-order moments.
-    StageResidual(goal, q, r);
+    // The record holds the plane kept, with its second-order moments. A plane that never moved has
+    // its residual already: the plane and its second-order moments are written again, for the
+    // smaller boxes' trials wrote theirs.
+    if (moved) {
+        StageResidual(goal, q, r);
+    } else {
+        CalcPhiEps0andKappa(q);
+        CalcAddDeflMoments(q, goal.slender);
+    }
     return kFound;
 }

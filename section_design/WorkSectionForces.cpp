@@ -126,6 +126,7 @@ void CWorkSection::InternalForcesConcr(int limitState, const SectPointList& poin
 // --- totals -------------------------------------------------------------------------------------------
 
 void CWorkSection::InternalForces(int limitState, double* n, double* mx, double* my) const {
+    if (m_Structure) m_Structure->CountSectionEvaluation();
     double sn = 0.0, sx = 0.0, sy = 0.0;
     if (!InternalForcesConcr(limitState, &sn, &sx, &sy)) sn = sx = sy = 0.0;
     double gn, gx, gy;
@@ -158,6 +159,7 @@ void CWorkSection::InternalForces(int limitState, const CSubArea* subArea, doubl
 void CWorkSection::InternalForcesPost(int limitState, double* n, double* mx, double* my) const {
     // The tendon type of post-tensioned groups: they enter as external forces, not here.
     constexpr int kPostTensioned = 0;
+    if (m_Structure) m_Structure->CountSectionEvaluation();
     double sn = 0.0, sx = 0.0, sy = 0.0;
     if (!InternalForcesConcr(limitState, &sn, &sx, &sy)) sn = sx = sy = 0.0;
     double gn, gx, gy;

@@ -19,7 +19,9 @@
 //    measured in tolerances, comes out smaller. Otherwise the cycle takes the safeguarded step
 //    (SafeguardedStep) from where it stood. Newton alone cannot leave a plane where every fibre
 //    sits on a flat branch of its law (all steel yielded, all concrete cracked): its matrix is
-//    singular there, and the step limiter only pushes the plane further out.
+//    singular there, and the step limiter only pushes the plane further out. A cycle sums the
+//    section's forces four times (three moved planes and the residual at the new one): the forces
+//    the last residual summed at the plane stand for its unmoved columns (PlaneForces).
 // b. When the cycles ran out and Newton stalled on the way (a cycle needed the safeguarded step),
 //    the bracketed search on the strain plane (section_design/WorkSectionBracket.cpp) starts from
 //    the best plane Newton reached. A stage whose Newton steps all went well but were too few is
@@ -42,6 +44,7 @@
 // the Newton cycles of each stage are at most the first convergence option; nothing is allocated
 // in a cycle (the matrices are arrays of three).
 #include <cmath>
+#include <cstring>
 
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
@@ -139,10 +142,17 @@ void CWorkSection::CalcElasticStrainVector(double q[3]) {
     CalcE1andE2();
 }
 
-void CWorkSection::StiffnessMatrix(int limitState, const double q[3], const double d[3], double a[3][3], int slender) {
+void CWorkSection::StiffnessMatrix(int limitState, const double q[3], const double d[3], double a[3][3], int slender,
+                                   const double* atQ) {
     for (int j = 0; j < 3; ++j) {
         double w[3] = {q[0], q[1], q[2]};
         w[j] = j == 0 ? q[0] - d[0] : q[j] + d[j];
+        // A plane equal to q in every bit has the forces already summed there (a negative zero
+        // curvature plus zero is a positive one, and turns the neutral axis's angle by 2 pi).
+        if (atQ && std::memcmp(w, q, sizeof w) == 0) {
+            for (int i = 0; i < 3; ++i) a[i][j] = atQ[i];
+            continue;
+        }
         CalcPhiEps0andKappa(w);
         double n, mx, my;
         InternalForces(limitState, &n, &mx, &my);
@@ -261,9 +271,9 @@ int CWorkSection::CalcStrainVector(double q[3], int slender) {
     const double kept[3] = {m_Force->GetForce(kN), m_Force->GetForce(kMx), m_Force->GetForce(kMy)};
     for (int c : {kN, kMx, kMy}) m_Force->SetForce(c, 0.0);
     CalcElasticStrainVector(q);
-    StageResidual(goal, q, r);
 
     if (!m_PrestGroupList.empty()) {
+        StageResidual(goal, q, r);
         m_Force->SetForce(kN, goal.t[0]);
         m_Force->SetForce(kMx, goal.t[1]);
         m_Force->SetForce(kMy, goal.t[2]);
@@ -282,8 +292,16 @@ int CWorkSection::CalcStrainVector(double q[3], int slender) {
     double f[3];
     InternalForces(goal.limitState, &f[0], &f[1], &f[2]);
     for (int i = 0; i < 3; ++i) r[i] = kept[i] - f[i];
-    int found = SolveStage(goal, maxCycles, q, r);
-    if (found == kFound) found = SettleVerdict(goal, maxCycles, q, r);
+    // Where the plane gives no second-order moments those sums are its forces already (the first
+    // matrix writes the same moments).
+    PlaneForces atQ;
+    CalcAddDeflMoments(q, goal.slender);
+    if (GetMx2() == 0.0 && GetMy2() == 0.0 && !std::signbit(GetMx2()) && !std::signbit(GetMy2())) {
+        for (int i = 0; i < 3; ++i) atQ.f[i] = f[i];
+        atQ.known = true;
+    }
+    int found = SolveStage(goal, maxCycles, q, r, false, &atQ);
+    if (found == kFound) found = SettleVerdict(goal, maxCycles, q, r, atQ);
     m_PlaneOutOfReach = found == kNoRoot;
     if (found != kFound) return notConverged();
     CalcPhiEps0andKappa(q);
@@ -291,7 +309,7 @@ int CWorkSection::CalcStrainVector(double q[3], int slender) {
     return kConverged;
 }
 
-void CWorkSection::StageResidual(const StageGoal& goal, const double q[3], double r[3]) {
+void CWorkSection::StageResidual(const StageGoal& goal, const double q[3], double r[3], PlaneForces* atQ) {
     CalcPhiEps0andKappa(q);
     double f[3];
     if (goal.stage == kPostStage) {
@@ -301,23 +319,31 @@ void CWorkSection::StageResidual(const StageGoal& goal, const double q[3], doubl
     }
     InternalForces(goal.limitState, &f[0], &f[1], &f[2]);
     CalcAddDeflMoments(q, goal.slender);
-    r[0] = goal.t[0] - f[0];
-    r[1] = goal.t[1] - (f[1] - GetMx2());
-    r[2] = goal.t[2] - (f[2] - GetMy2());
+    const double balanced[3] = {f[0], f[1] - GetMx2(), f[2] - GetMy2()};
+    for (int i = 0; i < 3; ++i) r[i] = goal.t[i] - balanced[i];
+    if (atQ) {
+        for (int i = 0; i < 3; ++i) atQ->f[i] = balanced[i];
+        atQ->known = true;
+    }
 }
 
-int CWorkSection::SolveStage(const StageGoal& goal, int maxCycles, double q[3], double r[3], bool search) {
+int CWorkSection::SolveStage(const StageGoal& goal, int maxCycles, double q[3], double r[3], bool search,
+                             PlaneForces* atQ) {
+    PlaneForces own;
+    if (!atQ) atQ = &own;
     double best[3];
     int stalled = 0;
-    if (IterateStage(goal, maxCycles, q, r, &stalled, best)) return kFound;
+    if (IterateStage(goal, maxCycles, q, r, &stalled, best, atQ)) return kFound;
     if (stalled == 0 && !search) return kGaveUp;
     for (int i = 0; i < 3; ++i) q[i] = best[i];
     StageResidual(goal, q, r);
+    // The search moves the plane without keeping its forces.
+    atQ->known = false;
     return BracketStage(goal, q, r);
 }
 
 int CWorkSection::IterateStage(const StageGoal& goal, int maxCycles, double q[3], double r[3], int* stalled,
-                               double best[3]) {
+                               double best[3], PlaneForces* atQ) {
     const double d[3] = {kPerturbation, kPerturbation, kPerturbation};
     const double zero[3] = {0.0, 0.0, 0.0};
     double a[3][3], b[3][3], dm[3][3];
@@ -332,14 +358,15 @@ int CWorkSection::IterateStage(const StageGoal& goal, int maxCycles, double q[3]
             StiffnessMatrixPost(goal.limitState, q, zero, a, 0);
             StiffnessMatrixPost(goal.limitState, q, d, b, 0);
         } else {
-            StiffnessMatrix(goal.limitState, q, zero, a, goal.slender);
+            StiffnessMatrix(goal.limitState, q, zero, a, goal.slender, atQ->known ? atQ->f : nullptr);
             StiffnessMatrix(goal.limitState, q, d, b, goal.slender);
         }
         Difference(a, b, dm);
         const double from[3] = {q[0], q[1], q[2]}, rFrom[3] = {r[0], r[1], r[2]};
+        const PlaneForces atFrom = *atQ;
         double newton[3];
         const int regular = UpdateStrainVector(r, dm, d, q, newton);
-        StageResidual(goal, q, r);
+        StageResidual(goal, q, r, atQ);
         if (Within(r, goal.tol)) return 1;
         if (regular && Measure(r, goal.tol) < Measure(rFrom, goal.tol)) {
             keepBest();
@@ -347,14 +374,16 @@ int CWorkSection::IterateStage(const StageGoal& goal, int maxCycles, double q[3]
         }
         ++*stalled;
         for (int i = 0; i < 3; ++i) q[i] = from[i], r[i] = rFrom[i];
+        *atQ = atFrom;
         CalcPhiEps0andKappa(q);
-        if (SafeguardedStep(goal, regular ? newton : nullptr, q, r)) return 1;
+        if (SafeguardedStep(goal, regular ? newton : nullptr, q, r, atQ)) return 1;
         keepBest();
     }
     return 0;
 }
 
-int CWorkSection::SafeguardedStep(const StageGoal& goal, const double* newton, double q[3], double r[3]) {
+int CWorkSection::SafeguardedStep(const StageGoal& goal, const double* newton, double q[3], double r[3],
+                                  PlaneForces* atQ) {
     // The direction: Newton's when it points downhill, else the residual over the uncracked
     // stiffness (per mille per kN, per mille per m per kNm).
     double u[3];
@@ -371,7 +400,7 @@ int CWorkSection::SafeguardedStep(const StageGoal& goal, const double* newton, d
     double rs[3];
     const auto slopeAt = [&](double s, double* g) {
         for (int i = 0; i < 3; ++i) q[i] = from[i] + s * u[i];
-        StageResidual(goal, q, rs);
+        StageResidual(goal, q, rs, atQ);
         for (int i = 0; i < 3; ++i) r[i] = rs[i];
         *g = Dot(u, rs);
         return Within(rs, goal.tol);
@@ -386,7 +415,7 @@ int CWorkSection::SafeguardedStep(const StageGoal& goal, const double* newton, d
     // A trial no number describes is no place to go on from.
     if (!std::isfinite(g)) {
         for (int i = 0; i < 3; ++i) q[i] = from[i];
-        StageResidual(goal, q, r);
+        StageResidual(goal, q, r, atQ);
         return 0;
     }
     // The slope never turned: the force lies beyond what the section carries along this line.

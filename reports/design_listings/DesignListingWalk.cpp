@@ -14,12 +14,17 @@
 //     the walk over the entries (in max-over-sections mode, for the current combination only).
 //     Within a range the numbers ascend; a missing element or design section is skipped.
 //  2. Records are gathered anew for every design section visit: once per walk in detailed mode,
-//     once per combination in max-over-sections mode. Nothing is cached between combinations.
+//     once per combination in max-over-sections mode (and once more before, to learn which
+//     numbers exist). Nothing is cached between combinations.
 //  3. Detailed mode takes the records whose number passes IncludeCombNo; max-over-sections mode
 //     those whose number equals the combination, and (by the body's policy) a non-converged one
 //     ends that combination's walk, is passed over or enters the extremes like any other.
 //  4. ChunkRule runs after every block a body may write, so no row is split across chunks and no
 //     chunk grows past the limit less 1000 by more than one block.
+//  5. Max-over-sections mode gathers the sections' records only for the numbers a record at a
+//     selected design section holds; every other number of a range gets its empty scope
+//     (StartScope, EndCombination) at once. A range of a million numbers costs what the numbers
+//     with records cost, and a listing of them writes what it wrote before.
 #include "reports/design_listings/DesignListingWalk.h"
 
 #include <algorithm>
@@ -245,13 +250,33 @@ void CDesignListingWalk::WalkDetailed() {
     });
 }
 
+std::vector<int> CDesignListingWalk::ExistingCombinations() {
+    std::vector<int> numbers;
+    ForEachPlace([&](const DesignListingPlace& place) {
+        Gather(place);
+        for (int i = 0; i < RecordCount(); ++i) numbers.push_back(RecordNumber(i));
+        return true;
+    });
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+}
+
 void CDesignListingWalk::WalkMaxOverSections() {
+    const std::vector<int> existing = ExistingCombinations();
     for (const CDesignResOrder::CombEntry& entry : *m_Order.GetCombArrayPtr()) {
         if (entry[0] > entry[1]) break;
         // 64-bit, so that a range ending at the int limit cannot wrap around.
         for (long long c = entry[0]; c <= entry[1]; ++c) {
             const int comb = static_cast<int>(c);
             m_Body.StartScope(*this);
+            // A number no selected section holds a record of: its scope is empty, as a walk over
+            // the sections would find it, without gathering them all again.
+            if (!std::binary_search(existing.begin(), existing.end(), comb)) {
+                m_Body.EndCombination(*this, comb, true);
+                ChunkRule();
+                continue;
+            }
             bool combConverged = true;
             ForEachPlace([&](const DesignListingPlace& place) {
                 Gather(place);

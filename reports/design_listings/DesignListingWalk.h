@@ -143,6 +143,8 @@ private:
     void GatherForces(const DesignListingPlace& place);
     void WalkDetailed();
     void WalkMaxOverSections();
+    // The combination numbers the records of the selected sections hold, ascending (invariant 5).
+    std::vector<int> ExistingCombinations();
     // After every block: a new chunk when the current one is longer than the limit less 1000.
     void ChunkRule();
 

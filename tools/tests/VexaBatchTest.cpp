@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Format.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/TestPaths.h"
 
@@ -348,6 +349,89 @@ TEST_F(VexaBatchTest, DesignRcResultsExampleListsConcreteReinforcementAndTendons
         const std::string text = ReadAll(dir / listing.file);
         EXPECT_EQ(text, ReadAll(VEXA_TEST_DATA + "/golden/" + std::string(listing.file)));
         for (const std::string& row : listing.rows) EXPECT_TRUE(Has(text, row)) << row;
+    }
+}
+
+// A run of section points costs what the section holds: SECTFACE from -1,999,999,999 to
+// 2,000,000,000 in steps of 3 gives points 2, 5 and 8 of an eight-point section their face, as the
+// run from 2 to 8 does, and the model written back is the same (the huge run used to step through
+// every number below the section's points).
+TEST_F(VexaBatchTest, SectfaceOfAHugeRunFacesThePointsOfTheExactRun) {
+    const std::string section = "REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\nXSECT, 1, 20, 13, CONCR, 1, 1, 1\r\n"
+                                "PT, 1, 20, 1, 0, -500, -300\r\nPT, 1, 20, 2, 0, 0, -300\r\nPT, 1, 20, 3, 0, 500, -300\r\n"
+                                "PT, 1, 20, 4, 0, 500, 0\r\nPT, 1, 20, 5, 0, 500, 300\r\nPT, 1, 20, 6, 0, 0, 300\r\n"
+                                "PT, 1, 20, 7, 0, -500, 300\r\nPT, 1, 20, 8, 0, -500, 0\r\n";
+    const std::pair<const char*, const char*> runs[] = {{"exact", "SECTFACE, 1, 20, 2, 8, 3, 4\r\n"},
+                                                         {"huge", "SECTFACE, 1, 20, -1999999999, 2000000000, 3, 4\r\n"}};
+    std::string written[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string name = runs[i].first;
+        std::ofstream(dir / (name + ".inp"), std::ios::binary) << section << runs[i].second;
+        const RunResult r = RunBatch({"--doc", (dir / (name + ".vmd")).string(), "--write",
+                                      (dir / (name + "-model.inp")).string(), (dir / (name + ".inp")).string()},
+                                     dir);
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        written[i] = ReadAll(dir / (name + "-model.inp"));
+    }
+    EXPECT_TRUE(Has(written[0], "SECTFACE")) << written[0];
+    EXPECT_EQ(written[1], written[0]);
+}
+
+// A listing's ranges cost what exists in them: the beam's design results listed over elements and
+// combinations 1 to 100,000 equal the same listings over the numbers that exist (elements 1 to 4,
+// sorted lines 1 and 2, load combinations 10 to 12, force sets 1 and 2), but for the selection
+// the frame repeats (extremes over sections alone list every combination named, so there only the
+// sections' range is huge). The run of a huge range used to gather every section's records again
+// for every number in it.
+TEST_F(VexaBatchTest, DesignListingsOfAHugeRangeEqualTheExactRange) {
+    const fs::path examples = VEXA_TEST_DATA + "/../../examples";
+    std::string text = "SORTCOMB, 2, ULS, OC, WORST, 10, 1.0, \"Worst ULS 2\"\r\n"
+                       "SORTLINE, 2, ULS, 2, 4, 1, 2, 2, 1, 111111, \"Beam 2\"\r\n"
+                       "CALCCOMB, ALL\r\n"
+                       "DCSETUP, 8, BYELEM, 2, , , \"Sorted lines\"\r\nDCSECT, 8, 1, 4, 0, 1\r\nDCCOMB, 8, ULS, 1, 2\r\n"
+                       "DCOPT, 8, CONCR, 0, 0, 0, 0, 1, 1, 0, 0, 1\r\nDCSOLVE, 8\r\n";
+    // item, combination code, extremes, line, the exact sections and combinations.
+    const struct {
+        int item, comb, extremes, line, first, last, from, to;
+    } cases[] = {
+        {0, 4, 1, -1, 1, 4, 1, 2}, {3, 4, 1, -1, 1, 4, 1, 2},   {4, 4, 1, -1, 1, 4, 1, 2},
+        {4, 4, 3, -1, 1, 4, 1, 2}, {10, 4, 1, -1, 1, 4, 1, 2},  {0, 2, 1, -1, 1, 4, 10, 12},
+        {4, 2, 1, -1, 1, 4, 10, 12}, {10, 2, 3, -1, 1, 4, 10, 12}, {0, 2, 1, 0, 1, 1, 1, 2},
+        {10, 2, 1, 0, 1, 1, 1, 2},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        text += vx::Format("OUTPUT, CONRES, %d, %d, 1, %d, %d, %d, %d, %d, %d, 0, \"exact%zu.lst\"\r\n", c.item, c.comb,
+                           c.extremes, c.line, c.first, c.last, c.from, c.to, i);
+        // Extremes over sections alone list every combination named, with or without results.
+        const int to = c.extremes == 3 ? 100000 : c.to;
+        text += vx::Format("OUTPUT, CONRES, %d, %d, 1, %d, %d, 1, 100000, %d, %d, 0, \"huge%zu.lst\"\r\n", c.item,
+                           c.comb, c.extremes, c.line, c.extremes == 3 ? 1 : c.from, to, i);
+    }
+    std::ofstream(dir / "ranges.inp", std::ios::binary) << text;
+    const RunResult r = RunBatch({"--codes", "105,202", "--doc", (dir / "beam.vmd").string(),
+                                  (examples / "design-rc-beam.inp").string(), (dir / "ranges.inp").string()},
+                                 dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    // The line after each "Included ..." head repeats the range as given.
+    const auto withoutSelection = [](const std::string& listing) {
+        std::string out;
+        bool skip = false;
+        for (size_t at = 0; at < listing.size();) {
+            const size_t end = std::min(listing.find('\n', at), listing.size() - 1) + 1;
+            const std::string row = listing.substr(at, end - at);
+            if (!skip) out += row;
+            skip = row.rfind("Included", 0) == 0;
+            at = end;
+        }
+        return out;
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(vx::Format("case %zu: item %d, comb %d, extremes %d", i, cases[i].item, cases[i].comb,
+                                cases[i].extremes));
+        const std::string exact = ReadAll(dir / vx::Format("exact%zu.lst", i));
+        EXPECT_FALSE(Has(exact, "No results found")) << exact;
+        EXPECT_EQ(withoutSelection(ReadAll(dir / vx::Format("huge%zu.lst", i))), withoutSelection(exact));
     }
 }
 
