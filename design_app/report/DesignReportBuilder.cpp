@@ -220,7 +220,7 @@ void CDesignReportBuilder::MakeProjectDataText(CDesignDocText* text) {
     text->SetText(lines);
 }
 
-// A new report leaves out the prestressing steel's material and design sets (parts 2.3 and 3.4);
+// A new report leaves out the prestressing steel's material and design sets (blocks 2.3 and 3.4);
 // a project whose frame has tendons or whose key sections hold prestress groups designs with
 // them, so its rebuilt report lists them among the other sets.
 void CDesignReportBuilder::IncludePrestressingSteel() {
