@@ -21,6 +21,7 @@
 #include "frame_app/convert/FrameConvert.h"
 #include "model/Structure.h"
 #include "platform/MessageBox.h"
+#include "tests/support/BatchRun.h"
 #include "tests/support/Describe.h"
 #include "tests/support/TestPaths.h"
 
@@ -30,13 +31,6 @@ using vx::convert::OldKeyword;
 using vx::convert::OldValue;
 
 const std::string kReferencePath = VEXA_TEST_DATA + "/../../docs/old-syntax.md";
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
@@ -112,7 +106,7 @@ TEST_F(OldSyntaxReference, FileIsWhatTheTableGives) {
         std::ofstream(kReferencePath, std::ios::binary) << text;
         GTEST_SKIP() << "wrote " << kReferencePath;
     }
-    EXPECT_EQ(ReadAll(kReferencePath), text)
+    EXPECT_EQ(vx::test::ReadWholeFile(kReferencePath), text)
         << "docs/old-syntax.md is stale: run the convert_tests with VEXA_WRITE_COMMANDS_MD=1 (docs/maintainers.md)";
 }
 
