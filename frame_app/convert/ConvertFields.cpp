@@ -100,19 +100,21 @@ constexpr OldValue kElemMass[] = {VX_RANGE("element"), W("mass type (as today's 
                                   R("value 2: types 4 and 5, the position on the element from its node 1", "m")};
 constexpr OldValue kBuckling[] = {VX_RANGE("element"), W("read, not used"), R("read, not used"), R("read, not used"),
                                   R("read, not used"), R("read, not used"), R("read, not used"), R("read, not used")};
-constexpr OldValue kProfile[] = {W("section type, also the section's number and station on reference line 0"),
-                                 R("dimension d1", "mm"),
-                                 R("dimension d2", "mm"),
-                                 R("dimension d3", "mm"),
-                                 R("dimension d4", "mm"),
-                                 R("dimension d5", "mm"),
-                                 R("dimension d6", "mm"),
-                                 R("dimension d7", "mm"),
-                                 R("dimension d8", "mm")};
-constexpr OldValue kPanel[] = {R("Y of the panel's first end", "mm"),
-                               R("Z of the panel's first end", "mm"),
+constexpr OldValue kProfile[] = {
+    W("section type (typically a parametric standard type 1000 to 1005, as value 3 of today's PROFILE), also "
+      "the section's station on reference line 0"),
+    R("dimension d1, kept as given"),
+    R("dimension d2, kept as given"),
+    R("dimension d3, kept as given"),
+    R("dimension d4, kept as given"),
+    R("dimension d5, kept as given"),
+    R("dimension d6, kept as given"),
+    R("dimension d7, kept as given"),
+    R("dimension d8, kept as given")};
+constexpr OldValue kPanel[] = {R("X of the panel's first end", "mm"),
+                               R("Y of the panel's first end", "mm"),
+                               R("X of its second end", "mm"),
                                R("Y of its second end", "mm"),
-                               R("Z of its second end", "mm"),
                                R("wall thickness", "mm"),
                                W("closed flag of the panel's line element: 1 closed, 0 open")};
 constexpr OldValue kLoadIns[] = {W("load-case number"),
@@ -192,7 +194,7 @@ constexpr OldValue kCreepLc[] = {
     VX_RANGE("element"),
     W("creep-combination number"),
     W("creep-factor mode: 1 values 7 to 9 are times, 0 or 2 value 7 is the creep factor"),
-    R("mode 0 or 2: the creep factor phi of the interval; mode 1: the time of loading", "mode 1: days"),
+    R("mode 0 or 2: the creep factor phi of the interval; mode 1: the age at loading t0", "mode 1: days"),
     R("mode 1: the start t1 of the creep interval", "days"),
     R("mode 1: the end t2 of the creep interval", "days")};
 constexpr OldValue kRefLine[] = {W("reference-line number"),
@@ -276,17 +278,20 @@ constexpr OldValue kConSeq[] = {W("stage number"),
                                 W("step of the element number (0: pointing from first to last)"),
                                 R("birth of the stage (a new stage only)", "days"),
                                 R("termination of the stage (a new stage only; 0 not given)", "days")};
-constexpr OldValue kModel[] = {W("model number"),
-                               W("base model: a new model starts as a copy of it when it exists"),
-                               W("code (as today's MODEL): what the range adds or takes out"),
-                               W("first model or element number"),
-                               W("last model or element number"),
-                               W("step (0: pointing from first to last)")};
+constexpr OldValue kModel[] = {
+    W("model number"),
+    W("base model: a new model starts as a copy of it when it exists"),
+    W("code: 1 add models, -1 remove models, 3 add elements, -3 remove elements; 0, 2 and -2 nothing more "
+      "(another code is refused)"),
+    W("first model or element number"),
+    W("last model or element number"),
+    W("step (0: pointing from first to last)")};
 constexpr OldValue kModModif[] = {W("model number"), W("modification type (see the table of types below)")};
-constexpr OldValue kCalcGrp[] = {W("calculation-group number"), W("analysis type, 1 to 6"),
-                                 W("first load-case or traffic-load number; type 4: the number of modes"),
-                                 W("last number (0 with a step of 0: the first alone)"),
-                                 W("step (0: 1, or -1 when last is below first)")};
+constexpr OldValue kCalcGrp[] = {
+    W("calculation-group number"),
+    W("analysis type: 1 static, 2 traffic, 3 creep, 4 eigenvalue, 5 dynamic wind, 6 earthquake"),
+    W("first load-case or traffic-load number; type 4: the number of modes"),
+    W("last number (0 with a step of 0: the first alone)"), W("step (0: 1, or -1 when last is below first)")};
 constexpr OldValue kAnalysis[] = {W("analysis number"), W("model number"), W("calculation-group number"),
                                   W("analysis-setup number"), R("read, not used")};
 constexpr OldValue kSelect[] = {W("item code: 1 nodes, 2 elements"), W("first number"),
