@@ -92,7 +92,7 @@ void WriteKeyword(std::string& out, const OldKeyword& k) {
         out += "| " + std::to_string(at[i]) + " | " + (v.whole ? "whole" : "real") + " | " + meaning + " | " + v.unit +
                " | " + leftOut + " |\n";
     }
-    if (k.name) out += std::string("| name | text | ") + k.name + ", to the end of the line |  | empty |\n";
+    if (k.name) out += std::string("| name | text to the line's end | ") + k.name + " |  | empty |\n";
     out += "\n";
     if (k.more) {
         out += k.more;
