@@ -30,6 +30,7 @@
 #include "frame_app/convert/FrameConvert.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "frame_app/convert/ConvertTexts.h"
 #include "geometry/KeySection.h"
@@ -322,12 +323,18 @@ int CFrameConvert::RunPass(const Group& group) {
     const size_t start = std::min(m_cursor, length);
     const std::vector<size_t> mine = CommandsOf(group, start);
     int result = 0, inserts = 0, deletes = 0, error = 0, warning = 0;
+    // The layout of each keyword of the group, looked up once for all its commands.
+    std::vector<const vx::convert::OldKeyword*> layouts(group.count);
+    for (size_t i = 0; i < group.count; ++i) layouts[i] = vx::convert::OldKeywordOf(group.keywords[i].code);
     for (const size_t index : mine) {
         const CommandAt& c = m_commands[index];
         const GroupKeyword* k = nullptr;
+        const vx::convert::OldKeyword* layout = nullptr;
         for (size_t i = 0; i < group.count && !k; ++i)
-            if (group.keywords[i].code == c.code) k = &group.keywords[i];
-        const vx::convert::OldKeyword* layout = vx::convert::OldKeywordOf(c.code);
+            if (group.keywords[i].code == c.code) {
+                k = &group.keywords[i];
+                layout = layouts[i];
+            }
         if (!VX_VERIFY(layout, "every keyword of a group has its row in the table of the older syntax")) continue;
         // A group that clears its integers at every step of a walk over the words of the text
         // finds them cleared before any command that is not the first word the walk meets.
