@@ -60,7 +60,8 @@ int PositionOfSlot(const OldKeyword& k, int slot) {
 std::string FurtherNumber(const OldKeyword& k) {
     if (k.surplusTest && k.name)
         return "A number behind the last value is warned of (\"" + Quoted(40007) +
-               "...\") and read as the first word of the name; the line is converted.";
+               "...\") and read as the first word of the name; the line is converted. A name that begins with a "
+               "digit, a minus or a point is warned of the same way and kept whole.";
     if (k.surplusTest) return "A number behind the last value is warned of (\"" + Quoted(40007) + "...\") and ignored.";
     if (k.name) return "A number behind the last value is read as the first word of the name, without a warning.";
     return "Anything behind the last value is warned of (\"" + Quoted(vx::convert::kTextAfterValues) + "... " +

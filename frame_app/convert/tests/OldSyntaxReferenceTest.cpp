@@ -171,7 +171,7 @@ TEST_F(OldSyntaxReference, ValuesLeftOutTakeTheirDefaultsAndRequiredOnesRefuse) 
 }
 
 // A number behind the last value: warned of where the row says so, read into the name without a
-// word where the keyword has a name and no such test.
+// word where the keyword has a name and no such test; a name that begins with a digit alike.
 TEST_F(OldSyntaxReference, AFurtherNumberIsWarnedOfWhereTheRowSaysSo) {
     for (const OldKeyword& k : vx::convert::OldKeywords()) {
         SCOPED_TRACE(k.example);
@@ -185,6 +185,12 @@ TEST_F(OldSyntaxReference, AFurtherNumberIsWarnedOfWhereTheRowSaysSo) {
         EXPECT_EQ(extra.errorsAtLine, 0) << extra.notes;
         const bool warned = extra.warningsAtLine > plain.warningsAtLine;
         EXPECT_EQ(warned, k.surplusTest || !k.name) << extra.notes;
+        if (!k.name) continue;
+        // A name that begins with a digit passes the same test.
+        const Converted digit =
+            Convert(Joined(words, 0, values + 1) + " 2nd " + Joined(words, values + 1, words.size()));
+        EXPECT_EQ(digit.errorsAtLine, 0) << digit.notes;
+        EXPECT_EQ(digit.warningsAtLine > plain.warningsAtLine, k.surplusTest) << digit.notes;
     }
 }
 
