@@ -673,8 +673,8 @@ private:
     void FlushPendingSection();
     void BeginStaleCheck(const CommandRow& row, StaleLine& line);
     void EndStaleCheck(const StaleLine& line, int result);
-    // Marks `kinds` stale at `place` and warns at the line being run, the line text `text` quoted
-    // when not empty; 0 without a warning.
+    // Marks `kinds` stale at `place` and warns at the line being run (its text is the one the
+    // message quotes); the kinds newly marked, 0 without a warning.
     unsigned MarkStale(unsigned kinds, const std::string& place);
     unsigned StaleKindsOf(const StaleLine& line);
     bool SectionValuesChanged(const std::vector<std::pair<int, double>>& sections);

@@ -412,11 +412,10 @@ TEST_F(VexaBatchTest, DesignListingsOfAHugeRangeEqualTheExactRange) {
     const RunResult r = RunBatch({"--codes", "105,202", "--doc", (dir / "beam.vmd").string(),
                                   (examples / "design-rc-beam.inp").string(), (dir / "ranges.inp").string()},
                                  dir);
-    // New combinations leave the example's own design results behind the model, which the run
-    // says once; the listings compared are of setup 8, designed after them.
-    EXPECT_EQ(r.exitCode, 1) << r.out;
-    EXPECT_NE(r.out.find("no longer match the model"), std::string::npos) << r.out;
-    EXPECT_EQ(r.out.find("*** Error"), std::string::npos) << r.out;
+    // New combinations and their CALCCOMB change nothing the example's own design results were
+    // computed from.
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out, "");
     // The line after each "Included ..." head repeats the range as given.
     const auto withoutSelection = [](const std::string& listing) {
         std::string out;
