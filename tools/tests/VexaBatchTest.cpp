@@ -438,6 +438,61 @@ TEST_F(VexaBatchTest, DesignListingsOfAHugeRangeEqualTheExactRange) {
     }
 }
 
+// The frame's result tables cost what exists in their ranges: a beam of 10 m on nodes 1 to 5 and
+// 2147483646 (elements 1 to 4 and 2147483646, each 2 m) lists the same displacements, section
+// forces, reactions, load sums and sum checks over nodes and elements -2147483646 to 2147483646
+// as over all of them (from -1). Both used to walk every number between the lowest and the
+// highest, two thousand million of them. Under 10 kN/m the supports at x 0 and 10 m each carry
+// q L / 2 = 50 kN, as the reaction of node 2147483646 says.
+TEST_F(VexaBatchTest, FrameListingsOfAHugeSparseRangeEqualTheWholeRange) {
+    std::string text = "XSECT, 0, 1, 11, CONCR, 1, 1, 1, \"R300x500\"\r\nDIM, 0, 1, 300, 500\r\n"
+                       "NODE, 1, 5, 1, 0, 0, 0, 2\r\nNODE, 2147483646, 2147483646, 1, 10, 0, 0\r\n"
+                       "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 0, 0\r\nBOUNDINS, 2147483646, 0, 0, 0, 1, 1, 1, 0, 0\r\n"
+                       "ELEM, 1, 4, 1, 1, 2, 1\r\nELEM, 2147483646, 2147483646, 1, 5, 2147483646, 1\r\n"
+                       "ELSPINS, 1, 4, 1, 1, 0, 4\r\nELSPINS, 2147483646, 2147483646, 1, 1, 0, 4\r\n"
+                       "DESGINS, 1, 4, 1, 0, 1, 0.5\r\nDESGINS, 2147483646, 2147483646, 1, 0, 1, 0.5\r\n"
+                       "LOAD, 1, 1, 4, 1, 3, 3, -10, 0, 0, 0, \"Uniform load\"\r\n"
+                       "LOAD, 1, 2147483646, 2147483646, 1, 3, 3, -10, 0, 0, 0\r\n"
+                       "ORDCOMB, 10, ULS, LC, 1, 1.5, \"ULS\"\r\nSOLVE, STATIC\r\nCALCCOMB, ALL\r\n";
+    const int items[] = {0, 1, 2, 3, 10};
+    for (int item : items)
+        for (int load : {1, 2}) {
+            text += vx::Format("OUTPUT, ANRES, %d, %d, -1, 0, -1, 0, 0, 0, 0, 0, \"whole%d-%d.lst\"\r\n", item, load,
+                               item, load);
+            text +=
+                vx::Format("OUTPUT, ANRES, %d, %d, -2147483646, 2147483646, -1, 0, 0, 0, 0, 0, \"huge%d-%d.lst\"\r\n",
+                           item, load, item, load);
+        }
+    std::ofstream(dir / "sparse.inp", std::ios::binary) << text;
+    const RunResult r = RunBatch({"--doc", (dir / "sparse.vmd").string(), (dir / "sparse.inp").string()}, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    // The line after each "Included ..." head repeats the range as given.
+    const auto withoutSelection = [](const std::string& listing) {
+        std::string out;
+        bool skip = false;
+        for (size_t at = 0; at < listing.size();) {
+            const size_t end = std::min(listing.find('\n', at), listing.size() - 1) + 1;
+            const std::string row = listing.substr(at, end - at);
+            if (!skip) out += row;
+            skip = row.rfind("Included", 0) == 0;
+            at = end;
+        }
+        return out;
+    };
+    for (int item : items)
+        for (int load : {1, 2}) {
+            SCOPED_TRACE(vx::Format("item %d, load %d", item, load));
+            const std::string whole = ReadAll(dir / vx::Format("whole%d-%d.lst", item, load));
+            EXPECT_FALSE(whole.empty());
+            EXPECT_EQ(withoutSelection(ReadAll(dir / vx::Format("huge%d-%d.lst", item, load))),
+                      withoutSelection(whole));
+        }
+    // The reaction of the far support, to 0.01 kN: PZ q L / 2 = 50 kN (the support's force).
+    const std::string reactions = ReadAll(dir / "whole2-1.lst");
+    EXPECT_TRUE(Has(reactions, "2147483646")) << reactions;
+    EXPECT_TRUE(Has(reactions, "50.00")) << reactions;
+}
+
 // The N-M summary (item 0) of the same beam, listed by OUTPUT, CONRES in values, per design section
 // and per combination in utilization ratios, for the free section and for the sorted line: the
 // listing equals its golden file. The rows worked by hand (N 0; bars at y -0.200 m, 942.48 mm2, and
