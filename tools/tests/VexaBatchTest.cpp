@@ -377,6 +377,20 @@ TEST_F(VexaBatchTest, SectfaceOfAHugeRunFacesThePointsOfTheExactRun) {
     EXPECT_EQ(written[1], written[0]);
 }
 
+// A listing without the line after each "Included ..." head, which repeats the range as given.
+std::string WithoutSelection(const std::string& listing) {
+    std::string out;
+    bool skip = false;
+    for (size_t at = 0; at < listing.size();) {
+        const size_t end = std::min(listing.find('\n', at), listing.size() - 1) + 1;
+        const std::string row = listing.substr(at, end - at);
+        if (!skip) out += row;
+        skip = row.rfind("Included", 0) == 0;
+        at = end;
+    }
+    return out;
+}
+
 // A listing's ranges cost what exists in them: the beam's design results listed over elements and
 // combinations 1 to 100,000 equal the same listings over the numbers that exist (elements 1 to 4,
 // sorted lines 1 and 2, load combinations 10 to 12, force sets 1 and 2), but for the selection
@@ -416,25 +430,12 @@ TEST_F(VexaBatchTest, DesignListingsOfAHugeRangeEqualTheExactRange) {
     // computed from.
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out, "");
-    // The line after each "Included ..." head repeats the range as given.
-    const auto withoutSelection = [](const std::string& listing) {
-        std::string out;
-        bool skip = false;
-        for (size_t at = 0; at < listing.size();) {
-            const size_t end = std::min(listing.find('\n', at), listing.size() - 1) + 1;
-            const std::string row = listing.substr(at, end - at);
-            if (!skip) out += row;
-            skip = row.rfind("Included", 0) == 0;
-            at = end;
-        }
-        return out;
-    };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(vx::Format("case %zu: item %d, comb %d, extremes %d", i, cases[i].item, cases[i].comb,
                                 cases[i].extremes));
         const std::string exact = ReadAll(dir / vx::Format("exact%zu.lst", i));
         EXPECT_FALSE(Has(exact, "No results found")) << exact;
-        EXPECT_EQ(withoutSelection(ReadAll(dir / vx::Format("huge%zu.lst", i))), withoutSelection(exact));
+        EXPECT_EQ(WithoutSelection(ReadAll(dir / vx::Format("huge%zu.lst", i))), WithoutSelection(exact));
     }
 }
 
@@ -466,26 +467,13 @@ TEST_F(VexaBatchTest, FrameListingsOfAHugeSparseRangeEqualTheWholeRange) {
     std::ofstream(dir / "sparse.inp", std::ios::binary) << text;
     const RunResult r = RunBatch({"--doc", (dir / "sparse.vmd").string(), (dir / "sparse.inp").string()}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.out;
-    // The line after each "Included ..." head repeats the range as given.
-    const auto withoutSelection = [](const std::string& listing) {
-        std::string out;
-        bool skip = false;
-        for (size_t at = 0; at < listing.size();) {
-            const size_t end = std::min(listing.find('\n', at), listing.size() - 1) + 1;
-            const std::string row = listing.substr(at, end - at);
-            if (!skip) out += row;
-            skip = row.rfind("Included", 0) == 0;
-            at = end;
-        }
-        return out;
-    };
     for (int item : items)
         for (int load : {1, 2}) {
             SCOPED_TRACE(vx::Format("item %d, load %d", item, load));
             const std::string whole = ReadAll(dir / vx::Format("whole%d-%d.lst", item, load));
             EXPECT_FALSE(whole.empty());
-            EXPECT_EQ(withoutSelection(ReadAll(dir / vx::Format("huge%d-%d.lst", item, load))),
-                      withoutSelection(whole));
+            EXPECT_EQ(WithoutSelection(ReadAll(dir / vx::Format("huge%d-%d.lst", item, load))),
+                      WithoutSelection(whole));
         }
     // The reaction of the far support, to 0.01 kN: PZ q L / 2 = 50 kN (the support's force).
     const std::string reactions = ReadAll(dir / "whole2-1.lst");
