@@ -165,6 +165,37 @@ void AppendWhole(std::string& out, double value, int width, int precision) {
     out.append(text, static_cast<size_t>(length));
 }
 
+// A value whose binary fraction ends within `precision` decimals (0.5, 0.375, -12.25: an odd
+// whole number over 2^k with 0 < k <= precision) in a fixed format: its decimal expansion has k
+// decimals and is exact, so printf's text is those digits with zeros after them, and that text
+// reads back as the value itself. False, nothing appended, for any other value.
+bool AppendExactFraction(std::string& out, double value, int width, int precision) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int field = ExponentField(value);
+    if (field == 0 || precision <= 0) return false;  // zero and the subnormals go the usual way
+    const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int zeros = std::countr_zero(significand);
+    const int k = 1075 - field - zeros;  // value = (significand >> zeros) / 2^k
+    if (k <= 0 || k > precision) return false;
+    const std::uint64_t odd = significand >> zeros;
+    const std::uint64_t whole = odd >> k;
+    std::uint64_t fraction = odd & ((std::uint64_t{1} << k) - 1);
+    for (int i = 0; i < k; ++i) fraction *= 5;  // fraction / 2^k = fraction * 5^k / 10^k, below 10^17
+    char text[64];
+    char* p = text;
+    if (std::signbit(value)) *p++ = '-';
+    p = std::to_chars(p, text + 24, whole).ptr;
+    *p++ = '.';
+    for (int i = k - 1; i >= 0; --i, fraction /= 10) p[i] = static_cast<char>('0' + fraction % 10);
+    p += k;
+    std::memset(p, '0', static_cast<size_t>(precision - k));
+    p += precision - k;
+    const auto length = static_cast<int>(p - text);
+    if (width > length) out.append(static_cast<size_t>(width - length), ' ');
+    out.append(text, static_cast<size_t>(length));
+    return true;
+}
+
 // AppendReadBack in the format `format` read; without the blanks of the width in front unless
 // `padded`.
 void AppendNumber(std::string& out, const RealFormat& format, double stored, Back back, bool padded) {
@@ -178,6 +209,7 @@ void AppendNumber(std::string& out, const RealFormat& format, double stored, Bac
     // back as the number itself, so the read is not needed to know what it gives.
     const bool whole = fixed && written == std::trunc(written) && std::fabs(written) < 9007199254740992.0;
     if (whole && back == Back::Same) return AppendWhole(out, written, width, precision);
+    if (fixed && back == Back::Same && AppendExactFraction(out, written, width, precision)) return;
     // Any other value kept as it is whose gaps to its neighbours are alike (any but a power of
     // two): the fixed text reads back exactly when the shortest text that reads back needs no more
     // decimals than it has. The shortest text has the fewest decimals of every text that reads
