@@ -6,15 +6,16 @@
 //    made in memory, carrying the stamp, and the result file's lines are counted; nothing on disk
 //    has changed yet.
 //    a. The model file's text is read back into a model of its own, as an open reads it, and the
-//       result file's values are held to the reader's rules as they are counted: a project the
-//       reader would refuse (a value that is not a finite number, two objects where the reader
-//       takes one) is not saved, and the message names the file, the line and the reason.
+//       result file's values are held to the reader's rules, the smaller blocks' as they are
+//       counted, the large blocks' as they are written in step 2: a project the reader would
+//       refuse (a value that is not a finite number, two objects where the reader takes one) is
+//       not saved, and the message names the file, the line and the reason.
 // 2. Temporary files an earlier, unfinished save left are removed (and named in the message).
 //    Each text is written to a temporary file beside its target (target + ".tmp") through one
 //    buffered writer, and synced to the disk: the backup's text and the result file's lines as
 //    they are made (the backup carrying the stamp line after its header, CBackupSink), the model
-//    file's pieces as they stand. Any failure removes every temporary file and returns 0: the old
-//    files are untouched.
+//    file's pieces as they stand. Any failure, a result the reader would refuse among them,
+//    removes every temporary file and returns 0: the old files are untouched.
 // 3. Only when all three are whole are they renamed over their targets, .bak, .vrd and .vmd in
 //    that order. The model file's rename is the commit point: until it is done the document is the
 //    old one, and a backup or result file renamed before a failure carries the new stamp, which
@@ -304,15 +305,17 @@ int ReadDocumentFiles(CStructure& project, const std::string& docPath, ReadDocum
     return 1;
 }
 
+// What a refused result file's message ends with.
+const char* const kResultsLeft = ": the document would not open again, and the files on disk are left as they were";
+
 // Rule 1a: nothing replaces a document that opens with one that would not. The model file's text
-// is read back as an open reads it, into a model of its own; the result file's values were held
-// to the reader's rule (finite reals) as they were counted. 0 (refused, `message` says why) when
-// the document would not open again.
+// is read back as an open reads it, into a model of its own; the values of the result file's
+// smaller blocks were held to the reader's rule (finite reals) as they were counted. 0 (refused,
+// `message` says why) when the document would not open again.
 int OpensAgain(const CStructure& project, const std::string& modelText, const std::string& modelPath,
                const vx::doc::CDocTextWriter& resultLines, const std::string& resultPath, std::string* message) {
-    const char* const kLeft = ": the document would not open again, and the files on disk are left as they were";
     if (!resultLines.Fault().empty())
-        return Refuse(kSaveResultText, resultPath + ": " + resultLines.Fault() + kLeft, message);
+        return Refuse(kSaveResultText, resultPath + ": " + resultLines.Fault() + kResultsLeft, message);
     CStructure check(0);
     CopySettings(project, check);
     std::string why;
@@ -366,7 +369,7 @@ int CStructure::SaveToFile(std::string docPath, std::string* message, vx::CFileL
     };
     for (int i = 0; i < 3; ++i) {
         const Target& t = targets[i];
-        std::string why;
+        std::string why, refused;  // refused: a result the reader would refuse (rule 1a)
         // Renamed over a device or a pipe, a temporary would take its place: only an ordinary
         // file (or none) is replaced.
         struct stat st {};
@@ -387,9 +390,14 @@ int CStructure::SaveToFile(std::string docPath, std::string* message, vx::CFileL
                 vx::doc::WriteResultBlocks(*this, results);
                 if (!results.FinishStream() && file.Ok() && !results.Counted())
                     why = "the results changed while they were written";
+                if (!results.Fault().empty()) refused = results.Fault();
             }
             if (!file.Finish() && why.empty()) why = file.Why();
         }  // the file is closed before its temporary is removed
+        if (!refused.empty()) {
+            removeTemps();
+            return Refuse(t.failText, t.path + ": " + refused + kResultsLeft, message);
+        }
         if (!why.empty()) {
             removeTemps();
             return Refuse(t.failText, t.path + ".tmp: " + why, message);
