@@ -139,40 +139,39 @@ void CheckFinite(CDocTextWriter& w, std::string_view line, const char* what) {
     if (line.find('n') != std::string_view::npos) w.NotFinite(what);
 }
 
-// The blocks of millions of lines are formatted into one buffer each; a counting writer is given
+// The blocks of millions of lines are formatted in place at the end of the writer's text
+// (OpenLine), never copied from a line of their own; a counting writer is given
 // their lines without making their text or reading their values, only whether a leaf holds one
 // (ReadLeaf without a record), as the writing pass asks it.
 void WriteDisplacements(const CMemResBase& store, int kindNode, int keys, CDocTextWriter& w) {
-    std::string line;
     const vx::RealFormat format("%15.12lf");
     WalkKind(store, kindNode, keys, [&](const Path& p) {
         if (w.Counting()) {
-            if (p.parent->ReadLeaf(p.slot, static_cast<CDisplace*>(nullptr))) w.Line(line);
+            if (p.parent->ReadLeaf(p.slot, static_cast<CDisplace*>(nullptr))) w.Line({});
             return;
         }
         CDisplace d;
         if (!p.parent->ReadLeaf(p.slot, &d)) return;
         const double v[6] = {d.GetUx(), d.GetUy(), d.GetUz(), d.GetRotx(), d.GetRoty(), d.GetRotz()};
         CheckFinite(w, v, 6, "a displacement");
-        line.clear();
+        std::string& line = w.OpenLine();
         AppendKeys(line, p, keys);
         AppendSix(line, format, v);
-        w.Line(line);
+        w.CloseLine();
     });
 }
 
 void WriteForces(const CMemResBase& store, CDocTextWriter& w) {
-    std::string line;
     const vx::RealFormat xFormat("%6.5lf"), format("%18.6lf");
     WalkKind(store, 1, 4, [&](const Path& p) {
         if (w.Counting()) {
-            if (p.parent->ReadLeaf(p.slot, static_cast<CMemResForce*>(nullptr))) w.Line(line);
+            if (p.parent->ReadLeaf(p.slot, static_cast<CMemResForce*>(nullptr))) w.Line({});
             return;
         }
         CMemResForce v;
         if (!p.parent->ReadLeaf(p.slot, &v)) return;
         CheckFinite(w, v.data(), 6, "a section force");
-        line.clear();
+        std::string& line = w.OpenLine();
         AppendKeys(line, p, 3);  // "%2i %6i %6i"
         line += ' ';
         vx::doc::AppendReal(line, xFormat, p[3]->GetData());
@@ -181,44 +180,42 @@ void WriteForces(const CMemResBase& store, CDocTextWriter& w) {
         line += ' ';
         vx::AppendInt(line, static_cast<int>(v[7]), 6);
         AppendSix(line, format, v.data());
-        w.Line(line);
+        w.CloseLine();
     });
 }
 
 void WriteReactions(const CMemResBase& store, CDocTextWriter& w) {
-    std::string line;
     const vx::RealFormat format("%18.6lf");
     WalkKind(store, 2, 3, [&](const Path& p) {
         if (w.Counting()) {
-            if (p.parent->ReadLeaf(p.slot, static_cast<CMemResReaction*>(nullptr))) w.Line(line);
+            if (p.parent->ReadLeaf(p.slot, static_cast<CMemResReaction*>(nullptr))) w.Line({});
             return;
         }
         CMemResReaction r;
         if (!p.parent->ReadLeaf(p.slot, &r)) return;
         CheckFinite(w, r.data(), 6, "a support reaction");
-        line.clear();
+        std::string& line = w.OpenLine();
         AppendKeys(line, p, 3);
         AppendSix(line, format, r.data());
-        w.Line(line);
+        w.CloseLine();
     });
 }
 
 void WriteAccelerations(const CMemResBase& store, CDocTextWriter& w) {
-    std::string line;
     const vx::RealFormat format("%15.12lf");
     WalkKind(store, 6, 3, [&](const Path& p) {
         if (w.Counting()) {
-            if (p.parent->ReadLeaf(p.slot, static_cast<CNodeAccel*>(nullptr))) w.Line(line);
+            if (p.parent->ReadLeaf(p.slot, static_cast<CNodeAccel*>(nullptr))) w.Line({});
             return;
         }
         CNodeAccel a;
         if (!p.parent->ReadLeaf(p.slot, &a)) return;
         const double v[6] = {a.GetAccUx(), a.GetAccUy(), a.GetAccUz(), a.GetAccRotx(), a.GetAccRoty(), a.GetAccRotz()};
         CheckFinite(w, v, 6, "a node acceleration");
-        line.clear();
+        std::string& line = w.OpenLine();
         AppendKeys(line, p, 3);
         AppendSix(line, format, v);
-        w.Line(line);
+        w.CloseLine();
     });
 }
 
