@@ -326,6 +326,19 @@ int OpensAgain(const CStructure& project, const std::string& modelText, const st
                   message);
 }
 
+// The result file's lines streamed to `file` after the counted ones' stamp block: "" or why the
+// file is not whole; `refused` gets a value the reader would refuse (rule 1a), met as it was written.
+std::string StreamResults(const CStructure& s, const std::string& stamp, const vx::doc::CDocTextWriter& counted,
+                          vx::CFileWriter& file, std::string& refused) {
+    CFileSink sink(file);
+    vx::doc::CDocTextWriter results(stamp, counted, sink);
+    vx::doc::WriteResultBlocks(s, results);
+    refused = results.Fault();
+    if (!results.FinishStream() && file.Ok() && !results.Counted())
+        return "the results changed while they were written";
+    return std::string();
+}
+
 }  // namespace
 
 std::vector<std::string> CStructure::DocumentLeftOut() const {
@@ -385,22 +398,14 @@ int CStructure::SaveToFile(std::string docPath, std::string* message, vx::CFileL
             } else if (i == 1 && file.Ok()) {
                 file.Put(modelText.data(), modelText.size());
             } else if (file.Ok()) {
-                CFileSink sink(file);
-                vx::doc::CDocTextWriter results(m_SaveStamp, resultLines, sink);
-                vx::doc::WriteResultBlocks(*this, results);
-                if (!results.FinishStream() && file.Ok() && !results.Counted())
-                    why = "the results changed while they were written";
-                if (!results.Fault().empty()) refused = results.Fault();
+                why = StreamResults(*this, m_SaveStamp, resultLines, file, refused);
             }
             if (!file.Finish() && why.empty()) why = file.Why();
         }  // the file is closed before its temporary is removed
-        if (!refused.empty()) {
+        if (!why.empty() || !refused.empty()) {
             removeTemps();
-            return Refuse(t.failText, t.path + ": " + refused + kResultsLeft, message);
-        }
-        if (!why.empty()) {
-            removeTemps();
-            return Refuse(t.failText, t.path + ".tmp: " + why, message);
+            return Refuse(t.failText,
+                          refused.empty() ? t.path + ".tmp: " + why : t.path + ": " + refused + kResultsLeft, message);
         }
     }
     // The model file last: a document whose model file is new is wholly new.
