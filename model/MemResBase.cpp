@@ -182,6 +182,8 @@ void FromBlockValues(const double* v, std::array<double, N>& record) {
 template <class T>
 int ReadLeafAs(const CMemResNode& owner, int i, T* record) {
     if (owner.IsGrouped()) return 0;  // element slots hold no record
+    // Whether there is a record, without decoding it (a save counting its lines).
+    if (!record && owner.IsBlockLeaf(i) && owner.GetLeafBlock()) return 1;
     if (double v[kMaxBlockValues]; owner.LoadBlockLeaf(i, v)) {
         if (record) FromBlockValues(v, *record);
         return 1;

@@ -391,7 +391,8 @@ public:
     // The first block leaf with |x/L - x| < 1e-5, or -1.
     int FindBlockLeafByData(double x) const;
     // The record of slot i, from the block or from its node's payload; 1 when there is one (the
-    // output is then filled), else 0 and the output is untouched.
+    // output is then filled), else 0 and the output is untouched. A null output only asks whether
+    // there is one.
     int ReadLeaf(int i, CDisplace* displace) const;
     int ReadLeaf(int i, CMemResForce* force) const;
     int ReadLeaf(int i, CMemResReaction* reaction) const;

@@ -179,6 +179,11 @@ public:
         if (!obj) return nullptr;
         const int no = m_noFn(*obj);
         if (IsAscending()) {
+            // Above every number (a reader's ascending objects): no equal or larger one to find.
+            if (!m_index.empty() && m_index.rbegin()->first < no) {
+                if (appended) *appended = true;
+                return InsertAt(m_seq.end(), std::move(obj));
+            }
             Pos same = FindNoPos(no);
             if (same) return ReplaceAt(same.m_it, std::move(obj));
             return InsertBeforeFirstLarger(no, std::move(obj), appended);
@@ -375,7 +380,10 @@ private:
 
     // Enters a freshly inserted entry into the index, the runs and the descent count.
     void Link(SeqIt it) {
-        auto& v = m_index[it->no];
+        // A number above every other one goes in at the index's end without a search.
+        auto& v = !m_index.empty() && m_index.rbegin()->first < it->no
+                      ? m_index.emplace_hint(m_index.end(), it->no, std::vector<SeqIt>())->second
+                      : m_index[it->no];
         // Search from the back: appends (the common case) cost nothing even with many equal numbers.
         auto pos = v.end();
         while (pos != v.begin() && (*std::prev(pos))->order > it->order) --pos;
@@ -412,7 +420,7 @@ private:
     // Runs of consecutive positive numbers present, start -> end, for the first free number.
     void AddRun(int no) {
         if (no <= 0) return;
-        int start = no, stop = no;
+        int stop = no;
         auto next = no < INT_MAX ? m_runs.find(no + 1) : m_runs.end();
         if (next != m_runs.end()) {
             stop = next->second;
@@ -421,12 +429,12 @@ private:
         auto it = m_runs.lower_bound(no);
         if (it != m_runs.begin()) {
             auto prev = std::prev(it);
-            if (prev->second == no - 1) {
-                start = prev->first;
-                m_runs.erase(prev);
+            if (prev->second == no - 1) {  // the run before grows in place (an append: 1, 2, 3, ...)
+                prev->second = stop;
+                return;
             }
         }
-        m_runs[start] = stop;
+        m_runs.insert_or_assign(it, no, stop);
     }
     void RemoveRun(int no) {
         if (no <= 0) return;
@@ -435,8 +443,10 @@ private:
         --it;
         const int start = it->first, stop = it->second;
         if (no > stop) return;
-        m_runs.erase(it);
-        if (start < no) m_runs[start] = no - 1;
+        if (start < no)
+            it->second = no - 1;  // the run ends before `no` in place (a list emptied from its tail)
+        else
+            m_runs.erase(it);
         if (no < stop) m_runs[no + 1] = stop;
     }
 

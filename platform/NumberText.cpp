@@ -148,21 +148,132 @@ void AppendPadded(std::string& out, const Shortest& s, int width, int precision)
     out.append(text, static_cast<size_t>(length));
 }
 
-// A whole number below 2^53 in a fixed format: its exact digits, the point and `precision` zeros,
-// as printf gives them (a sign for -0.0 too).
-void AppendWhole(std::string& out, double value, int width, int precision) {
-    char text[64];
-    char* p = text;
+// `count` zeros (at most 17) at `p`, which has room for 24 bytes more; returns their end. Three
+// stores of eight, without a call.
+char* PutZeros(char* p, int count) {
+    static constexpr char kZeros[24] = {'0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0',
+                                        '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0'};
+    std::memcpy(p, kZeros, sizeof kZeros);
+    return p + count;
+}
+
+// A whole number below 2^53 in a fixed format at `p`: its exact digits, the point and `precision`
+// zeros, as printf gives them (a sign for -0.0 too). Returns the text's end.
+char* PutWhole(char* p, double value, int precision) {
     if (std::signbit(value)) *p++ = '-';
-    p = std::to_chars(p, text + 24, static_cast<std::uint64_t>(std::fabs(value))).ptr;
+    p = std::to_chars(p, p + 24, static_cast<std::uint64_t>(std::fabs(value))).ptr;
     if (precision > 0) {
         *p++ = '.';
-        std::memset(p, '0', static_cast<size_t>(precision));
+        p = PutZeros(p, precision);
+    }
+    return p;
+}
+
+// A value whose binary fraction ends within `precision` decimals (0.5, 0.375, -12.25: an odd
+// whole number over 2^k with 0 < k <= precision) in a fixed format: its decimal expansion has k
+// decimals and is exact, so printf's text is those digits with zeros after them, and that text
+// reads back as the value itself. Writes it at `p` and returns its end; null, nothing written,
+// for any other value.
+char* PutExactFraction(char* p, double value, int precision) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int field = ExponentField(value);
+    if (field == 0 || precision <= 0) return nullptr;  // zero and the subnormals go the usual way
+    const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int zeros = std::countr_zero(significand);
+    const int k = 1075 - field - zeros;  // value = (significand >> zeros) / 2^k
+    if (k <= 0 || k > precision) return nullptr;
+    const std::uint64_t odd = significand >> zeros;
+    const std::uint64_t whole = odd >> k;
+    std::uint64_t fraction = odd & ((std::uint64_t{1} << k) - 1);
+    for (int i = 0; i < k; ++i) fraction *= 5;  // fraction / 2^k = fraction * 5^k / 10^k, below 10^17
+    if (std::signbit(value)) *p++ = '-';
+    p = std::to_chars(p, p + 24, whole).ptr;
+    *p++ = '.';
+    for (int i = k - 1; i >= 0; --i, fraction /= 10) p[i] = static_cast<char>('0' + fraction % 10);
+    p += k;
+    return PutZeros(p, precision - k);
+}
+
+// The fixed text of `precision` decimals of a finite value that is no whole number and no short
+// binary fraction (those are written before), found from its bits: the exact value times
+// 10^precision, rounded half to even as printf rounds it, is the whole number F of its digits.
+// Where F is at most 2^53, F and 10^precision are exact doubles and their quotient is the
+// correctly rounded reading of the text, the one strtod gives, so one division tells whether the
+// text reads back. Writes the text at `p` and returns its end when it does; `readsBack` false
+// (nothing written, null) when it does not; null with `readsBack` true for a larger F.
+char* PutFixedOfBits(char* p, double value, int precision, bool& readsBack) {
+    static constexpr double kTens[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                       1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+    constexpr std::uint64_t kMostF = std::uint64_t{1} << 53;
+    readsBack = true;
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int field = ExponentField(value);
+    std::uint64_t significand = bits & ((std::uint64_t{1} << 52) - 1);
+    if (field != 0) significand |= std::uint64_t{1} << 52;
+    if (significand == 0) return nullptr;
+    // value * 10^precision = significand * 5^precision * 2^(exponent + precision)
+    const int shift = (field == 0 ? 1074 : 1075 - field) - precision;
+    if (shift <= 0) return nullptr;
+    static constexpr std::uint64_t kFives[] = {
+        1ULL,         5ULL,          25ULL,         125ULL,         625ULL,          3125ULL,
+        15625ULL,     78125ULL,      390625ULL,     1953125ULL,     9765625ULL,      48828125ULL,
+        244140625ULL, 1220703125ULL, 6103515625ULL, 30517578125ULL, 152587890625ULL, 762939453125ULL};
+    // Below 2^53 * 5^17 < 2^93.
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(significand) * kFives[precision];
+    std::uint64_t digits = 0;
+    if (shift < 128) {
+        unsigned __int128 whole = scaled >> shift;
+        const unsigned __int128 rest = scaled - (whole << shift);
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+        if (whole > kMostF) return nullptr;
+        digits = static_cast<std::uint64_t>(whole);
+    }
+    if (static_cast<double>(digits) / kTens[precision] != std::fabs(value)) {
+        readsBack = false;
+        return nullptr;
+    }
+    char number[24];
+    const auto count = static_cast<int>(std::to_chars(number, number + sizeof number, digits).ptr - number);
+    if (std::signbit(value)) *p++ = '-';
+    if (count <= precision) {  // "0.", zeros, then the digits
+        *p++ = '0';
+        *p++ = '.';
+        p = PutZeros(p, precision - count);
+        std::memcpy(p, number, static_cast<size_t>(count));
+        return p + count;
+    }
+    std::memcpy(p, number, static_cast<size_t>(count - precision));
+    p += count - precision;
+    if (precision > 0) {
+        *p++ = '.';
+        std::memcpy(p, number + count - precision, static_cast<size_t>(precision));
         p += precision;
     }
-    const auto length = static_cast<int>(p - text);
-    if (width > length) out.append(static_cast<size_t>(width - length), ' ');
-    out.append(text, static_cast<size_t>(length));
+    return p;
+}
+
+// Bytes PutDecided writes at most (a sign, 17 digits, a point and 17 decimals, or a shortest
+// text), with the room the zeros' stores take beyond them (PutZeros).
+constexpr size_t kDecidedRoom = 64;
+
+// The text of a finite value kept as it is in a fixed format wherever it is decided from the
+// value's bits alone (a whole number below 2^53, a short binary fraction, fixed digits below 2^53
+// and whether they read back), written at `p`; its end, or null when it is not decided there.
+// `fixedText`: the text is the fixed one, which takes the width's blanks in front, not the
+// shortest one, which never does.
+char* PutDecided(char* p, double value, int precision, bool& fixedText) {
+    fixedText = true;
+    // Whole below 2^53 (the conversion is exact there, and defined).
+    if (std::fabs(value) < 9007199254740992.0 && static_cast<double>(static_cast<std::int64_t>(value)) == value)
+        return PutWhole(p, value, precision);
+    if (char* end = PutExactFraction(p, value, precision)) return end;
+    bool readsBack = true;
+    if (char* end = PutFixedOfBits(p, value, precision, readsBack)) return end;
+    if (readsBack) return nullptr;
+    fixedText = false;  // the shortest text, which reads back
+    const auto r = std::to_chars(p, p + kDecidedRoom, value);
+    return r.ec == std::errc() ? r.ptr : nullptr;
 }
 
 // AppendReadBack in the format `format` read; without the blanks of the width in front unless
@@ -174,16 +285,27 @@ void AppendNumber(std::string& out, const RealFormat& format, double stored, Bac
     const char* const fmt = format.fmt;
     const bool fixed = format.fixed;
     const int width = padded ? format.width : 0, precision = format.precision;
+    // A value kept as it is in a fixed format: its text is decided from its bits where it can be
+    // (PutDecided), without a read-back.
+    if (fixed && back == Back::Same) {
+        char text[kDecidedRoom];
+        bool fixedText = true;
+        if (const char* end = PutDecided(text, written, precision, fixedText)) {
+            const auto length = static_cast<int>(end - text);
+            if (fixedText && width > length) out.append(static_cast<size_t>(width - length), ' ');
+            out.append(text, static_cast<size_t>(length));
+            return;
+        }
+    }
     // A whole number below 2^53 in a fixed format is its exact digits (and zero decimals): it reads
     // back as the number itself, so the read is not needed to know what it gives.
     const bool whole = fixed && written == std::trunc(written) && std::fabs(written) < 9007199254740992.0;
-    if (whole && back == Back::Same) return AppendWhole(out, written, width, precision);
-    // Any other value kept as it is whose gaps to its neighbours are alike (any but a power of
-    // two): the fixed text reads back exactly when the shortest text that reads back needs no more
-    // decimals than it has. The shortest text has the fewest decimals of every text that reads
-    // back; with no more than `precision` of them it is one of the texts the fixed format can give,
-    // and the fixed text, the nearest of those to the value, lies no farther from it, so inside the
-    // same half gap. Where the gap is less than half a unit of the last decimal, only one such
+    // Any other value kept as it is (its fixed digits above 2^53) whose gaps to its neighbours are
+    // alike (any but a power of two): the fixed text reads back exactly when the shortest text that
+    // reads back needs no more decimals than it has. The shortest text has the fewest decimals of
+    // every text that reads back; with no more than `precision` of them it is one of the texts the
+    // fixed format can give, and the fixed text, the nearest of those to the value, lies no farther
+    // from it, so inside the same half gap. Where the gap is less than half a unit of the last decimal, only one such
     // text reads back, so the fixed text is the shortest one with zeros after it. Neither text
     // needs reading to know any of that. (A power of two's gaps differ: its text is read back.)
     if (fixed && back == Back::Same && EvenGaps(written)) {

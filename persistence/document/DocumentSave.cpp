@@ -6,15 +6,16 @@
 //    made in memory, carrying the stamp, and the result file's lines are counted; nothing on disk
 //    has changed yet.
 //    a. The model file's text is read back into a model of its own, as an open reads it, and the
-//       result file's values are held to the reader's rules as they are counted: a project the
-//       reader would refuse (a value that is not a finite number, two objects where the reader
-//       takes one) is not saved, and the message names the file, the line and the reason.
+//       result file's values are held to the reader's rules, the smaller blocks' as they are
+//       counted, the large blocks' as they are written in step 2: a project the reader would
+//       refuse (a value that is not a finite number, two objects where the reader takes one) is
+//       not saved, and the message names the file, the line and the reason.
 // 2. Temporary files an earlier, unfinished save left are removed (and named in the message).
 //    Each text is written to a temporary file beside its target (target + ".tmp") through one
 //    buffered writer, and synced to the disk: the backup's text and the result file's lines as
 //    they are made (the backup carrying the stamp line after its header, CBackupSink), the model
-//    file's pieces as they stand. Any failure removes every temporary file and returns 0: the old
-//    files are untouched.
+//    file's pieces as they stand. Any failure, a result the reader would refuse among them,
+//    removes every temporary file and returns 0: the old files are untouched.
 // 3. Only when all three are whole are they renamed over their targets, .bak, .vrd and .vmd in
 //    that order. The model file's rename is the commit point: until it is done the document is the
 //    old one, and a backup or result file renamed before a failure carries the new stamp, which
@@ -304,15 +305,17 @@ int ReadDocumentFiles(CStructure& project, const std::string& docPath, ReadDocum
     return 1;
 }
 
+// What a refused result file's message ends with.
+const char* const kResultsLeft = ": the document would not open again, and the files on disk are left as they were";
+
 // Rule 1a: nothing replaces a document that opens with one that would not. The model file's text
-// is read back as an open reads it, into a model of its own; the result file's values were held
-// to the reader's rule (finite reals) as they were counted. 0 (refused, `message` says why) when
-// the document would not open again.
+// is read back as an open reads it, into a model of its own; the values of the result file's
+// smaller blocks were held to the reader's rule (finite reals) as they were counted. 0 (refused,
+// `message` says why) when the document would not open again.
 int OpensAgain(const CStructure& project, const std::string& modelText, const std::string& modelPath,
                const vx::doc::CDocTextWriter& resultLines, const std::string& resultPath, std::string* message) {
-    const char* const kLeft = ": the document would not open again, and the files on disk are left as they were";
     if (!resultLines.Fault().empty())
-        return Refuse(kSaveResultText, resultPath + ": " + resultLines.Fault() + kLeft, message);
+        return Refuse(kSaveResultText, resultPath + ": " + resultLines.Fault() + kResultsLeft, message);
     CStructure check(0);
     CopySettings(project, check);
     std::string why;
@@ -321,6 +324,19 @@ int OpensAgain(const CStructure& project, const std::string& modelText, const st
                   why + ": the model would be saved as a file that does not open again, and the files on disk are "
                         "left as they were",
                   message);
+}
+
+// The result file's lines streamed to `file` after the counted ones' stamp block: "" or why the
+// file is not whole; `refused` gets a value the reader would refuse (rule 1a), met as it was written.
+std::string StreamResults(const CStructure& s, const std::string& stamp, const vx::doc::CDocTextWriter& counted,
+                          vx::CFileWriter& file, std::string& refused) {
+    CFileSink sink(file);
+    vx::doc::CDocTextWriter results(stamp, counted, sink);
+    vx::doc::WriteResultBlocks(s, results);
+    refused = results.Fault();
+    if (!results.FinishStream() && file.Ok() && !results.Counted())
+        return "the results changed while they were written";
+    return std::string();
 }
 
 }  // namespace
@@ -366,7 +382,7 @@ int CStructure::SaveToFile(std::string docPath, std::string* message, vx::CFileL
     };
     for (int i = 0; i < 3; ++i) {
         const Target& t = targets[i];
-        std::string why;
+        std::string why, refused;  // refused: a result the reader would refuse (rule 1a)
         // Renamed over a device or a pipe, a temporary would take its place: only an ordinary
         // file (or none) is replaced.
         struct stat st {};
@@ -382,17 +398,14 @@ int CStructure::SaveToFile(std::string docPath, std::string* message, vx::CFileL
             } else if (i == 1 && file.Ok()) {
                 file.Put(modelText.data(), modelText.size());
             } else if (file.Ok()) {
-                CFileSink sink(file);
-                vx::doc::CDocTextWriter results(m_SaveStamp, resultLines, sink);
-                vx::doc::WriteResultBlocks(*this, results);
-                if (!results.FinishStream() && file.Ok() && !results.Counted())
-                    why = "the results changed while they were written";
+                why = StreamResults(*this, m_SaveStamp, resultLines, file, refused);
             }
             if (!file.Finish() && why.empty()) why = file.Why();
         }  // the file is closed before its temporary is removed
-        if (!why.empty()) {
+        if (!why.empty() || !refused.empty()) {
             removeTemps();
-            return Refuse(t.failText, t.path + ".tmp: " + why, message);
+            return Refuse(t.failText,
+                          refused.empty() ? t.path + ".tmp: " + why : t.path + ": " + refused + kResultsLeft, message);
         }
     }
     // The model file last: a document whose model file is new is wholly new.

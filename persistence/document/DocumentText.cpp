@@ -139,6 +139,31 @@ void CDocTextWriter::Line(std::string_view line) {
     if (m_current < m_counts.size()) ++m_counts[m_current].second;
 }
 
+std::string& CDocTextWriter::OpenLine() {
+    // The room a line of the large blocks takes, as Append makes it for a line of known size; a
+    // longer line only grows the text.
+    constexpr size_t kLineRoom = 4096;
+    if (m_counting) {
+        m_text.clear();
+    } else if (m_sink) {
+        if (m_text.size() + kLineRoom > kStreamBytes) Flush();
+    } else if (m_text.size() + kLineRoom > m_text.capacity() && m_text.size() >= kPieceBytes / 2) {
+        m_pieces.push_back(std::move(m_text));
+        m_text = std::string();
+        m_text.reserve(kPieceBytes);
+    }
+    return m_text;
+}
+
+void CDocTextWriter::CloseLine() {
+    if (m_counting)
+        m_text.clear();
+    else
+        m_text += "\r\n";
+    ++m_lines;
+    if (m_current < m_counts.size()) ++m_counts[m_current].second;
+}
+
 std::string CDocTextWriter::Head() const {
     std::string head = std::string(kVersionLine) + "\r\n" + vx::Format("#%04i", kStampTag) + "\r\n" + m_stamp + "\r\n";
     for (const auto& [tag, lines] : m_counts) head += vx::Format("%d %zu\r\n", tag, lines);

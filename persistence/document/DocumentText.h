@@ -81,6 +81,11 @@ public:
     void Tag(int tag);
     // One object line; `line` has no line end.
     void Line(std::string_view line);
+    // One object line made in place, for the blocks of millions of lines: its fields are appended
+    // to the text OpenLine gives (which holds the lines before it: append only), and CloseLine
+    // ends the line and counts it. The line is then never copied from a buffer of its own.
+    std::string& OpenLine();
+    void CloseLine();
     bool Counting() const { return m_counting; }
     // Puts the version line and the stamp block in front, appends "#9999" and the count of lines
     // before it, and hands the text over.

@@ -117,17 +117,18 @@ std::string Keys(const Path& p, int count) {
     return text;
 }
 
-// Six fields of the block's format `fmt`, each as vx::doc::AppendReal gives it.
-void AppendSix(std::string& line, const char* fmt, const double* v) {
-    const vx::RealFormat format(fmt);
+// Six fields of the block's format, each as vx::doc::AppendReal gives it. A block reads its
+// formats once (vx::RealFormat), not once a line.
+void AppendSix(std::string& line, const vx::RealFormat& format, const double* v) {
     for (int i = 0; i < 6; ++i) {
         line += ' ';
         vx::doc::AppendReal(line, format, v[i]);
     }
 }
 
-// The reader takes finite reals only: a value that is not one refuses the save (NotFinite), which
-// the counting pass finds before any file is written.
+// The reader takes finite reals only: a value that is not one refuses the save (NotFinite). The
+// blocks of millions of lines find it as they are written (the save then removes its temporary
+// files); the others as they are counted, before any file is written.
 void CheckFinite(CDocTextWriter& w, const double* v, int n, const char* what) {
     for (int i = 0; i < n; ++i)
         if (!std::isfinite(v[i])) return w.NotFinite(what);
@@ -138,69 +139,83 @@ void CheckFinite(CDocTextWriter& w, std::string_view line, const char* what) {
     if (line.find('n') != std::string_view::npos) w.NotFinite(what);
 }
 
-// The blocks of millions of lines are formatted into one buffer each; a counting writer is given
-// their lines without making their text.
+// The blocks of millions of lines are formatted in place at the end of the writer's text
+// (OpenLine), never copied from a line of their own; a counting writer is given
+// their lines without making their text or reading their values, only whether a leaf holds one
+// (ReadLeaf without a record), as the writing pass asks it.
 void WriteDisplacements(const CMemResBase& store, int kindNode, int keys, CDocTextWriter& w) {
-    std::string line;
+    const vx::RealFormat format("%15.12lf");
     WalkKind(store, kindNode, keys, [&](const Path& p) {
+        if (w.Counting()) {
+            if (p.parent->ReadLeaf(p.slot, static_cast<CDisplace*>(nullptr))) w.Line({});
+            return;
+        }
         CDisplace d;
         if (!p.parent->ReadLeaf(p.slot, &d)) return;
         const double v[6] = {d.GetUx(), d.GetUy(), d.GetUz(), d.GetRotx(), d.GetRoty(), d.GetRotz()};
         CheckFinite(w, v, 6, "a displacement");
-        if (w.Counting()) return w.Line(line);
-        line.clear();
+        std::string& line = w.OpenLine();
         AppendKeys(line, p, keys);
-        AppendSix(line, "%15.12lf", v);
-        w.Line(line);
+        AppendSix(line, format, v);
+        w.CloseLine();
     });
 }
 
 void WriteForces(const CMemResBase& store, CDocTextWriter& w) {
-    std::string line;
+    const vx::RealFormat xFormat("%6.5lf"), format("%18.6lf");
     WalkKind(store, 1, 4, [&](const Path& p) {
+        if (w.Counting()) {
+            if (p.parent->ReadLeaf(p.slot, static_cast<CMemResForce*>(nullptr))) w.Line({});
+            return;
+        }
         CMemResForce v;
         if (!p.parent->ReadLeaf(p.slot, &v)) return;
         CheckFinite(w, v.data(), 6, "a section force");
-        if (w.Counting()) return w.Line(line);
-        line.clear();
+        std::string& line = w.OpenLine();
         AppendKeys(line, p, 3);  // "%2i %6i %6i"
         line += ' ';
-        vx::doc::AppendReal(line, "%6.5lf", p[3]->GetData());
+        vx::doc::AppendReal(line, xFormat, p[3]->GetData());
         line += ' ';
         vx::AppendInt(line, static_cast<int>(v[6]), 6);
         line += ' ';
         vx::AppendInt(line, static_cast<int>(v[7]), 6);
-        AppendSix(line, "%18.6lf", v.data());
-        w.Line(line);
+        AppendSix(line, format, v.data());
+        w.CloseLine();
     });
 }
 
 void WriteReactions(const CMemResBase& store, CDocTextWriter& w) {
-    std::string line;
+    const vx::RealFormat format("%18.6lf");
     WalkKind(store, 2, 3, [&](const Path& p) {
+        if (w.Counting()) {
+            if (p.parent->ReadLeaf(p.slot, static_cast<CMemResReaction*>(nullptr))) w.Line({});
+            return;
+        }
         CMemResReaction r;
         if (!p.parent->ReadLeaf(p.slot, &r)) return;
         CheckFinite(w, r.data(), 6, "a support reaction");
-        if (w.Counting()) return w.Line(line);
-        line.clear();
+        std::string& line = w.OpenLine();
         AppendKeys(line, p, 3);
-        AppendSix(line, "%18.6lf", r.data());
-        w.Line(line);
+        AppendSix(line, format, r.data());
+        w.CloseLine();
     });
 }
 
 void WriteAccelerations(const CMemResBase& store, CDocTextWriter& w) {
-    std::string line;
+    const vx::RealFormat format("%15.12lf");
     WalkKind(store, 6, 3, [&](const Path& p) {
+        if (w.Counting()) {
+            if (p.parent->ReadLeaf(p.slot, static_cast<CNodeAccel*>(nullptr))) w.Line({});
+            return;
+        }
         CNodeAccel a;
         if (!p.parent->ReadLeaf(p.slot, &a)) return;
         const double v[6] = {a.GetAccUx(), a.GetAccUy(), a.GetAccUz(), a.GetAccRotx(), a.GetAccRoty(), a.GetAccRotz()};
         CheckFinite(w, v, 6, "a node acceleration");
-        if (w.Counting()) return w.Line(line);
-        line.clear();
+        std::string& line = w.OpenLine();
         AppendKeys(line, p, 3);
-        AppendSix(line, "%15.12lf", v);
-        w.Line(line);
+        AppendSix(line, format, v);
+        w.CloseLine();
     });
 }
 

@@ -281,6 +281,7 @@ TEST_F(DocumentFileTest, ASaveTheReaderWouldRefuseLeavesTheOldFiles) {
     ASSERT_EQ(s->SaveToFile(Path("a.vmd")), 1);
     const std::string oldBak = ReadAll(Path("a.bak")), oldVmd = ReadAll(Path("a.vmd")), oldVrd = ReadAll(Path("a.vrd"));
     const double x = s->GetNodePtr(3)->GetX();
+    double keptMoment = 0.0;  // the section force a row damages, put back when it mends
     const struct {
         const char* what;
         std::function<void(bool)> damage;  // true damages, false mends
@@ -295,6 +296,16 @@ TEST_F(DocumentFileTest, ASaveTheReaderWouldRefuseLeavesTheOldFiles) {
              s->GetMemResBasePtr()->SetDisplace(1, 1, 2, &d);
          },
          Path("a.vrd") + ": block #8001, object line "},
+        {"a section force that is not a number",
+         [&](bool on) {
+             int limitState = 0, longTerm = 0;
+             double f[6] = {};
+             ASSERT_EQ(s->GetMemResBasePtr()->GetForce(1, 1, 1, 0.0, limitState, longTerm, f), 1);
+             if (on) keptMoment = f[3];
+             f[3] = on ? std::nan("") : keptMoment;
+             s->GetMemResBasePtr()->SetForce(1, 1, 1, 0.0, limitState, longTerm, f);
+         },
+         Path("a.vrd") + ": block #8002, object line "},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);

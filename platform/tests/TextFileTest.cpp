@@ -488,8 +488,15 @@ TEST(NumberText, FixedTextOrShortestAsPrintfAndStrtodDecide) {
                                     std::uniform_int_distribution<int>(-70, 60)(random)));
         values.push_back(1e-3 * std::uniform_int_distribution<int>(1, 200000)(random));
     }
-    values.insert(values.end(),
-                  {5e-324, 2.2250738585072014e-308, 0.1, 0.3, 2.675, 1.005, 1e15 + 0.3, 4503599627370495.5});
+    for (int k = 1; k <= 20; ++k)  // binary fractions that end within the decimals, or just beyond them
+        for (int i = 0; i < 40; ++i) {
+            const long long odd = 2 * std::uniform_int_distribution<long long>(0, i < 20 ? 50 : 1LL << 51)(random) + 1;
+            const double v = std::ldexp(static_cast<double>(odd), -k);
+            values.push_back(v);
+            values.push_back(-v);
+        }
+    values.insert(values.end(), {5e-324, 2.2250738585072014e-308, 0.1, 0.3, 2.675, 1.005, 1e15 + 0.3,
+                                 4503599627370495.5, 0.5, 0.25, 0.125, -0.375, 7.62939453125e-06, 1.52587890625e-05});
     for (const char* f : formats)
         for (double v : values) {
             const std::string printed = Printf(f, v);
