@@ -461,8 +461,8 @@ namespace {
 
 // The rounding tests and digits of PutFixedShort for four values at once, lane by lane the same
 // operations on the same doubles, so the same digits (fields::EightDigits of the rounded scaled
-// value); false where any of the four is not such a field.
-[[gnu::target("avx2")]] inline bool FourFixedDigits(__m256d values, int precision, std::uint64_t digits[4]) {
+// value, one 64-bit lane each); false where any of the four is not such a field.
+[[gnu::target("avx2")]] inline bool FourFixedDigits(__m256d values, int precision, __m256i& digits) {
     static constexpr double kScale[9] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
     const __m256d sign = _mm256_set1_pd(-0.0);
     const __m256d product = _mm256_mul_pd(_mm256_andnot_pd(sign, values), _mm256_set1_pd(kScale[precision]));
@@ -486,8 +486,7 @@ namespace {
     y = _mm256_or_si256(z, _mm256_slli_epi32(_mm256_sub_epi32(y, _mm256_mullo_epi32(z, _mm256_set1_epi32(100))), 16));
     z = _mm256_and_si256(_mm256_srli_epi16(_mm256_mullo_epi16(y, _mm256_set1_epi16(103)), 10), _mm256_set1_epi16(0x0F));
     y = _mm256_or_si256(z, _mm256_slli_epi16(_mm256_sub_epi16(y, _mm256_mullo_epi16(z, _mm256_set1_epi16(10))), 8));
-    y = _mm256_add_epi64(y, _mm256_set1_epi64x(0x3030303030303030));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(digits), y);
+    digits = _mm256_add_epi64(y, _mm256_set1_epi64x(0x3030303030303030));
     return true;
 }
 
@@ -519,31 +518,48 @@ alignas(16) constexpr unsigned char kAt[48] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 
     const __m128i blanks = _mm_set1_epi8(' ');
     const __m128i dashes = _mm_set1_epi8('-');
     const __m128i extras = _mm_cvtsi64_si128(static_cast<long long>('.' | ' ' << 8 | '-' << 16));
-    alignas(32) std::uint64_t digits[4];
+    const __m128i extrasHigh = _mm_slli_si128(extras, 8);
+    const int mostZeros = 7 - precision;  // all but the last digit before the point
     for (int i = 0; i < count; i += 4) {
         const int lanes = std::min(count - i, 4);
-        const __m256i kept = _mm256_cmpgt_epi64(_mm256_set1_epi64x(lanes), _mm256_setr_epi64x(0, 1, 2, 3));
-        const __m256d four = _mm256_maskload_pd(values + i, kept);
+        // Whole groups and pairs load as they are; a masked load costs more where it can be helped.
+        __m256d four;
+        if (lanes == 4) {
+            four = _mm256_loadu_pd(values + i);
+        } else if (lanes == 2) {
+            four = _mm256_zextpd128_pd256(_mm_loadu_pd(values + i));
+        } else {
+            const __m256i kept = _mm256_cmpgt_epi64(_mm256_set1_epi64x(lanes), _mm256_setr_epi64x(0, 1, 2, 3));
+            four = _mm256_maskload_pd(values + i, kept);
+        }
+        __m256i digits;
         if (!FourFixedDigits(four, precision, digits)) {
             for (int k = i; k < i + lanes; ++k) at = PutFixedField(at, values[k], width, precision);
             continue;
         }
+        // The digits stay in registers: bit 8k + b of `nonZero` says whether digit b of field k is
+        // not a zero (the top digit's bit set, so that a count of leading zeros stops at seven),
+        // bit k of `negative` gives field k's sign bit.
+        const unsigned nonZero =
+            ~static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(digits, _mm256_set1_epi8('0')))) |
+            0x80808080u;
+        const auto negative = static_cast<unsigned>(_mm256_movemask_pd(four));
+        const __m128i low = _mm256_castsi256_si128(digits), high = _mm256_extracti128_si256(digits, 1);
+        const __m128i sources[4] = {_mm_unpacklo_epi64(low, extras), _mm_unpackhi_epi64(low, extrasHigh),
+                                    _mm_unpacklo_epi64(high, extras), _mm_unpackhi_epi64(high, extrasHigh)};
         for (int k = 0; k < lanes; ++k) {
-            const double value = values[i + k];
-            const bool negative = std::signbit(value);
-            // The zeros before the point that become blanks: all but the last digit before it.
-            const int zeros = std::min(fields::LeadingZeroDigits(digits[k]), 7 - precision);
+            const bool minus = ((negative >> k) & 1) != 0;
+            const int zeros = std::min(std::countr_zero(nonZero >> (8 * k)), mostZeros);
             const int prefix = first + zeros;  // blanks, the sign's place the last of them
-            if (negative && prefix < 1) {
-                at = vx::PutFixed(at, value, width, precision);
+            if (minus && prefix < 1) {
+                at = vx::PutFixed(at, values[i + k], width, precision);
                 continue;
             }
-            const __m128i source = _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<long long>(digits[k])), extras);
-            __m128i field = _mm_shuffle_epi8(source, order);
+            __m128i field = _mm_shuffle_epi8(sources[k], order);
             field =
                 _mm_blendv_epi8(field, blanks, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kUpTo + 16 - prefix)));
             const __m128i sign = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(kAt + 17 - prefix)),
-                                               _mm_set1_epi8(negative ? -1 : 0));
+                                               _mm_set1_epi8(minus ? -1 : 0));
             field = _mm_blendv_epi8(field, dashes, sign);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(at), field);
             at += width;

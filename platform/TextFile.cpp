@@ -178,6 +178,8 @@ namespace {
 
 // The buffer a replacement file is written through; a write is flushed once it holds this much.
 constexpr size_t kReplaceBuffer = 1 << 16;
+// How much is written between two starts of the disk's writing (CFileReplacement::Send).
+constexpr size_t kWriteAhead = size_t{8} << 20;
 
 }  // namespace
 
@@ -192,6 +194,7 @@ bool CFileReplacement::Open(const std::string& path, bool append, std::string* w
     m_inPlace = false;
     m_oldSize = 0;
     m_buffer.clear();
+    m_unsynced = 0;
     // Renamed over a device or a pipe, the temporary would take its place (as root, /dev/null's);
     // opened, a pipe without a reader would never answer. Neither is a file to replace.
     struct stat target {};
@@ -279,7 +282,7 @@ void CFileReplacement::Write(std::string_view text) {
     if (m_fd < 0 || m_error != 0) return;
     if (!m_crLf && m_buffer.size() + text.size() > kReplaceBuffer) {
         // A long text goes out as it stands rather than through the buffer.
-        if (Flush() && !WriteAll(m_fd, text)) m_error = errno;
+        if (Flush()) Send(text);
     } else if (!m_crLf) {
         m_buffer.append(text);
     } else {
@@ -293,7 +296,7 @@ void CFileReplacement::Write(std::string_view text) {
         while (nl && !bare(nl)) nl = next(nl + 1);
         if (!nl && m_buffer.size() + text.size() > kReplaceBuffer) {
             // A long text with every line end whole goes out as it stands, not through the buffer.
-            if (Flush() && !WriteAll(m_fd, text)) m_error = errno;
+            if (Flush()) Send(text);
         } else {
             size_t from = 0;
             for (; nl; nl = next(nl + 1)) {
@@ -311,9 +314,26 @@ void CFileReplacement::Write(std::string_view text) {
 }
 
 bool CFileReplacement::Flush() {
-    if (m_error == 0 && !WriteAll(m_fd, m_buffer)) m_error = errno;
+    Send(m_buffer);
     m_buffer.clear();
     return m_error == 0;
+}
+
+// The disk is set writing what the file holds so far once kWriteAhead bytes are written since
+// the last time: it then writes while the rest of the text is still being made, instead of all of
+// it in Commit's flush. Only a start: Commit's fsync still waits for every byte.
+void CFileReplacement::Send(std::string_view text) {
+    if (m_error != 0 || text.empty()) return;
+    if (!WriteAll(m_fd, text)) {
+        m_error = errno;
+        return;
+    }
+    m_unsynced += text.size();
+    if (!m_sync || m_unsynced < kWriteAhead) return;
+    m_unsynced = 0;
+#ifdef __linux__
+    ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);  // a hint: a failure changes nothing
+#endif
 }
 
 bool CFileReplacement::Commit(std::string* why) {

@@ -50,7 +50,9 @@ std::string PathBeside(const std::string& beside, const std::string& name);
 
 // A file replaced whole or not at all, written as a stream: the text goes through one buffer into
 // "<path>.tmp" as it is written, and only Commit flushes it to disk with its folder and renames it
-// over `path`. The text is never held whole, so a listing of any length costs one buffer.
+// over `path`. The text is never held whole, so a listing of any length costs one buffer. Every
+// few MiB written the disk is set writing them without a wait, so that Commit's flush waits for
+// the last of the text rather than all of it.
 //
 // States, in order:
 //  1. Closed: nothing open (Open moves on, Commit and the destructor do nothing).
@@ -90,6 +92,7 @@ public:
 
 private:
     bool Flush();
+    void Send(std::string_view text);
     bool OpenAtEnd();
     bool CutBack();
 
@@ -103,6 +106,7 @@ private:
     bool m_crLf = false;
     bool m_sync = true;
     char m_last = 0;  // the last character given to Write, for the line-end rule
+    size_t m_unsynced = 0;  // bytes written since the disk was last set writing (Send)
 };
 
 // A text file opened for reading line by line or for writing, in the manner of a stdio file.

@@ -4,6 +4,7 @@
 // Internal to the result tables; owns nothing of the caller's.
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <string>
@@ -253,7 +254,14 @@ public:
             if (offset < 0) return false;
             if (block->GetStride() >= 6) {
                 // The six forces are the record's first kept values: its tail is not needed here.
-                std::copy_n(block->At(offset), 6, forces);
+                // The case's next record is read a whole round of lookups later (a table walks
+                // every case at one place before the next place): asked for now, it is in the
+                // cache by then instead of one of a hundred streams the processor cannot follow.
+                const double* record = block->At(offset);
+                const double* next = record + block->GetStride();
+                __builtin_prefetch(next);
+                __builtin_prefetch(next + 5);
+                std::memcpy(forces, record, 6 * sizeof(double));
                 return true;
             }
             block->Load(offset, 0, element, record.data());

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <functional>
 
@@ -597,22 +598,51 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
         };
         // As CForce::GetForce reads a component: 0..4 as they are, any other the sixth.
         const auto key = [comp](const PlainForce& r) { return r.forces[comp >= 0 && comp < 5 ? comp : 5]; };
+        // While the place leads, a place's fields ("%5d%7.2f": element, x/L) are the same in each
+        // of its rows, and while the load leads, the number's ("%5d"): each is formatted when it
+        // changes and copied after, which spares most rows their three leading fields.
+        struct Reused {
+            long long key = LLONG_MIN;
+            char text[2 * (7 + vx::kFieldRoom)] = {};  // room for the fields' writers
+            size_t size = 0;
+            // Copied in one 16-byte move where it is that short: what lands past its end is in the
+            // row's room and written over by the fields after it.
+            char* CopyTo(char* at) const {
+                if (size <= 16)
+                    std::memcpy(at, text, 16);
+                else
+                    std::memcpy(at, text, size);
+                return at + size;
+            }
+        };
+        Reused placeFields, numberFields;
+        const auto placeText = [&](const Entry<PlainForce>& e) -> const Reused& {
+            if (placeFields.key != e.place) {
+                char* q = vx::PutIntField(placeFields.text, e.record->element, 5);
+                q = vx::PutFixedField(q, e.record->x, 7, 2);
+                placeFields.size = static_cast<size_t>(q - placeFields.text);
+                placeFields.key = e.place;
+            }
+            return placeFields;
+        };
+        const auto numberText = [&](int number) -> const Reused& {
+            if (numberFields.key != number) {
+                numberFields.size =
+                    static_cast<size_t>(vx::PutIntField(numberFields.text, number, 5) - numberFields.text);
+                numberFields.key = number;
+            }
+            return numberFields;
+        };
         const auto writeRow = [&](const Entry<PlainForce>& e) {
             const PlainForce& r = *e.record;
             GroupBreak(order, s, out, groupHeading, r.element, r.number, &previous);
             // "%5d%7.2f%5d" (element leading) or "%5d%5d%7.2f", then "%12.2f" per force in print
             // order (PrintOrder), field by field, in room asked for once.
+            const Reused& lead = leading == 0 ? placeText(e) : numberText(r.number);
+            const Reused& next = leading == 0 ? numberText(r.number) : placeText(e);
             vx::CFieldLine& row = out.Line();
-            char* p = row.Room(9 * (12 + vx::kFieldRoom) + 2);
-            if (leading == 0) {
-                p = vx::PutIntField(p, r.element, 5);
-                p = vx::PutFixedField(p, r.x, 7, 2);
-                p = vx::PutIntField(p, r.number, 5);
-            } else {
-                p = vx::PutIntField(p, r.number, 5);
-                p = vx::PutIntField(p, r.element, 5);
-                p = vx::PutFixedField(p, r.x, 7, 2);
-            }
+            char* p = row.Room(lead.size + next.size + 16 + 6 * (12 + vx::kFieldRoom) + 2);
+            p = next.CopyTo(lead.CopyTo(p));
             const double printed[6] = {r.forces[1], r.forces[0], r.forces[2], r.forces[3], r.forces[5], r.forces[4]};
             p = vx::PutFixedCells(p, printed, 6, 12, 2);
             *p++ = '\r';

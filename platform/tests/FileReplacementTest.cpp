@@ -100,6 +100,39 @@ TEST_F(FileReplacementTest, LongTextAndAppend) {
     EXPECT_EQ(Slurp(m_path), expected + "tail\r\n");
 }
 
+// Text of several write-aheads (the disk is set writing every 8 MiB sent), replacing a file and
+// appended in place, in pieces through the buffer and past it, arrives whole and in order.
+TEST_F(FileReplacementTest, TextOfSeveralWriteAheadsArrivesWhole) {
+    std::string line = "    1   0.50    1       -0.12     1234.56\n", expected;
+    std::string crlf = line;
+    crlf.insert(crlf.size() - 1, "\r");
+    const size_t lines = (size_t{25} << 20) / crlf.size();  // about 25 MiB
+    for (size_t i = 0; i < lines; ++i) expected += crlf;
+    for (bool append : {false, true}) {
+        SCOPED_TRACE(append ? "appended in place" : "replacing");
+        ASSERT_TRUE(WriteTextFile(m_path, "old head\r\n"));
+        CFileReplacement file;
+        file.SetCrLfLineEnds(true);
+        ASSERT_TRUE(file.Open(m_path, append));
+        // Lines with bare ends through the buffer, and runs of whole lines longer than it.
+        std::string run;
+        for (size_t i = 0; i < lines; ++i) {
+            if (i % 3000 < 1000) {
+                file.Write(line);
+                continue;
+            }
+            run += crlf;
+            if (i % 3000 == 2999 || i + 1 == lines) {
+                file.Write(run);
+                run.clear();
+            }
+        }
+        ASSERT_TRUE(file.Commit());
+        EXPECT_EQ(Slurp(m_path), (append ? "old head\r\n" : "") + expected);
+        EXPECT_FALSE(std::filesystem::exists(m_path + ".tmp"));
+    }
+}
+
 // A writer left without Commit, and a folder that is not there, change nothing and leave nothing.
 TEST_F(FileReplacementTest, AbandonedOrUnopenedLeavesTheOldFile) {
     ASSERT_TRUE(WriteTextFile(m_path, "old\r\n"));

@@ -191,6 +191,47 @@ TEST_F(FrameResOrderTest, SortingIsStableAndDropsSeparators) {
     }
 }
 
+// A section-force row's place and load number are its own record's in every order the table
+// walks: place or load leading, unsorted and sorted either way. Each row is checked against the
+// stored forces formatted by the printf-style writer, so a field carried over from the row before
+// shows.
+TEST_F(FrameResOrderTest, SectionForceRowsNameTheirOwnPlaceAndLoadInEveryOrder) {
+    SolvedBeam();
+    for (int leading : {0, 1})
+        for (int sort : {0, 1, 2}) {
+            SCOPED_TRACE(vx::Format("leading %d, sort %d", leading, sort));
+            CFrameResOrder order = Order(1, 0, leading, -1, -1, -1, -1);
+            order.SetSort(sort);
+            order.SetSortComp(3);  // bending L, the fourth stored force
+            int rows = 0;
+            double last = sort == 1 ? 1e300 : -1e300;
+            for (const std::string& line : Lines(Table(order))) {
+                if (line.size() != 89 || line.find_first_not_of(" 0123456789.-") != std::string::npos) continue;
+                const int first = std::stoi(line.substr(0, 5));
+                const int element = leading == 0 ? first : std::stoi(line.substr(5, 5));
+                const int lc = leading == 0 ? std::stoi(line.substr(12, 5)) : first;
+                const double x = std::stod(line.substr(leading == 0 ? 5 : 10, 7));
+                double f[8] = {};
+                int ls = 0, lt = 0;
+                ASSERT_TRUE(Store()->GetForce(1, lc, element, x, ls, lt, f)) << line;
+                const std::string fields =
+                    vx::Format("%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f", f[1], f[0], f[2], f[3], f[5], f[4]);
+                EXPECT_EQ(line, (leading == 0 ? vx::Format("%5d%7.2f%5d", element, x, lc)
+                                              : vx::Format("%5d%5d%7.2f", lc, element, x)) +
+                                    fields);
+                // Sorted by bending L as stored, descending (1) or ascending (2).
+                if (sort == 1) {
+                    EXPECT_LE(f[3], last);
+                } else if (sort == 2) {
+                    EXPECT_GE(f[3], last);
+                }
+                last = f[3];
+                ++rows;
+            }
+            EXPECT_EQ(rows, 2 * 3 * 2);  // two elements, three design sections, two load cases
+        }
+}
+
 TEST_F(FrameResOrderTest, ChunksEndAfterTheRecordThatPassesTheLimit) {
     Input("NODE, 1, 900, 1, 0, 0, 0, 1\nELEM, 1, 1, 1, 1, 2, 1\nLOAD, 1, 1, 1, 1, 3, 3, -1, 0, 0, 0");
     for (int n = 1; n <= 900; ++n) PutDisp(1, 1, n, 0.001 * n, 0, 0);
