@@ -461,7 +461,8 @@ const OptionRow kOptions[] = {
     {"--convert", "OLD",
      "converts OLD, a file in the older command syntax (a keyword and blank-separated values), at\n"
      "        its place among the FILEs; may be given several times. Its messages are led by\n"
-     "        \"OLD:LINE: \"; a command that is refused says why",
+     "        \"OLD:LINE: \"; a command that is refused says why. Every keyword it reads, with its\n"
+     "        values in order, their units and what a value left out takes: docs/old-syntax.md",
      [](Options& o, const std::string& v, std::string& problem) {
          if (v.empty()) problem = "--convert needs a file name";
          o.files.push_back(v);

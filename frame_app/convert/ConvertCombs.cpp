@@ -4,9 +4,10 @@
 // sorted combination, never merging; SORTLINE makes a sort line, an interval of sorted combinations
 // evaluated on a range of elements.
 //
-// The optional pairs of ORDCOMB, SORTCOMB and CREEPCMB: a missing number ends the list, a number
-// without its factor makes the command not valid, and the third pair is read only after a complete
-// second one. The three combination readers start every command from zeros.
+// The optional pairs of ORDCOMB, SORTCOMB and CREEPCMB (values the line may leave out, in the table
+// of the older syntax): a missing number ends the list, a number without its factor makes the
+// command not valid, and the third pair is read only after a complete second one. The three
+// combination readers start every command from zeros, so a pair left out is 0 and 0.
 #include <memory>
 
 #include "frame_app/convert/ConvertTexts.h"
@@ -39,31 +40,31 @@ constexpr int kMaxMissingSortCombs = 5;
 // Readers
 
 int CFrameConvert::ReadOrdCombCommands() {
-    static const GroupKeyword kKeywords[] = {{kOrdComb, true, 4, 1, true, true}};
+    static const GroupKeyword kKeywords[] = {{kOrdComb, true}};
     static const Group kGroup = {kKeywords,
                                  std::size(kKeywords),
                                  &CFrameConvert::CheckOrdCombCommand,
                                  &CFrameConvert::ApplyOrdCombCommand,
                                  false,
-                                 &CFrameConvert::ReadCombPairs,
+                                 nullptr,
                                  true};
     return RunPass(kGroup);
 }
 
 int CFrameConvert::ReadSortCombCommands() {
-    static const GroupKeyword kKeywords[] = {{kSortComb, true, 5, 1, true, true}};
+    static const GroupKeyword kKeywords[] = {{kSortComb, true}};
     static const Group kGroup = {kKeywords,
                                  std::size(kKeywords),
                                  &CFrameConvert::CheckSortCombCommand,
                                  &CFrameConvert::ApplySortCombCommand,
                                  false,
-                                 &CFrameConvert::ReadCombPairs,
+                                 nullptr,
                                  true};
     return RunPass(kGroup);
 }
 
 int CFrameConvert::ReadSortLineCommands() {
-    static const GroupKeyword kKeywords[] = {{kSortLine, true, 9, 0, true, true}};
+    static const GroupKeyword kKeywords[] = {{kSortLine, true}};
     static const Group kGroup = {kKeywords,
                                  std::size(kKeywords),
                                  &CFrameConvert::CheckSortLineCommand,
@@ -73,32 +74,6 @@ int CFrameConvert::ReadSortLineCommands() {
                                  true,
                                  2};
     return RunPass(kGroup);
-}
-
-bool CFrameConvert::ReadOptionalPair(int integer, int real, int* status) {
-    size_t at = m_cursor;
-    int read = 0;
-    const int number = ReadInteger(&read);
-    if (read != 1) {
-        m_cursor = at;
-        return false;
-    }
-    at = m_cursor;
-    const double factor = ReadReal(&read);
-    if (read != 1) {
-        m_cursor = at;
-        *status = 0;
-        return false;
-    }
-    m_int[integer] = number;
-    m_real[real] = factor;
-    return true;
-}
-
-// The second and third pairs: after the first pair's number and factor.
-void CFrameConvert::ReadCombPairs(int code, int* status) {
-    const int first = code == kCreepComb ? 2 : code == kOrdComb ? 4 : 5;
-    if (ReadOptionalPair(first, 1, status)) ReadOptionalPair(first + 1, 2, status);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -50,14 +50,14 @@ bool IsSpring(const CElement& e) {
 // Readers
 
 int CFrameConvert::ReadElemCommands() {
-    static const GroupKeyword kKeywords[] = {{kElemIns, true, 6, 0, true}, {kElemDel, false, 3, 0, true}};
+    static const GroupKeyword kKeywords[] = {{kElemIns, true}, {kElemDel, false}};
     static const Group kGroup = {kKeywords, std::size(kKeywords), &CFrameConvert::CheckElemCommand,
                                  &CFrameConvert::ApplyElemCommand, false};
     return RunPass(kGroup);
 }
 
 int CFrameConvert::ReadJointCommands() {
-    static const GroupKeyword kKeywords[] = {{kJointIns, true, 3, 2, true, true}, {kJointDel, false, 3, 0, true}};
+    static const GroupKeyword kKeywords[] = {{kJointIns, true}, {kJointDel, false}};
     static const Group kGroup = {kKeywords, std::size(kKeywords), &CFrameConvert::CheckJointCommand,
                                  &CFrameConvert::ApplyJointCommand, false};
     return RunPass(kGroup);
@@ -65,33 +65,14 @@ int CFrameConvert::ReadJointCommands() {
 
 // The spring test runs after every pass that applied an ELSPINS, whatever command ends the text.
 int CFrameConvert::ReadElspCommands() {
-    static const GroupKeyword kKeywords[] = {{kElspIns, true, 6, 0, true}, {kElspDel, false, 3, 0, true}};
-    static const Group kGroup = {
-        kKeywords, std::size(kKeywords),        &CFrameConvert::CheckElspCommand, &CFrameConvert::ApplyElspCommand,
-        false,     &CFrameConvert::ReadElspMore};
+    static const GroupKeyword kKeywords[] = {{kElspIns, true}, {kElspDel, false}};
+    static const Group kGroup = {kKeywords, std::size(kKeywords), &CFrameConvert::CheckElspCommand,
+                                 &CFrameConvert::ApplyElspCommand, false};
     m_elspAppliedLine = 0;
     int result = RunPass(kGroup);
     if (m_elspAppliedLine != 0 && CheckElspColumns() != 0) result = 1;
     m_elspAppliedLine = 0;
     return result;
-}
-
-// ELSPINS values by local-axis code: 1 node 3 and its increment, 2 alpha and its increment, 3 the
-// N-direction code.
-void CFrameConvert::ReadElspMore(int code, int* status) {
-    if (code != kElspIns) return;
-    switch (m_int[5]) {
-    case 1:
-        m_int[6] = ReadInteger(status);
-        if (*status == 1) m_int[7] = ReadInteger(status);
-        break;
-    case 2:
-        m_real[0] = ReadReal(status);
-        if (*status == 1) m_real[1] = ReadReal(status);
-        break;
-    case 3: m_int[6] = ReadInteger(status); break;
-    default: break;
-    }
 }
 
 // ---------------------------------------------------------------------------------------------------

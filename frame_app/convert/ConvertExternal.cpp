@@ -50,14 +50,14 @@ constexpr int kKindForces = 1;
 // Readers
 
 int CFrameConvert::ReadDynLoadCommands() {
-    static const GroupKeyword kKeywords[] = {{kDynWind, true, 4, 4, true, true}, {kEarthqua, true, 4, 5, true, true}};
+    static const GroupKeyword kKeywords[] = {{kDynWind, true}, {kEarthqua, true}};
     static const Group kGroup = {kKeywords, std::size(kKeywords), &CFrameConvert::CheckDynLoadCommand,
                                  &CFrameConvert::ApplyDynLoadCommand, false};
     return RunPass(kGroup);
 }
 
 int CFrameConvert::ReadDispCommands() {
-    static const GroupKeyword kKeywords[] = {{kDispIns, true, 3, 6, true, true}};
+    static const GroupKeyword kKeywords[] = {{kDispIns, true}};
     static const Group kGroup = {kKeywords,
                                  std::size(kKeywords),
                                  &CFrameConvert::CheckDispCommand,
@@ -69,7 +69,7 @@ int CFrameConvert::ReadDispCommands() {
 }
 
 int CFrameConvert::ReadForceCommands() {
-    static const GroupKeyword kKeywords[] = {{kForcIns, true, 4, 6, true, true}};
+    static const GroupKeyword kKeywords[] = {{kForcIns, true}};
     static const Group kGroup = {kKeywords,
                                  std::size(kKeywords),
                                  &CFrameConvert::CheckForceCommand,
@@ -81,7 +81,7 @@ int CFrameConvert::ReadForceCommands() {
 }
 
 int CFrameConvert::ReadAxialCommands() {
-    static const GroupKeyword kKeywords[] = {{kAxial, true, 4, 0, true}};
+    static const GroupKeyword kKeywords[] = {{kAxial, true}};
     static const Group kGroup = {kKeywords,
                                  std::size(kKeywords),
                                  &CFrameConvert::CheckAxialCommand,
@@ -92,15 +92,11 @@ int CFrameConvert::ReadAxialCommands() {
     return RunPass(kGroup);
 }
 
-// Input type 1: the axial value and the two end moments, all required. Input type 2: a leading value
-// and up to two pairs (load-case no., factor) into the reals 1 to 5; the list ends at the first value
-// that cannot be read, and one that ends without a leading value or on a load case without its
-// factor is not valid. Any other type reads no reals.
+// Input type 1 reads its three values by the table of the older syntax. Input type 2: a leading
+// value and up to two pairs (load-case no., factor) into the reals 1 to 5; the list ends at the
+// first value that cannot be read, and one that ends without a leading value or on a load case
+// without its factor is not valid. Any other type reads no reals.
 void CFrameConvert::ReadAxialMore(int, int* status) {
-    if (m_int[3] == 1) {
-        for (int i = 0; i < 3 && *status == 1; ++i) m_real[i] = ReadReal(status);
-        return;
-    }
     if (m_int[3] != 2) return;
     int count = 0;
     for (int i = 1; i <= 5; ++i) {

@@ -52,7 +52,7 @@ bool IsGradient(int t) { return t == 20 || t == 21 || t == 22; }
 // Readers
 
 int CFrameConvert::ReadLoadCommands() {
-    static const GroupKeyword kKeywords[] = {{kLoadIns, true, 6, 4, true, true}, {kLoadDel, false, 4, 0, true}};
+    static const GroupKeyword kKeywords[] = {{kLoadIns, true}, {kLoadDel, false}};
     static const Group kGroup = {kKeywords,
                                  std::size(kKeywords),
                                  &CFrameConvert::CheckLoadCommand,
@@ -65,19 +65,19 @@ int CFrameConvert::ReadLoadCommands() {
 }
 
 int CFrameConvert::ReadCreepCombCommands() {
-    static const GroupKeyword kKeywords[] = {{kCreepComb, true, 2, 1, true, true}};
+    static const GroupKeyword kKeywords[] = {{kCreepComb, true}};
     static const Group kGroup = {kKeywords,
                                  std::size(kKeywords),
                                  &CFrameConvert::CheckCreepCombCommand,
                                  &CFrameConvert::ApplyCreepCombCommand,
                                  false,
-                                 &CFrameConvert::ReadCombPairs,
+                                 nullptr,
                                  true};
     return RunPass(kGroup);
 }
 
 int CFrameConvert::ReadCreepLcCommands() {
-    static const GroupKeyword kKeywords[] = {{kCreepLc, true, 6, 3, true, true}};
+    static const GroupKeyword kKeywords[] = {{kCreepLc, true}};
     static const Group kGroup = {kKeywords,
                                  std::size(kKeywords),
                                  &CFrameConvert::CheckCreepLcCommand,

@@ -20,14 +20,14 @@ enum : int {
 }  // namespace
 
 int CFrameConvert::ReadWindFactCommands() {
-    static const GroupKeyword kKeywords[] = {{kWindFact, true, 3, 6, true}};
+    static const GroupKeyword kKeywords[] = {{kWindFact, true}};
     static const Group kGroup = {kKeywords, std::size(kKeywords), &CFrameConvert::CheckWindFactCommand,
                                  &CFrameConvert::ApplyWindFactCommand, false};
     return RunPass(kGroup);
 }
 
 int CFrameConvert::ReadElemMassCommands() {
-    static const GroupKeyword kKeywords[] = {{kElemMass, true, 5, 2, true}};
+    static const GroupKeyword kKeywords[] = {{kElemMass, true}};
     static const Group kGroup = {kKeywords, std::size(kKeywords), &CFrameConvert::CheckElemMassCommand,
                                  &CFrameConvert::ApplyElemMassCommand, false};
     return RunPass(kGroup);

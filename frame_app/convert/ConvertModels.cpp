@@ -44,21 +44,10 @@ const char* const kModelZero = "Model no.  in MODEL command no. ";
 const char* const kCantBeZero = "can't be zero. ";
 const char* const kNotExecuted = "This command will not be executed.  \r\n";
 
-// The reals each modification type reads and what its range names; a type missing here is unknown.
-struct ModifyType {
-    int type;
-    int reals;
-    enum Names { kNodes, kElements, kNothing } names;
-};
-constexpr ModifyType kModifyTypes[] = {
-    {1, 1, ModifyType::kNodes},     {2, 2, ModifyType::kNodes},     {10, 2, ModifyType::kElements},
-    {11, 2, ModifyType::kElements}, {20, 4, ModifyType::kElements}, {21, 4, ModifyType::kElements},
-    {30, 6, ModifyType::kElements}, {31, 6, ModifyType::kElements}, {32, 1, ModifyType::kElements},
-    {33, 0, ModifyType::kNothing},  {40, 6, ModifyType::kElements}, {41, 6, ModifyType::kElements},
-};
+using vx::convert::ModifyType;
 
 const ModifyType* ModifyTypeOf(int type) {
-    for (const ModifyType& t : kModifyTypes)
+    for (const ModifyType& t : vx::convert::ModifyTypes())
         if (t.type == type) return &t;
     return nullptr;
 }
@@ -79,7 +68,7 @@ constexpr int kEigenGroup = 4;
 // Readers
 
 int CFrameConvert::ReadConSeqCommands() {
-    static const GroupKeyword kKeywords[] = {{kConSeq, true, 4, 2, true, true}};
+    static const GroupKeyword kKeywords[] = {{kConSeq, true}};
     static const Group kGroup = {kKeywords,
                                  std::size(kKeywords),
                                  &CFrameConvert::CheckConSeqCommand,
@@ -92,7 +81,7 @@ int CFrameConvert::ReadConSeqCommands() {
 }
 
 int CFrameConvert::ReadModelCommands() {
-    static const GroupKeyword kKeywords[] = {{kModel, true, 6, 0, true, true}};
+    static const GroupKeyword kKeywords[] = {{kModel, true}};
     static const Group kGroup = {kKeywords,
                                  std::size(kKeywords),
                                  &CFrameConvert::CheckModelCommand,
@@ -106,7 +95,7 @@ int CFrameConvert::ReadModelCommands() {
 
 // The values a type does not read stay 0, and so does the range of type 33.
 int CFrameConvert::ReadModModifCommands() {
-    static const GroupKeyword kKeywords[] = {{kModModif, true, 2, 0, true}};
+    static const GroupKeyword kKeywords[] = {{kModModif, true}};
     static const Group kGroup = {kKeywords,
                                  std::size(kKeywords),
                                  &CFrameConvert::CheckModModifCommand,
@@ -119,7 +108,7 @@ int CFrameConvert::ReadModModifCommands() {
 }
 
 int CFrameConvert::ReadCalcGrpCommands() {
-    static const GroupKeyword kKeywords[] = {{kCalcGrp, true, 5, 0, true, true}};
+    static const GroupKeyword kKeywords[] = {{kCalcGrp, true}};
     static const Group kGroup = {kKeywords,
                                  std::size(kKeywords),
                                  &CFrameConvert::CheckCalcGrpCommand,
@@ -133,7 +122,7 @@ int CFrameConvert::ReadCalcGrpCommands() {
 
 // The fourth integer and the real must be there, though nothing uses them.
 int CFrameConvert::ReadAnalysisCommands() {
-    static const GroupKeyword kKeywords[] = {{kAnalysis, true, 4, 1, true, true}};
+    static const GroupKeyword kKeywords[] = {{kAnalysis, true}};
     static const Group kGroup = {kKeywords, std::size(kKeywords), &CFrameConvert::CheckAnalysisCommand,
                                  &CFrameConvert::ApplyAnalysisCommand, false};
     return RunPass(kGroup);

@@ -57,8 +57,7 @@ constexpr double kSamePlace = 0.00001;
 
 int CFrameConvert::ReadNodeCommands() {
     static const GroupKeyword kNodeKeywords[] = {
-        {kNodeIns, true, 3, 6, true},  {kNodeDel, false, 3, 0, true},  {kRflNode, true, 4, 2, true},
-        {kAxisNode, true, 6, 2, true}, {kAxis2Nod, true, 7, 0, false}, {kNodeCoor, true, 6, 0, false},
+        {kNodeIns, true}, {kNodeDel, false}, {kRflNode, true}, {kAxisNode, true}, {kAxis2Nod, true}, {kNodeCoor, true},
     };
     static const Group kNodeGroup = {kNodeKeywords, std::size(kNodeKeywords), &CFrameConvert::CheckNodeCommand,
                                      &CFrameConvert::ApplyNodeCommand, false};
@@ -67,8 +66,8 @@ int CFrameConvert::ReadNodeCommands() {
 
 int CFrameConvert::ReadBoundCommands() {
     static const GroupKeyword kBoundKeywords[] = {
-        {kBoundIns, true, 9, 0, true},
-        {kBoundDel, false, 3, 0, true},
+        {kBoundIns, true},
+        {kBoundDel, false},
     };
     static const Group kBoundGroup = {kBoundKeywords, std::size(kBoundKeywords), &CFrameConvert::CheckBoundCommand,
                                       &CFrameConvert::ApplyBoundCommand, true};

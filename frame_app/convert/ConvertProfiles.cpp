@@ -46,7 +46,7 @@ const char* const kLineZeroMissing = ": reference line 0 is missing. This comman
 // BUCKLING
 
 int CFrameConvert::ReadBucklingCommands() {
-    static const GroupKeyword kKeywords[] = {{kBuckling, true, 4, 6, true}};
+    static const GroupKeyword kKeywords[] = {{kBuckling, true}};
     static const Group kGroup = {kKeywords, std::size(kKeywords), &CFrameConvert::CheckBucklingCommand,
                                  &CFrameConvert::ApplyBucklingCommand, false};
     return RunPass(kGroup);
@@ -78,7 +78,7 @@ void CFrameConvert::ApplyBucklingCommand(int, int) {}
 // PROFILE
 
 int CFrameConvert::ReadProfileCommands() {
-    static const GroupKeyword kKeywords[] = {{kProfile, true, 1, kProfileParams, true, true}};
+    static const GroupKeyword kKeywords[] = {{kProfile, true}};
     static const Group kGroup = {kKeywords, std::size(kKeywords), &CFrameConvert::CheckProfileCommand,
                                  &CFrameConvert::ApplyProfileCommand, false};
     return RunPass(kGroup);
@@ -120,10 +120,9 @@ void CFrameConvert::ApplyProfileCommand(int, int) {
 // PANEL
 
 int CFrameConvert::ReadPanelCommands() {
-    static const GroupKeyword kKeywords[] = {{kPanel, true, 0, 5, true, true}};
-    static const Group kGroup = {
-        kKeywords, std::size(kKeywords),         &CFrameConvert::StepPanelCommand, &CFrameConvert::ApplyPanelStep,
-        false,     &CFrameConvert::ReadPanelMore};
+    static const GroupKeyword kKeywords[] = {{kPanel, true}};
+    static const Group kGroup = {kKeywords, std::size(kKeywords), &CFrameConvert::StepPanelCommand,
+                                 &CFrameConvert::ApplyPanelStep, false};
     m_panelSection.reset();
     m_panelSectionNo = kFirstPanelSection;
     m_panelName.clear();
@@ -136,9 +135,6 @@ int CFrameConvert::ReadPanelCommands() {
     if (m_panelRefused) result = 1;
     return result;
 }
-
-// After the four coordinates and the thickness, the closed flag.
-void CFrameConvert::ReadPanelMore(int, int* status) { m_int[0] = ReadInteger(status); }
 
 void CFrameConvert::StepPanelCommand(int code, int status, int tooMany, int, int, int* error, int* warning) {
     if (!m_panelSection || m_workString != m_panelName) {

@@ -81,7 +81,7 @@ int KeepingAnswer(const std::string& question) {
 // Readers
 
 int CFrameConvert::ReadRefLineCommands() {
-    static const GroupKeyword kKeywords[] = {{kRefLine, true, 2, 0, false, true}};
+    static const GroupKeyword kKeywords[] = {{kRefLine, true}};
     static const Group kGroup = {kKeywords, std::size(kKeywords), &CFrameConvert::CheckRefLineCommand,
                                  &CFrameConvert::ApplyRefLineCommand, false};
     m_refLineCommands = 0;
@@ -92,35 +92,35 @@ int CFrameConvert::ReadRefLineCommands() {
 }
 
 int CFrameConvert::ReadRflAxisCommands() {
-    static const GroupKeyword kKeywords[] = {{kRflAxis, true, 2, 1, true, true}};
+    static const GroupKeyword kKeywords[] = {{kRflAxis, true}};
     static const Group kGroup = {kKeywords, std::size(kKeywords), &CFrameConvert::CheckRflAxisCommand,
                                  &CFrameConvert::ApplyRflAxisCommand, false};
     return RunPass(kGroup);
 }
 
 int CFrameConvert::ReadRflHoriCommands() {
-    static const GroupKeyword kKeywords[] = {{kRflHori, true, 3, 9, true}};
+    static const GroupKeyword kKeywords[] = {{kRflHori, true}};
     static const Group kGroup = {kKeywords, std::size(kKeywords), &CFrameConvert::CheckRflHoriCommand,
                                  &CFrameConvert::ApplyRflHoriCommand, false};
     return RunPass(kGroup);
 }
 
 int CFrameConvert::ReadRflVertCommands() {
-    static const GroupKeyword kKeywords[] = {{kRflVert, true, 3, 5, true}};
+    static const GroupKeyword kKeywords[] = {{kRflVert, true}};
     static const Group kGroup = {kKeywords, std::size(kKeywords), &CFrameConvert::CheckRflVertCommand,
                                  &CFrameConvert::ApplyRflVertCommand, false};
     return RunPass(kGroup);
 }
 
 int CFrameConvert::ReadRflCoordCommands() {
-    static const GroupKeyword kKeywords[] = {{kRflCoord, true, 3, 4, true}};
+    static const GroupKeyword kKeywords[] = {{kRflCoord, true}};
     static const Group kGroup = {kKeywords, std::size(kKeywords), &CFrameConvert::CheckRflCoordCommand,
                                  &CFrameConvert::ApplyRflCoordCommand, false};
     return RunPass(kGroup);
 }
 
 int CFrameConvert::ReadRflColumCommands() {
-    static const GroupKeyword kKeywords[] = {{kRflColum, true, 3, 5, true}};
+    static const GroupKeyword kKeywords[] = {{kRflColum, true}};
     static const Group kGroup = {kKeywords, std::size(kKeywords), &CFrameConvert::CheckRflColumCommand,
                                  &CFrameConvert::ApplyRflColumCommand, false};
     return RunPass(kGroup);

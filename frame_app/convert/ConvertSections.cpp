@@ -37,14 +37,14 @@ bool ValidSectionType(int type) { return IsFrameSectionType(type) && !IsTypeWith
 // Readers
 
 int CFrameConvert::ReadSectCommands() {
-    static const GroupKeyword kKeywords[] = {{kSectIns, true, 2, 6, true, true}, {kSectDel, false, 1, 0, true}};
+    static const GroupKeyword kKeywords[] = {{kSectIns, true}, {kSectDel, false}};
     static const Group kGroup = {kKeywords, std::size(kKeywords), &CFrameConvert::CheckSectCommand,
                                  &CFrameConvert::ApplySectCommand, false};
     return RunPass(kGroup);
 }
 
 int CFrameConvert::ReadDesgCommands() {
-    static const GroupKeyword kKeywords[] = {{kDesgIns, true, 3, 3, true}, {kDesgDel, false, 3, 0, true}};
+    static const GroupKeyword kKeywords[] = {{kDesgIns, true}, {kDesgDel, false}};
     static const Group kGroup = {kKeywords, std::size(kKeywords), &CFrameConvert::CheckDesgCommand,
                                  &CFrameConvert::ApplyDesgCommand, false};
     return RunPass(kGroup);

@@ -24,7 +24,7 @@ constexpr int kItemElements = 2;
 }  // namespace
 
 int CFrameConvert::ReadSelectCommands(CFrame* frame) {
-    static const GroupKeyword kKeywords[] = {{kSeleIns, true, 4, 0, true}, {kSeleDel, false, 4, 0, true}};
+    static const GroupKeyword kKeywords[] = {{kSeleIns, true}, {kSeleDel, false}};
     static const Group kGroup = {kKeywords,
                                  std::size(kKeywords),
                                  &CFrameConvert::CheckSelectCommand,

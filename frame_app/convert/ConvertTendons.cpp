@@ -45,14 +45,14 @@ constexpr int kDirN = 2;
 // Readers: every one a pass of its own, checked for values that could not be read and surplus ones
 
 int CFrameConvert::ReadTendonCommands() {
-    static const GroupKeyword kKeywords[] = {{kTendon, true, 3, 3, true, true}};
+    static const GroupKeyword kKeywords[] = {{kTendon, true}};
     static const Group kGroup = {kKeywords, std::size(kKeywords), &CFrameConvert::CheckTendonCommand,
                                  &CFrameConvert::ApplyTendonCommand, false};
     return RunPass(kGroup);
 }
 
 int CFrameConvert::ReadTenGeoCommands() {
-    static const GroupKeyword kKeywords[] = {{kTenGeo, true, 4, 0, true}};
+    static const GroupKeyword kKeywords[] = {{kTenGeo, true}};
     static const Group kGroup = {kKeywords, std::size(kKeywords), &CFrameConvert::CheckTendonCommand,
                                  &CFrameConvert::ApplyTenGeoCommand, false};
     return RunPass(kGroup);
@@ -60,21 +60,21 @@ int CFrameConvert::ReadTenGeoCommands() {
 
 // TENGEON counts on the delete counter: each of the two keywords numbers its own commands.
 int CFrameConvert::ReadTenGeoLNCommands() {
-    static const GroupKeyword kKeywords[] = {{kTenGeoL, true, 2, 6, true}, {kTenGeoN, false, 2, 6, true}};
+    static const GroupKeyword kKeywords[] = {{kTenGeoL, true}, {kTenGeoN, false}};
     static const Group kGroup = {kKeywords, std::size(kKeywords), &CFrameConvert::CheckTendonCommand,
                                  &CFrameConvert::ApplyTenGeoLNCommand, false};
     return RunPass(kGroup);
 }
 
 int CFrameConvert::ReadTenStressCommands() {
-    static const GroupKeyword kKeywords[] = {{kTenStress, true, 1, 3, true}};
+    static const GroupKeyword kKeywords[] = {{kTenStress, true}};
     static const Group kGroup = {kKeywords, std::size(kKeywords), &CFrameConvert::CheckTendonCommand,
                                  &CFrameConvert::ApplyTenStressCommand, false};
     return RunPass(kGroup);
 }
 
 int CFrameConvert::ReadTenGroupCommands() {
-    static const GroupKeyword kKeywords[] = {{kTenGroup, true, 1, 6, true}};
+    static const GroupKeyword kKeywords[] = {{kTenGroup, true}};
     static const Group kGroup = {kKeywords, std::size(kKeywords), &CFrameConvert::CheckTendonCommand,
                                  &CFrameConvert::ApplyTenGroupCommand, false};
     return RunPass(kGroup);
@@ -82,7 +82,7 @@ int CFrameConvert::ReadTenGroupCommands() {
 
 // The name after the eight values is read and not used.
 int CFrameConvert::ReadTenLossCommands() {
-    static const GroupKeyword kKeywords[] = {{kTenLoss, true, 1, 8, true, true}};
+    static const GroupKeyword kKeywords[] = {{kTenLoss, true}};
     static const Group kGroup = {kKeywords, std::size(kKeywords), &CFrameConvert::CheckTendonCommand,
                                  &CFrameConvert::ApplyTenLossCommand, false};
     return RunPass(kGroup);

@@ -41,7 +41,7 @@ constexpr int kTrackDirection = 0;
 // Readers
 
 int CFrameConvert::ReadTrafLineCommands() {
-    static const GroupKeyword kKeywords[] = {{kTrafLine, true, 5, 1, true, true}};
+    static const GroupKeyword kKeywords[] = {{kTrafLine, true}};
     static const Group kGroup = {kKeywords,
                                  std::size(kKeywords),
                                  &CFrameConvert::CheckTrafLineCommand,
@@ -54,7 +54,7 @@ int CFrameConvert::ReadTrafLineCommands() {
 }
 
 int CFrameConvert::ReadTrafLoadCommands() {
-    static const GroupKeyword kKeywords[] = {{kTrafLoad, true, 4, 8, true, true}};
+    static const GroupKeyword kKeywords[] = {{kTrafLoad, true}};
     static const Group kGroup = {kKeywords, std::size(kKeywords), &CFrameConvert::CheckTrafLoadCommand,
                                  &CFrameConvert::ApplyTrafLoadCommand, false};
     return RunPass(kGroup);

@@ -12,8 +12,9 @@
 //     order of the text:
 //     1. count it, take its line, set the values to 0 when the group starts every command from
 //        zeros (clearValuesFirst) or clears its integers at every step (clearIntegersEachStep),
-//        read its values in the group's layout from the first one (ReadValues: a run stops at its
-//        first failed read; then the group's readMore), test for a surplus number and read the
+//        read its values by the keyword's layout in the table of the older syntax (ReadValues,
+//        ConvertFields.h: a run stops at its first failed read, or where a value that may be left
+//        out is not there; then the group's readMore), test for a surplus number and read the
 //        name;
 //     2. call the checker (messages and the two flags only); text left on the line behind values
 //        that were all read, or a name that could not be read, is a warning of its own; without
@@ -29,12 +30,14 @@
 #include "frame_app/convert/FrameConvert.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "frame_app/convert/ConvertTexts.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
+#include "platform/Verify.h"
 
 using vx::convert::Text;
 
@@ -254,17 +257,33 @@ bool CFrameConvert::NeedsModel() {
 // ---------------------------------------------------------------------------------------------------
 // The reading loop
 
-bool CFrameConvert::ReadValues(const GroupKeyword& k, int* status) {
+bool CFrameConvert::ReadValues(const vx::convert::OldKeyword& k, int* status) {
     *status = 1;
-    m_valuesWanted = k.integers + k.reals;
+    m_valuesWanted = 0;
     m_valuesRead = 0;
-    for (int i = 0; i < k.integers && *status == 1; ++i) {
-        m_int[i] = ReadInteger(status);
-        if (*status == 1) ++m_valuesRead;
-    }
-    for (int i = 0; i < k.reals && *status == 1; ++i) {
-        m_real[i] = ReadReal(status);
-        if (*status == 1) ++m_valuesRead;
+    int whole = 0, real = 0;
+    bool ended = false;  // a value that may be left out was not there: the line's values end
+    for (const vx::convert::OldValue& v : k.values) {
+        if (v.when >= 0 && m_int[v.when] != v.whenIs) continue;
+        ++m_valuesWanted;
+        if (ended || *status != 1) continue;
+        const size_t at = m_cursor;
+        int read = 0;
+        const double value = v.whole ? ReadInteger(&read) : ReadReal(&read);
+        if (read != 1 && v.leftOut) {
+            m_cursor = at;
+            ended = true;
+            continue;
+        }
+        // A value that failed is kept in its slot as well, as the readers always kept it.
+        if (v.whole && VX_VERIFY(whole < 10, "an older command has at most ten whole values"))
+            m_int[whole++] = static_cast<int>(value);
+        else if (!v.whole && VX_VERIFY(real < 10, "an older command has at most ten reals"))
+            m_real[real++] = value;
+        if (read == 1)
+            ++m_valuesRead;
+        else
+            *status = 0;
     }
     return *status == 1;
 }
@@ -304,11 +323,19 @@ int CFrameConvert::RunPass(const Group& group) {
     const size_t start = std::min(m_cursor, length);
     const std::vector<size_t> mine = CommandsOf(group, start);
     int result = 0, inserts = 0, deletes = 0, error = 0, warning = 0;
+    // The layout of each keyword of the group, looked up once for all its commands.
+    std::vector<const vx::convert::OldKeyword*> layouts(group.count);
+    for (size_t i = 0; i < group.count; ++i) layouts[i] = vx::convert::OldKeywordOf(group.keywords[i].code);
     for (const size_t index : mine) {
         const CommandAt& c = m_commands[index];
         const GroupKeyword* k = nullptr;
+        const vx::convert::OldKeyword* layout = nullptr;
         for (size_t i = 0; i < group.count && !k; ++i)
-            if (group.keywords[i].code == c.code) k = &group.keywords[i];
+            if (group.keywords[i].code == c.code) {
+                k = &group.keywords[i];
+                layout = layouts[i];
+            }
+        if (!VX_VERIFY(layout, "every keyword of a group has its row in the table of the older syntax")) continue;
         // A group that clears its integers at every step of a walk over the words of the text
         // finds them cleared before any command that is not the first word the walk meets.
         if (group.clearIntegersEachStep && (index != mine.front() || LetterBetween(start, c.keywordAt)))
@@ -322,17 +349,17 @@ int CFrameConvert::RunPass(const Group& group) {
         }
         ++(k->inserts ? inserts : deletes);
         int status = 1;
-        ReadValues(*k, &status);
+        ReadValues(*layout, &status);
         if (status == 1 && group.readMore) (this->*group.readMore)(c.code, &status);
-        const int tooMany = (status == 1 && k->surplusTest && IsNumberStart() == 1) ? 1 : 0;
+        const int tooMany = (status == 1 && layout->surplusTest && IsNumberStart() == 1) ? 1 : 0;
         bool nameLost = false;
-        if (status == 1 && k->name) {
+        if (status == 1 && layout->name) {
             const bool named = TextBetween(m_cursor, c.lineEnd);
             int nameStatus = 0;  // a name that cannot be read leaves the work string empty
             ReadName(&nameStatus);
             nameLost = named && nameStatus == 0;
         }
-        const bool textLeft = status == 1 && !tooMany && !k->name && TextBetween(m_cursor, c.lineEnd);
+        const bool textLeft = status == 1 && !tooMany && !layout->name && TextBetween(m_cursor, c.lineEnd);
         (this->*group.check)(c.code, status, tooMany, inserts, deletes, &error, &warning);
         if (nameLost || textLeft) {
             warning = 1;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "frame_app/convert/ConvertFields.h"
 #include "platform/NumberRange.h"
 
 class CFrame;
@@ -254,14 +255,11 @@ public:
 
 private:
     enum class Kind { kError, kWarning };
-    // One keyword of a group: its value layout and its counter.
+    // One keyword of a group and its counter; its values are read by the layout of its row in the
+    // table of the older syntax (ConvertFields.h).
     struct GroupKeyword {
         int code;
-        bool inserts;      // counts on the insert counter (else the delete counter)
-        int integers;      // read first, into the integer values from 0
-        int reals;         // read when every integer was, into the real values from 0
-        bool surplusTest;  // a further number after the last value sets the too-many flag
-        bool name = false;  // after the surplus test, a name to the end of the line into the work string
+        bool inserts;  // counts on the insert counter (else the delete counter)
     };
     // A keyword group: its keywords, checker and applier.
     struct Group {
@@ -270,7 +268,7 @@ private:
         void (CFrameConvert::*check)(int, int, int, int, int, int*, int*);
         void (CFrameConvert::*apply)(int, int);
         bool clearIntegersEachStep;  // the integer values start at 0 for every command
-        // Values whose layout depends on those read before (ELSPINS), read when those were.
+        // Values whose count depends on those read before (AXIAL, MODMODIF), read when those were.
         void (CFrameConvert::*readMore)(int code, int* status) = nullptr;
         // Every integer and real value starts at 0 for each command of the group.
         bool clearValuesFirst = false;
@@ -309,7 +307,10 @@ private:
     bool LetterBetween(size_t from, size_t to) const;
     // True when anything but blanks stands in [from, to).
     bool TextBetween(size_t from, size_t to) const;
-    bool ReadValues(const GroupKeyword& k, int* status);
+    // The values of a command by its layout, each whole value into the next integer slot and each
+    // real into the next real slot; a read stops at the first value that fails (status 0) or, at
+    // a value that may be left out, at the first that is not there (status 1).
+    bool ReadValues(const vx::convert::OldKeyword& k, int* status);
     void PutMissingValue(Kind kind);
     double ReadNumber(bool real, int* status);
     void MoveOverWord();
@@ -360,11 +361,6 @@ private:
     // element number, before the command number, and after it.
     void WarnMissingElements(int no, const int (&texts)[3], const char* end, int* warning);
     void WarnMissingElements(int no, const char* const (&texts)[3], const char* end, int* warning);
-    // An optional (number, factor) pair of a combination line into the integer value `integer` and
-    // the real value `real`: false, with the cursor back where it was, when no number stands there;
-    // a number without its factor puts the cursor back and makes the read status 0.
-    bool ReadOptionalPair(int integer, int real, int* status);
-    void ReadCombPairs(int code, int* status);
     void ReadAxialMore(int code, int* status);
     // Parts of the load, combination and external-result groups.
     void CheckLoadDelete(int deleteNo, int* warning);
@@ -379,7 +375,6 @@ private:
     void CheckNodeInUse(int no, int* error);
     void ShowPlacementBox(int node, int refLine, double station, int fault, int shown);
     // Parts of the element-property and section checkers.
-    void ReadElspMore(int code, int* status);
     void CheckElspElements(int insertNo, int* warning);
     void CheckSectInUse(int deleteNo, int* error);
     // Parts of the reference-line groups: one refusal, `object` with the number when `withNumber`,
@@ -408,7 +403,6 @@ private:
     // section over and opens the next), its applier, and the hand-over.
     void StepPanelCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
     void ApplyPanelStep(int insert, int code);
-    void ReadPanelMore(int code, int* status);
     void HandOverPanelSection();
 
     size_t m_cursor = 0;

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,11 +88,19 @@ const CommandDoc* DocOf(const std::string& keyword) {
 
 // One field: the words its row's meaning must hold, the value typed there and where the saved
 // project keeps it.
+// Where the saved project keeps a field: a captureless lambda of the table, held as a plain
+// function pointer so that the table is data rather than a long function (see Finder below).
+struct Stored {
+    template <class F> constexpr Stored(F) : call([](const CStructure& s) { return static_cast<double>(F{}(s)); }) {}
+    double operator()(const CStructure& s) const { return call(s); }
+    double (*call)(const CStructure&);
+};
+
 struct FieldCheck {
     int position;
     const char* words;
     double value;
-    std::function<double(const CStructure&)> stored;
+    Stored stored;
 };
 
 struct CommandProbe {
@@ -697,10 +704,23 @@ const char* RowMeaning(const CommandDoc& doc, int position) {
 
 Found Scaled(Found f, double factor) { return Found(f.value * factor, f.tolerance * factor); }
 
+// How a field's value is found: a captureless lambda of the table (returning a number or a Found),
+// or one that takes an index as a second argument with the index it is called with. Held as a
+// plain function pointer, so that the table of some eight hundred fields is data: as
+// std::function objects it compiled to one function of 800 KB, the slowest unit of the build.
+struct Finder {
+    template <class F> constexpr Finder(F) : call([](const Probed& p, int) { return Found(F{}(p)); }) {}
+    template <class F>
+    constexpr Finder(F, int i) : call([](const Probed& p, int k) { return Found(F{}(p, k)); }), index(i) {}
+    Found operator()(const Probed& p) const { return call(p, index); }
+    Found (*call)(const Probed&, int);
+    int index = 0;
+};
+
 struct ExampleField {
     int position;
     const char* words;  // what the table's row for the position says
-    std::function<Found(const Probed&)> find;
+    Finder find;
     double typed = NAN;  // the value a keyword typed there stands for; else the typed number
 };
 
@@ -2049,8 +2069,12 @@ const std::vector<ExampleProbe>& ExampleProbes() {
                  {1, "reference line number", [](const Probed& p) { return p.s.GetRefLinePtr(1)->GetRoadProfileList()->empty() ? 0.0 : 1.0; }},
                  {2, "station", [](const Probed& p) { return p.s.GetRefLinePtr(1)->GetRoadProfileList()->front()->GetStationNo(); }}};
              for (int i = 0; i < 13; ++i) {
-                 fields.push_back({3 + i, "left-side profile values", [i](const Probed& p) { return RoadValue(p.s, 0, i); }});
-                 fields.push_back({16 + i, "right-side profile values", [i](const Probed& p) { return RoadValue(p.s, 1, i); }});
+                 fields.push_back({3 + i,
+                                   "left-side profile values",
+                                   {[](const Probed& p, int k) { return RoadValue(p.s, 0, k); }, i}});
+                 fields.push_back({16 + i,
+                                   "right-side profile values",
+                                   {[](const Probed& p, int k) { return RoadValue(p.s, 1, k); }, i}});
              }
              return fields;
          }()},
@@ -2063,7 +2087,9 @@ const std::vector<ExampleProbe>& ExampleProbes() {
                  {2, "station", [](const Probed& p) { return Key(p.s, 1, 40) ? 40.0 : 0.0; }},
                  {3, "section type", [](const Probed& p) { return Key(p.s, 1, 40)->GetType(); }}};
              for (int i = 0; i < 8; ++i)
-                 fields.push_back({4 + i, "dimensions d1 to d8", [i](const Probed& p) { return Key(p.s, 1, 40)->GetParams()[i]; }});
+                 fields.push_back({4 + i,
+                                   "dimensions d1 to d8",
+                                   {[](const Probed& p, int k) { return Key(p.s, 1, 40)->GetParams()[k]; }, i}});
              return fields;
          }()},
         {"AREAELEM",

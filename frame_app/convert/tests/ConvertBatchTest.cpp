@@ -477,3 +477,28 @@ TEST_F(ConvertBatchTest, KeptFuzzInputsConvertCleanly) {
 }
 
 }  // namespace
+
+// The older syntax's reference as a user meets it (docs/old-syntax.md): the second and third pairs
+// of a combination may be left out and then write what 0 and 0 written give, and a line that ends
+// before a required value is refused at its line with the value it lacks, the exit code 2.
+TEST_F(ConvertBatchTest, ValuesLeftOutAndMissingAreWhatTheReferenceSays) {
+    const std::string setUp = kData + "loads-setup.inp";
+    const std::string loads = "LOADINS 1 1 3 1 3 3 -10 0 0 0 Dead\r\nLOADINS 2 1 3 1 3 3 -5 0 0 0 Surfacing\r\n";
+    const std::string shortened =
+        Written("a", {setUp, "--convert", Saved("a.txt", loads + "ORDCOMB 1 1 1 1 1.35 ULS\r\n")});
+    const std::string written =
+        Written("b", {setUp, "--convert", Saved("b.txt", loads + "ORDCOMB 1 1 1 1 1.35 0 0 0 0 ULS\r\n")});
+    ASSERT_NE(shortened.find("ORDCOMB, 1, ULS, LC, 1, 1.35"), std::string::npos) << shortened;
+    EXPECT_EQ(shortened, written);
+
+    vx::test::BatchResult r;
+    Written("c", {setUp, "--convert", Saved("c.txt", loads + "% the second load case's share\r\nORDCOMB 1 1 1 2\r\n")},
+            r);
+    EXPECT_EQ(r.exitCode, 2) << r.out << r.err;
+    EXPECT_NE(r.out.find("c.txt:4: ORDCOMB command no. 1 is not valid."), std::string::npos) << r.out;
+    Written("d", {setUp, "--convert", Saved("d.txt", "NODEINS 11 12 1 0 5 0 10 0\r\n")}, r);
+    EXPECT_EQ(r.exitCode, 2) << r.out << r.err;
+    EXPECT_NE(r.out.find("d.txt:1: Value 9 of the 9 the command takes is missing or is not a number."),
+              std::string::npos)
+        << r.out;
+}
