@@ -11,16 +11,117 @@
 #include <climits>
 #include <map>
 
-#include "model/Element.h"
 #include "command/CommandTable.h"
+#include "command/ObjectNumber.h"
 #include "command/StructureCmd.h"
+#include "model/Element.h"
 #include "model/Structure.h"
+#include "platform/Format.h"
 #include "platform/NumberRange.h"
 
 using vx::num::WholeOrMin;
 
 int CStructureCmd::CheckValues(double* values, int showBoxes) {
     return m_row ? DataCheck(m_row->number, values, showBoxes) : 0;
+}
+
+namespace {
+
+// The commands that make a numbered object, and where on the line its number stands (1-based;
+// a second position for the last number of a range the line makes). Keep in command-number order.
+struct NumberedObject {
+    int command;
+    const char* keyword;
+    int first, last;
+    const char *en, *nb;
+};
+constexpr NumberedObject kNumberedObjects[] = {
+    {1, "ELEM", 1, 2, "element", "element"},
+    {2, "NODE", 1, 2, "node", "knutepunkt"},
+    {5, "POLY", 3, 0, "polyline", "polylinje"},
+    {6, "SECTPT", 4, 0, "section point", "tverrsnittspunkt"},
+    {9, "AREAELEM", 3, 0, "area element", "flateelement"},
+    {10, "LINEELEM", 3, 0, "line element", "linjeelement"},
+    {11, "REFLINE", 1, 0, "reference line", "referanselinje"},
+    {18, "FORCE", 2, 0, "load case or combination", "lasttilfelle eller lastkombinasjon"},
+    {19, "DISPL", 2, 0, "load case or combination", "lasttilfelle eller lastkombinasjon"},
+    {20, "RETYP", 1, 0, "reinforcement type", "armeringstype"},
+    {22, "MCONCR", 1, 0, "material set", "materialsett"},
+    {23, "MSTEEL", 1, 0, "material set", "materialsett"},
+    {24, "MREINF", 1, 0, "material set", "materialsett"},
+    {26, "LOAD", 1, 0, "load case", "lasttilfelle"},
+    {30, "ORDCOMB", 1, 0, "load combination", "lastkombinasjon"},
+    {36, "TRAFLINE", 1, 0, "traffic line", "trafikklinje"},
+    {37, "TRAFLOAD", 1, 0, "traffic load", "trafikklast"},
+    {38, "EARTHQUA", 1, 0, "load case", "lasttilfelle"},
+    {39, "DYNWIND", 1, 0, "load case", "lasttilfelle"},
+    {40, "CREEPCMB", 1, 0, "creep combination", "kryptallskombinasjon"},
+    {41, "CREEPLC", 1, 0, "load case", "lasttilfelle"},
+    {43, "MODEL", 1, 0, "model", "modell"},
+    {45, "CALCGRP", 1, 0, "calculation group", "beregningsgruppe"},
+    {46, "ANALYSIS", 1, 0, "analysis", "analyse"},
+    {47, "SORTCOMB", 1, 0, "sorted combination", "sortert kombinasjon"},
+    {48, "SORTLINE", 1, 0, "sort line", "sorteringslinje"},
+    {49, "RFLNODE", 1, 2, "node", "knutepunkt"},
+    {50, "AXISNODE", 1, 2, "node", "knutepunkt"},
+    {51, "AXIS2NOD", 1, 2, "node", "knutepunkt"},
+    {52, "NODECOORD", 1, 2, "node", "knutepunkt"},
+    {53, "MPREST", 1, 0, "material set", "materialsett"},
+    {56, "DPSECT", 1, 0, "design parameter set", "dimensjoneringssett"},
+    {57, "DPCONCR", 1, 0, "design parameter set", "dimensjoneringssett"},
+    {58, "DPSTEEL", 1, 0, "design parameter set", "dimensjoneringssett"},
+    {59, "DPREINF", 1, 0, "design parameter set", "dimensjoneringssett"},
+    {60, "DPPREST", 1, 0, "design parameter set", "dimensjoneringssett"},
+    {61, "RE", 3, 0, "reinforcement group", "armeringsgruppe"},
+    {63, "SHRE", 3, 0, "stirrup group", "b\u00f8ylegruppe"},
+    {66, "TEND", 3, 0, "prestress group", "spennarmeringsgruppe"},
+    {68, "SHEAR", 3, 0, "shear area", "skj\u00e6rareal"},
+    {70, "TORAR", 3, 0, "torsion area", "torsjonsareal"},
+    {72, "DCSETUP", 1, 0, "design setup", "dimensjoneringsoppsett"},
+    {77, "SECTFORCE", 1, 0, "force set", "kraftsett"},
+    {78, "CHART", 1, 0, "chart", "diagram"},
+    {80, "SHRETYP", 1, 0, "shear reinforcement type", "skj\u00e6rarmeringstype"},
+    {92, "CONSEQ", 1, 0, "construction sequence", "byggesekvens"},
+    {110, "TENDON", 1, 0, "tendon", "spennkabel"},
+    {120, "EQSPEC", 1, 0, "spectrum", "spekter"},
+    {125, "WINDSPEC", 1, 0, "spectrum", "spekter"},
+    {130, "XSECT", 2, 0, "section (station)", "tverrsnitt (stasjon)"},
+    {132, "MEMBER", 1, 0, "member", "konstruksjonsdel"},
+    {133, "ANSETUP", 1, 0, "analysis setup", "analyseoppsett"},
+    {151, "ESEL", 1, 0, "selection", "utvalg"},
+    {1002, "PT", 3, 0, "section point", "tverrsnittspunkt"},
+    {1004, "SECT", 2, 0, "section (station)", "tverrsnitt (stasjon)"},
+    {1005, "SUBAR", 3, 0, "sub-area", "delareal"},
+    {1007, "TE", 3, 0, "prestress group", "spennarmeringsgruppe"},
+};
+
+}  // namespace
+
+// Checked at every warning level, as the line's values are read (CommandValues), before any
+// other check reads the number: a number outside would be kept, and no save of the project
+// would succeed afterwards.
+int CStructureCmd::ObjectNumberCheck(int command, const double* values, int count, int showBoxes) {
+    const auto row = std::lower_bound(std::begin(kNumberedObjects), std::end(kNumberedObjects), command,
+                                      [](const NumberedObject& o, int c) { return o.command < c; });
+    if (row == std::end(kNumberedObjects) || row->command != command) return 0;
+    for (const int pos : {row->first, row->last}) {
+        if (pos < 1 || pos > count ||
+            vx::num::FitsWhole(values[pos - 1], vx::cmd::kMinObjectNumber, vx::cmd::kMaxObjectNumber))
+            continue;
+        const std::string text =
+            m_language == 1
+                ? vx::Format("%s verdi %d: %s %.15g er utenfor %lld til %lld, numrene et prosjekts dokument og "
+                             "modellbase kan holde (et nummer og det neste m\u00e5 passe i et heltall); gi et nummer "
+                             "innenfor!",
+                             row->keyword, pos, row->nb, values[pos - 1], vx::cmd::kMinObjectNumber,
+                             vx::cmd::kMaxObjectNumber)
+                : vx::Format("%s value %d: %s %.15g is outside %lld to %lld, the numbers a project's document and "
+                             "model base hold (a number and the next one must fit an int); give a number inside!",
+                             row->keyword, pos, row->en, values[pos - 1], vx::cmd::kMinObjectNumber,
+                             vx::cmd::kMaxObjectNumber);
+        return Refuse(3400, showBoxes, 0, 0.0, &text);
+    }
+    return 0;
 }
 
 int CStructureCmd::DataCheck(int command, double* values, int showBoxes) {

@@ -14,7 +14,10 @@
 //     stale; the kinds newly marked are named once in a warning at the line.
 // The results themselves are kept: a design after design data were added to a solved frame is
 // the usual way to work. A line that only gives a new load case, combination, set or key section
-// nobody uses stays quiet.
+// nobody uses stays quiet, and so does a line run while changes are not recorded
+// (SetNoAddChanges): the input a deletion of results puts back (the given forces, displacements
+// and section forces that CALCCOMB and ANSOLVE replay) and the text a base gives back are what the
+// model already held, no change of the user's.
 #include <algorithm>
 #include <cmath>
 
@@ -194,6 +197,7 @@ bool AnyRowResults(const CMemResBase& store, int first, int no) {
 }  // namespace
 
 void CStructureCmd::BeginStaleCheck(const CommandRow& row, StaleLine& line) {
+    if (m_noAddChanges) return;  // left without a row, EndStaleCheck passes the line by
     line.row = &row;
     if (row.feeds == CommandFeeds::kNothing || !m_structure || !m_structure->GetMemResBasePtr()) return;
     CStaleResults& stale = m_structure->GetStaleResults();

@@ -278,6 +278,9 @@ public:
 protected:
     // The value check of a command number: 0 pass, -1 warned, below -1 refused.
     int DataCheck(int command, double* values, int showBoxes);
+    // 3400 and -2 when a line of a command that makes a numbered object gives it a number outside
+    // what a project holds (command/ObjectNumber.h), among its first `count` values; else 0.
+    int ObjectNumberCheck(int command, const double* values, int count, int showBoxes);
     // The value check of the line being run: the check in its command's row, so that a handler
     // never names its own number.
     int CheckValues(double* values, int showBoxes);
@@ -673,8 +676,8 @@ private:
     void FlushPendingSection();
     void BeginStaleCheck(const CommandRow& row, StaleLine& line);
     void EndStaleCheck(const StaleLine& line, int result);
-    // Marks `kinds` stale at `place` and warns at the line being run, the line text `text` quoted
-    // when not empty; 0 without a warning.
+    // Marks `kinds` stale at `place` and warns at the line being run (its text is the one the
+    // message quotes); the kinds newly marked, 0 without a warning.
     unsigned MarkStale(unsigned kinds, const std::string& place);
     unsigned StaleKindsOf(const StaleLine& line);
     bool SectionValuesChanged(const std::vector<std::pair<int, double>>& sections);

@@ -677,7 +677,8 @@ void CStructureCmd::UnreadableValue(const std::string& token, int index, int sho
 }
 
 int CStructureCmd::CommandValues(std::string rest, double* values, int count, std::string& text, int showBoxes) {
-    const int result = ReadLineValues(std::move(rest), values, count, text, showBoxes);
+    int result = ReadLineValues(std::move(rest), values, count, text, showBoxes);
+    if (result > -2 && m_row && ObjectNumberCheck(m_row->number, values, count, showBoxes) < -1) result = -2;
     // The first values of the line being run, for the check of the results it changes.
     if (result == 0 && m_staleLine && m_staleLine->headCount == 0 && count > 0) {
         m_staleLine->headCount = std::min(count, 3);

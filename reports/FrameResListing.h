@@ -83,6 +83,17 @@ struct Span {
 Span NodeSpan(const CStructure& s, const CInterval& interval);
 // Element interval: from -1 stands for the lowest to the highest element number; bounded by them.
 Span ElementSpan(const CStructure& s, const CInterval& interval);
+// The numbers of the nodes (elements) that exist inside NodeSpan (ElementSpan), ascending and
+// each once: a walk over them costs what exists, however sparse the numbering. Use them for
+// walks whose rows come from one node or element each; a number without its object has no row.
+std::vector<int> NodeNumbers(const CStructure& s, const CInterval& interval);
+std::vector<int> ElementNumbers(const CStructure& s, const CInterval& interval);
+// The nodes of `interval` a node table of result kind `kind` (displacements, reactions,
+// accelerations: stored by code, number and node) may have rows for: the nodes that exist in
+// NodeSpan and the numbers in it that results of the kind are stored for (a node deleted since
+// its results were computed), ascending and each once. The walk costs what exists, however
+// sparse the numbering.
+std::vector<int> NodesWithRecords(const CStructure& s, const CInterval& interval, int kind);
 // Load interval of load code 0, 1, 3 (and 4, where from -1 is 0 to 0): from -1 stands for the first
 // to the last entry of the list; an empty list gives 0 to 0. Bounded by the list's lowest and highest
 // number when the list has entries.

@@ -130,12 +130,10 @@ std::vector<Place> DesignSectionPlaces(CFrameResOrder& order, CStructure& s) {
     std::vector<Place> places;
     for (const auto& interval : *order.GetItemIntervalList()) {
         if (!interval) continue;
-        const Span span = ElementSpan(s, *interval);
-        for (long long n = std::max(span.from, 1LL); n <= span.to; ++n) {
-            CElement* e = s.GetElementPtr(static_cast<int>(n));
+        for (int n : ElementNumbers(s, *interval)) {
+            CElement* e = n >= 1 ? s.GetElementPtr(n) : nullptr;
             if (!e) continue;
-            for (int i = 0; CDesignSection* ds = e->GetDesignSection(i); ++i)
-                places.push_back({static_cast<int>(n), ds->GetXoverL()});
+            for (int i = 0; CDesignSection* ds = e->GetDesignSection(i); ++i) places.push_back({n, ds->GetXoverL()});
         }
     }
     return places;

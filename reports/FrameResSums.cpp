@@ -117,11 +117,9 @@ void WriteReactions(CFrameResOrder& order, CStructure& s, const std::vector<int>
                 }
         for (const auto& ni : *order.GetItemIntervalList()) {
             if (!ni) continue;
-            const Span nodes = NodeSpan(s, *ni);
-            for (long long n = nodes.from; n <= nodes.to; ++n) {
+            for (const int n : NodesWithRecords(s, *ni, RES_ITEM_SUPPORT_REACT)) {
                 bool any = false;
-                for (size_t k = 0; k < numbers.size(); ++k)
-                    any = line(cases[k], static_cast<int>(n), static_cast<int>(n), numbers[k]) || any;
+                for (size_t k = 0; k < numbers.size(); ++k) any = line(cases[k], n, n, numbers[k]) || any;
                 if (any) out.Add(kCrLf);
             }
         }
@@ -146,9 +144,7 @@ void WriteReactions(CFrameResOrder& order, CStructure& s, const std::vector<int>
                 std::vector<CaseRecords> cases = casesOf(l);
                 for (const auto& ni : *order.GetItemIntervalList()) {
                     if (!ni) continue;
-                    const Span nodes = NodeSpan(s, *ni);
-                    for (long long n = nodes.from; n <= nodes.to; ++n)
-                        line(cases, static_cast<int>(n), l, static_cast<int>(n));
+                    for (const int n : NodesWithRecords(s, *ni, RES_ITEM_SUPPORT_REACT)) line(cases, n, l, n);
                 }
                 out.Add(kCrLf);
             }
@@ -275,11 +271,9 @@ void WriteSumCheck(CFrameResOrder& order, CStructure& s, Chunks& out) {
     const int count = (load == CFrameResOrder::LOAD_TRAFFIC || load == CFrameResOrder::LOAD_SORT_LINES) ? 12 : 1;
     for (const auto& ei : *order.GetItemIntervalList()) {
         if (!ei) continue;
-        const Span elements = ElementSpan(s, *ei);
-        for (long long en = elements.from; en <= elements.to; ++en) {
-            CElement* element = s.GetElementPtr(static_cast<int>(en));
+        for (const int elementNo : ElementNumbers(s, *ei)) {
+            CElement* element = s.GetElementPtr(elementNo);
             if (!element || element->GetSectionListPtr()->empty()) continue;
-            const int elementNo = static_cast<int>(en);
             std::vector<double> sections;
             const int nSections = static_cast<int>(element->GetSectionListPtr()->size());
             if (order.GetLeading() == 0)

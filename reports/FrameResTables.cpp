@@ -208,9 +208,50 @@ Span ListSpan(const List* list, const CInterval& interval, bool minusOneIsZero) 
     return span;
 }
 
+template <class List> std::vector<int> NumbersIn(const List* list, const Span& span) {
+    std::vector<int> numbers;
+    if (!list || span.to < span.from) return numbers;
+    for (const auto* o : *list)
+        if (o && ObjListNo(*o) >= span.from && ObjListNo(*o) <= span.to) numbers.push_back(ObjListNo(*o));
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+}
+
 }  // namespace
 
 Span NodeSpan(const CStructure& s, const CInterval& interval) { return ListSpan(s.GetNodeList(), interval, false); }
+
+std::vector<int> NodeNumbers(const CStructure& s, const CInterval& interval) {
+    return NumbersIn(s.GetNodeList(), NodeSpan(s, interval));
+}
+
+std::vector<int> ElementNumbers(const CStructure& s, const CInterval& interval) {
+    return NumbersIn(s.GetElementList(), ElementSpan(s, interval));
+}
+
+std::vector<int> NodesWithRecords(const CStructure& s, const CInterval& interval, int kind) {
+    const Span span = NodeSpan(s, interval);
+    std::vector<int> numbers = NumbersIn(s.GetNodeList(), span);
+    const size_t existing = numbers.size();
+    const CMemResBase* store = s.GetMemResBasePtr();
+    const CMemResNode* root = store ? store->GetRootNode() : nullptr;
+    const CMemResNode* kindNode = root ? root->GetChildByID(kind) : nullptr;
+    for (int c = 0; kindNode && c < kindNode->GetSize(); ++c) {
+        const CMemResNode* code = kindNode->GetChild(c);
+        for (int n = 0; code && n < code->GetSize(); ++n) {
+            const CMemResNode* number = code->GetChild(n);
+            for (int i = 0; number && i < number->GetSize(); ++i) {
+                const int node = number->GetSlotID(i);
+                if (node >= span.from && node <= span.to) numbers.push_back(node);
+            }
+        }
+    }
+    if (numbers.size() == existing) return numbers;
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+}
 
 Span ElementSpan(const CStructure& s, const CInterval& interval) {
     const long long lo = s.GetMinElementNo(), hi = s.GetMaxElementNo();
@@ -379,15 +420,14 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
     if (leading == 0 && plain) out.Add((load == 0 ? " Node   Lc       " : " Node   Comb     ") + H + U);
     if (leading == 1 && plain) groupHeading = (load == 0 ? "  Lc  Node       " : " Comb Node       ") + H + U;
 
-    std::vector<Place> places;
-    for (const auto& interval : *order.GetItemIntervalList()) {
-        if (!interval) continue;
-        const Span span = NodeSpan(s, *interval);
-        for (long long n = span.from; n <= span.to; ++n) places.push_back({static_cast<int>(n), 0.0});
-    }
     const std::vector<Lookup> loads = LoadLookups(order, s);
     std::deque<CDisplace> owner;
     std::vector<CaseRecords> cases = RecordsOf(store, RES_ITEM_DISPLACEMENTS, loads);
+    std::vector<Place> places;
+    for (const auto& interval : *order.GetItemIntervalList()) {
+        if (!interval) continue;
+        for (int n : NodesWithRecords(s, *interval, RES_ITEM_DISPLACEMENTS)) places.push_back({n, 0.0});
+    }
     const auto find = [&](const Place& p, const Lookup& l, CDisplace& r) {
         r = CDisplace();
         if (!cases[static_cast<size_t>(&l - loads.data())].Displace(p.no, &r)) return false;
@@ -517,12 +557,10 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
     std::vector<Place> places;
     for (const auto& interval : *order.GetItemIntervalList()) {
         if (!interval) continue;
-        const Span span = ElementSpan(s, *interval);
-        for (long long n = span.from; n <= span.to; ++n) {
-            CElement* e = s.GetElementPtr(static_cast<int>(n));
+        for (int n : ElementNumbers(s, *interval)) {
+            CElement* e = s.GetElementPtr(n);
             if (!e) continue;
-            for (int i = 0; CDesignSection* ds = e->GetDesignSection(i); ++i)
-                places.push_back({static_cast<int>(n), ds->GetXoverL()});
+            for (int i = 0; CDesignSection* ds = e->GetDesignSection(i); ++i) places.push_back({n, ds->GetXoverL()});
         }
     }
     const std::vector<Lookup> loads = LoadLookups(order, s);
@@ -690,8 +728,7 @@ void AccelTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
     std::vector<Place> places;
     for (const auto& interval : *order.GetItemIntervalList()) {
         if (!interval) continue;
-        const Span span = NodeSpan(s, *interval);
-        for (long long n = span.from; n <= span.to; ++n) places.push_back({static_cast<int>(n), 0.0});
+        for (int n : NodesWithRecords(s, *interval, RES_ITEM_ACCELRATIONS)) places.push_back({n, 0.0});
     }
     std::vector<Lookup> loads;
     if (load == CFrameResOrder::LOAD_TRAFFIC) {

@@ -67,10 +67,9 @@ void WriteTrafficReactions(CFrameResOrder& order, CStructure& s, Chunks& out) {
     if (leading == 0) {
         for (const auto& ni : *order.GetItemIntervalList()) {
             if (!ni) continue;
-            const Span nodes = NodeSpan(s, *ni);
-            for (long long n = nodes.from; n <= nodes.to; ++n) {
+            for (const int n : NodesWithRecords(s, *ni, RES_ITEM_SUPPORT_REACT)) {
                 bool any = false;
-                for (TrafficRecords& r : loads) any = rows(r, static_cast<int>(n), true) || any;
+                for (TrafficRecords& r : loads) any = rows(r, n, true) || any;
                 if (any) out.Add(kCrLf);
             }
         }
@@ -78,8 +77,7 @@ void WriteTrafficReactions(CFrameResOrder& order, CStructure& s, Chunks& out) {
         for (TrafficRecords& r : loads) {
             for (const auto& ni : *order.GetItemIntervalList()) {
                 if (!ni) continue;
-                const Span nodes = NodeSpan(s, *ni);
-                for (long long n = nodes.from; n <= nodes.to; ++n) rows(r, static_cast<int>(n), false);
+                for (const int n : NodesWithRecords(s, *ni, RES_ITEM_SUPPORT_REACT)) rows(r, n, false);
             }
             out.Add(kCrLf);
         }

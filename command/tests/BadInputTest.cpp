@@ -213,15 +213,18 @@ TEST_F(BadInputTest, StepWarningDoesNotEndTheChecks) {
 }
 
 TEST_F(BadInputTest, NumbersAtTheEdges) {
-    EXPECT_EQ(Run("NODE, 2147483647, 2147483647"), 0) << m_messages;
-    EXPECT_TRUE(HasNode(2147483647));
+    // The largest number a project's files hold is taken; the int's own largest is refused.
+    EXPECT_EQ(Run("NODE, 2147483647, 2147483647"), -2) << m_messages;
+    EXPECT_TRUE(Says("NODE value 1: node 2147483647 is outside -2147483646 to 2147483646")) << m_messages;
+    EXPECT_FALSE(HasNode(2147483647));
     EXPECT_EQ(Run("NODE, 2147483646, 2147483646"), 0) << m_messages;
+    EXPECT_EQ(Run("NODE, 2147483644, 2147483644"), 0) << m_messages;
     EXPECT_EQ(m_model->GetNodeList()->GetFirstFreeNo(), 1);
     // A condition value beyond the int range is no operator.
     EXPECT_EQ(Run("IF,,3222222222\nNODE, 5, 5\nENDIF"), -2);
     EXPECT_FALSE(HasNode(5));
     // Generated node numbers beyond the int range are shown as they are.
-    EXPECT_EQ(Run("ELEM, 1, 3, 1, 2147483646, 2147483647, 1"), -2);
+    EXPECT_EQ(Run("ELEM, 1, 2, 1, 2147483644, 2147483646, 2"), -2);
     EXPECT_TRUE(Says("'2147483648' is not a valid value")) << m_messages;
     // Generated coordinates are never infinite.
     EXPECT_EQ(Run("NODE, 10, 12, 1, 0, 0, 0, 1E308"), -2);

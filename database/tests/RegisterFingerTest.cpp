@@ -4,8 +4,8 @@
 // those a base makes: keys in ascending order into three registers at once (appends at the right
 // edge), passes that insert one key after each key of an earlier pass (results written load case
 // by load case), each insertion after a step from the key just below it (the existence check of
-// a write), scans that step from the key each step delivered, and random writes, deletions,
-// revivals and steps both ways.
+// a write, or without it, so that no finger covers the gap), scans that step from the key each
+// step delivered, and random writes, deletions, revivals and steps both ways.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -127,8 +127,9 @@ TEST_P(RegisterFinger, AnswersAndWritesAsWalksFromTheRoot) {
     // Objects in key order: registers 1 and 2 by object number, register 3 by (kind, number),
     // each preceded by the step a write makes to see whether the key is there.
     int32_t head = 526;
+    bool stepFirst = true;
     const auto object = [&](const std::array<uint32_t, 3>& id) {
-        p.Next(3, CharKey(id[1], id[2], 0).data());
+        if (stepFirst) p.Next(3, CharKey(id[1], id[2], 0).data());
         const int32_t k1[2] = {1, head}, k2[2] = {7001, head};
         p.Write(1, k1);
         p.Write(2, k2);
@@ -139,6 +140,12 @@ TEST_P(RegisterFinger, AnswersAndWritesAsWalksFromTheRoot) {
     // Five passes over the same numbers: each key goes in after the one of the pass before.
     for (uint32_t pass = 1; pass <= 5; ++pass)
         for (uint32_t e = 1; e <= 600; ++e) object({0, e, pass});
+    // Three more without the step: each key goes into a gap no finger covers yet.
+    stepFirst = false;
+    for (uint32_t pass = 6; pass <= 8; ++pass)
+        for (uint32_t e = 1; e <= 600; ++e) object({0, e, pass});
+    // And a pass from the top down, each key below the one before.
+    for (uint32_t e = 600; e >= 1; --e) object({0, e, 9});
     for (int reg = 1; reg <= 3; ++reg) p.Scan(reg);
     // Runs of keys into one gap after a step into it, each after the one before without a step
     // between, and steps from each key put in and from the key that step gave.

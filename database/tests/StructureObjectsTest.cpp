@@ -161,6 +161,41 @@ TEST_F(StructureObjectsTest, WriteUpdateAndGetAnswerWhatTheRecordNeeds) {
     EXPECT_EQ(Error(), 0);
 }
 
+// A write by MemID is refused where an object holds the MemID and goes through where none does:
+// in the base made anew (whose index knows every MemID it took without a search) and opened
+// again (where only the search knows), after a delete, and for a MemID an object took by a
+// rewrite of its MemID.
+TEST_F(StructureObjectsTest, WriteRefusesATakenMemIdMadeAnewAndOpenedAgain) {
+    for (const int round : {0, 1}) {
+        SCOPED_TRACE(round == 0 ? "made anew" : "opened again");
+        const int n = 100 * round;
+        Write(22, {1, n + 1});
+        Write(22, {1, n + 2});
+        EXPECT_EQ(Op(5, 22, {1, n + 1}), 0);
+        EXPECT_EQ(Op(99, 22, {1, n + 1}), 1);
+        EXPECT_FALSE(Exists(22, {1, n + 1}));
+        Write(22, {1, n + 1});
+        EXPECT_EQ(Op(5, 22, {1, n + 1}), 0);
+        // Object n + 2 takes the MemID of n + 3 by a rewrite: a write of n + 3 is refused, one of
+        // n + 2 goes through.
+        ASSERT_TRUE(Exists(22, {1, n + 2}));
+        char memid[25] = {};
+        int codelen = 0, prefixlen = 0;
+        ASSERT_EQ(s.QuObjIDConstructModel(22, 1, 1, n + 3, 0, 0, 0, 0, &codelen, &prefixlen, memid), 1);
+        ASSERT_EQ(s.QuUpDateObjectWMemID(1, 7001, memid, 12), 1);
+        EXPECT_EQ(Op(5, 22, {1, n + 3}), 0);
+        Write(22, {1, n + 2});
+        EXPECT_TRUE(Exists(22, {1, n + 3}));
+        EXPECT_EQ(Error(), 0);
+        if (round == 0) {
+            ASSERT_EQ(z.quclos(), 0);
+            ASSERT_EQ(z.quopdh(), 0);
+        }
+    }
+    // Everything written in the first round is there as the second round left it.
+    for (int k : {1, 2, 3, 101, 102, 103}) EXPECT_TRUE(Exists(22, {1, k})) << k;
+}
+
 TEST_F(StructureObjectsTest, MaskedSteppingTable) {
     // Nodes 3, 1, 2 of structure 1 and 1 of structure 2.
     for (Keys k : {Keys{1, 3}, Keys{1, 1}, Keys{1, 2}, Keys{2, 1}}) Write(22, k);

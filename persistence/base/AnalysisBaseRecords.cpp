@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "command/ObjectNumber.h"
 #include "database/StructureObjects.h"
 #include "model/Analysis.h"
 #include "model/AnalysisSetup.h"
@@ -51,8 +52,8 @@ using base_record::Masked;
 using base_record::Put;
 using base_record::PutText;
 
-constexpr long long kMaxNo = INT_MAX - 1;
-constexpr long long kMinNo = -(INT_MAX - 1);
+constexpr long long kMaxNo = vx::cmd::kMaxObjectNumber;
+constexpr long long kMinNo = vx::cmd::kMinObjectNumber;
 constexpr size_t kNameField = 64;
 constexpr int kNameOffset = 8;
 

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "command/ObjectNumber.h"
 #include "database/StructureObjects.h"
 #include "design/Chart.h"
 #include "model/Structure.h"
@@ -44,8 +45,8 @@ using base_record::Masked;
 using base_record::Put;
 using base_record::PutText;
 
-constexpr long long kMaxNo = INT_MAX - 1;
-constexpr long long kMinNo = -(INT_MAX - 1);
+constexpr long long kMaxNo = vx::cmd::kMaxObjectNumber;
+constexpr long long kMinNo = vx::cmd::kMinObjectNumber;
 constexpr size_t kTextField = 64;
 
 enum ChartOffset { kChType = 8, kChLine = 12, kChStation = 16, kChName = 24, kChLimit = 88, kChUseEps = 92,

@@ -31,6 +31,7 @@
 #include <cstring>
 #include <vector>
 
+#include "command/ObjectNumber.h"
 #include "database/StructureObjects.h"
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
@@ -61,10 +62,10 @@ using base_record::Put;
 using base_record::PutText;
 
 // Numbers the commands take: a number and the next one fit an int.
-constexpr long long kMaxNo = INT_MAX - 1;
+constexpr long long kMaxNo = vx::cmd::kMaxObjectNumber;
 // A point number, a polyline number or a path point's kind read as a real: its whole part must
 // fit an int, as the layouts cut them.
-constexpr double kMaxWhole = 2147483646.0;
+constexpr double kMaxWhole = static_cast<double>(vx::cmd::kMaxObjectNumber);
 constexpr int kNameField = 64;
 // The layout lays out this many cables: a count no section could hold is refused.
 constexpr int kMaxCables = 10000;

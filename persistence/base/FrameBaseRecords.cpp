@@ -31,6 +31,7 @@
 #include <map>
 #include <tuple>
 
+#include "command/ObjectNumber.h"
 #include "database/StructureObjects.h"
 #include "model/DesignSection.h"
 #include "model/Displace.h"
@@ -54,8 +55,8 @@ using Op = CqStructure::Op;
 
 // Node and element numbers as a project file holds them; an element of the design program's free
 // cross-sections has a number of 0 or below.
-constexpr long long kMaxNo = INT_MAX - 1;
-constexpr long long kMinElementNo = -(INT_MAX - 1);
+constexpr long long kMaxNo = vx::cmd::kMaxObjectNumber;
+constexpr long long kMinElementNo = vx::cmd::kMinObjectNumber;
 // Boundary codes as BOUNDINS sets them: 0 free, 1 fixed, minus the master node of a slave.
 constexpr long long kMinFix = -static_cast<long long>(INT_MAX);
 constexpr long long kMaxFix = 1;

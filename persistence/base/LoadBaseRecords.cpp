@@ -41,6 +41,7 @@
 #include <string>
 #include <vector>
 
+#include "command/ObjectNumber.h"
 #include "database/StructureObjects.h"
 #include "design/DesignSetup.h"
 #include "model/Load.h"
@@ -71,7 +72,7 @@ using base_transfer::TakesLastKey;
 using base_transfer::WholeRecord;
 using base_transfer::WriteNewOrUpdate;
 
-constexpr long long kMaxNo = INT_MAX - 1;
+constexpr long long kMaxNo = vx::cmd::kMaxObjectNumber;
 constexpr int kNameField = 64;
 constexpr int kGovEntries = 20;
 

@@ -30,6 +30,7 @@
 #include <tuple>
 #include <vector>
 
+#include "command/ObjectNumber.h"
 #include "database/StructureObjects.h"
 #include "geometry/AreaElem.h"
 #include "geometry/Axis.h"
@@ -65,9 +66,9 @@ constexpr double kSameRadius = 1e-5;
 constexpr int kRoadModelVerType = 5;
 constexpr int kWriteElement = 25;
 // Numbers the commands take: a number and the next one fit an int.
-constexpr long long kMaxNo = INT_MAX - 1;
+constexpr long long kMaxNo = vx::cmd::kMaxObjectNumber;
 // A point number, a station or a coordinate whose whole part must fit an int.
-constexpr double kMaxReal = 2147483646.0;
+constexpr double kMaxReal = static_cast<double>(vx::cmd::kMaxObjectNumber);
 // Application numbers whose key sections of types 2500 to 2999 are stored as type 13.
 bool ReplacesType(int app, int type) { return app >= 3 && app <= 5 && type >= 2500 && type <= 2999; }
 constexpr int kReplacedType = 13;

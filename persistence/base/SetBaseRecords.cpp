@@ -44,6 +44,7 @@
 #include <vector>
 
 #include "command/AsciiWriter.h"
+#include "command/ObjectNumber.h"
 #include "database/StructureObjects.h"
 #include "design/DesPar.h"
 #include "design/MatPar.h"
@@ -70,7 +71,7 @@ using base_transfer::TakesLastKey;
 using base_transfer::WholeRecord;
 using base_transfer::WriteNewOrUpdate;
 
-constexpr long long kMaxNo = INT_MAX - 1;
+constexpr long long kMaxNo = vx::cmd::kMaxObjectNumber;
 constexpr int kNameField = 64;
 
 

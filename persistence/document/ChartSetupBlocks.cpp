@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "command/ObjectNumber.h"
 #include "design/Chart.h"
 #include "design/DesignSetup.h"
 #include "model/Structure.h"
@@ -35,7 +36,7 @@ constexpr long long kMaxCurvePoints = 10000;
 // Entries of one setup array; the file's own size bounds them too.
 constexpr size_t kMaxSetupRows = 100000;
 // The element and reference-line numbers of a section range are whole numbers held as reals.
-constexpr double kMaxWhole = 2147483646.0;
+constexpr double kMaxWhole = static_cast<double>(vx::cmd::kMaxObjectNumber);
 
 bool NoParent(std::string& problem, const char* child, const char* parent) {
     problem = std::string("this ") + child + " line has no " + parent + " line before it";

@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 
+#include "command/ObjectNumber.h"
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
 #include "design/ShearArea.h"
@@ -45,9 +46,9 @@ namespace {
 
 // A section-point number, a path point's kind or fifth value: a real whose whole part must fit an
 // int, as the commands and the layout cut them.
-constexpr double kMaxWhole = 2147483646.0;
+constexpr double kMaxWhole = static_cast<double>(vx::cmd::kMaxObjectNumber);
 // A polyline number, read as a real and cut toward zero.
-constexpr double kMaxPolyLine = 2147483646.0;
+constexpr double kMaxPolyLine = static_cast<double>(vx::cmd::kMaxObjectNumber);
 // Path-point offsets are written in mm, the model holds m.
 constexpr double kMmPerM = 1000.0;
 // Entries of one candidate-type array or one point array; the file's own size bounds them too.

@@ -65,11 +65,11 @@ namespace {
 // Object numbers: a number and the next one must fit an int, and the commands take none below
 // these (nodes and members from 1; elements also below 0, as the companion elements of free
 // sections are; reference lines from 0).
-constexpr long long kMaxNo = INT_MAX - 1;
-constexpr long long kMinElementNo = -(INT_MAX - 1);
+constexpr long long kMaxNo = vx::cmd::kMaxObjectNumber;
+constexpr long long kMinElementNo = vx::cmd::kMinObjectNumber;
 // A point number or a key section's station on line 0 (its section number) is a real whose whole
 // part must fit an int.
-constexpr double kMaxPointNo = 2147483646.0;
+constexpr double kMaxPointNo = static_cast<double>(vx::cmd::kMaxObjectNumber);
 // A selection range walks at most this many numbers, as one command line may.
 constexpr long long kMaxRangeNumbers = 1000000;
 

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "command/ObjectNumber.h"
 #include "geometry/KeySection.h"
 #include "persistence/document/DesignReadState.h"
 #include "persistence/document/DocumentText.h"
@@ -114,8 +115,8 @@ namespace blocks {
 using Fields = CDocFields;
 
 // Numbers of objects, as the commands accept them: a number and the next one fit an int.
-inline constexpr long long kMaxObjectNo = INT_MAX - 1;
-inline constexpr long long kMinObjectNo = -(INT_MAX - 1);
+inline constexpr long long kMaxObjectNo = vx::cmd::kMaxObjectNumber;
+inline constexpr long long kMinObjectNo = vx::cmd::kMinObjectNumber;
 
 // A (first, last, step) range that a line names: it must reach its last number and walk at most
 // as many numbers as one command line may. False with the fields' problem set.

@@ -196,4 +196,51 @@ TEST_F(StaleResultsBatchTest, AProjectSavedWithStaleResultsSaysSoWhenOpenedAgain
     EXPECT_EQ(solved.err.find("no longer match"), std::string::npos) << solved.err;
 }
 
+// CALCCOMB deletes the combinations' results and puts back the given forces and section forces
+// by running their stored lines again: what it puts back is what the model held, so after the
+// designed beam (its force sets designed by setup 3) a CALCCOMB alone, or one after new
+// combinations nobody designed with, warns of nothing. A line that does change a designed input
+// warns at itself, quoting itself, and the CALCCOMB after it adds nothing. (The put-back force
+// lines used to warn at the CALCCOMB line, quoting the beam's first SECTFORCE line.)
+TEST_F(StaleResultsBatchTest, TheForcesACombinationRunPutsBackChangeNothing) {
+    const std::string example = VEXA_TEST_DATA + "/../../examples/design-rc-beam.inp";
+    struct Row {
+        const char* lines;
+        int warnedAt;  // the line of more.inp that warns, 0 for none
+    };
+    const Row rows[] = {
+        {"CALCCOMB, ALL", 0},
+        {"CALCCOMB, 1", 0},
+        {"SORTCOMB, 2, ULS, OC, WORST, 10, 1.0, \"Worst ULS 2\"\n"
+         "SORTLINE, 2, ULS, 2, 4, 1, 2, 2, 1, 111111, \"Beam 2\"\nCALCCOMB, ALL",
+         0},
+        {"SECTFORCE, 1, ULS, 1, , 0, 150, 0, 0, 0, 0\nCALCCOMB, ALL", 1},
+        {"CALCCOMB, 1\nORDCOMB, 10, ULS, LC, 1, 0.1\nCALCCOMB, ALL", 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lines);
+        Write("more.inp", std::string(row.lines) + "\n");
+        const auto run =
+            RunBatch({"--codes", "105,202", "--doc", (dir / "beam.vmd").string(), example, "more.inp"}, dir);
+        EXPECT_EQ(run.out.find("*** Error"), std::string::npos) << run.out;
+        if (!row.warnedAt) {
+            EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+            EXPECT_EQ(run.out.find("This line changes"), std::string::npos) << run.out;
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+        const std::string head = "more.inp:" + std::to_string(row.warnedAt) + ": " + kWarningHead;
+        const size_t at = run.out.find(head);
+        ASSERT_NE(at, std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("This line changes", at + head.size()), std::string::npos) << run.out;
+        // The message's last line quotes the line at that place.
+        std::string quoted = row.lines;
+        for (int n = 1; n < row.warnedAt; ++n) quoted.erase(0, quoted.find('\n') + 1);
+        quoted = quoted.substr(0, quoted.find('\n'));
+        const size_t end = run.out.find("them!\n", at);
+        ASSERT_NE(end, std::string::npos) << run.out;
+        EXPECT_EQ(run.out.substr(end + 6, quoted.size() + 1), quoted + "\n") << run.out;
+    }
+}
+
 }  // namespace

@@ -377,6 +377,20 @@ TEST_F(VexaBatchTest, SectfaceOfAHugeRunFacesThePointsOfTheExactRun) {
     EXPECT_EQ(written[1], written[0]);
 }
 
+// A listing without the line after each "Included ..." head, which repeats the range as given.
+std::string WithoutSelection(const std::string& listing) {
+    std::string out;
+    bool skip = false;
+    for (size_t at = 0; at < listing.size();) {
+        const size_t end = std::min(listing.find('\n', at), listing.size() - 1) + 1;
+        const std::string row = listing.substr(at, end - at);
+        if (!skip) out += row;
+        skip = row.rfind("Included", 0) == 0;
+        at = end;
+    }
+    return out;
+}
+
 // A listing's ranges cost what exists in them: the beam's design results listed over elements and
 // combinations 1 to 100,000 equal the same listings over the numbers that exist (elements 1 to 4,
 // sorted lines 1 and 2, load combinations 10 to 12, force sets 1 and 2), but for the selection
@@ -412,31 +426,59 @@ TEST_F(VexaBatchTest, DesignListingsOfAHugeRangeEqualTheExactRange) {
     const RunResult r = RunBatch({"--codes", "105,202", "--doc", (dir / "beam.vmd").string(),
                                   (examples / "design-rc-beam.inp").string(), (dir / "ranges.inp").string()},
                                  dir);
-    // New combinations leave the example's own design results behind the model, which the run
-    // says once; the listings compared are of setup 8, designed after them.
-    EXPECT_EQ(r.exitCode, 1) << r.out;
-    EXPECT_NE(r.out.find("no longer match the model"), std::string::npos) << r.out;
-    EXPECT_EQ(r.out.find("*** Error"), std::string::npos) << r.out;
-    // The line after each "Included ..." head repeats the range as given.
-    const auto withoutSelection = [](const std::string& listing) {
-        std::string out;
-        bool skip = false;
-        for (size_t at = 0; at < listing.size();) {
-            const size_t end = std::min(listing.find('\n', at), listing.size() - 1) + 1;
-            const std::string row = listing.substr(at, end - at);
-            if (!skip) out += row;
-            skip = row.rfind("Included", 0) == 0;
-            at = end;
-        }
-        return out;
-    };
+    // New combinations and their CALCCOMB change nothing the example's own design results were
+    // computed from.
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out, "");
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(vx::Format("case %zu: item %d, comb %d, extremes %d", i, cases[i].item, cases[i].comb,
                                 cases[i].extremes));
         const std::string exact = ReadAll(dir / vx::Format("exact%zu.lst", i));
         EXPECT_FALSE(Has(exact, "No results found")) << exact;
-        EXPECT_EQ(withoutSelection(ReadAll(dir / vx::Format("huge%zu.lst", i))), withoutSelection(exact));
+        EXPECT_EQ(WithoutSelection(ReadAll(dir / vx::Format("huge%zu.lst", i))), WithoutSelection(exact));
     }
+}
+
+// The frame's result tables cost what exists in their ranges: a beam of 10 m on nodes 1 to 5 and
+// 2147483646 (elements 1 to 4 and 2147483646, each 2 m) lists the same displacements, section
+// forces, reactions, load sums and sum checks over nodes and elements -2147483646 to 2147483646
+// as over all of them (from -1). Both used to walk every number between the lowest and the
+// highest, two thousand million of them. Under 10 kN/m the supports at x 0 and 10 m each carry
+// q L / 2 = 50 kN, as the reaction of node 2147483646 says.
+TEST_F(VexaBatchTest, FrameListingsOfAHugeSparseRangeEqualTheWholeRange) {
+    std::string text = "XSECT, 0, 1, 11, CONCR, 1, 1, 1, \"R300x500\"\r\nDIM, 0, 1, 300, 500\r\n"
+                       "NODE, 1, 5, 1, 0, 0, 0, 2\r\nNODE, 2147483646, 2147483646, 1, 10, 0, 0\r\n"
+                       "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 0, 0\r\nBOUNDINS, 2147483646, 0, 0, 0, 1, 1, 1, 0, 0\r\n"
+                       "ELEM, 1, 4, 1, 1, 2, 1\r\nELEM, 2147483646, 2147483646, 1, 5, 2147483646, 1\r\n"
+                       "ELSPINS, 1, 4, 1, 1, 0, 4\r\nELSPINS, 2147483646, 2147483646, 1, 1, 0, 4\r\n"
+                       "DESGINS, 1, 4, 1, 0, 1, 0.5\r\nDESGINS, 2147483646, 2147483646, 1, 0, 1, 0.5\r\n"
+                       "LOAD, 1, 1, 4, 1, 3, 3, -10, 0, 0, 0, \"Uniform load\"\r\n"
+                       "LOAD, 1, 2147483646, 2147483646, 1, 3, 3, -10, 0, 0, 0\r\n"
+                       "ORDCOMB, 10, ULS, LC, 1, 1.5, \"ULS\"\r\nSOLVE, STATIC\r\nCALCCOMB, ALL\r\n";
+    const int items[] = {0, 1, 2, 3, 10};
+    for (int item : items)
+        for (int load : {1, 2}) {
+            text += vx::Format("OUTPUT, ANRES, %d, %d, -1, 0, -1, 0, 0, 0, 0, 0, \"whole%d-%d.lst\"\r\n", item, load,
+                               item, load);
+            text +=
+                vx::Format("OUTPUT, ANRES, %d, %d, -2147483646, 2147483646, -1, 0, 0, 0, 0, 0, \"huge%d-%d.lst\"\r\n",
+                           item, load, item, load);
+        }
+    std::ofstream(dir / "sparse.inp", std::ios::binary) << text;
+    const RunResult r = RunBatch({"--doc", (dir / "sparse.vmd").string(), (dir / "sparse.inp").string()}, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    for (int item : items)
+        for (int load : {1, 2}) {
+            SCOPED_TRACE(vx::Format("item %d, load %d", item, load));
+            const std::string whole = ReadAll(dir / vx::Format("whole%d-%d.lst", item, load));
+            EXPECT_FALSE(whole.empty());
+            EXPECT_EQ(WithoutSelection(ReadAll(dir / vx::Format("huge%d-%d.lst", item, load))),
+                      WithoutSelection(whole));
+        }
+    // The reaction of the far support, to 0.01 kN: PZ q L / 2 = 50 kN (the support's force).
+    const std::string reactions = ReadAll(dir / "whole2-1.lst");
+    EXPECT_TRUE(Has(reactions, "2147483646")) << reactions;
+    EXPECT_TRUE(Has(reactions, "50.00")) << reactions;
 }
 
 // The N-M summary (item 0) of the same beam, listed by OUTPUT, CONRES in values, per design section
