@@ -12,7 +12,8 @@
 //  6. SectionForcePhase          reactions, equilibrium and section forces (`sectionForces`)
 //  7. Sums                       load and reaction sums back to the structure, change codes
 //  8. ElementResults             model-element results (`elementResults`)
-//  9. Status                     duration, status and time in the log
+//  9. Status                     duration, status and time in the log; the run's entry in the
+//                                project's run log (LogRun), a failed run's too
 //
 // Once a step fails (`ok` false) the steps after it that need a solution are left out; the
 // element results and the status are still written, as they say what the run achieved. A failed
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -287,12 +289,31 @@ void ElementResults(AnalysisRunState& s) {
         s.ok = false;
 }
 
+// The run's entry in the project's run log. A failed run has one too, saying so: the log is of
+// the runs made, and a failure listed among them keeps an earlier success from reading as the
+// latest word on its analysis.
+void LogRun(AnalysisRunState& s) {
+    const CAnalysis& an = *s.analysis;
+    CSolutionRun run;
+    run.type = an.GetAnType();
+    run.modelNo = an.GetModel();
+    const ObjList<CAnalysis>* records = s.structure->GetAnalysisList();
+    if (records && records->IndexOf(&an) >= 0) {
+        run.analysisNo = an.GetAnalysisNo();
+        run.analysisName = an.GetName();
+    }
+    run.completed = s.ok;
+    std::copy(std::begin(s.runStats), std::end(s.runStats), run.stats);
+    s.structure->GetRunLog().Add(run);
+}
+
 void Status(AnalysisRunState& s, const vx::LocalTime& start) {
     CAnalysis& an = *s.analysis;
     const std::int64_t secs = Seconds(vx::GetLocalTime()) - Seconds(start);
     CTimeSpan* duration = an.GetAnDurPtr();
     if (duration) *duration = CTimeSpan(secs < 0 ? 0 : secs);
     an.SetAnalysisStatus(s.ok ? 1 : 2);
+    LogRun(s);
     const std::int64_t d = duration ? duration->GetTotalSeconds() : 0;
     s.report->Log(std::string(s.ok ? "Status: Completed" : "Status: Failed!! ") +
                   vx::Format(", Duration: %i%s%i%s%i\r\n", static_cast<int>(d / 3600), ":",
@@ -334,13 +355,18 @@ void RemakeStiffness(AnalysisRunState& s) {
                                one ? "it" : "each", one ? "its" : "their"));
 }
 
+void SetRunStatistics(AnalysisRunState& s, const int* stats) {
+    s.analysis->SetRunStatistics(stats);
+    std::copy(stats, stats + CAnalysis::kRunStatCount, s.runStats);
+}
+
 void ReportStatistics(AnalysisRunState& s, const std::string& extra) {
     int st[CAnalysis::kRunStatCount] = {};
     s.frame->GetLastRunStatistics(st);
     // The system analysis files its statistics under the frame's analysis number; an analysis that
     // the structure does not hold (SOLVE's own, numbered 0) would print zeros. The run's own record
     // takes them from the frame.
-    s.analysis->SetRunStatistics(st);
+    SetRunStatistics(s, st);
     const std::string stats = Statistics(st, s.type->statistics) + extra;
     s.report->AddInfo(stats);
     s.report->Log(s.type->statistics == StatisticsForm::First ? stats : s.report->Info());

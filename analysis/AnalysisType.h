@@ -10,9 +10,9 @@
 #include <span>
 #include <string>
 
+#include "model/Analysis.h"
 #include "platform/MessageRoute.h"
 
-class CAnalysis;
 class CCalcGroup;
 class CFrame;
 class CMemResBase;
@@ -82,6 +82,9 @@ struct AnalysisRunState {
     bool deleteOld = false;
     int include = 0;              // the setup's include-axial value; 1 adds second-order terms
     bool nothingToSolve = false;  // the type found nothing to solve and said so; not a failure
+    // The statistics of this run (SetRunStatistics), 0 where the run did not reach them: the run
+    // log's entry takes them, whatever the analysis record held before the run.
+    int runStats[CAnalysis::kRunStatCount] = {};
 };
 
 // How a type states its statistics: `First` gives the static form and logs the statistics alone;
@@ -128,6 +131,9 @@ int RunAnalysisWith(std::span<const AnalysisTypeRow> table, CAnalysis& analysis,
                     int deleteOld, int batch);
 
 // --- helpers a solve phase may use ---
+// The run's statistics (`stats`, CAnalysis::kRunStatCount of them): to the run's analysis record
+// and to its run log entry.
+void SetRunStatistics(AnalysisRunState& s, const int* stats);
 // States the frame's statistics of its last solution in the type's form, `extra` after them.
 void ReportStatistics(AnalysisRunState& s, const std::string& extra);
 // Reactions, the equilibrium check (`equilibrium`) and section forces of the frame's load cases.

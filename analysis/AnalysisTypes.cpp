@@ -106,6 +106,10 @@ void SolveTraffic(AnalysisRunState& s) {
     if (RunTrafficLoads(s.structure, s.frame.get(), s.report->ProgressWindow(), s.report->Errors(),
                         s.deleteOld ? 1 : 0) == 0)
         s.ok = false;
+    // The system of the last traffic load evaluated; zeros when none was assembled.
+    int st[CAnalysis::kRunStatCount] = {};
+    s.frame->GetLastRunStatistics(st);
+    SetRunStatistics(s, st);
 }
 
 // The solver's errors fail the run with their causes; its warnings (modes that did not converge,
@@ -157,7 +161,7 @@ void SolveDynamic(AnalysisRunState& s, int dynType, const char* running, int (CF
         for (int no : loadcases) FileChange(s.structure, no, 806, 5);
     int st[CAnalysis::kRunStatCount] = {};
     st[4] = count < 0 ? static_cast<int>(loadcases.size()) : count;
-    s.analysis->SetRunStatistics(st);
+    SetRunStatistics(s, st);
     // The project's record keeps the size and band width of the system last assembled, the system
     // whose modes this analysis reads, beside its own load cases.
     if (!s.structure->GetAnalysisPtr(s.analysis->GetAnalysisNo())) {

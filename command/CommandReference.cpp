@@ -938,7 +938,14 @@ const ListingName kListingNames[] = {
     {602, "sorted combinations"},
     {603, "sort lines"},
     {701, "coordinate systems"},
-    {710, "run statistics of the last SOLVE: the degrees of freedom, band width, blocks and degrees of freedom per block of the system last assembled (a wind or earthquake analysis assembles none: it reads the modes of that eigenvalue system), and the load cases (modes) of the last analysis; listing 511 gives every analysis of ANSOLVE its own"},
+    {710, "run statistics of every solution run since the project was opened or its results were deleted, in run order "
+          "(SOLVE, ANSOLVE and the solve dialogs alike; a failed run too, said so, with what it reached): per run its "
+          "analysis type, model, analysis record (none for SOLVE), status, degrees of freedom, band width, blocks, "
+          "degrees of freedom per block and load cases (modes for eigenvalues); a wind or earthquake run assembles no "
+          "system and gives its load cases and the eigenvalue run whose modes it reads. The eigenmodes of model 0 "
+          "follow. The runs are not saved: a project just opened (or whose results were deleted) lists what its files "
+          "keep, the statistics of its last run without an analysis record (after a wind or earthquake run the system "
+          "of its modes with its own load cases) and those of each analysis record that has run"},
     {711, "wind and earthquake spectra"},
     {712, "equilibrium check"},
     {720, "members"},

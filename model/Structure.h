@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "model/ObjList.h"
+#include "model/RunLog.h"
 #include "model/StaleResults.h"
 
 class CAnalysis;
@@ -570,6 +571,9 @@ public:
     // The stored results that no longer match the model (model/StaleResults.h).
     CStaleResults& GetStaleResults() { return m_StaleResults; }
     const CStaleResults& GetStaleResults() const { return m_StaleResults; }
+    // The solution runs of this session (model/RunLog.h); emptied with the results it describes.
+    CRunLog& GetRunLog() { return m_RunLog; }
+    const CRunLog& GetRunLog() const { return m_RunLog; }
     // The kinds among `wanted` of which the store holds results.
     unsigned StoredResultKinds(unsigned wanted = CStaleResults::kAll) const;
     // The consistency status a save writes: -2 (results kept that may not match the model) while
@@ -717,6 +721,7 @@ private:
     std::shared_ptr<CVexaBase> m_OwnResBase;
     std::unique_ptr<CMemResBase> m_MemResBase;
     CStaleResults m_StaleResults;
+    CRunLog m_RunLog;  // not copied: a copy holds no results for it to describe
     std::unique_ptr<CFrameDoc> m_FrameDoc;
     std::unique_ptr<CDesignDoc> m_DesignDoc;
     // What RebindIfStale saw at the last binding (see BindingStamp in model/StructureRecalc.cpp).

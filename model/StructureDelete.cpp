@@ -283,6 +283,7 @@ void CStructure::RemoveAllBucklingModes() {
 
 void CStructure::DeleteAllResults(int) {
     if (m_MemResBase) m_MemResBase->Clear(0);
+    m_RunLog.Clear();
     ReportGroup(CID_ALL_RESULTS, BASE_DELETE);
 }
 

@@ -4,7 +4,8 @@
 //
 // Kinds of DeleteCalcResults (this operation's own numbers, not the store's):
 //   0, 1, 7 all; 2 analysis results; 3 combinations and what is sorted from them; 4 sorted
-//   combinations and sort lines; 5 sort lines; 6 design (section) results.
+//   combinations and sort lines; 5 sort lines; 6 design (section) results. The kinds that delete
+//   the analysis results (0, 1, 7 and 2) empty the run log too: its entries describe them.
 // Results are deleted on input changes only while the model's consistency status is 1
 // (DeleteNonConsistResults); the design program sets -1 to keep the frame results.
 #include <sys/sysinfo.h>
@@ -47,6 +48,7 @@ int CStructure::DeleteCalcResultsOfKind(int, int kind) {
             report({807, 809, 811, 813, 802, 823, 827, 851});
             store->DeleteAllResults();
             ResetAnalysisStatus();
+            m_RunLog.Clear();
             RemoveAllEigenModes();  // buckling modes stay
             RestoreExternalForcesAndDispl(0);
             return 1;
@@ -61,6 +63,7 @@ int CStructure::DeleteCalcResultsOfKind(int, int kind) {
             store->DeleteAllCalcSortCombResults(0, m_No);
             store->DeleteAllCalcSortCombLineResults(0, m_No);
             ResetAnalysisStatus();
+            m_RunLog.Clear();
             RemoveAllEigenModes();
             RemoveAllBucklingModes();
             RestoreExternalForcesAndDispl(0);
@@ -132,6 +135,8 @@ int CStructure::ConsistStatusToSave() const {
 
 void CStructure::TakeSavedConsistStatus() {
     m_StaleResults.Clear();
+    // The runs logged made the results the saved ones replaced; the files keep no log.
+    m_RunLog.Clear();
     if (m_ConsistStatus != -2) return;
     // Saved with results that no longer matched the model: which kinds, the project does not say.
     // Every kind it holds is taken as stale until computed anew, and the status is the common one

@@ -1,6 +1,7 @@
 // Analysis set-up listings: calculation groups (510), analyses with status, set-up and run
-// statistics (511), the run statistics of the last solution (710) and the earthquake spectra. Each builds its lines in a
-// working text and appends it at the end.
+// statistics (511), the run statistics of every solution run of the session (710, from the
+// project's run log; what the project stores when the log is empty) and the earthquake spectra.
+// Each builds its lines in a working text and appends it at the end.
 //
 // Run statistics, five ints: degrees of freedom, band width, number of blocks, degrees of freedom
 // per block, number of load cases (of modes for an eigenmode analysis).
@@ -9,11 +10,12 @@
 #include "model/CalcGroup.h"
 #include "model/EarthquakeSpectra.h"
 #include "model/EigenMode.h"
-#include "model/TrafLoad.h"
-#include "model/WindSpectra.h"
 #include "model/Loadcase.h"
 #include "model/Model.h"
+#include "model/RunLog.h"
 #include "model/Structure.h"
+#include "model/TrafLoad.h"
+#include "model/WindSpectra.h"
 #include "platform/Format.h"
 #include "reports/ListServer.h"
 
@@ -40,6 +42,40 @@ const char* StatusText(int status) {
     case 2: return "Calculation failed!";
     default: return "Unknown status!";
     }
+}
+
+// The head of an analysis's block: its number, name, type and model. Its type, taken from its
+// first calculation group (0 when that group does not exist), is returned.
+int AppendAnalysisHead(std::string& out, const CStructure& structure, const CAnalysis& analysis) {
+    const CCalcGroup* group = structure.GetCalcGroupPtr(analysis.GetFirstCalcGroup());
+    const int type = group ? group->GetAnalysisType() : 0;
+    out += vx::Format("%-16s%3s%-i\r\n", "ANALYSIS NO.", ":  ", analysis.GetAnalysisNo());
+    out += vx::Format("%-16s%3s%-32s\r\n", "Analysis name", ":  ", analysis.GetName().c_str());
+    out += vx::Format("%-16s%3s%-32s\r\n", "Analysis type.", ":  ", AnalysisTypeText(type));
+    out += vx::Format("%-16s%3s%-i\r\n", "Model no.", ":  ", analysis.GetModel());
+    return type;
+}
+
+// A wind or earthquake analysis assembles no system: it combines the eigenmodes of its model.
+bool AssemblesNoSystem(int type) { return type == AN_WIND || type == AN_EARTHQUAKE; }
+
+// The run statistics of one run. A run that assembles no system has only its load cases: the
+// size and band width of the system whose modes it reads are those of that eigenvalue run.
+void AppendRunStatistics(std::string& out, int type, const int* stats) {
+    static const char* const labels[5] = {
+        "Number of DOFs          =", "Band width              =", "Number of blocks        =",
+        "Number of DOFs pr block =", "Number of loadcases     ="};
+    for (int i = AssemblesNoSystem(type) ? 4 : 0; i < 5; ++i) out += vx::Format("%-25s %5d\r\n", labels[i], stats[i]);
+}
+
+// Where the run `at` of `runs`, a wind or earthquake run, took its modes from: the last
+// eigenvalue run of its model before it, or the modes kept with the project.
+std::string ModesSourceLine(const std::vector<CSolutionRun>& runs, size_t at) {
+    for (size_t i = at; i-- > 0;)
+        if (runs[i].type == AN_EIGEN && runs[i].modelNo == runs[at].modelNo)
+            return vx::Format("%-16s%3s%s %i%s\r\n", "Eigenmodes", ":  ", "of run no.", static_cast<int>(i + 1),
+                              ", whose system it reads (none of its own)");
+    return vx::Format("%-16s%3s%s\r\n", "Eigenmodes", ":  ", "those kept with the project (no system of its own)");
 }
 
 void AppendEigenModes(std::string& out, CModel* model) {
@@ -114,12 +150,7 @@ int CListServer::MakeAnalysesListing(std::string& text) {
     if (!analyses) return 1;
     for (CAnalysis* analysis : *analyses) {
         if (!analysis) continue;
-        CCalcGroup* group = m_Structure->GetCalcGroupPtr(analysis->GetFirstCalcGroup());
-        const int type = group ? group->GetAnalysisType() : 0;
-        out += vx::Format("%-16s%3s%-i\r\n", "ANALYSIS NO.", ":  ", analysis->GetAnalysisNo());
-        out += vx::Format("%-16s%3s%-32s\r\n", "Analysis name", ":  ", analysis->GetName().c_str());
-        out += vx::Format("%-16s%3s%-32s\r\n", "Analysis type.", ":  ", AnalysisTypeText(type));
-        out += vx::Format("%-16s%3s%-i\r\n", "Model no.", ":  ", analysis->GetModel());
+        const int type = AppendAnalysisHead(out, *m_Structure, *analysis);
         out += vx::Format("%-16s%3s%-i\r\n", "Calc. group no.", ":  ", analysis->GetFirstCalcGroup());
         out += vx::Format("%-16s%3s%-32s\r\n", "Analysis status", ":  ", StatusText(analysis->GetAnalysisStatus()));
         if (CAnalysisSetup* setup = m_Structure->GetAnalysisSetupPtr(analysis->GetAnSetupNo())) {
@@ -153,13 +184,49 @@ int CListServer::MakeAnalysesListing(std::string& text) {
 
 int CListServer::MakeRunStatisticsListing(std::string& text) {
     if (!m_Structure) return 1;
-    int stats[5] = {0, 0, 0, 0, 0};
-    m_Structure->GetRunStatistics(stats);
-    static const char* const labels[5] = {"Number of DOFs          =", "Band width              =",
-                                          "Number of blocks        =", "Number of DOFs pr block =",
-                                          "Number of loadcases     ="};
     std::string out;
-    for (int i = 0; i < 5; ++i) out += vx::Format("%-25s %5d\r\n", labels[i], stats[i]);
+    const std::vector<CSolutionRun>& runs = m_Structure->GetRunLog().Runs();
+    if (!runs.empty()) {
+        out += "Solution runs since the project was opened or its results were deleted, in run order:\r\n\r\n";
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const CSolutionRun& run = runs[i];
+            out += vx::Format("%-16s%3s%-i\r\n", "RUN NO.", ":  ", static_cast<int>(i + 1));
+            out += vx::Format("%-16s%3s%-32s\r\n", "Analysis type.", ":  ", AnalysisTypeText(run.type));
+            out += vx::Format("%-16s%3s%-i\r\n", "Model no.", ":  ", run.modelNo);
+            if (run.analysisNo != 0)
+                out +=
+                    vx::Format("%-16s%3s%-i, %s\r\n", "Analysis no.", ":  ", run.analysisNo, run.analysisName.c_str());
+            else
+                out += vx::Format("%-16s%3s%s\r\n", "Analysis no.", ":  ", "none (SOLVE)");
+            out += vx::Format("%-16s%3s%-32s\r\n", "Run status", ":  ", StatusText(run.completed ? 1 : 2));
+            if (AssemblesNoSystem(run.type)) out += ModesSourceLine(runs, i);
+            AppendRunStatistics(out, run.type, run.stats);
+            out += "\r\n";
+        }
+    } else {
+        // A project opened from its files, or whose results were deleted: what it stores.
+        out += "No analysis run since the project was opened or its results were deleted: the statistics kept\r\n";
+        out += "with the project follow. Those of earlier runs are not kept beyond these.\r\n\r\n";
+        out += "Last run without an analysis record (after a wind or earthquake run: the system of its modes):\r\n";
+        int stats[CAnalysis::kRunStatCount] = {};
+        m_Structure->GetRunStatistics(stats);
+        AppendRunStatistics(out, AN_STATIC, stats);
+        out += "\r\n";
+        if (ObjList<CAnalysis>* analyses = m_Structure->GetAnalysisList()) {
+            for (CAnalysis* analysis : *analyses) {
+                if (!analysis || analysis->GetAnalysisStatus() == 0) continue;
+                const int type = AppendAnalysisHead(out, *m_Structure, *analysis);
+                out += vx::Format("%-16s%3s%-32s\r\n", "Analysis status", ":  ",
+                                  StatusText(analysis->GetAnalysisStatus()));
+                // A failed run may have left the statistics of an earlier one.
+                if (analysis->GetAnalysisStatus() == 1) {
+                    analysis->GetRunStatistics(stats);
+                    AppendRunStatistics(out, type, stats);
+                }
+                out += "\r\n";
+            }
+        }
+    }
     AppendEigenModes(out, m_Structure->GetModelPtr(0));
     text += out;
     return 1;

@@ -6,6 +6,8 @@
 #include "model/CalcGroup.h"
 #include "model/EigenMode.h"
 #include "model/Model.h"
+#include "model/RunLog.h"
+#include "model/Structure.h"
 #include "reports/tests/ListingFixture.h"
 
 class ListAnalysesTest : public ListingFixture {
@@ -140,14 +142,76 @@ TEST_F(ListAnalysesTest, DynamicAnalysesShowOnlyTheirLoadCaseCount) {
     EXPECT_EQ(*(at + 6), "");
 }
 
-TEST_F(ListAnalysesTest, RunStatisticsOfTheLastSolution) {
+// With no run logged (a project just opened, or its results deleted), what the project keeps: its
+// last run without an analysis record, then each analysis that has run, a failed one without the
+// statistics an earlier run may have left; one never run is left out.
+TEST_F(ListAnalysesTest, RunStatisticsKeptWithTheProjectWhenNoRunIsLogged) {
     const int stats[5] = {120, 18, 2, 60, 3};
     m_model->SetRunStatistics(stats);
-    EXPECT_EQ(Listing(710), "Number of DOFs          =   120\r\n"
-                            "Band width              =    18\r\n"
-                            "Number of blocks        =     2\r\n"
-                            "Number of DOFs pr block =    60\r\n"
-                            "Number of loadcases     =     3\r\n");
+    Complete(1, {30, 12, 1, 30, 2});
+    Complete(2, {30, 12, 2, 15, 4});
+    m_model->GetAnalysisPtr(2)->SetAnalysisStatus(2);
+    EXPECT_EQ(Listing(710),
+              "No analysis run since the project was opened or its results were deleted: the statistics kept\r\n"
+              "with the project follow. Those of earlier runs are not kept beyond these.\r\n\r\n"
+              "Last run without an analysis record (after a wind or earthquake run: the system of its modes):\r\n"
+              "Number of DOFs          =   120\r\n"
+              "Band width              =    18\r\n"
+              "Number of blocks        =     2\r\n"
+              "Number of DOFs pr block =    60\r\n"
+              "Number of loadcases     =     3\r\n\r\n"
+              "ANALYSIS NO.    :  1\r\n" +
+                  Pad("Analysis name   :  Static deck", 51) + "\r\n" +
+                  Pad("Analysis type.  :  Ordinary static analysis.", 51) + "\r\n" + "Model no.       :  1\r\n" +
+                  Pad("Analysis status :  Calculation completed!", 51) +
+                  "\r\n"
+                  "Number of DOFs          =    30\r\n"
+                  "Band width              =    12\r\n"
+                  "Number of blocks        =     1\r\n"
+                  "Number of DOFs pr block =    30\r\n"
+                  "Number of loadcases     =     2\r\n\r\n"
+                  "ANALYSIS NO.    :  2\r\n" +
+                  Pad("Analysis name   :  Eigenmodes", 51) + "\r\n" +
+                  Pad("Analysis type.  :  Eigen mode analysis.", 51) + "\r\n" + "Model no.       :  0\r\n" +
+                  Pad("Analysis status :  Calculation failed!", 51) + "\r\n\r\n");
     AddEigenModes();
     EXPECT_EQ(Lines(Listing(710)).back(), "     2.eigenmode      2.468 [Hz]");
+}
+
+// A logged earthquake or wind run assembles no system: its block names the eigenvalue run of its
+// model whose modes it read, or the modes kept with the project when the log holds none.
+TEST_F(ListAnalysesTest, ALoggedDynamicRunNamesWhereItsModesCameFrom) {
+    CSolutionRun quake;
+    quake.type = AN_EARTHQUAKE;
+    quake.completed = true;
+    quake.stats[4] = 2;
+    CSolutionRun eigen = quake;
+    eigen.type = AN_EIGEN;
+    eigen.modelNo = 1;
+    for (const CSolutionRun& run : {quake, eigen, quake}) m_model->GetRunLog().Add(run);
+    eigen.modelNo = 0;
+    m_model->GetRunLog().Add(eigen);
+    m_model->GetRunLog().Add(quake);
+    const std::vector<std::string> lines = Lines(Listing(710));
+    std::vector<std::string> said;
+    for (const std::string& line : lines)
+        if (line.rfind("Eigenmodes", 0) == 0 || line.rfind("Number of loadcases", 0) == 0) said.push_back(line);
+    // Runs 1 and 3 read model 0's modes: the log has none for run 1, and run 2 solved model 1.
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        "Eigenmodes      :  those kept with the project (no system of its own)",
+                        "Number of loadcases     =     2",
+                        "Number of loadcases     =     2",
+                        "Eigenmodes      :  those kept with the project (no system of its own)",
+                        "Number of loadcases     =     2",
+                        "Number of loadcases     =     2",
+                        "Eigenmodes      :  of run no. 4, whose system it reads (none of its own)",
+                        "Number of loadcases     =     2",
+                    }));
+    // The earthquake's block has no line of a system: no zeros where it assembled none.
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Band width", 0) == 0; }),
+        2);
+    m_model->DeleteCalcResults(0, 0);
+    EXPECT_EQ(Lines(Listing(710)).front(),
+              "No analysis run since the project was opened or its results were deleted: the statistics kept");
 }

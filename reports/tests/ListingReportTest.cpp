@@ -36,15 +36,15 @@ TEST(ListingReportTest, ViaductSheetsMatchTheGoldenDumps) {
     ASSERT_FALSE(lst.empty());
     CFrameDoc report = MakeListingReport(s, {{"viaduct.lst", lst}});
     EXPECT_EQ(report.GetInclFrontPage(), 0);
-    ASSERT_EQ(PaginateReport(report), 12);
+    ASSERT_EQ(PaginateReport(report), 13);
     const CFrameDocText& block = *(*report.GetContentList())[0];
-    EXPECT_EQ(block.GetTextArray().size(), 732u);
-    // The last break (732) only ends the block: the page after it belongs to no line.
-    EXPECT_EQ(block.GetTextBreaks(), (std::vector<int>{59, 120, 181, 242, 303, 364, 425, 486, 547, 608, 669, 732}));
-    EXPECT_EQ(block.GetTextArray()[730], "");
-    EXPECT_EQ(block.GetTextArray()[731], "");
+    EXPECT_EQ(block.GetTextArray().size(), 751u);
+    // The thirteenth page, from the last break (730), holds the block's end.
+    EXPECT_EQ(block.GetTextBreaks(), (std::vector<int>{59, 120, 181, 242, 303, 364, 425, 486, 547, 608, 669, 730}));
+    EXPECT_EQ(block.GetTextArray()[749], "");
+    EXPECT_EQ(block.GetTextArray()[750], "");
     CVexaClassesDoc layout(&s, &report);
-    for (int sheet : {1, 12}) {
+    for (int sheet : {1, 13}) {
         SCOPED_TRACE(sheet);
         vx::CPrintInfo info;
         info.curPage = sheet;

@@ -3,7 +3,8 @@
 // document (--open) and from its model base (--base-open) in fresh processes that run the file's
 // OUTPUT lines and write the model once more: every run exits as it should, the three command
 // texts are the same but for their header lines, and every listing of the reopened projects is
-// the first run's byte for byte. Then one test per object the files once lost: the line it is
+// the first run's byte for byte, but listing 710 of the session's runs, which no file keeps: the
+// reopened projects list what the files keep, the same from both. Then one test per object the files once lost: the line it is
 // written with reads back to the same object, and the inputs no line can give back are refused.
 #include <gtest/gtest.h>
 
@@ -70,10 +71,26 @@ std::string WithoutHeader(const std::string& text) {
     return out;
 }
 
-// The file's OUTPUT lines, as a command file of their own, and the listing files they name.
+// Whether an OUTPUT line asks for listing 710, the solution runs of the session.
+bool ListsRunStatistics(const std::string& line) {
+    std::vector<std::string> fields;
+    std::stringstream in(line);
+    for (std::string field; std::getline(in, field, ',');) {
+        field.erase(0, field.find_first_not_of(" \t"));
+        field.erase(field.find_last_not_of(" \t") + 1);
+        for (char& c : field) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        fields.push_back(field);
+    }
+    return fields.size() > 2 && (fields[1] == "MODEL" || fields[1] == "1") && fields[2] == "710";
+}
+
+// The file's OUTPUT lines, as a command file of their own, and the listing files they name. Listing
+// 710 lists the runs of the session, which no file keeps: its lines are left out, and `runs` says
+// whether the file had one.
 struct Outputs {
     std::string text;
     std::set<std::string> files;
+    bool runs = false;
 };
 Outputs OutputsOf(const std::vector<std::string>& paths) {
     Outputs o;
@@ -84,6 +101,10 @@ Outputs OutputsOf(const std::vector<std::string>& paths) {
             std::string head = line.substr(at, 6);
             for (char& c : head) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             if (head != "OUTPUT") continue;
+            if (ListsRunStatistics(line)) {
+                o.runs = true;
+                continue;
+            }
             o.text += line + "\r\n";
             const size_t close = line.rfind('"'),
                          open = close == std::string::npos ? close : line.rfind('"', close - 1);
@@ -188,6 +209,7 @@ std::vector<Row> Rows() {
                              "shear/box-shear",
                              "subareas/box-subareas",
                              "supports/deck-on-springs",
+                             "runs/ladder-runs",
                              "bases/simple-beam-opened",
                              "bases/design-rc-opened"})
         add({std::string("tests/data/") + file + ".inp"}, none, 0);
@@ -276,7 +298,12 @@ TEST_P(RoundTripFileTest, ReadsBackWhole) {
     // The OUTPUT lines run once more after the files, so that the first run's listings show the
     // project as it is saved and not as it stood when a line of an earlier file ran.
     const Outputs outputs = OutputsOf(r.files);
-    std::ofstream(first / "outputs.inp", std::ios::binary) << outputs.text;
+    // Listing 710 of the session's runs: the first run's lists them, the reopened projects' list what
+    // the files keep, the same from the document and from the model base.
+    const std::string runsFile = "round-trip-runs.lst";
+    std::ofstream(first / "outputs.inp", std::ios::binary)
+        << outputs.text
+        << (outputs.runs ? "OUTPUT, MODEL, 710, -1, 0, , , , , , , \"" + runsFile + "\"\r\n" : std::string());
     const std::string outputsFile = (first / "outputs.inp").string();
     std::vector<std::string> args = {"--doc",  (first / "x.vmd").string(), "--write",     "x.inp",
                                      "--save", (first / "x.vmd").string(), "--base-save", (first / "x.gdd").string()};
@@ -305,6 +332,12 @@ TEST_P(RoundTripFileTest, ReadsBackWhole) {
         const std::string listing = Listing(first / file);
         EXPECT_EQ(Listing(doc / file), listing);
         EXPECT_EQ(Listing(base / file), listing);
+    }
+    if (outputs.runs) {
+        const std::string runs = Listing(doc / runsFile);
+        EXPECT_EQ(Listing(first / runsFile).rfind("Solution runs since the project was opened", 0), 0u);
+        EXPECT_EQ(runs.rfind("No analysis run since the project was opened", 0), 0u) << runs;
+        EXPECT_EQ(Listing(base / runsFile), runs);
     }
     std::string reopened;
     for (const std::string& file : outputs.files) reopened += Listing(doc / file) + Listing(base / file);

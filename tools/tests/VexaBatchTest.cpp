@@ -878,10 +878,10 @@ TEST_F(VexaBatchTest, PrintWritesTheListingsAsPagedSheets) {
     for (size_t at = 0; (at = pdf.find("/Type /Page\n", at)) != std::string::npos; ++at) ++pages;
     size_t pagesAlt = 0;
     for (size_t at = 0; (at = pdf.find("/Type /Page ", at)) != std::string::npos; ++at) ++pagesAlt;
-    EXPECT_EQ(std::max(pages, pagesAlt), 12u) << "page objects";
+    EXPECT_EQ(std::max(pages, pagesAlt), 13u) << "page objects";
     if (PopplerInstalled()) {
         const std::string file = (dir / "viaduct.pdf").string();
-        for (int sheet : {1, 2, 12}) {
+        for (int sheet : {1, 2, 13}) {
             SCOPED_TRACE(sheet);
             const std::string text = Capture("pdftotext -layout -f " + std::to_string(sheet) + " -l " +
                                              std::to_string(sheet) + " '" + file + "' -");
@@ -897,13 +897,13 @@ TEST_F(VexaBatchTest, PrintWritesTheListingsAsPagedSheets) {
         int rendered = 0;
         for (const auto& e : fs::directory_iterator(dir))
             rendered += e.path().filename().string().rfind("sheet-", 0) == 0;
-        EXPECT_EQ(rendered, 12);
+        EXPECT_EQ(rendered, 13);
     }
     r = RunBatch({"--time", time, "--print", "viaduct.png", example}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    for (int sheet = 1; sheet <= 12; ++sheet)
+    for (int sheet = 1; sheet <= 13; ++sheet)
         EXPECT_TRUE(fs::exists(dir / ("viaduct-" + std::to_string(sheet) + ".png"))) << sheet;
-    EXPECT_FALSE(fs::exists(dir / "viaduct-13.png"));
+    EXPECT_FALSE(fs::exists(dir / "viaduct-14.png"));
 
     const fs::path quiet = Write("quiet.inp", "NODE, 1, 2, 1, 0, 0, 0, 5\n");
     r = RunBatch({"--print", "none.pdf", quiet.string()}, dir);
