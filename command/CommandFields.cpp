@@ -903,7 +903,7 @@ const CommandDoc kCommandDocs[] = {
       {"5", "spectral value", "", "-1", "any"}}},
     {125, "Defines a wind spectrum.",
      "WINDSPEC, 2, 1, 10, 0, \"Gusts\"",
-     {{"1", "spectrum number", "", "1", kWhole},
+     {{"1", "spectrum number, from 1 (0 is the default spectrum's; a spectrum numbered 0 or less is warned of, since the written command text leaves it out)", "", "1", kWhole},
       {"2", "spectrum type (1, 2 or 101;)", "", "1", "see meaning"},
       {"3", "reference height", "m", "0", "any"},
       {"4", "aerodynamic-damping switch", "", "1", "any"},

@@ -167,6 +167,21 @@ int CStructureCmd::Windspec(std::string& rest, int showBoxes)
         return r;
     if (!m_structure)
         return -2;
+    // Number 0 is the default spectrum a project starts with, and the command text a project is
+    // written back as leaves out every spectrum numbered 0 or less: one typed so would be kept in
+    // the document but lost from the written text without a word.
+    if (const int no = WholeOrZero(v[0]); no <= 0 && m_warnLevel >= 1) {
+        const std::string text = InLanguage(
+            vx::Format("WINDSPEC: spectrum number %d (value 1) is 0 or less; 0 is the default spectrum's, and the "
+                       "command text the project is written back as (--write, the document's backup) leaves every "
+                       "spectrum numbered 0 or less out. Give a number from 1.",
+                       no),
+            vx::Format("WINDSPEC: spekternummer %d (verdi 1) er 0 eller mindre; 0 er standardspekterets, og "
+                       "kommandoteksten prosjektet skrives tilbake som (--write, dokumentets sikkerhetskopi) utelater "
+                       "alle spektre med nummer 0 eller mindre. Gi et nummer fra 1.",
+                       no));
+        Message(2411, showBoxes, 0, 0.0, &text);
+    }
     auto spectrum = std::make_unique<CWindSpectra>(WholeOrZero(v[0]), WholeOrZero(v[1]), name);
     spectrum->SetRefHeight(v[2]);
     spectrum->SetAeroInclude(WholeOrZero(v[3]));

@@ -537,6 +537,8 @@ TEST_F(SupportsTest, InputsTheModelCannotMeanAsTypedSayWhereAndWhat) {
         {"a roughness outside a spectrum's categories", supported,
          "WINDSPEC, 1, 1, 0, 1\nDYNWIND, 5, 1, 2, 1, 26, 0, 7, 0.008\n", 2, "Warning",
          "DYNWIND: wind spectrum 1 of type 1 reads the terrain roughness 7 (value 7) as a terrain category, 0 to 4", 1},
+        {"a wind spectrum numbered 0 or less", supported, "WINDSPEC, -5, 1, 10, 0, \"Coast\"\n", 1, "Warning",
+         "WINDSPEC: spectrum number -5 (value 1) is 0 or less; 0 is the default spectrum's", 1},
         {"a mass past the end of its element", supported, "MASS, 1, 0, 0, 4, 0, 10, 7\n", 1, "Warning",
          "MASS: the position 7 m (value 7) lies past the end of element 1, 5.000 m long", 1},
         {"a mechanism: a beam without supports", beam, "LOAD, 1, 1, 2, 1, 3, 3, -10\nSOLVE, STATIC\n", 2, "Error",
