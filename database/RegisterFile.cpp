@@ -244,17 +244,23 @@ int CvRegisterFile::WriteRun(const std::vector<int>& slots) {
         first.data[kNextFreeWord] = m_index.nextFree;
         m_nextFreePending = false;
     }
+    // Blocks side by side in memory go as one piece; a run of blocks taken at different times
+    // goes as the pieces it lies in, without copying them together.
     const size_t words = static_cast<size_t>(m_blockSize / 4);
-    const int32_t* data = first.data;
-    if (slots.size() > 1 && !SideBySide(slots)) {
-        m_runBuffer.resize(words * slots.size());
-        for (size_t i = 0; i < slots.size(); ++i)
-            std::memcpy(m_runBuffer.data() + i * words, m_blocks[static_cast<size_t>(slots[i])].data,
-                        static_cast<size_t>(m_blockSize));
-        data = m_runBuffer.data();
+    m_runPieces.clear();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const int32_t* data = m_blocks[static_cast<size_t>(slots[i])].data;
+        if (!m_runPieces.empty() &&
+            static_cast<const int32_t*>(m_runPieces.back().data) + m_runPieces.back().size / 4 == data)
+            m_runPieces.back().size += static_cast<size_t>(m_blockSize);
+        else
+            m_runPieces.push_back(CvFileIo::Piece{data, words * 4});
     }
     const size_t bytes = static_cast<size_t>(m_blockSize) * slots.size();
-    if (!m_io.Write(m_fd, data, bytes, first.address)) {
+    const bool written = m_runPieces.size() == 1
+                             ? m_io.Write(m_fd, first.data, bytes, first.address)
+                             : m_io.WritePieces(m_fd, m_runPieces.data(), m_runPieces.size(), first.address);
+    if (!written) {
         PrintFileMessage("PutBufferToFile", "WRITING", "TO", m_fileName, static_cast<long>(first.address));
         m_writeFailed = true;
         return kStorageIoFailed;

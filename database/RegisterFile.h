@@ -12,8 +12,9 @@
 // it along, and a block read where the reads run on takes the blocks after it along.
 //
 // The blocks' words lie in a few regions, taken in growing sizes as the cache grows: blocks taken
-// one after the other lie side by side, so that a run of them goes to the file and comes from it
-// without a copy, and a cache of many megabytes costs a few allocations instead of one per block.
+// one after the other lie side by side, so that a run of them comes from the file without a copy,
+// and a cache of many megabytes costs a few allocations instead of one per block. A run written
+// back goes to the file as the pieces of memory it lies in, in one call, without a copy.
 // (Huge pages for the regions were tried: a save took longer with them.)
 //
 // Every file call goes through the CvFileIo layer the object was given. A failed read, write,
@@ -27,8 +28,7 @@
 #include <vector>
 
 #include "database/BasicAPI.h"
-
-class CvFileIo;
+#include "database/FileIo.h"
 
 // Status codes of the storage layer; keep them as stored in the file object's status.
 enum StorageStatus {
@@ -365,6 +365,7 @@ private:
     int m_readRun = 1;        // blocks the next such miss reads
     std::vector<int32_t> m_runBuffer;
     std::vector<int> m_runSlots;
+    std::vector<CvFileIo::Piece> m_runPieces;  // a write run's pieces (WriteRun)
     int64_t m_writes = 0;  // writes into the file since the object was made: a finger's stamp
     bool m_ownWrites = false;
     bool m_useFingers = true;

@@ -157,6 +157,55 @@ TEST_F(StorageTest, DirtyNeighboursGoToTheFileInOneWrite) {
     for (int w = 0; w < 500 * 16; ++w) ASSERT_EQ(Word(again, static_cast<size_t>(w)), w) << w;
 }
 
+// Dirty blocks that follow each other in the file but were taken in another order lie apart in
+// memory: their run still goes to the file in one call, each block at its own address, through
+// the POSIX layer (the pieces handed to the system as they lie) and through a layer that only
+// overrides Write (the pieces joined first).
+TEST_F(StorageTest, ARunOfBlocksLyingApartInMemoryReachesTheFileInOrder) {
+    struct Case {
+        const char* name;
+        bool counting;
+        int order;  // 0 blocks from the last to the first, 1 even blocks first, then odd
+    };
+    const Case cases[] = {{"posix, backwards", false, 0},
+                          {"posix, even then odd", false, 1},
+                          {"counting layer, backwards", true, 0},
+                          {"counting layer, even then odd", true, 1}};
+    constexpr int kBlocks = 12, kWords = 500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir / (std::string("apart") + (c.counting ? "c" : "p") + std::to_string(c.order));
+        CvFaultyFileIo counting;
+        CvFileIo& io = c.counting ? static_cast<CvFileIo&>(counting) : CvFileIo::Posix();
+        std::vector<int> blocks;
+        for (int b = kBlocks - 1; b >= 0; --b) blocks.push_back(b);
+        if (c.order == 1) {
+            blocks.clear();
+            for (int b = 0; b < kBlocks; b += 2) blocks.push_back(b);
+            for (int b = 1; b < kBlocks; b += 2) blocks.push_back(b);
+        }
+        {
+            CvRegisterFile file(io);
+            ASSERT_EQ(file.SetBlocks(kBlocks + 4, 2000), 0);
+            ASSERT_EQ(file.Open(path, kPlainFile, kAccessWrite, kExistNew, kShareDenyWrite), 0);
+            // Each block's words at once: a block is taken as its first word is written.
+            std::vector<int32_t> words(kWords);
+            for (int b : blocks) {
+                for (int i = 0; i < kWords; ++i) words[static_cast<size_t>(i)] = 7 * (b * kWords + i) + 1;
+                ASSERT_EQ(file.WriteWords(words.data(), int64_t(b) * kWords, kWords), 0);
+            }
+            const long before = counting.Count(CvFileIo::kWrite);
+            ASSERT_EQ(file.Close(), 0);
+            if (c.counting) {
+                EXPECT_EQ(counting.Count(CvFileIo::kWrite) - before, 1);
+            }
+        }
+        const std::vector<unsigned char> bytes = ReadBytes(path);
+        ASSERT_EQ(bytes.size(), 2000u * kBlocks);
+        for (int w = 0; w < kBlocks * kWords; ++w) ASSERT_EQ(Word(bytes, static_cast<size_t>(w)), 7 * w + 1) << w;
+    }
+}
+
 // A default cache of some thousand blocks holds them in regions of growing size: a file written
 // through it in pieces that cross blocks, and read back through another in runs that cross
 // regions, gives every word back, and its runs go to the file in few calls.
