@@ -263,6 +263,70 @@ TEST_F(StorageTest, TheDefaultCacheTakesAShareOfTheMemoryAvailable) {
     }
 }
 
+// A default cache grows to its larger bound only once it has read back a cache's worth of the
+// blocks it wrote back itself: a new file passed over again and again in the same order, each pass
+// wider than the cache. A file only appended to, one only read, and a cache a caller sized keep
+// their size; every word reads back in each.
+TEST_F(StorageTest, ADefaultCacheGrowsOnlyWhenItReadsBackWhatItWroteBack) {
+    // 2 MiB available: the default 20 blocks (the least), the larger bound 2 MiB / 8 = 32 blocks.
+    const auto previous = vx::SetMemoryBudgetSource([] { return std::uint64_t(2) << 20; });
+    ASSERT_EQ(CvRegisterFile::DefaultCacheBlocks(), 20);
+    ASSERT_EQ(CvRegisterFile::GrownCacheBlocks(), 32);
+    constexpr int kWords = 8192 / 4, kBlocks = 28;
+    const struct {
+        const char* name;
+        int passes;        // over blocks 0 .. kBlocks-1, a word changed in each block each pass
+        bool readOnly;     // the passes read an existing file instead
+        int callerBlocks;  // 0: the default cache
+        int blocks;        // the blocks the cache may hold at the end
+    } rows[] = {
+        {"new file, passed over three times", 3, false, 0, 32},
+        {"new file, written once in order", 1, false, 0, 20},
+        {"existing file, read three times", 3, true, 0, 20},
+        {"caller's cache, passed over three times", 3, false, 20, 20},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string path = dir / "grow.dat";
+        if (row.readOnly) WriteBytes(path, WordFile(kWords * kBlocks));
+        CvRegisterFile file(CvFileIo::Posix());
+        if (row.callerBlocks > 0) {
+            ASSERT_EQ(file.SetBlocks(row.callerBlocks, 8192), 0);
+        }
+        ASSERT_EQ(file.Open(path, kPlainFile, row.readOnly ? kAccessRead : kAccessWrite,
+                            row.readOnly ? kExistOld : kExistNew, kShareDenyWrite),
+                  0);
+        for (int pass = 0; pass < row.passes; ++pass) {
+            for (int b = 0; b < kBlocks; ++b) {
+                const int64_t at = int64_t(b) * kWords + pass;
+                int32_t word = -1;
+                if (row.readOnly) {
+                    ASSERT_EQ(file.ReadWords(&word, at, 1), 0);
+                    ASSERT_EQ(word, at);
+                    continue;
+                }
+                word = static_cast<int32_t>(at);
+                ASSERT_EQ(file.WriteWords(&word, at, 1), 0);
+                // The pass before left its word in the block, through the disk or the cache.
+                if (pass > 0) {
+                    ASSERT_EQ(file.ReadWords(&word, at - 1, 1), 0);
+                    ASSERT_EQ(word, at - 1);
+                }
+            }
+        }
+        EXPECT_EQ(file.BlockCount(), row.blocks);
+        ASSERT_EQ(file.Close(), 0);
+        if (!row.readOnly) {
+            const std::vector<unsigned char> bytes = ReadBytes(path);
+            ASSERT_EQ(bytes.size(), size_t(8192) * kBlocks);
+            for (int b = 0; b < kBlocks; ++b)
+                for (int pass = 0; pass < row.passes; ++pass)
+                    ASSERT_EQ(Word(bytes, size_t(b) * kWords + pass), b * kWords + pass) << b << " " << pass;
+        }
+    }
+    vx::SetMemoryBudgetSource(previous);
+}
+
 TEST_F(StorageTest, UnwrittenWordsReadAsTheFillPatternAndLeaveTheFileAlone) {
     const std::string path = dir / "s.dat";
     WriteBytes(path, WordFile(8));
