@@ -100,30 +100,39 @@ void WalkKind(const CMemResBase& store, int kindNode, int depth, Visit visit) {
     Walk(kind, depth, path, visit);
 }
 
-// The fields are appended to one line buffer field by field (vx::AppendInt, vx::doc::AppendReal):
-// the keys' "%2i" and " %6i" without printf, the locale switch or the reading of a format, which
-// cost most of a large save's time.
-void AppendKeys(std::string& line, const Path& p, int count) {
-    vx::AppendInt(line, p[0]->GetID(), 2);
+// The fields of the blocks of millions of lines are written in place, back to back, in the
+// writer's own memory (OpenLine): the keys' "%2i" and " %6i" by vx::PutIntField, the reals by
+// vx::PutReadBackBare, without printf, the locale switch, the reading of a format or a call into
+// std::string per field, which cost most of a large save's time. The room a line asks for covers
+// its fields at their longest.
+constexpr size_t kIntRoom = 1 + 16 + vx::kFieldRoom;  // a blank and a field of a width up to 16
+constexpr size_t kRealRoom = 1 + vx::kReadBackRoom;   // a blank and a real
+constexpr size_t LineRoom(int ints, int reals) { return ints * kIntRoom + reals * kRealRoom; }
+
+char* PutKeys(char* at, const Path& p, int count) {
+    at = vx::PutIntField(at, p[0]->GetID(), 2);
     for (int i = 1; i < count; ++i) {
-        line += ' ';
-        vx::AppendInt(line, p[i]->GetID(), 6);
+        *at++ = ' ';
+        at = vx::PutIntField(at, p[i]->GetID(), 6);
     }
+    return at;
 }
 
+// The keys of a line of the smaller blocks, the same text.
 std::string Keys(const Path& p, int count) {
     std::string text;
-    AppendKeys(text, p, count);
+    vx::AppendInt(text, p[0]->GetID(), 2);
+    for (int i = 1; i < count; ++i) {
+        text += ' ';
+        vx::AppendInt(text, p[i]->GetID(), 6);
+    }
     return text;
 }
 
-// Six fields of the block's format, each as vx::doc::AppendReal gives it. A block reads its
-// formats once (vx::RealFormat), not once a line.
-void AppendSix(std::string& line, const vx::RealFormat& format, const double* v) {
-    for (int i = 0; i < 6; ++i) {
-        line += ' ';
-        vx::doc::AppendReal(line, format, v[i]);
-    }
+// Six fields of the block's format, each after a blank, each as vx::doc::AppendReal gives it. A
+// block reads its formats once (vx::RealFormat), not once a line.
+char* PutSix(char* at, const vx::RealFormat& format, const double* v) {
+    return vx::PutReadBackFields(at, format, v, 6);
 }
 
 // The reader takes finite reals only: a value that is not one refuses the save (NotFinite). The
@@ -154,10 +163,9 @@ void WriteDisplacements(const CMemResBase& store, int kindNode, int keys, CDocTe
         if (!p.parent->ReadLeaf(p.slot, &d)) return;
         const double v[6] = {d.GetUx(), d.GetUy(), d.GetUz(), d.GetRotx(), d.GetRoty(), d.GetRotz()};
         CheckFinite(w, v, 6, "a displacement");
-        std::string& line = w.OpenLine();
-        AppendKeys(line, p, keys);
-        AppendSix(line, format, v);
-        w.CloseLine();
+        char* at = w.OpenLine(LineRoom(keys, 6));
+        at = PutKeys(at, p, keys);
+        w.CloseLine(PutSix(at, format, v));
     });
 }
 
@@ -171,16 +179,15 @@ void WriteForces(const CMemResBase& store, CDocTextWriter& w) {
         CMemResForce v;
         if (!p.parent->ReadLeaf(p.slot, &v)) return;
         CheckFinite(w, v.data(), 6, "a section force");
-        std::string& line = w.OpenLine();
-        AppendKeys(line, p, 3);  // "%2i %6i %6i"
-        line += ' ';
-        vx::doc::AppendReal(line, xFormat, p[3]->GetData());
-        line += ' ';
-        vx::AppendInt(line, static_cast<int>(v[6]), 6);
-        line += ' ';
-        vx::AppendInt(line, static_cast<int>(v[7]), 6);
-        AppendSix(line, format, v.data());
-        w.CloseLine();
+        char* at = w.OpenLine(LineRoom(5, 7));
+        at = PutKeys(at, p, 3);  // "%2i %6i %6i"
+        *at++ = ' ';
+        at = vx::PutReadBackBare(at, xFormat, p[3]->GetData());
+        *at++ = ' ';
+        at = vx::PutIntField(at, static_cast<int>(v[6]), 6);
+        *at++ = ' ';
+        at = vx::PutIntField(at, static_cast<int>(v[7]), 6);
+        w.CloseLine(PutSix(at, format, v.data()));
     });
 }
 
@@ -194,10 +201,9 @@ void WriteReactions(const CMemResBase& store, CDocTextWriter& w) {
         CMemResReaction r;
         if (!p.parent->ReadLeaf(p.slot, &r)) return;
         CheckFinite(w, r.data(), 6, "a support reaction");
-        std::string& line = w.OpenLine();
-        AppendKeys(line, p, 3);
-        AppendSix(line, format, r.data());
-        w.CloseLine();
+        char* at = w.OpenLine(LineRoom(3, 6));
+        at = PutKeys(at, p, 3);
+        w.CloseLine(PutSix(at, format, r.data()));
     });
 }
 
@@ -212,10 +218,9 @@ void WriteAccelerations(const CMemResBase& store, CDocTextWriter& w) {
         if (!p.parent->ReadLeaf(p.slot, &a)) return;
         const double v[6] = {a.GetAccUx(), a.GetAccUy(), a.GetAccUz(), a.GetAccRotx(), a.GetAccRoty(), a.GetAccRotz()};
         CheckFinite(w, v, 6, "a node acceleration");
-        std::string& line = w.OpenLine();
-        AppendKeys(line, p, 3);
-        AppendSix(line, format, v);
-        w.CloseLine();
+        char* at = w.OpenLine(LineRoom(3, 6));
+        at = PutKeys(at, p, 3);
+        w.CloseLine(PutSix(at, format, v));
     });
 }
 
