@@ -151,7 +151,7 @@ void AppendPadded(std::string& out, const Shortest& s, int width, int precision)
 
 // `count` zeros (at most 17) at `p`, which has room for 24 bytes more; returns their end. Three
 // stores of eight, without a call.
-char* PutZeros(char* p, int count) {
+[[gnu::always_inline]] inline char* PutZeros(char* p, int count) {
     static constexpr char kZeros[24] = {'0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0',
                                         '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0'};
     std::memcpy(p, kZeros, sizeof kZeros);
@@ -182,7 +182,7 @@ void StoreDigitsFrom(char* p, unsigned __int128 digits, int first) {
 
 // The digits of n < 10^16 at `p` (no leading zeros, "0" for zero); returns their end. Up to 16
 // bytes at `p` are written.
-char* PutUnsigned(char* p, std::uint64_t n) {
+[[gnu::always_inline]] inline char* PutUnsigned(char* p, std::uint64_t n) {
     if (n < 100000000) {  // most: one word of eight digits
         const std::uint64_t digits = fields::EightDigits(static_cast<std::uint32_t>(n));
         const int zeros = fields::LeadingZeroDigits(digits);
@@ -196,9 +196,15 @@ char* PutUnsigned(char* p, std::uint64_t n) {
     return p + 16 - zeros;
 }
 
+// Whether `value` is a whole number below 2^53 in magnitude (the conversion is exact there, and
+// defined; false for a NaN).
+[[gnu::always_inline]] inline bool WholeBelow2To53(double value) {
+    return std::fabs(value) < 9007199254740992.0 && static_cast<double>(static_cast<std::int64_t>(value)) == value;
+}
+
 // A whole number below 2^53 in a fixed format at `p`: its exact digits, the point and `precision`
 // zeros, as printf gives them (a sign for -0.0 too). Returns the text's end.
-char* PutWhole(char* p, double value, int precision) {
+[[gnu::always_inline]] inline char* PutWhole(char* p, double value, int precision) {
     if (std::signbit(value)) *p++ = '-';
     p = PutUnsigned(p, static_cast<std::uint64_t>(std::fabs(value)));  // below 2^53 < 10^16
     if (precision > 0) {
@@ -323,9 +329,7 @@ constexpr size_t kDecidedRoom = 64;
 // shortest one, which never does.
 char* PutDecided(char* p, double value, int precision, bool& fixedText) {
     fixedText = true;
-    // Whole below 2^53 (the conversion is exact there, and defined).
-    if (std::fabs(value) < 9007199254740992.0 && static_cast<double>(static_cast<std::int64_t>(value)) == value)
-        return PutWhole(p, value, precision);
+    if (WholeBelow2To53(value)) return PutWhole(p, value, precision);
     if (char* end = PutExactFraction(p, value, precision)) return end;
     bool readsBack = true;
     if (char* end = PutFixedOfBits(p, value, precision, readsBack)) return end;
@@ -443,6 +447,8 @@ namespace {
 // PutReadBackBare's work, inlined into the writers of one field and of many.
 [[gnu::always_inline]] inline char* PutReadBackText(char* at, const RealFormat& format, double stored) {
     static_assert(kDecidedRoom <= kReadBackRoom);
+    // A whole number (keys, counts, round values) in place, without a call.
+    if (format.fixed && WholeBelow2To53(stored)) return PutWhole(at, stored, format.precision);
     if (format.fixed && std::isfinite(stored)) [[likely]] {
         bool fixedText = true;
         if (char* end = PutDecided(at, stored, format.precision, fixedText)) [[likely]]

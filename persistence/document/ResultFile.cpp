@@ -58,10 +58,14 @@ struct Key {
 // The keys from the code level down to the leaf, with where the leaf is: slot `slot` of `parent`,
 // a node holding a payload or a leaf whose record is in its load case's block.
 struct Path {
-    std::vector<Key> keys;
+    static constexpr int kMostKeys = 8;  // the deepest kind has six levels
+    Key keys[kMostKeys] = {};
+    int count = 0;
     const CMemResNode* parent = nullptr;
     int slot = -1;
     const Key* operator[](size_t i) const { return &keys[i]; }
+    void Push(Key key) { keys[count++] = key; }
+    void Pop() { --count; }
     // The payload of a leaf node, or null.
     template <class T>
     const T* Payload() const {
@@ -70,24 +74,34 @@ struct Path {
     }
 };
 
-// Calls visit(path) for every leaf `depth` levels below `node`, in the store's order.
+// Calls visit(path) for every leaf `depth` levels below `node`, in the store's order: a block leaf,
+// or a slot that holds a node.
 template <class Visit>
 void Walk(const CMemResNode* node, int depth, Path& path, Visit& visit) {
-    for (int i = 0; i < node->GetSize(); ++i) {
-        const CMemResNode* child = node->GetChild(i);
+    const int size = node->GetSize();
+    for (int i = 0; i < size; ++i) {
         if (depth == 1) {
-            if (!child && !node->IsBlockLeaf(i)) continue;
-            path.keys.push_back(Key{node->GetSlotID(i), node->GetSlotData(i)});
+            // A block leaf holds no node: its key is its slot's, its x/L its record's.
+            const int offset = node->GetBlockOffset(i);
+            if (offset >= 0) {
+                const CMemResBlock* block = node->GetLeafBlock();
+                path.Push(Key{node->GetSlotID(i), block ? block->XAt(offset) : 0.0});
+            } else if (node->GetChild(i)) {
+                path.Push(Key{node->GetSlotID(i), node->GetSlotData(i)});
+            } else {
+                continue;
+            }
             path.parent = node;
             path.slot = i;
             visit(path);
-            path.keys.pop_back();
+            path.Pop();
             continue;
         }
+        const CMemResNode* child = node->GetChild(i);
         if (!child) continue;
-        path.keys.push_back(Key{child->GetID(), child->GetData()});
+        path.Push(Key{child->GetID(), child->GetData()});
         Walk(child, depth - 1, path, visit);
-        path.keys.pop_back();
+        path.Pop();
     }
 }
 
@@ -95,9 +109,31 @@ template <class Visit>
 void WalkKind(const CMemResBase& store, int kindNode, int depth, Visit visit) {
     const CMemResNode* root = store.GetRootNode();
     const CMemResNode* kind = root ? root->GetChildByID(kindNode) : nullptr;
-    if (!kind) return;
+    if (!kind || depth < 1 || depth > Path::kMostKeys) return;
     Path path;
     Walk(kind, depth, path, visit);
+}
+
+// A counting writer is given a large block's lines as the writing pass makes them, without their
+// text, keys or values: one for every leaf that holds a record of type T (ReadLeaf without a
+// record, which the writing pass's ReadLeaf answers alike), in the same walk.
+template <class T>
+void CountLeaves(const CMemResNode* node, int depth, CDocTextWriter& w) {
+    const int size = node->GetSize();
+    for (int i = 0; i < size; ++i) {
+        if (depth == 1) {
+            if (node->ReadLeaf(i, static_cast<T*>(nullptr))) w.Line({});
+        } else if (const CMemResNode* child = node->GetChild(i)) {
+            CountLeaves<T>(child, depth - 1, w);
+        }
+    }
+}
+
+template <class T>
+void CountKind(const CMemResBase& store, int kindNode, int depth, CDocTextWriter& w) {
+    const CMemResNode* root = store.GetRootNode();
+    const CMemResNode* kind = root ? root->GetChildByID(kindNode) : nullptr;
+    if (kind && depth >= 1 && depth <= Path::kMostKeys) CountLeaves<T>(kind, depth, w);
 }
 
 // The fields of the blocks of millions of lines are written in place, back to back, in the
@@ -149,16 +185,12 @@ void CheckFinite(CDocTextWriter& w, std::string_view line, const char* what) {
 }
 
 // The blocks of millions of lines are formatted in place at the end of the writer's text
-// (OpenLine), never copied from a line of their own; a counting writer is given
-// their lines without making their text or reading their values, only whether a leaf holds one
-// (ReadLeaf without a record), as the writing pass asks it.
+// (OpenLine), never copied from a line of their own; a counting writer is given their lines by
+// CountKind.
 void WriteDisplacements(const CMemResBase& store, int kindNode, int keys, CDocTextWriter& w) {
     const vx::RealFormat format("%15.12lf");
+    if (w.Counting()) return CountKind<CDisplace>(store, kindNode, keys, w);
     WalkKind(store, kindNode, keys, [&](const Path& p) {
-        if (w.Counting()) {
-            if (p.parent->ReadLeaf(p.slot, static_cast<CDisplace*>(nullptr))) w.Line({});
-            return;
-        }
         CDisplace d;
         if (!p.parent->ReadLeaf(p.slot, &d)) return;
         const double v[6] = {d.GetUx(), d.GetUy(), d.GetUz(), d.GetRotx(), d.GetRoty(), d.GetRotz()};
@@ -171,11 +203,8 @@ void WriteDisplacements(const CMemResBase& store, int kindNode, int keys, CDocTe
 
 void WriteForces(const CMemResBase& store, CDocTextWriter& w) {
     const vx::RealFormat xFormat("%6.5lf"), format("%18.6lf");
+    if (w.Counting()) return CountKind<CMemResForce>(store, 1, 4, w);
     WalkKind(store, 1, 4, [&](const Path& p) {
-        if (w.Counting()) {
-            if (p.parent->ReadLeaf(p.slot, static_cast<CMemResForce*>(nullptr))) w.Line({});
-            return;
-        }
         CMemResForce v;
         if (!p.parent->ReadLeaf(p.slot, &v)) return;
         CheckFinite(w, v.data(), 6, "a section force");
@@ -193,11 +222,8 @@ void WriteForces(const CMemResBase& store, CDocTextWriter& w) {
 
 void WriteReactions(const CMemResBase& store, CDocTextWriter& w) {
     const vx::RealFormat format("%18.6lf");
+    if (w.Counting()) return CountKind<CMemResReaction>(store, 2, 3, w);
     WalkKind(store, 2, 3, [&](const Path& p) {
-        if (w.Counting()) {
-            if (p.parent->ReadLeaf(p.slot, static_cast<CMemResReaction*>(nullptr))) w.Line({});
-            return;
-        }
         CMemResReaction r;
         if (!p.parent->ReadLeaf(p.slot, &r)) return;
         CheckFinite(w, r.data(), 6, "a support reaction");
@@ -209,11 +235,8 @@ void WriteReactions(const CMemResBase& store, CDocTextWriter& w) {
 
 void WriteAccelerations(const CMemResBase& store, CDocTextWriter& w) {
     const vx::RealFormat format("%15.12lf");
+    if (w.Counting()) return CountKind<CNodeAccel>(store, 6, 3, w);
     WalkKind(store, 6, 3, [&](const Path& p) {
-        if (w.Counting()) {
-            if (p.parent->ReadLeaf(p.slot, static_cast<CNodeAccel*>(nullptr))) w.Line({});
-            return;
-        }
         CNodeAccel a;
         if (!p.parent->ReadLeaf(p.slot, &a)) return;
         const double v[6] = {a.GetAccUx(), a.GetAccUy(), a.GetAccUz(), a.GetAccRotx(), a.GetAccRoty(), a.GetAccRotz()};
