@@ -8,9 +8,13 @@
 // ("base_open_ms") and the base's four files read whole into fresh memory ("raw_read_ms").
 // Every figure is the median of the rounds; the ratios are taken from those medians, so that the
 // machine's load weighs on both sides of a ratio alike. "base_bytes" is the size of the base.
+// The processor time of the process in each phase ("doc_save_cpu_ms", "base_save_cpu_ms",
+// "raw_write_cpu_ms", "base_open_cpu_ms") counts only the time this process ran: on a machine
+// shared with other work it shows a change of the save or open that the wall clock hides.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,6 +41,13 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The processor time the process has used, in ms.
+double CpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
 double Median(std::vector<double> v) {
@@ -120,13 +131,17 @@ void BM_BaseBesideDocument(benchmark::State& state) {
     std::filesystem::create_directories(dir);
     const std::string doc = (dir / "grillage.vmd").string(), stem = (dir / "grillage").string();
     std::vector<double> docSave, baseSave, rawWrite, docOpen, baseOpen, rawRead;
+    std::vector<double> docSaveCpu, baseSaveCpu, rawWriteCpu, baseOpenCpu;
     double baseBytes = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
+        double c0 = CpuMs();
         if (project->SaveToFile(doc) != 1) state.SkipWithError("the document save failed");
         docSave.push_back(Ms(t0, Clock::now()));
+        docSaveCpu.push_back(CpuMs() - c0);
 
         t0 = Clock::now();
+        c0 = CpuMs();
         {
             CVexaBase base(2);
             base.SetBaseNo(1);
@@ -134,6 +149,7 @@ void BM_BaseBesideDocument(benchmark::State& state) {
             if (!WriteProjectToNewBase(base, *project, stem)) state.SkipWithError(base.LastError().c_str());
         }
         baseSave.push_back(Ms(t0, Clock::now()));
+        baseSaveCpu.push_back(CpuMs() - c0);
 
         std::vector<std::string> bytes;
         baseBytes = 0;
@@ -141,7 +157,9 @@ void BM_BaseBesideDocument(benchmark::State& state) {
             bytes.push_back(ReadWhole(stem + ext));
             baseBytes += static_cast<double>(bytes.back().size());
         }
+        c0 = CpuMs();
         rawWrite.push_back(RawWrite(stem, bytes));
+        rawWriteCpu.push_back(CpuMs() - c0);
         bytes.clear();
 
         t0 = Clock::now();
@@ -153,6 +171,7 @@ void BM_BaseBesideDocument(benchmark::State& state) {
         docOpen.push_back(Ms(t0, Clock::now()));
 
         t0 = Clock::now();
+        c0 = CpuMs();
         {
             CVexaBase base(2);
             base.SetBaseNo(1);
@@ -168,6 +187,7 @@ void BM_BaseBesideDocument(benchmark::State& state) {
             back.SetDatabasePtr(nullptr);
         }
         baseOpen.push_back(Ms(t0, Clock::now()));
+        baseOpenCpu.push_back(CpuMs() - c0);
 
         rawRead.push_back(RawRead(stem));
     }
@@ -186,6 +206,10 @@ void BM_BaseBesideDocument(benchmark::State& state) {
     state.counters["open_per_doc"] = dOpen > 0 ? bOpen / dOpen : 0.0;
     state.counters["open_per_raw"] = rr > 0 ? bOpen / rr : 0.0;
     state.counters["base_bytes"] = baseBytes;
+    state.counters["doc_save_cpu_ms"] = Median(docSaveCpu);
+    state.counters["base_save_cpu_ms"] = Median(baseSaveCpu);
+    state.counters["raw_write_cpu_ms"] = Median(rawWriteCpu);
+    state.counters["base_open_cpu_ms"] = Median(baseOpenCpu);
 }
 
 }  // namespace

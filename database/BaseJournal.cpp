@@ -296,11 +296,23 @@ int64_t CvBaseJournal::Read(int fd, void* data, size_t size, int64_t offset) {
 }
 
 bool CvBaseJournal::Write(int fd, const void* data, size_t size, int64_t offset) {
+    const Piece whole{data, size};
+    return WritePieces(fd, &whole, 1, offset);
+}
+
+// One piece goes on as the Write it is, so that the layer below sees the calls it saw before.
+bool CvBaseJournal::WritePieces(int fd, const Piece* pieces, size_t count, int64_t offset) {
+    const auto pass = [&] {
+        return count == 1 ? m_inner.Write(fd, pieces[0].data, pieces[0].size, offset)
+                          : m_inner.WritePieces(fd, pieces, count, offset);
+    };
     const int file = FileOf(fd);
-    if (file < 0) return m_inner.Write(fd, data, size, offset);
+    if (file < 0) return pass();
     if (m_failed) return Refuse();
+    size_t size = 0;
+    for (size_t i = 0; i < count; ++i) size += pieces[i].size;
     if (!Save(file, fd, offset, offset + static_cast<int64_t>(size))) return Refuse();
-    if (!m_inner.Write(fd, data, size, offset)) return Refuse();
+    if (!pass()) return Refuse();
     m_baseBytes += static_cast<int64_t>(size);
     return true;
 }

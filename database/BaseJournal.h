@@ -58,6 +58,7 @@ public:
     int Open(const std::string& path, int flags) override;
     int64_t Read(int fd, void* data, size_t size, int64_t offset) override;
     bool Write(int fd, const void* data, size_t size, int64_t offset) override;
+    bool WritePieces(int fd, const Piece* pieces, size_t count, int64_t offset) override;
     int64_t Size(int fd) override;
     bool Truncate(int fd, int64_t size) override;
     bool Sync(int fd) override;

@@ -2,12 +2,16 @@
 #include "database/FileIo.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 int CvFileIo::Open(const std::string& path, int flags) {
     int mode = (flags & kReadWrite) ? O_RDWR : O_RDONLY;
@@ -54,6 +58,18 @@ bool CvFileIo::Write(int fd, const void* data, size_t size, int64_t offset) {
         done += static_cast<size_t>(n);
     }
     return true;
+}
+
+bool CvFileIo::WritePieces(int fd, const Piece* pieces, size_t count, int64_t offset) {
+    size_t total = 0;
+    for (size_t i = 0; i < count; ++i) total += pieces[i].size;
+    std::vector<unsigned char> joined(total);
+    size_t at = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (pieces[i].size > 0) std::memcpy(joined.data() + at, pieces[i].data, pieces[i].size);
+        at += pieces[i].size;
+    }
+    return Write(fd, joined.data(), total, offset);
 }
 
 int64_t CvFileIo::Size(int fd) {
@@ -103,7 +119,43 @@ bool CvFileIo::List(const std::string& folder, std::vector<std::string>& names) 
     return true;
 }
 
+namespace {
+
+// The POSIX layer: gathered writes go to the system as they are.
+class CvPosixFileIo final : public CvFileIo {
+public:
+    bool WritePieces(int fd, const Piece* pieces, size_t count, int64_t offset) override;
+};
+
+// Retries short writes from the first byte not written, as Write does.
+bool CvPosixFileIo::WritePieces(int fd, const Piece* pieces, size_t count, int64_t offset) {
+    std::vector<iovec> left(count);
+    for (size_t i = 0; i < count; ++i) left[i] = iovec{const_cast<void*>(pieces[i].data), pieces[i].size};
+    size_t first = 0;
+    while (first < left.size() && left[first].iov_len == 0) ++first;
+    while (first < left.size()) {
+        const int pieceCount = static_cast<int>(std::min<size_t>(left.size() - first, IOV_MAX));
+        ssize_t n = ::pwritev(fd, left.data() + first, pieceCount, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
+        offset += n;
+        for (size_t done = static_cast<size_t>(n); first < left.size() && (done > 0 || left[first].iov_len == 0);) {
+            const size_t step = std::min(done, left[first].iov_len);
+            left[first].iov_base = static_cast<char*>(left[first].iov_base) + step;
+            left[first].iov_len -= step;
+            done -= step;
+            if (left[first].iov_len == 0) ++first;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 CvFileIo& CvFileIo::Posix() {
-    static CvFileIo posix;
+    static CvPosixFileIo posix;
     return posix;
 }

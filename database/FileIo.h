@@ -27,6 +27,16 @@ public:
     virtual int64_t Read(int fd, void* data, size_t size, int64_t offset);
     // Writes every byte at byte `offset` (retrying short writes); false on failure.
     virtual bool Write(int fd, const void* data, size_t size, int64_t offset);
+    // One piece of a gathered write: `size` bytes at `data`.
+    struct Piece {
+        const void* data = nullptr;
+        size_t size = 0;
+    };
+    // Writes the `count` pieces one after the other from byte `offset`, as one Write of their
+    // bytes joined would; false on failure. Here they are joined and handed to Write, so that a
+    // layer that overrides Write (a journal, a test's) sees the one call it saw before; the POSIX
+    // layer hands them to the system in one call, without joining them.
+    virtual bool WritePieces(int fd, const Piece* pieces, size_t count, int64_t offset);
     // The file's size in bytes, or -1.
     virtual int64_t Size(int fd);
     virtual bool Truncate(int fd, int64_t size);

@@ -19,6 +19,10 @@
 //    answers -12 until the file is closed, and a block that failed to go out stays dirty
 //    (m_writeFailed). A failed read leaves its blocks empty: their words are never used.
 // 6. A damaged index closes the file at once without writing its dirty blocks (CloseDiscarding).
+// 7. A default cache holds at most DefaultCacheBlocks until it has read back from the disk as many
+//    blocks as it holds of those past the file's size at the open (blocks it wrote back itself,
+//    as the sole writer); then at most GrownCacheBlocks, until the file object goes. Its block
+//    list is reserved for the larger bound, so that a block never moves (ReadRun, SetBlocks).
 #include "database/RegisterFile.h"
 
 #include <algorithm>
@@ -46,8 +50,16 @@ constexpr int kMaxBlocks = 100;  // the most a caller may ask for
 // its registers in key order and its open reads them so: the blocks a run is at, the inner nodes
 // above them and the runs read ahead are what the work needs, and a few MiB of them go as fast as a
 // cache that holds the whole file, which would hold a copy of the whole base in memory (four
-// files: at most 64 MiB for a base).
+// files: at most 64 MiB for a base, more only for a file that reads back what it wrote).
 constexpr std::uint64_t kMaxDefaultCacheBytes = std::uint64_t(16) << 20;
+// A default cache that has to read back a cache's worth of blocks it wrote back since the file
+// opened works on more than it holds: it may grow to an 8th of the memory available, at most this
+// much. A save's node file comes to that (section forces arrive a load case at a time while their
+// keys are ordered by element, so each load case passes every leaf of theirs, and each leaf went
+// to the disk and came back once a load case); a read, an append and a walk in key order never
+// read back what they wrote, and keep the default. On the 20,000-node grillage the save's peak
+// stays where the solution put it.
+constexpr std::uint64_t kMaxGrownCacheBytes = std::uint64_t(48) << 20;
 constexpr size_t kFirstHashEntries = 64;  // the hash grows with the blocks taken
 constexpr int kMaxRunBlocks = 32;         // the longest run read or written in one call
 // The regions of the blocks' words: the first holds this many blocks, each next one as many as
@@ -90,6 +102,11 @@ int CvRegisterFile::DefaultCacheBlocks() {
     return std::max(kDefaultBlocks, static_cast<int>(bytes / kDefaultBlockBytes));
 }
 
+int CvRegisterFile::GrownCacheBlocks() {
+    const std::uint64_t bytes = std::min(vx::GetMemoryBudget() / 8, kMaxGrownCacheBytes);
+    return std::max(DefaultCacheBlocks(), static_cast<int>(bytes / kDefaultBlockBytes));
+}
+
 CvRegisterFile::CvRegisterFile(CvFileIo& io) : m_io(io) { UseDefaultBlocks(); }
 
 CvRegisterFile::~CvRegisterFile() {
@@ -110,7 +127,9 @@ int CvRegisterFile::UseDefaultBlocks() { return SetBlocks(-DefaultCacheBlocks(),
 // A negative count is the default cache's, which may hold more than a caller may ask for.
 int CvRegisterFile::SetBlocks(int count, int bytes) {
     if (count == 0) return SetStatus(kStorageInvalid);
+    const bool byDefault = count < 0;
     count = count < 0 ? -count : std::min(count, kMaxBlocks);
+    const int growTo = byDefault ? std::max(count, GrownCacheBlocks()) : count;
     bytes = std::max(bytes, kMinBlockBytes);
     bytes = (bytes + 3) / 4 * 4;
     if (IsOpen() && m_access == kAccessWrite) {
@@ -120,8 +139,9 @@ int CvRegisterFile::SetBlocks(int count, int bytes) {
     size_t hash = kFirstHashEntries;
     while (hash < 2 * static_cast<size_t>(std::min(count, kMaxBlocks))) hash *= 2;
     try {
+        // A default cache may grow (ReadRun): its list is reserved for that, so that it never moves.
         std::vector<CvFileBlock> blocks;
-        blocks.reserve(static_cast<size_t>(count));
+        blocks.reserve(static_cast<size_t>(growTo));
         std::vector<HashEntry> table(hash);
         m_blocks.swap(blocks);
         m_hash.swap(table);
@@ -131,6 +151,7 @@ int CvRegisterFile::SetBlocks(int count, int bytes) {
     // The blocks of the old size went with the old list; their words go now.
     FreeRegions();
     m_capacity = count;
+    m_growTo = growTo;
     m_blockSize = bytes;
     m_blockMask = (bytes & (bytes - 1)) == 0 ? bytes - 1 : 0;
     ResetBlocks();
@@ -244,17 +265,23 @@ int CvRegisterFile::WriteRun(const std::vector<int>& slots) {
         first.data[kNextFreeWord] = m_index.nextFree;
         m_nextFreePending = false;
     }
+    // Blocks side by side in memory go as one piece; a run of blocks taken at different times
+    // goes as the pieces it lies in, without copying them together.
     const size_t words = static_cast<size_t>(m_blockSize / 4);
-    const int32_t* data = first.data;
-    if (slots.size() > 1 && !SideBySide(slots)) {
-        m_runBuffer.resize(words * slots.size());
-        for (size_t i = 0; i < slots.size(); ++i)
-            std::memcpy(m_runBuffer.data() + i * words, m_blocks[static_cast<size_t>(slots[i])].data,
-                        static_cast<size_t>(m_blockSize));
-        data = m_runBuffer.data();
+    m_runPieces.clear();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const int32_t* data = m_blocks[static_cast<size_t>(slots[i])].data;
+        if (!m_runPieces.empty() &&
+            static_cast<const int32_t*>(m_runPieces.back().data) + m_runPieces.back().size / 4 == data)
+            m_runPieces.back().size += static_cast<size_t>(m_blockSize);
+        else
+            m_runPieces.push_back(CvFileIo::Piece{data, words * 4});
     }
     const size_t bytes = static_cast<size_t>(m_blockSize) * slots.size();
-    if (!m_io.Write(m_fd, data, bytes, first.address)) {
+    const bool written = m_runPieces.size() == 1
+                             ? m_io.Write(m_fd, first.data, bytes, first.address)
+                             : m_io.WritePieces(m_fd, m_runPieces.data(), m_runPieces.size(), first.address);
+    if (!written) {
         PrintFileMessage("PutBufferToFile", "WRITING", "TO", m_fileName, static_cast<long>(first.address));
         m_writeFailed = true;
         return kStorageIoFailed;
@@ -439,6 +466,12 @@ int CvRegisterFile::ReadRun(const std::vector<int>& slots, int64_t blockAddress)
         HashInsert(slots[i]);
         LinkNewest(slots[i]);
     }
+    // Blocks past the file's size at the open that come from the disk were written back by this
+    // cache: once a cache's worth came back, a default cache grows to its larger bound.
+    if (onDisk && SoleWriter() && blockAddress >= m_openBytes) {
+        m_readBack += static_cast<int64_t>(slots.size());
+        if (m_readBack >= m_capacity && m_capacity < m_growTo) m_capacity = m_growTo;
+    }
     return kStorageOk;
 }
 
@@ -610,6 +643,8 @@ int CvRegisterFile::Open(const std::string& path, int kind, int access, int exis
     m_shareMode = shareMode;
     m_logicalSize = size;
     m_diskBytes = size;
+    m_openBytes = size;
+    m_readBack = 0;
     m_kind = kind;
     m_writeFailed = false;
     m_index = Index{};

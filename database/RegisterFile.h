@@ -7,13 +7,15 @@
 //
 // The cache finds a block by a hash of its address and keeps the blocks in one list from the one
 // used longest ago to the one used last; by default it may hold as many blocks as a share of the
-// memory available gives, up to 16 MiB (DefaultCacheBlocks), taken as the file needs them. Blocks go to the file
+// memory available gives, up to 16 MiB (DefaultCacheBlocks), taken as the file needs them, and up
+// to 48 MiB (GrownCacheBlocks) once it has read back a cache's worth of blocks it wrote back. Blocks go to the file
 // and come from it in runs of neighbours: a dirty block written back takes the dirty blocks after
 // it along, and a block read where the reads run on takes the blocks after it along.
 //
 // The blocks' words lie in a few regions, taken in growing sizes as the cache grows: blocks taken
-// one after the other lie side by side, so that a run of them goes to the file and comes from it
-// without a copy, and a cache of many megabytes costs a few allocations instead of one per block.
+// one after the other lie side by side, so that a run of them comes from the file without a copy,
+// and a cache of many megabytes costs a few allocations instead of one per block. A run written
+// back goes to the file as the pieces of memory it lies in, in one call, without a copy.
 // (Huge pages for the regions were tried: a save took longer with them.)
 //
 // Every file call goes through the CvFileIo layer the object was given. A failed read, write,
@@ -27,8 +29,7 @@
 #include <vector>
 
 #include "database/BasicAPI.h"
-
-class CvFileIo;
+#include "database/FileIo.h"
 
 // Status codes of the storage layer; keep them as stored in the file object's status.
 enum StorageStatus {
@@ -120,6 +121,10 @@ public:
     // The blocks of 8192 bytes a file's cache may hold by default: a share of the memory
     // available, at least 20 and at most 16 MiB of them.
     static int DefaultCacheBlocks();
+    // The blocks a default cache may grow to once it reads back a cache's worth of blocks it wrote
+    // back since the file opened: an 8th of the memory available, at most 48 MiB of them, at
+    // least the default.
+    static int GrownCacheBlocks();
     // The blocks the cache may hold (it takes them as the file needs them).
     int BlockCount() const { return m_capacity; }
     int BlockSize() const { return m_blockSize; }
@@ -339,6 +344,9 @@ private:
     int m_blockSize = 8192;
     int64_t m_blockMask = 8191;         // block size - 1 when it is a power of two, else 0
     int m_capacity = 0;                 // blocks the cache may hold
+    int m_growTo = 0;                   // blocks it may grow to (a default cache's larger bound)
+    int64_t m_openBytes = 0;            // the file's bytes when it opened
+    int64_t m_readBack = 0;             // blocks read back from past m_openBytes since the open
     std::vector<CvFileBlock> m_blocks;  // taken as needed, up to m_capacity (reserved: never moves)
     struct Region {
         int32_t* words = nullptr;  // new[]
@@ -365,6 +373,7 @@ private:
     int m_readRun = 1;        // blocks the next such miss reads
     std::vector<int32_t> m_runBuffer;
     std::vector<int> m_runSlots;
+    std::vector<CvFileIo::Piece> m_runPieces;  // a write run's pieces (WriteRun)
     int64_t m_writes = 0;  // writes into the file since the object was made: a finger's stamp
     bool m_ownWrites = false;
     bool m_useFingers = true;

@@ -218,7 +218,8 @@ int CvRegisterFile::ReadNode(const Register& r, int32_t address, int32_t parent,
         int64_t(address) + words > m_index.nextFree)
         return Damaged();
     node.address = address;
-    node.w.assign(static_cast<size_t>(words), 0);
+    // Every word is read over: a buffer kept from an earlier walk is not cleared first.
+    node.w.resize(static_cast<size_t>(words));
     int status = ReadWords(node.w.data(), address, words);
     if (status != kStorageOk) return status;
     if (node.w[1] < 0 || node.w[1] > r.order || node.w[0] != parent) return Damaged();
@@ -525,8 +526,13 @@ int CvRegisterFile::Seek(int reg, const int32_t* from, Finger& f) {
         int status = PeekNode(r, s.address, level > 0 ? f.steps[level - 1].address : 0, &w);
         if (status != kStorageOk) return status;
         const int n = w[1];
-        j = 0;
-        while (j < n && Compare(r, &w[KeyAt(k, j)], from) <= 0) ++j;
+        // A node whose last entry lies at or below `from` has none above it: climbed past at once.
+        if (n > 0 && Compare(r, &w[KeyAt(k, n - 1)], from) <= 0) {
+            j = n;
+        } else {
+            j = 0;
+            while (j < n && Compare(r, &w[KeyAt(k, j)], from) <= 0) ++j;
+        }
         if (j < n || level == 0) break;
     }
     f.steps.resize(level + 1);

@@ -157,6 +157,55 @@ TEST_F(StorageTest, DirtyNeighboursGoToTheFileInOneWrite) {
     for (int w = 0; w < 500 * 16; ++w) ASSERT_EQ(Word(again, static_cast<size_t>(w)), w) << w;
 }
 
+// Dirty blocks that follow each other in the file but were taken in another order lie apart in
+// memory: their run still goes to the file in one call, each block at its own address, through
+// the POSIX layer (the pieces handed to the system as they lie) and through a layer that only
+// overrides Write (the pieces joined first).
+TEST_F(StorageTest, ARunOfBlocksLyingApartInMemoryReachesTheFileInOrder) {
+    struct Case {
+        const char* name;
+        bool counting;
+        int order;  // 0 blocks from the last to the first, 1 even blocks first, then odd
+    };
+    const Case cases[] = {{"posix, backwards", false, 0},
+                          {"posix, even then odd", false, 1},
+                          {"counting layer, backwards", true, 0},
+                          {"counting layer, even then odd", true, 1}};
+    constexpr int kBlocks = 12, kWords = 500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir / (std::string("apart") + (c.counting ? "c" : "p") + std::to_string(c.order));
+        CvFaultyFileIo counting;
+        CvFileIo& io = c.counting ? static_cast<CvFileIo&>(counting) : CvFileIo::Posix();
+        std::vector<int> blocks;
+        for (int b = kBlocks - 1; b >= 0; --b) blocks.push_back(b);
+        if (c.order == 1) {
+            blocks.clear();
+            for (int b = 0; b < kBlocks; b += 2) blocks.push_back(b);
+            for (int b = 1; b < kBlocks; b += 2) blocks.push_back(b);
+        }
+        {
+            CvRegisterFile file(io);
+            ASSERT_EQ(file.SetBlocks(kBlocks + 4, 2000), 0);
+            ASSERT_EQ(file.Open(path, kPlainFile, kAccessWrite, kExistNew, kShareDenyWrite), 0);
+            // Each block's words at once: a block is taken as its first word is written.
+            std::vector<int32_t> words(kWords);
+            for (int b : blocks) {
+                for (int i = 0; i < kWords; ++i) words[static_cast<size_t>(i)] = 7 * (b * kWords + i) + 1;
+                ASSERT_EQ(file.WriteWords(words.data(), int64_t(b) * kWords, kWords), 0);
+            }
+            const long before = counting.Count(CvFileIo::kWrite);
+            ASSERT_EQ(file.Close(), 0);
+            if (c.counting) {
+                EXPECT_EQ(counting.Count(CvFileIo::kWrite) - before, 1);
+            }
+        }
+        const std::vector<unsigned char> bytes = ReadBytes(path);
+        ASSERT_EQ(bytes.size(), 2000u * kBlocks);
+        for (int w = 0; w < kBlocks * kWords; ++w) ASSERT_EQ(Word(bytes, static_cast<size_t>(w)), 7 * w + 1) << w;
+    }
+}
+
 // A default cache of some thousand blocks holds them in regions of growing size: a file written
 // through it in pieces that cross blocks, and read back through another in runs that cross
 // regions, gives every word back, and its runs go to the file in few calls.
@@ -212,6 +261,70 @@ TEST_F(StorageTest, TheDefaultCacheTakesAShareOfTheMemoryAvailable) {
         EXPECT_EQ(file.BlockSize(), 8192);
         vx::SetMemoryBudgetSource(previous);
     }
+}
+
+// A default cache grows to its larger bound only once it has read back a cache's worth of the
+// blocks it wrote back itself: a new file passed over again and again in the same order, each pass
+// wider than the cache. A file only appended to, one only read, and a cache a caller sized keep
+// their size; every word reads back in each.
+TEST_F(StorageTest, ADefaultCacheGrowsOnlyWhenItReadsBackWhatItWroteBack) {
+    // 2 MiB available: the default 20 blocks (the least), the larger bound 2 MiB / 8 = 32 blocks.
+    const auto previous = vx::SetMemoryBudgetSource([] { return std::uint64_t(2) << 20; });
+    ASSERT_EQ(CvRegisterFile::DefaultCacheBlocks(), 20);
+    ASSERT_EQ(CvRegisterFile::GrownCacheBlocks(), 32);
+    constexpr int kWords = 8192 / 4, kBlocks = 28;
+    const struct {
+        const char* name;
+        int passes;        // over blocks 0 .. kBlocks-1, a word changed in each block each pass
+        bool readOnly;     // the passes read an existing file instead
+        int callerBlocks;  // 0: the default cache
+        int blocks;        // the blocks the cache may hold at the end
+    } rows[] = {
+        {"new file, passed over three times", 3, false, 0, 32},
+        {"new file, written once in order", 1, false, 0, 20},
+        {"existing file, read three times", 3, true, 0, 20},
+        {"caller's cache, passed over three times", 3, false, 20, 20},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string path = dir / "grow.dat";
+        if (row.readOnly) WriteBytes(path, WordFile(kWords * kBlocks));
+        CvRegisterFile file(CvFileIo::Posix());
+        if (row.callerBlocks > 0) {
+            ASSERT_EQ(file.SetBlocks(row.callerBlocks, 8192), 0);
+        }
+        ASSERT_EQ(file.Open(path, kPlainFile, row.readOnly ? kAccessRead : kAccessWrite,
+                            row.readOnly ? kExistOld : kExistNew, kShareDenyWrite),
+                  0);
+        for (int pass = 0; pass < row.passes; ++pass) {
+            for (int b = 0; b < kBlocks; ++b) {
+                const int64_t at = int64_t(b) * kWords + pass;
+                int32_t word = -1;
+                if (row.readOnly) {
+                    ASSERT_EQ(file.ReadWords(&word, at, 1), 0);
+                    ASSERT_EQ(word, at);
+                    continue;
+                }
+                word = static_cast<int32_t>(at);
+                ASSERT_EQ(file.WriteWords(&word, at, 1), 0);
+                // The pass before left its word in the block, through the disk or the cache.
+                if (pass > 0) {
+                    ASSERT_EQ(file.ReadWords(&word, at - 1, 1), 0);
+                    ASSERT_EQ(word, at - 1);
+                }
+            }
+        }
+        EXPECT_EQ(file.BlockCount(), row.blocks);
+        ASSERT_EQ(file.Close(), 0);
+        if (!row.readOnly) {
+            const std::vector<unsigned char> bytes = ReadBytes(path);
+            ASSERT_EQ(bytes.size(), size_t(8192) * kBlocks);
+            for (int b = 0; b < kBlocks; ++b)
+                for (int pass = 0; pass < row.passes; ++pass)
+                    ASSERT_EQ(Word(bytes, size_t(b) * kWords + pass), b * kWords + pass) << b << " " << pass;
+        }
+    }
+    vx::SetMemoryBudgetSource(previous);
 }
 
 TEST_F(StorageTest, UnwrittenWordsReadAsTheFillPatternAndLeaveTheFileAlone) {
