@@ -4,9 +4,9 @@
 // (number, name, limit state), later lines add terms, and a term named again has its factors
 // summed. The value check runs every test of the line even after a warning, so that a warning
 // never lets a refused value (a kind outside 1 and 2, a combination of itself) through.
-// CALCCOMB deletes the stored combination results and forms them again from the results in the
-// store (ordinary combinations, sorted combinations, sort lines, or all three, in this order, each
-// run whatever the one before gave); a run that fails makes the line's result -2 with the run's
+// CALCCOMB deletes the stored results of the kind it forms, and of the kinds formed from it, and
+// forms them again from the results in the store (ordinary combinations, sorted combinations, sort
+// lines, or all three, in this order, each run whatever the one before gave); a run that fails makes the line's result -2 with the run's
 // reason among the messages.
 #include <memory>
 #include <string>
@@ -32,6 +32,16 @@ constexpr int kCalcAll = -1;
 // The message that carries the reason a combination run gives when it fails.
 constexpr int kCombRunFailed = 3390;
 constexpr int kCombRunWarning = 2393;
+
+// Deletes the results a CALCCOMB of `what` forms again, with those formed from them: sorted
+// combinations take ordinary combinations as items and sort lines take sorted combinations, so
+// forming the sorted ones alone leaves the ordinary results in place (deleting them would leave a
+// sorted combination over them without its items, and their listings empty). Kind 3 deletes
+// nothing when only sorted-combination rows are stored; kind 4 takes those.
+void DeleteWhatIsFormedAgain(CStructure& structure, int what) {
+    if (what == 1 || what == kCalcAll) structure.DeleteCalcResults(0, 3);
+    structure.DeleteCalcResults(0, what == 3 ? 5 : 4);
+}
 
 }  // namespace
 
@@ -182,13 +192,11 @@ int CStructureCmd::Calccomb(std::string& rest, int showBoxes)
     std::string runErrors, runWarnings;
     CRunReport runReport(m_structure, nullptr, &statusWnd, &runErrors, &runWarnings);
     frame.SetReport(&runReport);
-    // Kind 3 deletes nothing when only sorted-combination rows are stored; kind 4 takes those.
     // Deleting re-runs the stored external-force lines through this interpreter, which takes over
     // the message text and the current line: this line's own are put back afterwards.
     {
         CLineStateGuard keep(*this);
-        m_structure->DeleteCalcResults(0, 3);
-        m_structure->DeleteCalcResults(0, 4);
+        DeleteWhatIsFormedAgain(*m_structure, what);
     }
 
     // A run that fails leaves its reason alone in the status window; it goes to the messages.

@@ -480,7 +480,7 @@ const CommandDoc kCommandDocs[] = {
       {"5", "class", "", "3", "any"},
       {"6", "stress-strain curve", "", "1", "any"},
       {"7", "tensile strength ft", "MPa", "520", "any"}}},
-    {54, "Computes the results of the load combinations from the results of their load cases.",
+    {54, "Computes the results of the load combinations from the results of their load cases. The results of the kind it computes are deleted first, with those formed from them (sorted combinations take ordinary combinations, sort lines take sorted combinations): 2 keeps the ordinary combinations' results, 3 keeps the ordinary and sorted ones.",
      "CALCCOMB, 1",
      {{"1", "what to compute: 1 ordinary combinations, 2 sorted combinations, 3 sort lines, -1 all three", "", "1", "see meaning"}}},
     {56, "Defines a section design parameter set: type 1 concrete (buckling and creep data, layout by the project's concrete code), type 2 steel (class, buckling lengths and curves, lateral buckling); a set of the same number is replaced. A concrete section names a concrete set and a steel section a steel set (XSECT value 7); lengths are in m (a length above 1000 m is warned).",

@@ -72,30 +72,47 @@ TEST_F(CalccombCommandTest, AllFormsOrdinarySortedAndLineResults) {
     EXPECT_EQ(gov[9], 1);
 }
 
-TEST_F(CalccombCommandTest, EachKindAloneDeletesAllThreeAndFormsOnlyItsOwn) {
+TEST_F(CalccombCommandTest, EachKindAloneDeletesWhatItFormsAndWhatIsFormedFromIt) {
     PutReactions();
     ASSERT_EQ(Run("CALCCOMB, ALL"), 0) << m_messages;
     std::vector<double> f;
+    // Sorted combinations alone: the ordinary results they take stay, the lines made of them go.
     ASSERT_EQ(Run("CALCCOMB, 2"), 0) << m_messages;
-    EXPECT_FALSE(Forces(2, 10, f));
+    EXPECT_TRUE(Forces(2, 10, f));
     EXPECT_TRUE(Forces(21, 1, f));
     EXPECT_FALSE(Forces(41, 1, f));
+    // Sort lines alone: formed again from the sorted rows kept.
     ASSERT_EQ(Run("CALCCOMB, 3"), 0) << m_messages;
-    EXPECT_FALSE(Forces(21, 1, f));
-    // The line reads only stored sorted rows: after they were deleted there is nothing to envelope.
-    EXPECT_FALSE(Forces(41, 1, f));
+    EXPECT_TRUE(Forces(2, 10, f));
+    EXPECT_TRUE(Forces(21, 1, f));
+    ASSERT_TRUE(Forces(41, 1, f));
+    EXPECT_DOUBLE_EQ(f[0], 10.0);
+    // Ordinary combinations: what was sorted from them no longer matches them and goes too.
     ASSERT_EQ(Run("CALCCOMB"), 0) << m_messages;  // 1 by default: ordinary combinations
     EXPECT_TRUE(Forces(2, 10, f));
     EXPECT_FALSE(Forces(21, 1, f));
+    EXPECT_FALSE(Forces(41, 1, f));
 
-    // A sorted combination over ordinary combination 10, whose results CALCCOMB, 2 has just
-    // deleted: a warning names it instead of storing nothing in silence.
+    // A sorted combination over ordinary combination 10, formed by CALCCOMB, 2 after CALCCOMB, 1
+    // as an engineer runs them: 10's state is PL 13, so its Max-PL row is 13 and Min-PL is 13 too.
     ASSERT_EQ(Run("SORTCOMB, 3, ULS, OC, 0, 10, 1.0"), 0) << m_messages;
-    EXPECT_EQ(Run("CALCCOMB, 2"), -1);
-    EXPECT_TRUE(Says("Sorted combination number 3: none of its components has results; nothing is stored for it."))
-        << m_messages;
+    ASSERT_EQ(Run("CALCCOMB, 2"), 0) << m_messages;
+    ASSERT_TRUE(Forces(21, 3, f));
+    EXPECT_DOUBLE_EQ(f[0], 13.0);
+    ASSERT_TRUE(Forces(27, 3, f));
+    EXPECT_DOUBLE_EQ(f[0], 13.0);
+    EXPECT_TRUE(Forces(2, 10, f));
     EXPECT_TRUE(Forces(21, 1, f));
-    EXPECT_FALSE(Forces(21, 3, f));
+
+    // One over a combination that has no results: a warning names it instead of storing nothing
+    // in silence, and the other sorted combinations are formed.
+    ASSERT_EQ(Run("ORDCOMB, 11, ULS, LC, 1, 1.0"), 0) << m_messages;
+    ASSERT_EQ(Run("SORTCOMB, 4, ULS, OC, 0, 11, 1.0"), 0) << m_messages;
+    EXPECT_EQ(Run("CALCCOMB, 2"), -1);
+    EXPECT_TRUE(Says("Sorted combination number 4: none of its components has results; nothing is stored for it."))
+        << m_messages;
+    EXPECT_TRUE(Forces(21, 3, f));
+    EXPECT_FALSE(Forces(21, 4, f));
 }
 
 TEST_F(CalccombCommandTest, RefusalsAndFailedRuns) {
