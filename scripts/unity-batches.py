@@ -14,14 +14,28 @@ namespaces, their static names and the macros they define. Two sources meet when
     find the header's declaration too.
 Sources that meet never share a batch.
 
+A group may ask for its sources to be wrapped (a test program's): each source of a batch is then
+included inside a namespace of its own (vexa_unity_<path>), after every header the batch's sources
+open with has been included outside it. The names a source keeps, the namespaces it opens with
+using-directives and its overloads stay in its namespace, so that two wrapped sources meet only
+through their macros and through the headers one of them includes. A source whose code cannot
+move into a namespace (it reopens a namespace a header declares, declares an extern name, defines
+main, specialises a template, includes a header after its code, or defines a function that would
+hide an overload of the same name its headers declare) is batched unwrapped.
+
   unity-batches.py pack REQUEST OUT    REQUEST: one line per group of sources that may share
                                        batches: its name, a tab, the batch size, a tab, its sources
-                                       (','); OUT: one line per batch, the group's name, a tab,
-                                       the sources (','), in the group's order
+                                       (','), and optionally a tab and "wrap"; OUT: one line per
+                                       batch, the group's name, a tab, the sources (','), in the
+                                       group's order; for a wrapped batch also a tab, the headers to
+                                       include first as written ('|'), a tab and per source 1
+                                       (wrapped) or 0 (',')
   unity-batches.py check BATCHES       BATCHES: the batch list CMake wrote (the batch file, a
-                                       tab, its sources (',')); names every pair of a batch with
-                                       a source changed since the list was written that meets,
-                                       and exits 1
+                                       tab, its sources (','), and for a wrapped batch a tab and
+                                       the wrap flags (',')); names every pair of a batch with a
+                                       source changed since the list was written that meets, and
+                                       every wrapped source that can no longer be wrapped, and
+                                       exits 1
 
 Needs Universal Ctags (ctags-universal or ctags; VEXA_CTAGS names another).
 """
@@ -44,10 +58,14 @@ LOCAL_KINDS = {"function", "variable", "class", "struct", "union", "enum", "enum
 
 
 def local_names(files):
-    """{file: {name: kind}} of the names each file keeps to itself."""
+    """({file: {name: kind}} of the names each file keeps to itself, {file: the names of the
+    functions it defines at namespace scope}, {file: the names it defines in the global namespace
+    for every file})."""
     out = collections.defaultdict(dict)
+    functions = collections.defaultdict(set)
+    shared = collections.defaultdict(set)
     if not files:
-        return out
+        return out, functions, shared
     proc = subprocess.run([CTAGS, "--output-format=json", "--fields=+sKZ", "--c++-kinds=+p", "--extras=-q",
                            "--language-force=C++", "-o", "-"] + files,
                           check=True, capture_output=True, text=True)
@@ -65,6 +83,10 @@ def local_names(files):
         # A macro's use at file scope (TEST_F(Suite, Name) {) reads as a function without a type.
         if kind in ("function", "prototype") and re.match(r"/\^\s*" + re.escape(name) + r"\s*\(", tag.get("pattern", "")):
             continue
+        if kind == "function" and tag.get("scopeKind") in (None, "namespace"):
+            functions[tag["path"]].add(name)
+        if not scope and kind in ("function", "variable", "class", "struct", "union", "enum"):
+            shared[tag["path"]].add(name)
         if kind == "macro":
             # A macro lives on into the sources after its own.
             out[tag["path"]][name] = kind
@@ -90,7 +112,7 @@ def local_names(files):
                 out[path][name] = kind
             else:
                 out[path].setdefault(name, kind)
-    return out
+    return out, functions, shared
 
 
 DECLARED = re.compile(r"^(?:using\s+(\w+)\s*=|(?:typedef\b.*?|(?:struct|class|union|enum(?:\s+class)?)\s+)(\w+)\b|"
@@ -141,6 +163,7 @@ WORD = re.compile(r"(?<![\w.>:])([A-Za-z_]\w*)\b")
 NOISE = re.compile(r"//[^\n]*|/\*.*?\*/|\"(?:\\.|[^\"\\\n])*\"", re.S)
 
 
+@functools.lru_cache(maxsize=None)
 def used_words(path):
     with open(path, encoding="utf-8", errors="replace") as f:
         return set(WORD.findall(NOISE.sub(" ", f.read())))
@@ -151,6 +174,33 @@ def using_directives(path):
     source after it in a batch."""
     with open(path, encoding="utf-8", errors="replace") as f:
         return set(re.findall(r"(?m)^using\s+namespace\s+([\w:]+)\s*;", f.read()))
+
+
+def leading_includes(path):
+    """The includes of the block a source opens with (its comments, blank lines and includes
+    before its first line of code), as written: <name> or "name"."""
+    out = []
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for line in f:
+            text = line.strip()
+            if not text or text.startswith("//"):
+                continue
+            m = re.match(r'#\s*include\s*([<"][^>"]+[>"])', text)
+            if not m:
+                break
+            out.append(m.group(1))
+    return out
+
+
+def code_after_includes(path):
+    """The lines of a source after the block it opens with."""
+    with open(path, encoding="utf-8", errors="replace") as f:
+        lines = f.read().splitlines()
+    for i, line in enumerate(lines):
+        text = line.strip()
+        if text and not text.startswith("//") and not re.match(r"#\s*include\b", text):
+            return lines[i:]
+    return []
 
 
 @functools.lru_cache(maxsize=None)
@@ -213,7 +263,7 @@ def reachable(namespace, words, directives, seen):
 class Sources:
     def __init__(self, files):
         files = sorted(set(os.path.abspath(f) for f in files))
-        self.local = local_names(files)
+        self.local, self.functions, self.shared = local_names(files)
         self.words = {f: used_words(f) for f in files}
         self.directives = {f: using_directives(f) for f in files}
         self.includes = {f: includes(f) for f in files}
@@ -224,6 +274,63 @@ class Sources:
         """The batch's sources in the order that keeps each one's lookups as they are alone: those
         that open fewer namespaces first."""
         return sorted(batch, key=lambda m: len(self.directives[m]))
+
+    def wrap_refusal(self, f):
+        """Why source f cannot be wrapped in a namespace of its own (empty when it can)."""
+        outer = {"std", "testing"} | {ns.split("::")[0] for ns in self.seen[f] if ns}
+        for line in code_after_includes(f):
+            m = re.match(r'\s*#\s*include\s*[<"]([^>"]+)[>"]', line)
+            if m and not m.group(1).endswith(".inc"):
+                return f"it includes {m.group(1)} after its code"
+            m = re.match(r"namespace\s+(\w+)", line)
+            if m and m.group(1) in outer and not re.match(r"namespace\s+\w+\s*=", line):
+                return f"it reopens namespace {m.group(1)}"
+            if re.match(r"extern\b", line):
+                return "it declares an extern name"
+            if re.match(r"(int|auto)\s+main\s*\(", line):
+                return "it defines main"
+            if re.match(r"template\s*<\s*>", line):
+                return "it specialises a template"
+        # What it defines for every file may be what a header declares (a class the library's
+        # class befriends, a function it declares): in a namespace it would be another.
+        for n in sorted(self.shared.get(f, set())):
+            for h in sorted(self.includes[f]):
+                if n in used_words(h):
+                    return f"it defines {n}, which {os.path.relpath(h, ROOT)} names"
+        # In its own namespace a function of the source hides every function of the same name
+        # its headers declare outside it, where alone they would all be candidates of one call.
+        for n in sorted(self.functions.get(f, set())):
+            for h in sorted(self.includes[f]):
+                spaces = self.declared.get(h, {}).get(n)
+                if spaces and any(reachable(ns, self.words[f], self.directives[f], self.seen[f]) for ns in spaces):
+                    return f"its function {n} would hide the {n} of {os.path.relpath(h, ROOT)}"
+        return ""
+
+    def meet_wrapped(self, a, b):
+        """The names by which two wrapped sources a and b meet: their macros, and the headers
+        only one of them includes (which the batch includes before both)."""
+        why = []
+        for x, y in ((a, b), (b, a)):
+            for n, kind in sorted(self.local.get(x, {}).items()):
+                if kind == "macro" and (n in self.words[y] or n in self.local.get(y, {})):
+                    why.append(f"{n} (macro of {x}) is named by {y}")
+        return why + self.header_meets(a, b, wrapped=True)
+
+    def header_meets(self, a, b, wrapped=False):
+        why = []
+        for x, y in ((a, b), (b, a)):
+            # A wrapped source's lookup of a name it keeps ends in its own namespace; only a call
+            # of a function can still find a header's function of the name (through its arguments).
+            own = {n for n, kind in self.local.get(x, {}).items() if kind not in ("function", "prototype")} \
+                if wrapped else set()
+            # A header the other includes and this one does not declares a name this one uses or
+            # keeps: its lookup of the name would find the header's declaration too.
+            for h in sorted(self.includes[y] - self.includes[x]):
+                declared = self.declared.get(h, {})
+                for n in sorted(set(declared) & self.words[x] - own):
+                    if any(reachable(ns, self.words[x], self.directives[x], self.seen[x]) for ns in declared[n]):
+                        why.append(f"{n}, which {x} uses, is declared by {os.path.relpath(h, ROOT)}, which {y} includes")
+        return why
 
     def meet(self, a, b):
         """The names by which sources a and b meet (empty when they may share a batch)."""
@@ -240,14 +347,7 @@ class Sources:
             for n, kind in sorted(lx.items()):
                 if n not in self.local.get(y, {}) and n in self.words[y]:
                     why.append(f"{n} ({kind} of {x}) is used by {y}")
-            # A header the other includes and this one does not declares a name this one uses or
-            # keeps: its lookup of the name would find the header's declaration too.
-            for h in sorted(self.includes[y] - self.includes[x]):
-                declared = self.declared.get(h, {})
-                for n in sorted(set(declared) & self.words[x]):
-                    if any(reachable(ns, self.words[x], self.directives[x], self.seen[x]) for ns in declared[n]):
-                        why.append(f"{n}, which {x} uses, is declared by {os.path.relpath(h, ROOT)}, which {y} includes")
-        return why
+        return why + self.header_meets(a, b)
 
 
 def pack(request, out):
@@ -256,22 +356,31 @@ def pack(request, out):
         for line in f:
             line = line.rstrip("\n")
             if line:
-                name, size, members = line.split("\t")
-                groups.append((name, int(size), members.split(",")))
-    sources = Sources([m for _, _, ms in groups for m in ms])
-    with open(out, "w") as f:
-        for name, size, members in groups:
-            # First fit in the group's order: the same sources give the same batches.
-            batches = []
-            for m in members:
-                for b in batches:
-                    if len(b) < size and not any(sources.meet(m, o) for o in b):
-                        b.append(m)
-                        break
-                else:
-                    batches.append([m])
+                name, size, members, *mode = line.split("\t")
+                groups.append((name, int(size), members.split(","), mode == ["wrap"]))
+    sources = Sources([m for _, _, ms, _ in groups for m in ms])
+
+    def first_fit(members, size, meet):
+        # First fit in the group's order: the same sources give the same batches.
+        batches = []
+        for m in members:
             for b in batches:
+                if len(b) < size and not any(meet(m, o) for o in b):
+                    b.append(m)
+                    break
+            else:
+                batches.append([m])
+        return batches
+
+    with open(out, "w") as f:
+        for name, size, members, wrap in groups:
+            wrapped = [m for m in members if wrap and not sources.wrap_refusal(m)]
+            plain = [m for m in members if m not in wrapped]
+            for b in first_fit(plain, size, sources.meet):
                 f.write(f"{name}\t{','.join(sources.order(b))}\n")
+            for b in first_fit(wrapped, size, sources.meet_wrapped):
+                first = list(dict.fromkeys(h for m in b for h in leading_includes(m)))
+                f.write(f"{name}\t{','.join(b)}\t{'|'.join(first)}\t{','.join('1' for _ in b)}\n")
     return 0
 
 
@@ -281,27 +390,36 @@ def check(batch_list):
         for line in f:
             line = line.rstrip("\n")
             if line:
-                name, members = line.split("\t")
-                batches.append((name, members.split(",")))
+                name, members, *flags = line.split("\t")
+                members = members.split(",")
+                wrapped = flags[0].split(",") == ["1"] * len(members) if flags else False
+                batches.append((name, members, wrapped))
     # The batches were packed from the sources as they were when the list was written: only a
     # batch of a source changed since, or of a header it includes, can meet now.
     packed = os.path.getmtime(batch_list)
-    changed = [(name, members) for name, members in batches
+    changed = [(name, members, wrapped) for name, members, wrapped in batches
                if any(os.path.getmtime(f) > packed for m in members for f in (m, *includes(m)))]
-    sources = Sources([m for _, ms in changed for m in ms])
+    sources = Sources([m for _, ms, _ in changed for m in ms])
     found = 0
-    for name, members in changed:
+    for name, members, wrapped in changed:
         for i, a in enumerate(members):
+            refusal = sources.wrap_refusal(a) if wrapped else ""
+            if refusal:
+                found += 1
+                print(f"{name}: {a} can no longer be wrapped: {refusal}")
             for b in members[i + 1:]:
-                why = sources.meet(a, b)
-                if not why and not sources.directives[a] <= sources.directives[b]:
-                    why = [f"it opens namespace(s) {', '.join(sorted(sources.directives[a] - sources.directives[b]))} before"]
+                if wrapped:
+                    why = sources.meet_wrapped(a, b)
+                else:
+                    why = sources.meet(a, b)
+                    if not why and not sources.directives[a] <= sources.directives[b]:
+                        why = [f"it opens namespace(s) {', '.join(sorted(sources.directives[a] - sources.directives[b]))} before"]
                 for w in why:
                     found += 1
                     print(f"{name}: {a} and {b} meet: {w}")
     if found:
-        print(f"{found} name(s) meet in a unity batch: configure the build again (cmake), which packs "
-              "the batches anew")
+        print(f"{found} name(s) meet in a unity batch, or source(s) can no longer be wrapped: configure the build "
+              "again (cmake), which packs the batches anew")
         return 1
     print(f"{len(batches)} unity batches ({len(changed)} with sources changed since they were packed): "
           "no two sources of one batch meet")

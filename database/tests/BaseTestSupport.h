@@ -113,6 +113,11 @@ inline uint32_t Bits(float f) {
     return w;
 }
 
+// Word k of a record's words as the base reads them back (byte 4k; the length word precedes it).
+inline uint32_t RecordWord(const std::vector<int32_t>& words, int k) {
+    return static_cast<uint32_t>(words.at(static_cast<size_t>(k) + 1));
+}
+
 // Kills a writer at random moments, `rounds` times: each round forks a child that runs
 // writer(fd) (which writes the count reached at each commit to fd and never returns), kills it
 // after 5 to `maxDelay` ms and checks the base with check(last count reported). The delays come

@@ -61,8 +61,7 @@ std::vector<int32_t> Words(CqStructure& q, int type, int attribute, int k2, doub
     return words;
 }
 
-// Word k of a record (byte 4k; the length word precedes it).
-uint32_t Word(const std::vector<int32_t>& w, int k) { return static_cast<uint32_t>(w.at(static_cast<size_t>(k) + 1)); }
+using base_test::RecordWord;
 
 using Boxes = vx::test::MessageBoxes;
 
@@ -202,22 +201,22 @@ TEST_F(AnalysisBaseTest, RecordsHoldTheirWordsThroughTheHandle) {
     std::vector<int32_t> w = Words(q, ChartStruct::kType, kChartAttr, 6);
     ASSERT_FALSE(w.empty());
     EXPECT_EQ(w[0], 146);
-    EXPECT_EQ(Word(w, 97), 0u);
-    EXPECT_EQ(Word(w, 1), 6u);
+    EXPECT_EQ(RecordWord(w, 97), 0u);
+    EXPECT_EQ(RecordWord(w, 1), 6u);
 
     // Line 1 of three points: n = 3.0 at words 8/9, point 1's first value (-3.0) at words 26/27.
     w = Words(q, ChartLineStruct::kType, kChartLineAttr, 6, 0.0, 1);
     ASSERT_FALSE(w.empty());
     EXPECT_EQ(w[0], 1830);
-    EXPECT_EQ(Word(w, 8), 0x00000000u);
-    EXPECT_EQ(Word(w, 9), 0x40080000u);
-    EXPECT_EQ(Word(w, 26), 0x00000000u);
-    EXPECT_EQ(Word(w, 27), 0xC0080000u);
+    EXPECT_EQ(RecordWord(w, 8), 0x00000000u);
+    EXPECT_EQ(RecordWord(w, 9), 0x40080000u);
+    EXPECT_EQ(RecordWord(w, 26), 0x00000000u);
+    EXPECT_EQ(RecordWord(w, 27), 0xC0080000u);
     // Line 2 without points writes 0.0 and reads back empty.
     w = Words(q, ChartLineStruct::kType, kChartLineAttr, 6, 0.0, 2);
     ASSERT_FALSE(w.empty());
-    EXPECT_EQ(Word(w, 8), 0u);
-    EXPECT_EQ(Word(w, 9), 0u);
+    EXPECT_EQ(RecordWord(w, 8), 0u);
+    EXPECT_EQ(RecordWord(w, 9), 0u);
     CChartLine back = *Line(4);
     ASSERT_EQ(b->ChartLineInBase(0, CVexaBase::kGet, 1, 6, 2, &back), 1);
     EXPECT_TRUE(back.GetChartPointList()->empty());
@@ -265,8 +264,8 @@ TEST_F(AnalysisBaseTest, RecordsHoldTheirWordsThroughTheHandle) {
     EXPECT_EQ(w[0], 116);
     w = Words(q, ShearAreaResStruct::kType, kShearAreaResAttr, 3, 0.5, 1, 10, 2);
     ASSERT_FALSE(w.empty());
-    EXPECT_EQ(Word(w, 34), 0u);
-    EXPECT_EQ(Word(w, 35), 0x3FF00000u);
+    EXPECT_EQ(RecordWord(w, 34), 0u);
+    EXPECT_EQ(RecordWord(w, 35), 0x3FF00000u);
     CSectionRes readBack;
     ASSERT_EQ(b->SectResInBase(0, CVexaBase::kGet, 1, 3, 0.5, 1, 10, &readBack), 1);
     ASSERT_EQ(readBack.GetShearAreaResList()->size(), 1u);

@@ -66,7 +66,7 @@ void Damage(CqStructure& q, int type, int k2, double k3, int k4,
     ASSERT_TRUE(q.QlUpdateLargeAttr(1, FindRecordKind(type)->attribute, static_cast<long>(w.size()), w.data()));
 }
 
-uint32_t Word(const std::vector<int32_t>& w, int k) { return static_cast<uint32_t>(w.at(static_cast<size_t>(k) + 1)); }
+using base_test::RecordWord;
 double RealAt(const std::vector<int32_t>& w, size_t valueWord) {
     double d;
     std::memcpy(&d, &w.at(valueWord), 8);
@@ -290,7 +290,7 @@ TEST_F(DesignObjectBaseTest, RecordsHoldTheirWordsThroughTheHandle) {
         EXPECT_EQ(w[0], row.length);
         for (const auto& [k, v] : row.valueWords)
             EXPECT_EQ(static_cast<uint32_t>(w.at(size_t(k))), v) << "value word " << k;
-        for (const auto& [k, v] : row.recordWords) EXPECT_EQ(Word(w, k), v) << "record word " << k;
+        for (const auto& [k, v] : row.recordWords) EXPECT_EQ(RecordWord(w, k), v) << "record word " << k;
     }
     // The stirrup's path points follow its one type number at 12 words each; the sub-area's points
     // (number, corner, polyline) follow its face entries.

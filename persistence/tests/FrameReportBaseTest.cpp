@@ -41,7 +41,7 @@ constexpr int kDocAttr = 282, kTextAttr = 283, kPlotAttr = 284, kOrderAttr = 289
 // Word(w, k) is word k of a record. A tail follows the head directly: the plot's values from word
 // 188, the order's from word 12 (entries 189 and 13 of the stored value).
 
-uint32_t Bits(double v, int half) {
+uint32_t HalfBits(double v, int half) {
     uint32_t w[2];
     std::memcpy(w, &v, 8);
     return w[half];
@@ -191,7 +191,7 @@ TEST_F(FrameReportBaseTest, RecordsHoldTheirWordsThroughTheHandle) {
         {"plot data kind 1", Words(q, FramePlotDataStruct::kType, kDataAttr, 1, 1, 1, 1), 48,
          {{5, 1}, {6, 0}, {7, 1}, {8, 0}, {9, 1}, {26, 0}, {27, 0x3FF00000}, {28, 0}, {29, 0x3FF00000}}},
         {"plot description 5", Words(q, FramePlotInfoStruct::kType, kInfoAttr, 1, 2, 1, 5), 74,
-         {{5, 7}, {6, 1}, {7, 2}, {16, Bits(3.5, 0)}, {17, Bits(3.5, 1)}}},
+         {{5, 7}, {6, 1}, {7, 2}, {16, HalfBits(3.5, 0)}, {17, HalfBits(3.5, 1)}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -63,8 +63,7 @@ std::vector<int32_t> Words(CqStructure& q, int type, int attribute, int k2, int 
     return words;
 }
 
-// Word k of a record (byte 4k; the length word precedes it).
-uint32_t Word(const std::vector<int32_t>& w, int k) { return static_cast<uint32_t>(w.at(static_cast<size_t>(k) + 1)); }
+using base_test::RecordWord;
 
 // Rewrites the fixed record attribute of an object with `patch` applied to its words.
 void Patch(CqStructure& q, int type, int attribute, int k2, int k4, int k5,
@@ -308,7 +307,7 @@ TEST_F(LaterBaseTest, RecordsHoldTheirWordsThroughTheHandle) {
         const std::vector<int32_t> w = Words(q, row.type, row.attribute, row.k2, row.k4, row.k5);
         ASSERT_FALSE(w.empty());
         EXPECT_EQ(w[0], row.length);
-        for (const Expect& e : row.words) EXPECT_EQ(Word(w, e.k), e.value) << "word " << e.k;
+        for (const Expect& e : row.words) EXPECT_EQ(RecordWord(w, e.k), e.value) << "word " << e.k;
     }
     const unsigned char eigenId[24] = {0x5F, 0x43, 0x70, 0x36, 0, 1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3};
     EXPECT_EQ(MemId(q, EigenModeStruct::kType, 2, 3), std::string(reinterpret_cast<const char*>(eigenId), 24));

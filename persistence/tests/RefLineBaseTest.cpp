@@ -67,7 +67,7 @@ std::vector<int32_t> PointWords(CqStructure& q, int line, double station, int pl
     return words;
 }
 
-uint32_t Word(const std::vector<int32_t>& w, int k) { return static_cast<uint32_t>(w.at(static_cast<size_t>(k) + 1)); }
+using base_test::RecordWord;
 
 std::unique_ptr<CKeySection> Section(double station, int type, const std::string& name, int points = 4) {
     auto ks = std::make_unique<CKeySection>(station, type, name);
@@ -164,7 +164,7 @@ TEST_F(RefLineBaseTest, RecordsHoldTheirWordsThroughTheHandle) {
     ASSERT_EQ(w.size(), 182u);
     for (const auto& [k, v] : std::vector<std::pair<int, uint32_t>>{
              {0, 1}, {1, 1}, {3, 3}, {4, 0x64616956}, {5, 0x00746375}, {160, 0}, {161, 0x3FF00000}})
-        EXPECT_EQ(Word(w, k), v) << "line word " << k;
+        EXPECT_EQ(RecordWord(w, k), v) << "line word " << k;
 
     CAxis axis(1, "A1", 100.0);
     axis.SetVerRefLineNo(2);
@@ -173,7 +173,7 @@ TEST_F(RefLineBaseTest, RecordsHoldTheirWordsThroughTheHandle) {
     ASSERT_EQ(w.size(), 36u);
     for (const auto& [k, v] :
          std::vector<std::pair<int, uint32_t>>{{2, 1}, {4, 0}, {5, 0x40590000}, {6, 0x00003141}, {22, 2}})
-        EXPECT_EQ(Word(w, k), v) << "axis word " << k;
+        EXPECT_EQ(RecordWord(w, k), v) << "axis word " << k;
 
     // An arc keeps its start radius in both radius fields, whatever its end radius holds.
     CHorSegment first(1, nullptr, 1, 0.0, 0.0, 0.0, 10.0, 10.0, 0.0, 0.0, 0.0, 0.0);
@@ -195,12 +195,12 @@ TEST_F(RefLineBaseTest, RecordsHoldTheirWordsThroughTheHandle) {
     ASSERT_EQ(b->KeySectionInBase(0, CVexaBase::kWrite, 1, 1, ks.get()), 1);
     w = PointWords(q, 1, 5.0, 1, 3.0);
     ASSERT_EQ(w.size(), 160u);
-    EXPECT_EQ(Word(w, 6), 0u);
-    EXPECT_EQ(Word(w, 7), 0x40080000u);
+    EXPECT_EQ(RecordWord(w, 6), 0u);
+    EXPECT_EQ(RecordWord(w, 7), 0x40080000u);
     w = PointWords(q, 1, 5.0, 1, 2.0);
     ASSERT_EQ(w.size(), 160u);
-    EXPECT_EQ(Word(w, 18), 0u);
-    EXPECT_EQ(Word(w, 19), 0x3FD00000u);
+    EXPECT_EQ(RecordWord(w, 18), 0u);
+    EXPECT_EQ(RecordWord(w, 19), 0x3FD00000u);
     CSectPoint probe(2.0, 1, 7.0, 8.0);
     ASSERT_EQ(b->SectPointInBase(0, CVexaBase::kGet, 1, 1, 5.0, 1, &probe), 1);
     EXPECT_EQ(probe.GetCircleRadius(), 0.25);
@@ -216,10 +216,10 @@ TEST_F(RefLineBaseTest, RecordsHoldTheirWordsThroughTheHandle) {
     for (int row = 1; row <= 3; ++row) {
         const std::vector<int32_t> r = ObjectWords(q, 63, 1, 3, 0.0, row, FindRecordKind(63)->attribute);
         ASSERT_GT(r.size(), 12u) << row;
-        EXPECT_EQ(Word(r, 2), static_cast<uint32_t>(row));
-        EXPECT_EQ(Word(r, 3), static_cast<uint32_t>(9 + row));
-        EXPECT_EQ(Word(r, 10), 0u);
-        EXPECT_EQ(Word(r, 11), 0u);
+        EXPECT_EQ(RecordWord(r, 2), static_cast<uint32_t>(row));
+        EXPECT_EQ(RecordWord(r, 3), static_cast<uint32_t>(9 + row));
+        EXPECT_EQ(RecordWord(r, 10), 0u);
+        EXPECT_EQ(RecordWord(r, 11), 0u);
     }
 
     // Position texts: word counts 11 + ceil(L / 4), read back exactly.
@@ -252,8 +252,8 @@ TEST_F(RefLineBaseTest, RecordsHoldTheirWordsThroughTheHandle) {
         CqStructure& r = *c->GetQuaPtr();
         const std::vector<int32_t> k = ObjectWords(r, 4, 1, 0, 12.5, 0, 238);
         ASSERT_EQ(k.size(), 272u);
-        EXPECT_EQ(Word(k, 24), app == 4 ? 13u : 2600u);
-        EXPECT_EQ(Word(k, 4), app == 4 ? 2600u : 0u);
+        EXPECT_EQ(RecordWord(k, 24), app == 4 ? 13u : 2600u);
+        EXPECT_EQ(RecordWord(k, 4), app == 4 ? 2600u : 0u);
         char memid[24] = {};
         int codelen = 0, prefixlen = 0;
         r.QuObjIDConstructModel(4, 1, 1, 0, 12.5, 0, 0, 0, &codelen, &prefixlen, memid);

@@ -18,6 +18,8 @@ add_executable(wx_tests ${CMAKE_SOURCE_DIR}/platform/wx/tests/WxBindingTest.cpp
                         ${CMAKE_SOURCE_DIR}/tests/support/LsanSuppressions.cpp)
 # The programs' own application classes run on the screen too: the tests link their libraries.
 target_link_libraries(wx_tests PRIVATE VexaUiWx VexaFrameApp VexaDesignApp GTest::gtest GTest::gmock)
+# Compiled as the other test programs are (without optimisation under the sanitizers, in batches).
+vexa_test_options(wx_tests)
 add_dependencies(wx_tests IVexaDlg44)
 add_test(NAME wx_tests COMMAND ${XVFB_RUN} -a ${VEXA_GUI_SCREEN} $<TARGET_FILE:wx_tests>)
 # The solved simple beam the plot test opens, saved by vexa-batch as a user saves it.
