@@ -214,6 +214,29 @@ TEST_F(WorkSectionIterateTest, PlanesThatDoNotConverge) {
     EXPECT_EQ(w->CalcStrain(q), 6);
 }
 
+// Bending far beyond the bars sends Newton outward: every step beyond the limiter and longer than
+// the one before, so the plane creeps by the fallback move while Newton's root recedes. The stage
+// stops its cycles there: ten times the cycles give the same verdict from the same sums.
+TEST_F(WorkSectionIterateTest, AnOutwardWalkEndsBeforeTheCycles) {
+    const double forces[][3] = {{0.0, 400.0, 20.0}, {0.0, 300.0, 6.0}, {-100.0, 250.0, 40.0}};
+    for (const auto& f : forces) {
+        SCOPED_TRACE(testing::Message() << "N " << f[0] << ", Mx " << f[1] << ", My " << f[2]);
+        long long sums[2];
+        int i = 0;
+        for (double cycles : {50.0, 500.0}) {
+            SetCycles(cycles);
+            auto w = Designing(f[0], f[1], f[2]);
+            const long long before = m_model->GetSectionEvaluations();
+            double q[3];
+            EXPECT_EQ(w->CalcStrainVector(q, 0), 5) << cycles << " cycles";
+            EXPECT_EQ(w->GetPhi(), 999.0);
+            sums[i++] = m_model->GetSectionEvaluations() - before;
+        }
+        EXPECT_EQ(sums[0], sums[1]);
+    }
+    SetCycles(50);
+}
+
 // One cycle is one Newton step from the elastic guess, tested after the step: the same step
 // made by hand from the two stiffness matrices.
 TEST_F(WorkSectionIterateTest, OneCycleIsOneStep) {
