@@ -21,6 +21,7 @@
 // a limit. The plane is therefore sought again in a box ten times smaller, and again, until the
 // margin to the strain limits keeps its sign and changes by less than half of itself: then the
 // plane of the larger box is kept (so a plane whose verdict is clear is the plane it always was).
+// A plane whose residual already meets the smaller box is that box's plane too: settled at once.
 // A smaller box that holds no plane means the force lies beyond what the section carries.
 #include <algorithm>
 #include <cmath>
@@ -143,6 +144,9 @@ int CWorkSection::SettleVerdict(const StageGoal& goal, int maxCycles, double q[3
             finer.tol[i] = tol;
         }
         if (!smaller) break;
+        // The residual at q, summed where q stands, already meets the smaller box: q is that box's
+        // plane, its margin the same, and the verdict settled without a new sum.
+        if (Within(r, finer.tol)) break;
         double q1[3] = {q[0], q[1], q[2]}, r1[3] = {r[0], r[1], r[2]};
         // The forces at q do not depend on the box: the finer search's first matrix takes them.
         PlaneForces at1 = k == 0 ? atQ : PlaneForces{};
