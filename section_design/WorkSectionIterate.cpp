@@ -28,8 +28,9 @@
 //    plane creeps towards it. Bending far beyond what the bars carry walks so for every cycle left.
 // b. When the cycles ran out (or Newton walked outward) and Newton stalled on the way (a cycle
 //    needed the safeguarded step), the bracketed search on the strain plane
-//    (section_design/WorkSectionBracket.cpp) starts from the best plane Newton reached. A stage whose Newton steps all went well but were too few is
-//    left not converged: the cycles are the user's to set.
+//    (section_design/WorkSectionBracket.cpp) starts from the best plane Newton reached. A stage
+//    whose Newton steps all went well but were too few is left not converged: the cycles are the
+//    user's to set.
 // c. The main stage then settles the verdict of the strain limits (SettleVerdict): where it depends
 //    on where in the tolerances the plane stopped, the plane is sought in tighter ones until it
 //    does not.

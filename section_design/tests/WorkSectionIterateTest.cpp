@@ -214,11 +214,13 @@ TEST_F(WorkSectionIterateTest, PlanesThatDoNotConverge) {
     EXPECT_EQ(w->CalcStrain(q), 6);
 }
 
-// Bending far beyond the bars sends Newton outward: every step beyond the limiter and longer than
-// the one before, so the plane creeps by the fallback move while Newton's root recedes. The stage
-// stops its cycles there: ten times the cycles give the same verdict from the same sums.
+// Bending far beyond the bars, about one axis or two, sends Newton outward: every step beyond the
+// limiter and longer than the one before, so the plane creeps by the fallback move while Newton's
+// root recedes. The stage stops its cycles there: ten times the cycles give the same verdict from
+// the same sums.
 TEST_F(WorkSectionIterateTest, AnOutwardWalkEndsBeforeTheCycles) {
-    const double forces[][3] = {{0.0, 400.0, 20.0}, {0.0, 300.0, 6.0}, {-100.0, 250.0, 40.0}};
+    const double forces[][3] = {{0.0, 400.0, 20.0}, {0.0, 300.0, 6.0},    {-100.0, 250.0, 40.0},
+                                {0.0, 500.0, 0.0},  {-200.0, 350.0, 0.0}, {0.0, -450.0, 0.0}};
     for (const auto& f : forces) {
         SCOPED_TRACE(testing::Message() << "N " << f[0] << ", Mx " << f[1] << ", My " << f[2]);
         long long sums[2];
