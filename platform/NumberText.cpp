@@ -9,6 +9,7 @@
 
 #include "platform/Format.h"
 #include "platform/FormatFields.h"
+#include "platform/Verify.h"
 
 namespace vx {
 
@@ -150,24 +151,74 @@ void AppendPadded(std::string& out, const Shortest& s, int width, int precision)
 
 // `count` zeros (at most 17) at `p`, which has room for 24 bytes more; returns their end. Three
 // stores of eight, without a call.
-char* PutZeros(char* p, int count) {
+[[gnu::always_inline]] inline char* PutZeros(char* p, int count) {
     static constexpr char kZeros[24] = {'0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0',
                                         '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0'};
     std::memcpy(p, kZeros, sizeof kZeros);
     return p + count;
 }
 
+// The sixteen decimal digits of n < 10^16, leading zeros included, as the bytes of a 128-bit
+// little-endian word, the most significant digit in byte 0 (two words of fields::EightDigits).
+unsigned __int128 SixteenDigits(std::uint64_t n) {
+    const auto high = fields::EightDigits(static_cast<std::uint32_t>(n / 100000000));
+    const auto low = fields::EightDigits(static_cast<std::uint32_t>(n % 100000000));
+    return high | static_cast<unsigned __int128>(low) << 64;
+}
+
+// How many of SixteenDigits' leading bytes are zeros, at most 15 (n = 0 has one digit).
+int LeadingZeroDigits16(unsigned __int128 digits) {
+    const auto high = static_cast<std::uint64_t>(digits), low = static_cast<std::uint64_t>(digits >> 64);
+    if (high != 0x3030303030303030u) return fields::LeadingZeroDigits(high);
+    return 8 + fields::LeadingZeroDigits(low);
+}
+
+// Bytes first .. 15 of `digits` at `p`, in one store of 16 bytes: 16 bytes at `p` are written,
+// the ones past the digits with zero bytes that the text after them overwrites.
+void StoreDigitsFrom(char* p, unsigned __int128 digits, int first) {
+    const unsigned __int128 text = digits >> (8 * first);
+    std::memcpy(p, &text, sizeof text);
+}
+
+// The digits of n < 10^16 at `p` (no leading zeros, "0" for zero); returns their end. Up to 16
+// bytes at `p` are written.
+[[gnu::always_inline]] inline char* PutUnsigned(char* p, std::uint64_t n) {
+    if (n < 100000000) {  // most: one word of eight digits
+        const std::uint64_t digits = fields::EightDigits(static_cast<std::uint32_t>(n));
+        const int zeros = fields::LeadingZeroDigits(digits);
+        const std::uint64_t text = digits >> (8 * zeros);
+        std::memcpy(p, &text, sizeof text);
+        return p + 8 - zeros;
+    }
+    const unsigned __int128 digits = SixteenDigits(n);
+    const int zeros = LeadingZeroDigits16(digits);
+    StoreDigitsFrom(p, digits, zeros);
+    return p + 16 - zeros;
+}
+
+// Whether `value` is a whole number below 2^53 in magnitude (the conversion is exact there, and
+// defined; false for a NaN).
+[[gnu::always_inline]] inline bool WholeBelow2To53(double value) {
+    return std::fabs(value) < 9007199254740992.0 && static_cast<double>(static_cast<std::int64_t>(value)) == value;
+}
+
 // A whole number below 2^53 in a fixed format at `p`: its exact digits, the point and `precision`
 // zeros, as printf gives them (a sign for -0.0 too). Returns the text's end.
-char* PutWhole(char* p, double value, int precision) {
+[[gnu::always_inline]] inline char* PutWhole(char* p, double value, int precision) {
     if (std::signbit(value)) *p++ = '-';
-    p = std::to_chars(p, p + 24, static_cast<std::uint64_t>(std::fabs(value))).ptr;
+    p = PutUnsigned(p, static_cast<std::uint64_t>(std::fabs(value)));  // below 2^53 < 10^16
     if (precision > 0) {
         *p++ = '.';
         p = PutZeros(p, precision);
     }
     return p;
 }
+
+// 5^k for k = 0 .. 17 (FixedFormat's most decimals).
+constexpr std::uint64_t kFives[] = {
+    1ULL,         5ULL,          25ULL,         125ULL,         625ULL,          3125ULL,
+    15625ULL,     78125ULL,      390625ULL,     1953125ULL,     9765625ULL,      48828125ULL,
+    244140625ULL, 1220703125ULL, 6103515625ULL, 30517578125ULL, 152587890625ULL, 762939453125ULL};
 
 // A value whose binary fraction ends within `precision` decimals (0.5, 0.375, -12.25: an odd
 // whole number over 2^k with 0 < k <= precision) in a fixed format: its decimal expansion has k
@@ -185,11 +236,15 @@ char* PutExactFraction(char* p, double value, int precision) {
     const std::uint64_t odd = significand >> zeros;
     const std::uint64_t whole = odd >> k;
     std::uint64_t fraction = odd & ((std::uint64_t{1} << k) - 1);
-    for (int i = 0; i < k; ++i) fraction *= 5;  // fraction / 2^k = fraction * 5^k / 10^k, below 10^17
+    fraction *= kFives[k];  // fraction / 2^k = fraction * 5^k / 10^k, below 10^k
     if (std::signbit(value)) *p++ = '-';
-    p = std::to_chars(p, p + 24, whole).ptr;
+    p = PutUnsigned(p, whole);  // below the significand's 2^53
     *p++ = '.';
-    for (int i = k - 1; i >= 0; --i, fraction /= 10) p[i] = static_cast<char>('0' + fraction % 10);
+    if (k <= 16) {
+        StoreDigitsFrom(p, SixteenDigits(fraction), 16 - k);  // its last k digits, leading zeros included
+    } else {
+        for (int i = k - 1; i >= 0; --i, fraction /= 10) p[i] = static_cast<char>('0' + fraction % 10);
+    }
     p += k;
     return PutZeros(p, precision - k);
 }
@@ -214,10 +269,6 @@ char* PutFixedOfBits(char* p, double value, int precision, bool& readsBack) {
     // value * 10^precision = significand * 5^precision * 2^(exponent + precision)
     const int shift = (field == 0 ? 1074 : 1075 - field) - precision;
     if (shift <= 0) return nullptr;
-    static constexpr std::uint64_t kFives[] = {
-        1ULL,         5ULL,          25ULL,         125ULL,         625ULL,          3125ULL,
-        15625ULL,     78125ULL,      390625ULL,     1953125ULL,     9765625ULL,      48828125ULL,
-        244140625ULL, 1220703125ULL, 6103515625ULL, 30517578125ULL, 152587890625ULL, 762939453125ULL};
     // Below 2^53 * 5^17 < 2^93.
     const unsigned __int128 scaled = static_cast<unsigned __int128>(significand) * kFives[precision];
     std::uint64_t digits = 0;
@@ -233,9 +284,23 @@ char* PutFixedOfBits(char* p, double value, int precision, bool& readsBack) {
         readsBack = false;
         return nullptr;
     }
+    if (std::signbit(value)) *p++ = '-';
+    if (precision <= 15) {
+        // F <= 2^53 has at most 16 digits: the ones before the point (at least one, a zero where
+        // F has no more than `precision` digits), the point, then the last `precision` digits,
+        // each part one store of the word of F's sixteen digits.
+        const unsigned __int128 all = SixteenDigits(digits);
+        const int count = 16 - LeadingZeroDigits16(all);
+        const int before = std::max(count - precision, 1);
+        StoreDigitsFrom(p, all, 16 - precision - before);
+        p += before;
+        if (precision == 0) return p;
+        *p++ = '.';
+        StoreDigitsFrom(p, all, 16 - precision);
+        return p + precision;
+    }
     char number[24];
     const auto count = static_cast<int>(std::to_chars(number, number + sizeof number, digits).ptr - number);
-    if (std::signbit(value)) *p++ = '-';
     if (count <= precision) {  // "0.", zeros, then the digits
         *p++ = '0';
         *p++ = '.';
@@ -264,9 +329,7 @@ constexpr size_t kDecidedRoom = 64;
 // shortest one, which never does.
 char* PutDecided(char* p, double value, int precision, bool& fixedText) {
     fixedText = true;
-    // Whole below 2^53 (the conversion is exact there, and defined).
-    if (std::fabs(value) < 9007199254740992.0 && static_cast<double>(static_cast<std::int64_t>(value)) == value)
-        return PutWhole(p, value, precision);
+    if (WholeBelow2To53(value)) return PutWhole(p, value, precision);
     if (char* end = PutExactFraction(p, value, precision)) return end;
     bool readsBack = true;
     if (char* end = PutFixedOfBits(p, value, precision, readsBack)) return end;
@@ -353,6 +416,18 @@ void AppendNumber(std::string& out, const RealFormat& format, double stored, Bac
     vx::AppendFormat(out, "%.17g", written);
 }
 
+// The rest of PutReadBackBare's values (fixed digits above 2^53, a power of two whose text is
+// read back, another format, a value that is no finite number) the general way; its text fits
+// the room (a fixed text has at most 309 digits before the point and 17 after it).
+[[gnu::noinline]] char* PutReadBackGeneral(char* at, const RealFormat& format, double stored) {
+    std::string text;
+    AppendNumber(text, format, stored, Back::Same, false);
+    const size_t size = std::min(text.size(), kReadBackRoom);
+    VX_VERIFY(size == text.size(), "a number's text is longer than the room its writer gave it");
+    std::memcpy(at, text.data(), size);
+    return at + size;
+}
+
 }  // namespace
 
 RealFormat::RealFormat(const char* format) : fmt(format) {
@@ -365,6 +440,33 @@ void AppendReadBack(std::string& out, const char* fmt, double stored, Back back)
 
 void AppendReadBackBare(std::string& out, const RealFormat& format, double stored) {
     AppendNumber(out, format, stored, Back::Same, false);
+}
+
+namespace {
+
+// PutReadBackBare's work, inlined into the writers of one field and of many.
+[[gnu::always_inline]] inline char* PutReadBackText(char* at, const RealFormat& format, double stored) {
+    static_assert(kDecidedRoom <= kReadBackRoom);
+    // A whole number (keys, counts, round values) in place, without a call.
+    if (format.fixed && WholeBelow2To53(stored)) return PutWhole(at, stored, format.precision);
+    if (format.fixed && std::isfinite(stored)) [[likely]] {
+        bool fixedText = true;
+        if (char* end = PutDecided(at, stored, format.precision, fixedText)) [[likely]]
+            return end;
+    }
+    return PutReadBackGeneral(at, format, stored);
+}
+
+}  // namespace
+
+char* PutReadBackBare(char* at, const RealFormat& format, double stored) { return PutReadBackText(at, format, stored); }
+
+char* PutReadBackFields(char* at, const RealFormat& format, const double* values, int count) {
+    for (int i = 0; i < count; ++i) {
+        *at++ = ' ';
+        at = PutReadBackText(at, format, values[i]);
+    }
+    return at;
 }
 
 std::string Num(const char* fmt, double stored, Back back) {

@@ -3,6 +3,7 @@
 // system reads again (command text, the model and result files): the field's fixed printf format
 // where that text reads back to the same double, else the shortest text that does. Formatted and
 // parsed without the process locale, like vx::Format.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -30,6 +31,16 @@ struct RealFormat {
 // As AppendReadBack for a value read back as it stands, without the blanks of the width in front
 // (the fields of the document files never start with a blank).
 void AppendReadBackBare(std::string& out, const RealFormat& format, double stored);
+// AppendReadBackBare's text written at `at`, which has room for kReadBackRoom bytes; returns the
+// text's end. Bytes past the end within the room may have been written. For the writers of
+// millions of fields, which place a line's fields back to back in memory of their own. The room
+// holds every text of a fixed format (RealFormat::fixed: 309 digits before the point at most, 17
+// after it) and of the formats without a width the files use ("%g"); a text that would not fit
+// (a format of a width of hundreds) is a program fault, reported (VX_VERIFY) and cut at the room.
+inline constexpr size_t kReadBackRoom = 400;
+char* PutReadBackBare(char* at, const RealFormat& format, double stored);
+// `count` of them back to back, each after one blank (room: count times 1 + kReadBackRoom).
+char* PutReadBackFields(char* at, const RealFormat& format, const double* values, int count);
 std::string Num(const char* fmt, double stored, Back back = Back::Same);
 
 // A plain decimal at p ("-12.345", "7"; no sign "+", no exponent) of at most 19 digits whose

@@ -89,12 +89,30 @@ CDocTextWriter::CDocTextWriter(std::string stamp, const CDocTextWriter& counted,
     const std::string head = Head();
     std::swap(m_counts, m_expected);
     m_sinkOk = m_sink->Put(head.data(), head.size());
-    m_text.reserve(kStreamBytes);
+    m_text.resize(kStreamBytes);
 }
 
 void CDocTextWriter::Flush() {
-    if (m_sinkOk && !m_text.empty()) m_sinkOk = m_sink->Put(m_text.data(), m_text.size());
-    m_text.clear();
+    if (m_sinkOk && m_used > 0) m_sinkOk = m_sink->Put(m_text.data(), m_used);
+    m_used = 0;
+}
+
+void CDocTextWriter::MakeRoom(size_t size) {
+    if (m_counting) {
+        m_used = 0;  // nothing is kept
+        m_text.resize(std::max(m_text.size(), size));
+    } else if (m_sink) {
+        Flush();
+        m_text.resize(std::max({m_text.size(), kStreamBytes, size}));
+    } else if (m_used >= kPieceBytes / 2) {
+        // A full piece stays where it is; a small text (most files) grows as one string.
+        m_text.resize(m_used);
+        m_pieces.push_back(std::move(m_text));
+        m_text = std::string(std::max(kPieceBytes, size), '\0');
+        m_used = 0;
+    } else {
+        m_text.resize(std::max(2 * m_text.size(), m_used + size + 256));
+    }
 }
 
 void CDocTextWriter::Append(const char* text, size_t size) {
@@ -102,16 +120,11 @@ void CDocTextWriter::Append(const char* text, size_t size) {
         ++m_lines;
         return;
     }
-    if (m_sink) {
-        if (m_text.size() + size + 2 > kStreamBytes) Flush();
-    } else if (m_text.size() + size + 2 > m_text.capacity() && m_text.size() >= kPieceBytes / 2) {
-        // A full piece stays where it is; a small text (most files) grows as one string.
-        m_pieces.push_back(std::move(m_text));
-        m_text = std::string();
-        m_text.reserve(kPieceBytes);
-    }
-    m_text.append(text, size);
-    m_text += "\r\n";
+    char* at = Room(size + 2);
+    std::memcpy(at, text, size);
+    at[size] = '\r';
+    at[size + 1] = '\n';
+    m_used += size + 2;
     ++m_lines;
 }
 
@@ -139,27 +152,15 @@ void CDocTextWriter::Line(std::string_view line) {
     if (m_current < m_counts.size()) ++m_counts[m_current].second;
 }
 
-std::string& CDocTextWriter::OpenLine() {
-    // The room a line of the large blocks takes, as Append makes it for a line of known size; a
-    // longer line only grows the text.
-    constexpr size_t kLineRoom = 4096;
-    if (m_counting) {
-        m_text.clear();
-    } else if (m_sink) {
-        if (m_text.size() + kLineRoom > kStreamBytes) Flush();
-    } else if (m_text.size() + kLineRoom > m_text.capacity() && m_text.size() >= kPieceBytes / 2) {
-        m_pieces.push_back(std::move(m_text));
-        m_text = std::string();
-        m_text.reserve(kPieceBytes);
-    }
-    return m_text;
-}
+char* CDocTextWriter::OpenLine(size_t room) { return Room(room + 2); }  // and the line's end
 
-void CDocTextWriter::CloseLine() {
-    if (m_counting)
-        m_text.clear();
-    else
-        m_text += "\r\n";
+void CDocTextWriter::CloseLine(const char* end) {
+    if (!m_counting) {
+        const auto used = static_cast<size_t>(end - m_text.data());
+        m_text[used] = '\r';
+        m_text[used + 1] = '\n';
+        m_used = used + 2;
+    }
     ++m_lines;
     if (m_current < m_counts.size()) ++m_counts[m_current].second;
 }
@@ -189,16 +190,17 @@ void CDocTextWriter::NotFinite(const char* what) {
 
 std::string CDocTextWriter::Finish() {
     const std::string head = Head();
-    size_t size = head.size() + m_text.size() + 32;
+    size_t size = head.size() + m_used + 32;
     for (const std::string& piece : m_pieces) size += piece.size();
     std::string text;
     text.reserve(size);
     text += head;
     for (const std::string& piece : m_pieces) text += piece;
-    text += m_text;
+    text.append(m_text.data(), m_used);
     text += Tail();
     m_pieces.clear();
     m_text.clear();
+    m_used = 0;
     return text;
 }
 
@@ -209,9 +211,10 @@ bool CDocTextWriter::FinishInto(CDocSink& sink) {
         ok = ok && sink.Put(piece.data(), piece.size());
         std::string().swap(piece);  // the written piece's memory goes back at once
     }
-    ok = ok && sink.Put(m_text.data(), m_text.size()) && sink.Put(tail.data(), tail.size());
+    ok = ok && sink.Put(m_text.data(), m_used) && sink.Put(tail.data(), tail.size());
     m_pieces.clear();
     m_text.clear();
+    m_used = 0;
     return ok;
 }
 

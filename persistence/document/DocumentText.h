@@ -81,11 +81,12 @@ public:
     void Tag(int tag);
     // One object line; `line` has no line end.
     void Line(std::string_view line);
-    // One object line made in place, for the blocks of millions of lines: its fields are appended
-    // to the text OpenLine gives (which holds the lines before it: append only), and CloseLine
-    // ends the line and counts it. The line is then never copied from a buffer of its own.
-    std::string& OpenLine();
-    void CloseLine();
+    // One object line made in place, for the blocks of millions of lines: OpenLine gives where its
+    // fields may be written, `room` bytes at most, right after the lines before it, and CloseLine
+    // takes the bytes written up to `end`, ends the line and counts it. The line is then never
+    // copied from a buffer of its own.
+    char* OpenLine(size_t room);
+    void CloseLine(const char* end);
     bool Counting() const { return m_counting; }
     // Puts the version line and the stamp block in front, appends "#9999" and the count of lines
     // before it, and hands the text over.
@@ -108,15 +109,26 @@ public:
 
 private:
     void Append(const char* text, size_t size);
+    // Where `size` more bytes of the blocks may be written (m_text's room past m_used), making the
+    // room first where there is too little (MakeRoom).
+    char* Room(size_t size) {
+        if (m_used + size > m_text.size()) [[unlikely]]
+            MakeRoom(size);
+        return m_text.data() + m_used;
+    }
+    [[gnu::noinline]] void MakeRoom(size_t size);
     void Flush();
     // The version line and the stamp block; the end marker and its count.
     std::string Head() const;
     std::string Tail() const;
 
     std::string m_stamp;
-    // The blocks: the full pieces, then the one being filled (of a streaming writer, the buffer).
+    // The blocks: the full pieces, then the one being filled (of a streaming writer, the buffer):
+    // its first m_used bytes; the rest of its size is room, written in place (Room). A counting
+    // writer's m_text is scratch for the lines it is given and never kept.
     std::vector<std::string> m_pieces;
     std::string m_text;
+    size_t m_used = 0;
     size_t m_lines = 0;  // lines of the blocks
     // Object lines per tag, in the order the tags first came.
     std::vector<std::pair<int, size_t>> m_counts;

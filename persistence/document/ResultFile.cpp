@@ -58,10 +58,14 @@ struct Key {
 // The keys from the code level down to the leaf, with where the leaf is: slot `slot` of `parent`,
 // a node holding a payload or a leaf whose record is in its load case's block.
 struct Path {
-    std::vector<Key> keys;
+    static constexpr int kMostKeys = 8;  // the deepest kind has six levels
+    Key keys[kMostKeys] = {};
+    int count = 0;
     const CMemResNode* parent = nullptr;
     int slot = -1;
     const Key* operator[](size_t i) const { return &keys[i]; }
+    void Push(Key key) { keys[count++] = key; }
+    void Pop() { --count; }
     // The payload of a leaf node, or null.
     template <class T>
     const T* Payload() const {
@@ -70,24 +74,34 @@ struct Path {
     }
 };
 
-// Calls visit(path) for every leaf `depth` levels below `node`, in the store's order.
+// Calls visit(path) for every leaf `depth` levels below `node`, in the store's order: a block leaf,
+// or a slot that holds a node.
 template <class Visit>
 void Walk(const CMemResNode* node, int depth, Path& path, Visit& visit) {
-    for (int i = 0; i < node->GetSize(); ++i) {
-        const CMemResNode* child = node->GetChild(i);
+    const int size = node->GetSize();
+    for (int i = 0; i < size; ++i) {
         if (depth == 1) {
-            if (!child && !node->IsBlockLeaf(i)) continue;
-            path.keys.push_back(Key{node->GetSlotID(i), node->GetSlotData(i)});
+            // A block leaf holds no node: its key is its slot's, its x/L its record's.
+            const int offset = node->GetBlockOffset(i);
+            if (offset >= 0) {
+                const CMemResBlock* block = node->GetLeafBlock();
+                path.Push(Key{node->GetSlotID(i), block ? block->XAt(offset) : 0.0});
+            } else if (node->GetChild(i)) {
+                path.Push(Key{node->GetSlotID(i), node->GetSlotData(i)});
+            } else {
+                continue;
+            }
             path.parent = node;
             path.slot = i;
             visit(path);
-            path.keys.pop_back();
+            path.Pop();
             continue;
         }
+        const CMemResNode* child = node->GetChild(i);
         if (!child) continue;
-        path.keys.push_back(Key{child->GetID(), child->GetData()});
+        path.Push(Key{child->GetID(), child->GetData()});
         Walk(child, depth - 1, path, visit);
-        path.keys.pop_back();
+        path.Pop();
     }
 }
 
@@ -95,35 +109,66 @@ template <class Visit>
 void WalkKind(const CMemResBase& store, int kindNode, int depth, Visit visit) {
     const CMemResNode* root = store.GetRootNode();
     const CMemResNode* kind = root ? root->GetChildByID(kindNode) : nullptr;
-    if (!kind) return;
+    if (!kind || depth < 1 || depth > Path::kMostKeys) return;
     Path path;
     Walk(kind, depth, path, visit);
 }
 
-// The fields are appended to one line buffer field by field (vx::AppendInt, vx::doc::AppendReal):
-// the keys' "%2i" and " %6i" without printf, the locale switch or the reading of a format, which
-// cost most of a large save's time.
-void AppendKeys(std::string& line, const Path& p, int count) {
-    vx::AppendInt(line, p[0]->GetID(), 2);
-    for (int i = 1; i < count; ++i) {
-        line += ' ';
-        vx::AppendInt(line, p[i]->GetID(), 6);
+// A counting writer is given a large block's lines as the writing pass makes them, without their
+// text, keys or values: one for every leaf that holds a record of type T (ReadLeaf without a
+// record, which the writing pass's ReadLeaf answers alike), in the same walk.
+template <class T>
+void CountLeaves(const CMemResNode* node, int depth, CDocTextWriter& w) {
+    const int size = node->GetSize();
+    for (int i = 0; i < size; ++i) {
+        if (depth == 1) {
+            if (node->ReadLeaf(i, static_cast<T*>(nullptr))) w.Line({});
+        } else if (const CMemResNode* child = node->GetChild(i)) {
+            CountLeaves<T>(child, depth - 1, w);
+        }
     }
 }
 
+template <class T>
+void CountKind(const CMemResBase& store, int kindNode, int depth, CDocTextWriter& w) {
+    const CMemResNode* root = store.GetRootNode();
+    const CMemResNode* kind = root ? root->GetChildByID(kindNode) : nullptr;
+    if (kind && depth >= 1 && depth <= Path::kMostKeys) CountLeaves<T>(kind, depth, w);
+}
+
+// The fields of the blocks of millions of lines are written in place, back to back, in the
+// writer's own memory (OpenLine): the keys' "%2i" and " %6i" by vx::PutIntField, the reals by
+// vx::PutReadBackBare, without printf, the locale switch, the reading of a format or a call into
+// std::string per field, which cost most of a large save's time. The room a line asks for covers
+// its fields at their longest.
+constexpr size_t kIntRoom = 1 + 16 + vx::kFieldRoom;  // a blank and a field of a width up to 16
+constexpr size_t kRealRoom = 1 + vx::kReadBackRoom;   // a blank and a real
+constexpr size_t LineRoom(int ints, int reals) { return ints * kIntRoom + reals * kRealRoom; }
+
+char* PutKeys(char* at, const Path& p, int count) {
+    at = vx::PutIntField(at, p[0]->GetID(), 2);
+    for (int i = 1; i < count; ++i) {
+        *at++ = ' ';
+        at = vx::PutIntField(at, p[i]->GetID(), 6);
+    }
+    return at;
+}
+
+// The keys of a line of the smaller blocks, the same text.
 std::string Keys(const Path& p, int count) {
     std::string text;
-    AppendKeys(text, p, count);
+    vx::AppendInt(text, p[0]->GetID(), 2);
+    for (int i = 1; i < count; ++i) {
+        text += ' ';
+        vx::AppendInt(text, p[i]->GetID(), 6);
+    }
     return text;
 }
 
-// Six fields of the block's format, each as vx::doc::AppendReal gives it. A block reads its
-// formats once (vx::RealFormat), not once a line.
-void AppendSix(std::string& line, const vx::RealFormat& format, const double* v) {
-    for (int i = 0; i < 6; ++i) {
-        line += ' ';
-        vx::doc::AppendReal(line, format, v[i]);
-    }
+// Six fields of the block's format, each after a blank, each as vx::doc::AppendReal gives it. A
+// block reads its formats once (vx::RealFormat), not once a line.
+char* PutSix(char* at, const vx::RealFormat& format, const double* v) {
+    return vx::PutReadBackFields(at, format, v, 6);
 }
 
 // The reader takes finite reals only: a value that is not one refuses the save (NotFinite). The
@@ -140,82 +185,65 @@ void CheckFinite(CDocTextWriter& w, std::string_view line, const char* what) {
 }
 
 // The blocks of millions of lines are formatted in place at the end of the writer's text
-// (OpenLine), never copied from a line of their own; a counting writer is given
-// their lines without making their text or reading their values, only whether a leaf holds one
-// (ReadLeaf without a record), as the writing pass asks it.
+// (OpenLine), never copied from a line of their own; a counting writer is given their lines by
+// CountKind.
 void WriteDisplacements(const CMemResBase& store, int kindNode, int keys, CDocTextWriter& w) {
     const vx::RealFormat format("%15.12lf");
+    if (w.Counting()) return CountKind<CDisplace>(store, kindNode, keys, w);
     WalkKind(store, kindNode, keys, [&](const Path& p) {
-        if (w.Counting()) {
-            if (p.parent->ReadLeaf(p.slot, static_cast<CDisplace*>(nullptr))) w.Line({});
-            return;
-        }
         CDisplace d;
         if (!p.parent->ReadLeaf(p.slot, &d)) return;
         const double v[6] = {d.GetUx(), d.GetUy(), d.GetUz(), d.GetRotx(), d.GetRoty(), d.GetRotz()};
         CheckFinite(w, v, 6, "a displacement");
-        std::string& line = w.OpenLine();
-        AppendKeys(line, p, keys);
-        AppendSix(line, format, v);
-        w.CloseLine();
+        char* at = w.OpenLine(LineRoom(keys, 6));
+        at = PutKeys(at, p, keys);
+        w.CloseLine(PutSix(at, format, v));
     });
 }
 
 void WriteForces(const CMemResBase& store, CDocTextWriter& w) {
     const vx::RealFormat xFormat("%6.5lf"), format("%18.6lf");
+    if (w.Counting()) return CountKind<CMemResForce>(store, 1, 4, w);
     WalkKind(store, 1, 4, [&](const Path& p) {
-        if (w.Counting()) {
-            if (p.parent->ReadLeaf(p.slot, static_cast<CMemResForce*>(nullptr))) w.Line({});
-            return;
-        }
         CMemResForce v;
         if (!p.parent->ReadLeaf(p.slot, &v)) return;
         CheckFinite(w, v.data(), 6, "a section force");
-        std::string& line = w.OpenLine();
-        AppendKeys(line, p, 3);  // "%2i %6i %6i"
-        line += ' ';
-        vx::doc::AppendReal(line, xFormat, p[3]->GetData());
-        line += ' ';
-        vx::AppendInt(line, static_cast<int>(v[6]), 6);
-        line += ' ';
-        vx::AppendInt(line, static_cast<int>(v[7]), 6);
-        AppendSix(line, format, v.data());
-        w.CloseLine();
+        char* at = w.OpenLine(LineRoom(5, 7));
+        at = PutKeys(at, p, 3);  // "%2i %6i %6i"
+        *at++ = ' ';
+        at = vx::PutReadBackBare(at, xFormat, p[3]->GetData());
+        *at++ = ' ';
+        at = vx::PutIntField(at, static_cast<int>(v[6]), 6);
+        *at++ = ' ';
+        at = vx::PutIntField(at, static_cast<int>(v[7]), 6);
+        w.CloseLine(PutSix(at, format, v.data()));
     });
 }
 
 void WriteReactions(const CMemResBase& store, CDocTextWriter& w) {
     const vx::RealFormat format("%18.6lf");
+    if (w.Counting()) return CountKind<CMemResReaction>(store, 2, 3, w);
     WalkKind(store, 2, 3, [&](const Path& p) {
-        if (w.Counting()) {
-            if (p.parent->ReadLeaf(p.slot, static_cast<CMemResReaction*>(nullptr))) w.Line({});
-            return;
-        }
         CMemResReaction r;
         if (!p.parent->ReadLeaf(p.slot, &r)) return;
         CheckFinite(w, r.data(), 6, "a support reaction");
-        std::string& line = w.OpenLine();
-        AppendKeys(line, p, 3);
-        AppendSix(line, format, r.data());
-        w.CloseLine();
+        char* at = w.OpenLine(LineRoom(3, 6));
+        at = PutKeys(at, p, 3);
+        w.CloseLine(PutSix(at, format, r.data()));
     });
 }
 
 void WriteAccelerations(const CMemResBase& store, CDocTextWriter& w) {
     const vx::RealFormat format("%15.12lf");
+    if (w.Counting()) return CountKind<CNodeAccel>(store, 6, 3, w);
     WalkKind(store, 6, 3, [&](const Path& p) {
-        if (w.Counting()) {
-            if (p.parent->ReadLeaf(p.slot, static_cast<CNodeAccel*>(nullptr))) w.Line({});
-            return;
-        }
         CNodeAccel a;
         if (!p.parent->ReadLeaf(p.slot, &a)) return;
         const double v[6] = {a.GetAccUx(), a.GetAccUy(), a.GetAccUz(), a.GetAccRotx(), a.GetAccRoty(), a.GetAccRotz()};
         CheckFinite(w, v, 6, "a node acceleration");
-        std::string& line = w.OpenLine();
-        AppendKeys(line, p, 3);
-        AppendSix(line, format, v);
-        w.CloseLine();
+        char* at = w.OpenLine(LineRoom(3, 6));
+        at = PutKeys(at, p, 3);
+        w.CloseLine(PutSix(at, format, v));
     });
 }
 

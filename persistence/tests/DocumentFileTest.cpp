@@ -373,14 +373,40 @@ TEST_F(DocumentFileTest, StreamedTextsGiveTheSameWritesAndBytes) {
         std::string text;
         int pieces = 0;
     } sink;
+    // Line i of the texts below: given whole (Line), or made in place (OpenLine, CloseLine), every
+    // third one, with room to spare; line 30000 is longer than a streaming writer's buffer and
+    // line 45000 than a kept writer's piece.
+    auto lineText = [](int i) {
+        std::string line = "7 " + std::to_string(i) + " 0.125 \"line\"";
+        if (i == 30000 || i == 45000) line += std::string(i == 30000 ? 300000 : 1100000, 'x');
+        return line;
+    };
+    auto give = [&lineText](vx::doc::CDocTextWriter& w, int i) {
+        const std::string line = lineText(i);
+        if (i % 3 != 0) return w.Line(line);
+        char* at = w.OpenLine(line.size() + 100);
+        std::memcpy(at, line.data(), line.size());
+        std::memset(at + line.size(), '?', 100);  // room written and not taken
+        w.CloseLine(at + line.size());
+    };
     vx::doc::CDocTextWriter kept("7 2026-01-02T03:04:05"), streamed("7 2026-01-02T03:04:05");
+    std::string blocks;  // the oracle: the blocks as the file must hold them
+    std::vector<std::pair<int, int>> counts;
     for (int i = 0; i < 60000; ++i) {
+        const int tag = 2000 + i / 1000 % 7;
         for (vx::doc::CDocTextWriter* w : {&kept, &streamed}) {
-            if (i % 1000 == 0) w->Tag(2000 + i / 1000 % 7);
-            w->Line("7 " + std::to_string(i) + " 0.125 \"line\"");
+            if (i % 1000 == 0) w->Tag(tag);
+            give(*w, i);
         }
+        if (i % 1000 == 0) blocks += "#" + std::to_string(tag) + "\r\n";
+        blocks += lineText(i) + "\r\n";
+        if (i < 7000 && i % 1000 == 0) counts.emplace_back(tag, 0);
+        ++counts[static_cast<size_t>(tag - 2000)].second;
     }
+    std::string head = "6 2\r\n#9998\r\n7 2026-01-02T03:04:05\r\n";
+    for (const auto& [tag, n] : counts) head += std::to_string(tag) + " " + std::to_string(n) + "\r\n";
     const std::string text = kept.Finish();
+    EXPECT_EQ(text, head + blocks + "#9999\r\n" + std::to_string(3 + counts.size() + 60000 + 60) + "\r\n");
     EXPECT_TRUE(streamed.FinishInto(sink));
     EXPECT_GT(sink.pieces, 3);
     EXPECT_EQ(text, sink.text);
@@ -388,10 +414,10 @@ TEST_F(DocumentFileTest, StreamedTextsGiveTheSameWritesAndBytes) {
     // Counted first, then streamed as the lines are made: the same text. Blocks that come out
     // other than counted (a line more, a line less, a block of another tag) are refused, since
     // the stamp block in front of them would be wrong.
-    auto write = [](vx::doc::CDocTextWriter& w, int lines, int lastTag) {
+    auto write = [&give](vx::doc::CDocTextWriter& w, int lines, int lastTag) {
         for (int i = 0; i < lines; ++i) {
             if (i % 1000 == 0) w.Tag(i + 1000 >= lines ? lastTag : 2000 + i / 1000 % 7);
-            w.Line("7 " + std::to_string(i) + " 0.125 \"line\"");
+            give(w, i);
         }
     };
     vx::doc::CDocTextWriter whole("7 2026-01-02T03:04:05"), counted(vx::doc::CDocTextWriter::CountOnly{});

@@ -497,17 +497,42 @@ TEST(NumberText, FixedTextOrShortestAsPrintfAndStrtodDecide) {
         }
     values.insert(values.end(), {5e-324, 2.2250738585072014e-308, 0.1, 0.3, 2.675, 1.005, 1e15 + 0.3,
                                  4503599627370495.5, 0.5, 0.25, 0.125, -0.375, 7.62939453125e-06, 1.52587890625e-05});
-    for (const char* f : formats)
-        for (double v : values) {
+    // Whole numbers of every count of digits up to 2^53 and past it, and the longest fixed texts.
+    for (double ten = 1; ten < 1e17; ten *= 10)
+        for (double v : {ten - 1, ten, ten + 1, 9.0 * ten + (ten - 1), -ten, 4096.0 * ten + 0.5}) values.push_back(v);
+    values.insert(values.end(), {9007199254740991.0, 9007199254740992.0, 9007199254740994.0, 1e300, -1e308,
+                                 1.7976931348623157e308, -1.7976931348623157e308, -0.0});
+    // The same texts placed in memory (vx::PutReadBackBare), back to back: each field within its
+    // room, nothing written past the room. The room's last bytes are a guard.
+    std::vector<char> room(vx::kReadBackRoom + 64);
+    for (const char* f : formats) {
+        const vx::RealFormat format(f);
+        std::string row, placedRow(6 * (1 + vx::kReadBackRoom), '\0');
+        for (size_t i = 0; i < values.size(); ++i) {
+            const double v = values[i];
             const std::string printed = Printf(f, v);
             char shortest[64];
             const std::string least(shortest, std::to_chars(shortest, shortest + 64, v).ptr);
             const std::string& expected = std::strtod(printed.c_str(), nullptr) == v ? printed : least;
             ASSERT_EQ(vx::Num(f, v), expected) << f << " of " << least;
+            const std::string bareText = expected.substr(expected.find_first_not_of(' '));
             std::string bare = "x";  // appended to what stands before it, without the width's blanks
-            vx::AppendReadBackBare(bare, vx::RealFormat(f), v);
-            ASSERT_EQ(bare, "x" + expected.substr(expected.find_first_not_of(' '))) << f << " of " << least;
+            vx::AppendReadBackBare(bare, format, v);
+            ASSERT_EQ(bare, "x" + bareText) << f << " of " << least;
+            std::fill(room.begin(), room.end(), '#');
+            const char* end = vx::PutReadBackBare(room.data(), format, v);
+            ASSERT_EQ(std::string(const_cast<const char*>(room.data()), end), bareText) << f << " of " << least;
+            ASSERT_EQ(std::string(room.data() + vx::kReadBackRoom, room.size() - vx::kReadBackRoom),
+                      std::string(64, '#'));
+            // Six at a time, each after a blank.
+            row += " " + bareText;
+            if (i % 6 == 5) {
+                const char* rowEnd = vx::PutReadBackFields(placedRow.data(), format, &values[i - 5], 6);
+                ASSERT_EQ(std::string(placedRow.c_str(), rowEnd), row) << f << " of values " << i - 5 << " to " << i;
+                row.clear();
+            }
         }
+    }
 }
 
 // A file beside a project's document: only a plain name is written, into the document's folder;
