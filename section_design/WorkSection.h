@@ -931,7 +931,7 @@ private:
     int SolveStage(const StageGoal& goal, int maxCycles, double q[3], double r[3], bool search = false,
                    PlaneForces* atQ = nullptr);
     // The Newton cycles of a stage: 1 when the residual met the tolerances, 0 when the cycles ran
-    // out; `stalled` counts the cycles that needed the safeguarded step, `best` gets the plane of
+    // out or Newton walked outward for kOutwardCycles in a row; `stalled` counts the cycles that needed the safeguarded step, `best` gets the plane of
     // the smallest residual seen.
     int IterateStage(const StageGoal& goal, int maxCycles, double q[3], double r[3], int* stalled, double best[3],
                      PlaneForces* atQ);

@@ -10,7 +10,9 @@
 // 2. KappaX is sought (j = 1), and for each trial of it
 // 3. Eps0 is sought (j = 0), each trial one evaluation of the forces (BracketValue).
 // Each search steps from where it stands by the uncracked section's answer to its residual,
-// doubling the step until the residual changes sign (a bracket), then shrinks the bracket by the
+// doubling the step until the residual changes sign (a bracket); at each step the inner search
+// starts where its solutions at the two trials before point (far out on a cracked plane the
+// neutral axis stays put, so Eps0 grows with the curvature). Then the bracket is shrunk by the
 // Illinois form of the secant, every third step a halving, so the bracket always shrinks. A
 // residual that keeps its sign as far as any plane can reach has no root: no plane carries the
 // force. The inner searches meet a share of their tolerance, so that the outer residuals they
@@ -21,6 +23,7 @@
 // a limit. The plane is therefore sought again in a box ten times smaller, and again, until the
 // margin to the strain limits keeps its sign and changes by less than half of itself: then the
 // plane of the larger box is kept (so a plane whose verdict is clear is the plane it always was).
+// A plane whose residual already meets the smaller box is that box's plane too: settled at once.
 // A smaller box that holds no plane means the force lies beyond what the section carries.
 #include <algorithm>
 #include <cmath>
@@ -86,10 +89,17 @@ int CWorkSection::BracketComponent(int j, const StageGoal& goal, long* budget, d
     const double stiffness = (j == 0 ? m_Ac : m_Ic[j - 1]) * ecd;
     double step = stiffness > 0.0 ? 1000.0 * fa / stiffness : 0.0;
     if (!(std::fabs(step) >= kMinStep)) step = fa > 0.0 ? kMinStep : -kMinStep;
+    // The inner component solved at the last trial, and how it moved per unit of this one.
+    double inner = j > 0 ? q[j - 1] : 0.0, innerSlope = 0.0;
     for (int i = 0;; ++i) {
         const double xb = xa + step;
+        // The inner search starts where its last two solutions point, if that is within reach (a
+        // start beyond it would read as a residual without a root).
+        const double start = inner + innerSlope * step;
+        if (j > 0 && i > 0 && std::fabs(start) <= kFarthest) q[j - 1] = start;
         double fb;
         if (const int v = BracketValue(j, xb, goal, budget, q, r, &fb); v != kFound) return v;
+        if (j > 0) innerSlope = (q[j - 1] - inner) / step, inner = q[j - 1];
         if (std::fabs(fb) < tol) return kFound;
         if ((fb > 0.0) != (fa > 0.0)) return ShrinkBracket(j, goal, budget, xa, fa, xb, fb, q, r);
         // The residual keeps its sign as far as any plane reaches: it has no root. For Eps0 that
@@ -143,6 +153,9 @@ int CWorkSection::SettleVerdict(const StageGoal& goal, int maxCycles, double q[3
             finer.tol[i] = tol;
         }
         if (!smaller) break;
+        // The residual at q, summed where q stands, already meets the smaller box: q is that box's
+        // plane, its margin the same, and the verdict settled without a new sum.
+        if (Within(r, finer.tol)) break;
         double q1[3] = {q[0], q[1], q[2]}, r1[3] = {r[0], r[1], r[2]};
         // The forces at q do not depend on the box: the finer search's first matrix takes them.
         PlaneForces at1 = k == 0 ? atQ : PlaneForces{};

@@ -22,10 +22,15 @@
 //    singular there, and the step limiter only pushes the plane further out. A cycle sums the
 //    section's forces four times (three moved planes and the residual at the new one): the forces
 //    the last residual summed at the plane stand for its unmoved columns (PlaneForces).
-// b. When the cycles ran out and Newton stalled on the way (a cycle needed the safeguarded step),
-//    the bracketed search on the strain plane (section_design/WorkSectionBracket.cpp) starts from
-//    the best plane Newton reached. A stage whose Newton steps all went well but were too few is
-//    left not converged: the cycles are the user's to set.
+//    Newton walking outward ends the cycles early, as if they had run out (WalksOutward): every
+//    component's step is beyond the limiter, so the plane creeps by the fallback move, and every
+//    step is longer than the one before, so the root of Newton's own model recedes faster than the
+//    plane creeps towards it. Bending far beyond what the bars carry walks so for every cycle left.
+// b. When the cycles ran out (or Newton walked outward) and Newton stalled on the way (a cycle
+//    needed the safeguarded step), the bracketed search on the strain plane
+//    (section_design/WorkSectionBracket.cpp) starts from the best plane Newton reached. A stage
+//    whose Newton steps all went well but were too few is left not converged: the cycles are the
+//    user's to set.
 // c. The main stage then settles the verdict of the strain limits (SettleVerdict): where it depends
 //    on where in the tolerances the plane stopped, the plane is sought in tighter ones until it
 //    does not.
@@ -81,6 +86,8 @@ constexpr int kFound = 1, kNoRoot = 0, kGaveUp = -1;
 // line (a force beyond the capacity), and how often the bracket of the minimum is halved.
 constexpr int kMaxDoublings = 12;
 constexpr int kBisections = 30;
+// Newton cycles in a row that walk outward (WalksOutward) before the stage stops its cycles.
+constexpr int kOutwardCycles = 3;
 
 bool Within(const double r[3], const double tol[3]) {
     return std::fabs(r[0]) < tol[0] && std::fabs(r[1]) < tol[1] && std::fabs(r[2]) < tol[2];
@@ -95,6 +102,14 @@ double Measure(const double r[3], const double tol[3]) {
 }
 
 double Dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// Whether a taken Newton step walks outward: every component beyond the step limiter (so the
+// plane moved by the fallback move alone) and longer than the same component of the step before.
+bool WalksOutward(const double step[3], const double before[3]) {
+    for (int j = 0; j < 3; ++j)
+        if (!(std::fabs(step[j]) >= kMaxStep && std::fabs(step[j]) > std::fabs(before[j]))) return false;
+    return true;
+}
 
 void Difference(const double a[3][3], const double b[3][3], double d[3][3]) {
     for (int i = 0; i < 3; ++i)
@@ -353,6 +368,9 @@ int CWorkSection::IterateStage(const StageGoal& goal, int maxCycles, double q[3]
         const double m = Measure(r, goal.tol);
         if (m < bestMeasure) bestMeasure = m, best[0] = q[0], best[1] = q[1], best[2] = q[2];
     };
+    // The last taken Newton step (zero after a safeguarded cycle) and the outward cycles in a row.
+    double lastStep[3] = {0.0, 0.0, 0.0};
+    int outward = 0;
     for (int cycle = 0; cycle < maxCycles; ++cycle) {
         if (goal.stage == kPostStage) {
             StiffnessMatrixPost(goal.limitState, q, zero, a, 0);
@@ -370,8 +388,13 @@ int CWorkSection::IterateStage(const StageGoal& goal, int maxCycles, double q[3]
         if (Within(r, goal.tol)) return 1;
         if (regular && Measure(r, goal.tol) < Measure(rFrom, goal.tol)) {
             keepBest();
+            outward = WalksOutward(newton, lastStep) ? outward + 1 : 0;
+            for (int i = 0; i < 3; ++i) lastStep[i] = newton[i];
+            if (outward == kOutwardCycles) return 0;
             continue;
         }
+        outward = 0;
+        for (int i = 0; i < 3; ++i) lastStep[i] = 0.0;
         ++*stalled;
         for (int i = 0; i < 3; ++i) q[i] = from[i], r[i] = rFrom[i];
         *atQ = atFrom;

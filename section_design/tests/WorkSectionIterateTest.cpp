@@ -214,6 +214,76 @@ TEST_F(WorkSectionIterateTest, PlanesThatDoNotConverge) {
     EXPECT_EQ(w->CalcStrain(q), 6);
 }
 
+// Bending far beyond the bars, about one axis or two, sends Newton outward: every step beyond the
+// limiter and longer than the one before, so the plane creeps by the fallback move while Newton's
+// root recedes. The stage stops its cycles there: ten times the cycles give the same verdict from
+// the same sums.
+TEST_F(WorkSectionIterateTest, AnOutwardWalkEndsBeforeTheCycles) {
+    const double forces[][3] = {{0.0, 400.0, 20.0}, {0.0, 300.0, 6.0},    {-100.0, 250.0, 40.0},
+                                {0.0, 500.0, 0.0},  {-200.0, 350.0, 0.0}, {0.0, -450.0, 0.0}};
+    for (const auto& f : forces) {
+        SCOPED_TRACE(testing::Message() << "N " << f[0] << ", Mx " << f[1] << ", My " << f[2]);
+        long long sums[2];
+        int i = 0;
+        for (double cycles : {50.0, 500.0}) {
+            SetCycles(cycles);
+            auto w = Designing(f[0], f[1], f[2]);
+            const long long before = m_model->GetSectionEvaluations();
+            double q[3];
+            EXPECT_EQ(w->CalcStrainVector(q, 0), 5) << cycles << " cycles";
+            EXPECT_EQ(w->GetPhi(), 999.0);
+            sums[i++] = m_model->GetSectionEvaluations() - before;
+        }
+        EXPECT_EQ(sums[0], sums[1]);
+    }
+    SetCycles(50);
+}
+
+// A converged plane's verdict is settled in a box ten times smaller. Where the residual at the
+// plane, summed forward here, already meets that box, the plane is that box's too and settling
+// takes no sum: the whole search costs the first residual and four sums a Newton cycle, for the
+// fewest cycles that converge. Otherwise the smaller box is searched (more sums), and either way
+// the plane kept is Newton's own.
+TEST_F(WorkSectionIterateTest, APlaneInsideTheSmallerBoxSettlesWithoutASum) {
+    const double forces[][3] = {{-300.0, 50.0, 5.0},   {0.0, 40.0, 0.0},      {-601.624, 200.968, 0.0},
+                                {-1000.0, 20.0, -8.0}, {100.0, 30.0, 2.0},    {-50.0, 80.0, 10.0},
+                                {-2000.0, 0.0, 0.0},   {-400.0, -120.0, 15.0}};
+    int inside = 0, outside = 0;
+    for (const auto& f : forces) {
+        SCOPED_TRACE(testing::Message() << "N " << f[0] << ", Mx " << f[1] << ", My " << f[2]);
+        // The fewest cycles that converge, and Newton's plane.
+        int cycles = 0;
+        double newton[3] = {0, 0, 0};
+        for (int c = 1; c <= 50 && cycles == 0; ++c) {
+            SetCycles(c);
+            auto w = Designing(f[0], f[1], f[2]);
+            if (w->CalcStrainVector(newton, 0) == 3) cycles = c;
+        }
+        ASSERT_GT(cycles, 0);
+        SetCycles(50);
+        auto w = Designing(f[0], f[1], f[2]);
+        const long long before = m_model->GetSectionEvaluations();
+        double q[3];
+        ASSERT_EQ(w->CalcStrainVector(q, 0), 3);
+        const long long sums = m_model->GetSectionEvaluations() - before;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(q[i], newton[i]) << "component " << i;
+        double tol[3], at[3];
+        ASSERT_EQ(w->CalcConvTolerances(tol), 1);
+        Forward(q, at);
+        bool within = true;
+        for (int i = 0; i < 3; ++i) within = within && std::fabs(f[i] - at[i]) < tol[i] / 10.0;
+        if (within) {
+            ++inside;
+            EXPECT_EQ(sums, 1 + 4 * cycles) << cycles << " cycles";
+        } else {
+            ++outside;
+            EXPECT_GT(sums, 1 + 4 * cycles) << cycles << " cycles";
+        }
+    }
+    EXPECT_GT(inside, 0);
+    EXPECT_GT(outside, 0);
+}
+
 // One cycle is one Newton step from the elastic guess, tested after the step: the same step
 // made by hand from the two stiffness matrices.
 TEST_F(WorkSectionIterateTest, OneCycleIsOneStep) {
