@@ -19,6 +19,7 @@
 #include "model/Loadcomb.h"
 #include "model/Structure.h"
 #include "model/TrafLoad.h"
+#include "platform/Format.h"
 #include "platform/NumberRange.h"
 #include "platform/Progress.h"
 #include "platform/Utf8.h"
