@@ -7,7 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -180,9 +185,79 @@ namespace {
 constexpr size_t kReplaceBuffer = 1 << 16;
 // How much is written between two starts of the disk's writing (CFileReplacement::Send).
 constexpr size_t kWriteAhead = size_t{8} << 20;
+// A file that has reached kWriteAhead goes on through a write-behind thread, in pieces of this
+// much, with at most kBehindQueue bytes handed over and not yet written.
+constexpr size_t kBehindPiece = size_t{1} << 20;
+constexpr size_t kBehindQueue = size_t{8} << 20;
 
 }  // namespace
 
+// The kernel's copy of a large file's text into its pages costs about as much as making a
+// listing's text: on a thread of its own it runs while the next text is made. The pieces reach the file in the order they were handed over; the first
+// failure stops the writing and is reported by the next Send, Drain or Ok.
+struct CFileReplacement::WriteBehind {
+    std::mutex mutex;
+    std::condition_variable work, room;
+    std::deque<std::string> queue;
+    std::vector<std::string> spare;  // emptied pieces, their memory kept for the next
+    size_t queued = 0;               // bytes handed over and not yet written
+    bool stop = false;
+    int error = 0;
+    std::atomic<int> failed{0};  // `error`, readable without the lock
+    std::string pending;         // text gathered for the next piece
+    std::thread thread;
+
+    void Run(int fd, bool sync) {
+        size_t unsynced = 0;
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            work.wait(lock, [&] { return stop || !queue.empty(); });
+            if (queue.empty()) return;
+            std::string piece = std::move(queue.front());
+            queue.pop_front();
+            lock.unlock();
+            int err = 0;
+            if (failed.load(std::memory_order_relaxed) == 0) {
+                if (!WriteAll(fd, piece)) {
+                    err = errno;
+                } else if (sync && (unsynced += piece.size()) >= kWriteAhead) {
+                    unsynced = 0;
+#ifdef __linux__
+                    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);  // a hint, as in Send
+#endif
+                }
+            }
+            lock.lock();
+            queued -= piece.size();
+            if (err != 0 && error == 0) {
+                error = err;
+                failed.store(err, std::memory_order_relaxed);
+            }
+            piece.clear();
+            if (spare.size() < 2) spare.push_back(std::move(piece));
+            room.notify_all();
+        }
+    }
+
+    // Hands `pending` over, waiting while too much is queued.
+    void Hand() {
+        if (pending.empty()) return;
+        std::unique_lock<std::mutex> lock(mutex);
+        room.wait(lock, [&] { return queued + pending.size() <= kBehindQueue || queued == 0; });
+        queued += pending.size();
+        queue.push_back(std::move(pending));
+        if (!spare.empty()) {
+            pending = std::move(spare.back());
+            spare.pop_back();
+        } else {
+            pending = std::string();
+            pending.reserve(kBehindPiece + kReplaceBuffer);
+        }
+        work.notify_one();
+    }
+};
+
+CFileReplacement::CFileReplacement() = default;
 CFileReplacement::~CFileReplacement() { Abandon(); }
 
 bool CFileReplacement::Open(const std::string& path, bool append, std::string* why) {
@@ -195,6 +270,7 @@ bool CFileReplacement::Open(const std::string& path, bool append, std::string* w
     m_oldSize = 0;
     m_buffer.clear();
     m_unsynced = 0;
+    m_sent = 0;
     // Renamed over a device or a pipe, the temporary would take its place (as root, /dev/null's);
     // opened, a pipe without a reader would never answer. Neither is a file to replace.
     struct stat target {};
@@ -324,11 +400,27 @@ bool CFileReplacement::Flush() {
 // it in Commit's flush. Only a start: Commit's fsync still waits for every byte.
 void CFileReplacement::Send(std::string_view text) {
     if (m_error != 0 || text.empty()) return;
+    if (m_behind) {
+        if (const int failed = m_behind->failed.load(std::memory_order_relaxed); failed != 0) {
+            m_error = failed;
+            return;
+        }
+        m_behind->pending.append(text);
+        if (m_behind->pending.size() >= kBehindPiece) m_behind->Hand();
+        return;
+    }
     if (!WriteAll(m_fd, text)) {
         m_error = errno;
         return;
     }
     m_unsynced += text.size();
+    m_sent += text.size();
+    if (m_sent >= kWriteAhead) {
+        // A large file: the rest goes through the write-behind thread.
+        m_behind = std::make_unique<WriteBehind>();
+        m_behind->pending.reserve(kBehindPiece + kReplaceBuffer);
+        m_behind->thread = std::thread(&WriteBehind::Run, m_behind.get(), m_fd, m_sync);
+    }
     if (!m_sync || m_unsynced < kWriteAhead) return;
     m_unsynced = 0;
 #ifdef __linux__
@@ -336,12 +428,47 @@ void CFileReplacement::Send(std::string_view text) {
 #endif
 }
 
+// Waits until every piece handed to the write-behind thread is written and ends the thread;
+// false with m_error set when a write failed.
+bool CFileReplacement::Drain() {
+    if (!m_behind) return m_error == 0;
+    m_behind->Hand();
+    {
+        std::unique_lock<std::mutex> lock(m_behind->mutex);
+        m_behind->room.wait(lock, [&] { return m_behind->queued == 0; });
+        if (m_behind->error != 0 && m_error == 0) m_error = m_behind->error;
+    }
+    StopBehind();
+    return m_error == 0;
+}
+
+// Ends the write-behind thread; what it was not given yet is not written.
+void CFileReplacement::StopBehind() {
+    if (!m_behind) return;
+    {
+        std::lock_guard<std::mutex> lock(m_behind->mutex);
+        m_behind->stop = true;
+        m_behind->queue.clear();
+        m_behind->work.notify_one();
+    }
+    m_behind->thread.join();
+    m_behind.reset();
+}
+
+bool CFileReplacement::Ok() const {
+    return m_fd >= 0 && m_error == 0 && !(m_behind && m_behind->failed.load(std::memory_order_relaxed) != 0);
+}
+
 bool CFileReplacement::Commit(std::string* why) {
     if (m_fd < 0) {
         if (why) *why = std::strerror(EBADF);
         return false;
     }
-    bool ok = Flush() && (!m_sync || ::fsync(m_fd) == 0);
+    // The write-behind thread ends here whatever failed: nothing may write once the file is cut
+    // back or closed.
+    const bool flushed = Flush();
+    const bool drained = Drain();
+    bool ok = flushed && drained && (!m_sync || ::fsync(m_fd) == 0);
     int error = ok ? 0 : (m_error != 0 ? m_error : errno);
     if (m_inPlace) {
         m_buffer.clear();
@@ -392,6 +519,7 @@ bool CFileReplacement::Commit(std::string* why) {
 }
 
 void CFileReplacement::Abandon() {
+    StopBehind();
     if (m_fd < 0) return;
     if (m_inPlace) {
         CutBack();

@@ -3,6 +3,7 @@
 // text is UTF-8 in memory, and a file that is not valid UTF-8 is taken as Windows-1252.
 #include <sys/types.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,7 +70,7 @@ std::string PathBeside(const std::string& beside, const std::string& name);
 // leaves the old content whole with part of the new text after it.
 class CFileReplacement : public CTextSink {
 public:
-    CFileReplacement() = default;
+    CFileReplacement();
     ~CFileReplacement() override;
     CFileReplacement(const CFileReplacement&) = delete;
     CFileReplacement& operator=(const CFileReplacement&) = delete;
@@ -83,7 +84,7 @@ public:
     void SetSync(bool on) { m_sync = on; }
     void Write(std::string_view text) override;
     // False once a write failed or while nothing is open.
-    bool Ok() const { return m_fd >= 0 && m_error == 0; }
+    bool Ok() const;
     // True once every write reached the file and it replaced `path`; else false, the reason in
     // `why`, `path` keeps its old content and no temporary is left.
     bool Commit(std::string* why = nullptr);
@@ -95,6 +96,13 @@ private:
     void Send(std::string_view text);
     bool OpenAtEnd();
     bool CutBack();
+    bool Drain();
+    void StopBehind();
+
+    // A large file's text goes to the kernel on a thread of its own, while the next is made.
+    struct WriteBehind;
+    std::unique_ptr<WriteBehind> m_behind;
+    size_t m_sent = 0;  // bytes written by this thread since Open, before a write-behind began
 
     std::string m_path;
     std::string m_temp;

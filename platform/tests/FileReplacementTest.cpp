@@ -151,6 +151,15 @@ TEST_F(FileReplacementTest, AbandonedOrUnopenedLeavesTheOldFile) {
         file.Write(std::string(200000, 'n'));
     }
     EXPECT_EQ(Slurp(m_path), "old\r\n");
+    // And one abandoned while its text goes to the file on a thread of its own (past the first
+    // write-ahead of 8 MiB).
+    {
+        CFileReplacement file;
+        ASSERT_TRUE(file.Open(m_path, true));
+        const std::string piece(size_t{1} << 20, 'n');
+        for (int i = 0; i < 20; ++i) file.Write(piece);
+    }
+    EXPECT_EQ(Slurp(m_path), "old\r\n");
 
     CFileReplacement file;
     std::string why;
@@ -161,14 +170,24 @@ TEST_F(FileReplacementTest, AbandonedOrUnopenedLeavesTheOldFile) {
 
 // A write that fails part way (the process may write only so many bytes, as a full disk does):
 // Commit says why, the old listing stays whole and the temporary is gone. Written anew, appended
-// in place, and appended through a symbolic link (through the temporary).
+// in place, and appended through a symbolic link (through the temporary); failing within the
+// first write-ahead, and past it, where the text goes to the file on a thread of its own.
 TEST_F(FileReplacementTest, FailureMidStreamKeepsTheOldFileWhole) {
     const std::string old = "old listing\r\n";
     const std::string target = m_dir + "/target.lst";
     ASSERT_TRUE(WriteTextFile(target, old));
     const std::string line(99, 'x');
-    for (const auto& [append, link] : {std::pair{false, false}, std::pair{true, false}, std::pair{true, true}}) {
-        SCOPED_TRACE(std::to_string(append) + std::to_string(link));
+    struct Case {
+        rlim_t limit;  // bytes the process may write to a file
+        int lines;     // of 100 bytes each
+        bool append, link;
+    };
+    constexpr rlim_t kPastWriteAhead = rlim_t{12} << 20;
+    const Case cases[] = {{200000, 10000, false, false},         {200000, 10000, true, false},
+                          {200000, 10000, true, true},           {kPastWriteAhead, 240000, false, false},
+                          {kPastWriteAhead, 240000, true, false}, {kPastWriteAhead, 240000, true, true}};
+    for (const auto& [limit, lines, append, link] : cases) {
+        SCOPED_TRACE(std::to_string(limit) + " " + std::to_string(append) + std::to_string(link));
         std::filesystem::remove(m_path);
         if (link)
             std::filesystem::create_symlink(target, m_path);
@@ -178,7 +197,7 @@ TEST_F(FileReplacementTest, FailureMidStreamKeepsTheOldFileWhole) {
         ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit small = saved;
-        small.rlim_cur = 200000;  // bytes; the text below is 1,000,000
+        small.rlim_cur = limit;
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
         bool opened = false, committed = true;
         std::string why;
@@ -186,7 +205,7 @@ TEST_F(FileReplacementTest, FailureMidStreamKeepsTheOldFileWhole) {
             CFileReplacement file;
             file.SetCrLfLineEnds(true);
             opened = file.Open(m_path, append, &why);
-            for (int i = 0; opened && i < 10000; ++i) {
+            for (int i = 0; opened && i < lines; ++i) {
                 file.Write(line);
                 file.Write("\n");
             }
@@ -197,7 +216,8 @@ TEST_F(FileReplacementTest, FailureMidStreamKeepsTheOldFileWhole) {
         ASSERT_TRUE(opened) << why;
         EXPECT_FALSE(committed);
         EXPECT_FALSE(why.empty());
-        EXPECT_EQ(Slurp(m_path), old);
+        const std::string now = Slurp(m_path);  // megabytes where the fault is back: not printed
+        EXPECT_TRUE(now == old) << now.size() << " bytes: " << now.substr(0, 40);
         EXPECT_EQ(std::filesystem::is_symlink(m_path), link);
         EXPECT_FALSE(std::filesystem::exists(m_path + ".tmp"));
     }
