@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -405,8 +406,13 @@ void CFileReplacement::Send(std::string_view text) {
             m_error = failed;
             return;
         }
-        m_behind->pending.append(text);
-        if (m_behind->pending.size() >= kBehindPiece) m_behind->Hand();
+        // A long text goes over a piece at a time: no more than a piece is copied ahead.
+        while (!text.empty()) {
+            const size_t take = std::min(text.size(), kBehindPiece - std::min(kBehindPiece, m_behind->pending.size()));
+            m_behind->pending.append(text.substr(0, take));
+            text.remove_prefix(take);
+            if (m_behind->pending.size() >= kBehindPiece) m_behind->Hand();
+        }
         return;
     }
     if (!WriteAll(m_fd, text)) {

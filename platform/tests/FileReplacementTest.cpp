@@ -131,6 +131,14 @@ TEST_F(FileReplacementTest, TextOfSeveralWriteAheadsArrivesWhole) {
         EXPECT_EQ(Slurp(m_path), (append ? "old head\r\n" : "") + expected);
         EXPECT_FALSE(std::filesystem::exists(m_path + ".tmp"));
     }
+    // One text of many pieces given at once, after the first write-ahead.
+    const std::string head(size_t{9} << 20, 'h'), body = expected.substr(0, size_t{20} << 20);
+    CFileReplacement file;
+    ASSERT_TRUE(file.Open(m_path, false));
+    file.Write(head);
+    file.Write(body);
+    ASSERT_TRUE(file.Commit());
+    EXPECT_TRUE(Slurp(m_path) == head + body);
 }
 
 // A writer left without Commit, and a folder that is not there, change nothing and leave nothing.
