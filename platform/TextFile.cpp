@@ -11,12 +11,12 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <fstream>
 #include <sstream>
 
@@ -191,11 +191,21 @@ constexpr size_t kWriteAhead = size_t{8} << 20;
 constexpr size_t kBehindPiece = size_t{1} << 20;
 constexpr size_t kBehindQueue = size_t{8} << 20;
 
+// Sets the disk writing what the file holds so far: a hint, a failure changes nothing.
+void StartWriting(int fd) {
+#ifdef __linux__
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd;
+#endif
+}
+
 }  // namespace
 
 // The kernel's copy of a large file's text into its pages costs about as much as making a
-// listing's text: on a thread of its own it runs while the next text is made. The pieces reach the file in the order they were handed over; the first
-// failure stops the writing and is reported by the next Send, Drain or Ok.
+// listing's text: on a thread of its own it runs while the next text is made. The pieces reach
+// the file in the order they were handed over; the first failure stops the writing and is
+// reported by the next Send, Drain or Ok.
 struct CFileReplacement::WriteBehind {
     std::mutex mutex;
     std::condition_variable work, room;
@@ -223,9 +233,7 @@ struct CFileReplacement::WriteBehind {
                     err = errno;
                 } else if (sync && (unsynced += piece.size()) >= kWriteAhead) {
                     unsynced = 0;
-#ifdef __linux__
-                    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);  // a hint, as in Send
-#endif
+                    StartWriting(fd);
                 }
             }
             lock.lock();
@@ -429,9 +437,7 @@ void CFileReplacement::Send(std::string_view text) {
     }
     if (!m_sync || m_unsynced < kWriteAhead) return;
     m_unsynced = 0;
-#ifdef __linux__
-    ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);  // a hint: a failure changes nothing
-#endif
+    StartWriting(m_fd);
 }
 
 // Waits until every piece handed to the write-behind thread is written and ends the thread;
